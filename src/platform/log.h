@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Something a player or developer may want to know, such as a server that did not answer.
+void logInfo(std::string_view message);
+
+// Something that is wrong with the game or its data. The game carries on; tests and playtests fail.
+void logError(std::string_view message);
+
+// As logError, for a fault that would otherwise be reported on every frame.
+void logErrorOnce(std::string_view message);
+
+// A broken invariant: says what, and aborts.
+[[noreturn]] void fatal(std::string_view message);
+
+// The errors since the last clearLog, oldest first.
+const std::vector<std::string>& loggedErrors();
+void clearLog();
+
+} // namespace platform
