@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/animation/animatable.h"
+#include "engine/lifetime/object.h"
+
+#include <vector>
+
+class Tween;
+
+// A function waiting on a clock. Destroying it cancels the call; a handle to it is empty from the moment it runs.
+class DelayedCall : public Object, public Animatable {
+public:
+    DelayedCall(double delay, Callback function);
+    void advanceTime(double seconds) override;
+
+private:
+    double m_remaining;
+    Callback m_function;
+};
+
+// An animation clock: it advances what was added to it, in the order added. It may be changed or purged while it
+// advances; what is added then starts with the next advance. Destroyed objects drop off by themselves.
+class Juggler {
+public:
+    Juggler() = default;
+    Juggler(const Juggler&) = delete;
+    virtual ~Juggler() = default;
+
+    // Adding something that is already on the clock changes nothing.
+    template <class T>
+    void add(T* object) {
+        addEntry(*object, *object);
+    }
+    // The object keeps its progress, and may rejoin this clock or another.
+    void remove(const Object* object);
+    bool contains(const Object* object) const;
+
+    // Starts a tween of `target` that ends with its owner or its target, whichever goes first.
+    Tween& tween(Object* owner, Object* target, double seconds);
+    // Cancels the target's tweens on this clock, without their callbacks.
+    void removeTweens(const Object* target);
+    bool containsTweens(const Object* target) const;
+
+    DelayedCall* delayCall(Object* owner, double seconds, Callback function);
+
+    // Takes everything off. Tweens and delayed calls are cancelled for good.
+    void purge();
+
+    virtual void advanceTime(double seconds);
+    double elapsedTime() const { return m_elapsed; }
+
+private:
+    struct Entry {
+        Handle<Object> object;
+        Animatable* animatable;
+    };
+
+    void addEntry(Object& object, Animatable& animatable);
+
+    std::vector<Entry> m_entries;
+    double m_elapsed = 0;
+    int m_advancing = 0;
+};
+
+// Advanced on every frame, also while a level is paused, and purged at every change of screen.
+Juggler& defaultJuggler();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// Four bytes a pixel, red first, top row first, with premultiplied alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+// A corner of a triangle: its place in the target's pixels, its premultiplied colour, its place in the texture (0 to
+// 1).
+struct Vertex {
+    float x, y;
+    uint8_t red, green, blue, alpha;
+    float u, v;
+};
+
+enum class BlendMode : uint8_t { NORMAL, NONE, ADD, MULTIPLY, ERASE };
+
+// Pixels held by the GPU. It may outlive its renderer, and is then merely useless.
+class GpuTexture {
+public:
+    virtual ~GpuTexture() = default;
+    virtual void update(int x, int y, const Bitmap& bitmap) = 0;
+};
+
+// Draws triangles into the window or into a texture.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) = 0;
+    // A clear texture that can be given to setTarget.
+    virtual std::unique_ptr<GpuTexture> createTarget(int width, int height) = 0;
+
+    // Null is the window. Changing the target drops the clip.
+    virtual void setTarget(GpuTexture* target) = 0;
+    virtual void setClip(const std::optional<PixelRect>& clip) = 0;
+    // Fills the whole target, whatever the clip.
+    virtual void clear(uint32_t rgb, double alpha) = 0;
+    // One draw call. Without a texture the triangles show their vertex colours alone.
+    virtual void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                      std::span<const int> indices) = 0;
+
+    virtual Bitmap readPixels() = 0;
+    virtual void present() = 0;
+};
+
+} // namespace platform
