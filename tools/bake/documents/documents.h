@@ -1,0 +1,14 @@
+#pragma once
+
+#include "bake/driver/plan.h"
+
+namespace bake {
+
+/// Copies everything below content/documents to the same path in the packages. A file directly in documents/embedded
+/// serves both device kinds, and "{{a|b}}" in it reads a on tablets and b on phones.
+void planDocuments(Plan& plan);
+
+/// Copies the game's two fonts from the system's packages.
+void planFonts(Plan& plan);
+
+} // namespace bake
