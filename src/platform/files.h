@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A file or folder below one of the game's two folders. One that tries to leave it, by ".." or a leading slash, does
+// not exist and cannot be written.
+struct Path {
+    enum class Root { APPLICATION, STORAGE };
+
+    Root root = Root::APPLICATION;
+    std::string relative;
+
+    Path operator/(std::string_view below) const;
+    // For "a/b/gems.xml": "a/b", "gems.xml", "gems" and ".xml".
+    Path parent() const;
+    std::string name() const;
+    std::string baseName() const;
+    std::string extension() const;
+
+    bool operator==(const Path&) const = default;
+};
+
+Path inApplication(std::string_view relative);
+Path inStorage(std::string_view relative);
+
+enum class WriteStep { OPEN, WRITE, SYNC, RENAME };
+
+// The read-only application folder and the writable storage folder. The installed packages show through the storage
+// folder wherever it has no file of its own. Everything but `failsAt` may be used from any thread.
+class Files {
+public:
+    // Without a packages folder there is no lower layer.
+    Files(std::string applicationFolder, std::string storageFolder, std::string packagesFolder);
+
+    bool exists(const Path& path) const { return !locate(path).empty(); }
+    std::optional<std::string> read(const Path& file) const;
+    std::optional<uint64_t> size(const Path& file) const;
+    // The files in a folder, without or with those of its subfolders, sorted. A missing folder has none.
+    std::vector<Path> list(const Path& folder) const;
+    std::vector<Path> listTree(const Path& folder) const;
+    // The name that the operating system has for it; empty if it does not exist.
+    std::string locate(const Path& path) const;
+
+    // Replaces a storage file, making missing folders. Whatever happens, the old file or the new one is there, whole.
+    // A failure is noted in the log with its reason.
+    [[nodiscard]] bool write(const Path& file, std::string_view bytes) const;
+    // These two work on the storage folder's own files only.
+    bool rename(const Path& from, const Path& to) const;
+    bool remove(const Path& file) const;
+
+    // For tests: this step of every write fails, WRITE after half of the bytes.
+    std::optional<WriteStep> failsAt;
+
+private:
+    std::vector<std::string> candidates(const Path& path) const;
+    std::string writable(const Path& file) const;
+    std::vector<Path> collect(const Path& folder, bool recursive) const;
+
+    std::string m_application;
+    std::string m_storage;
+    std::string m_packages;
+};
+
+// A file anywhere on the machine.
+std::optional<std::string> readNativeFile(const std::string& name);
+
+// A new folder that goes, with all that is in it, when this does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& name() const { return m_name; }
+
+private:
+    std::string m_name;
+};
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace platform {
+
+// How the game was started. An empty text leaves the choice to the platform.
+struct Options {
+    // "tablet" or "phone": the screen that is reported.
+    std::string device = "tablet";
+    // "Android" in it is what turns the back key on.
+    std::string maker = "Android desktop";
+    std::string language;
+    // The baked content, with app/ and packages/ in it.
+    std::string contentFolder;
+    std::string storageFolder;
+    std::string settingsFile;
+    // Points all hosts at one place.
+    std::string server;
+    bool packages = true;
+    // Lists the fifth book, which the shipped configuration leaves out.
+    bool allBooks = false;
+    std::optional<uint64_t> seed;
+};
+
+// Teaches a command line the flags that the game and the playtests share.
+void addFlags(CLI::App& commandLine, Options& options);
+
+} // namespace platform

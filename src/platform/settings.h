@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Every host, application id and key. In the settings file each is an element of its own name below the root:
+// <Settings><backendHost>https://example.org</backendHost></Settings>. A host is a scheme and a name, without a
+// closing slash. With none set, nothing leaves the machine.
+struct Settings {
+    // The page whose answer means "online". When empty, the first host that is set is asked.
+    std::string probeUrl;
+    std::string contentHost;
+    std::string makerHost;
+    std::string updateHost;
+    std::string productsHost;
+    std::string geolocationHost;
+    std::string backendHost;
+    std::string socialHost;
+    std::string analyticsHost;
+    std::string advertsHost;
+
+    std::string saveCipherKey;
+    std::string socialKeyProduction = "820416357190284";
+    std::string socialKeyStage1 = "731502846093715";
+    std::string socialKeyStage2 = "915063728402637";
+    std::string socialKeyDevelopment = "648207391552806";
+    std::string backendApplicationId;
+    std::string backendRestKey;
+
+    // Takes the values that the document names. False if it is no XML.
+    bool read(std::string_view xml);
+    void pointAllHostsAt(std::string_view server);
+    // Empty when no host is set.
+    std::string pageToProbe() const;
+    bool anyHostSet() const { return !pageToProbe().empty(); }
+};
+
+} // namespace platform
