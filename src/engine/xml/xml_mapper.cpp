@@ -90,6 +90,17 @@ void XmlMapper::attribute(const char* name, std::vector<std::string>& items) {
         put(name, strings::join(items));
 }
 
+void XmlMapper::attribute(const char* name, std::vector<int>& numbers) {
+    std::vector<std::string> items;
+    for (const int number : numbers)
+        items.push_back(std::to_string(number));
+    attribute(name, items);
+    if (reading()) {
+        numbers.resize(items.size());
+        std::ranges::transform(items, numbers.begin(), strings::toInt);
+    }
+}
+
 void XmlMapper::element(const char* name, bool required, const Body& body) {
     XmlMapper xml = !reading() ? append(name) : XmlMapper(required ? m_from.requiredChild(name) : m_from.child(name));
     body(xml);

@@ -37,6 +37,7 @@ public:
     void attribute(const char* name, std::optional<std::string>& value);
     // A comma-separated list. An absent attribute is an empty list, an empty one a list of one empty item.
     void attribute(const char* name, std::vector<std::string>& items);
+    void attribute(const char* name, std::vector<int>& numbers);
 
     // A child element that must be there.
     template <class T>

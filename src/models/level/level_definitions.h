@@ -1,0 +1,61 @@
+#pragma once
+
+#include "models/level/board_layout.h"
+#include "models/level/bonus_config.h"
+#include "models/level/objective_item.h"
+#include "models/level/space_points.h"
+
+#include <optional>
+#include <string_view>
+
+struct MouseModel {
+    int health = 0;
+    std::string skinName;
+    bool flying = false;
+    int distancePerMove = 0;
+
+    void mapXml(XmlMapper& xml);
+};
+
+// A level's limits, objectives and board.
+struct ChapterLevel {
+    static constexpr size_t OBJECTIVES_PLAYED = 3;
+
+    ObjectiveList objectiveList;
+    BrickLayer destroyableLayer;
+    std::optional<GemBoard> gemBoard; // Without one the board is random.
+    SpawnOdds spawnOdds;
+    std::vector<MouseModel> mice;
+
+    int id = 0;
+    int moves = 0;
+    int time = 0;        // Seconds.
+    int bonusGemReq = 0; // Chapter items that fill the event meter.
+    bool hideBar = false;
+    std::string chapterArgs; // The variant of the chapter's script, and its numbers, joined by ",".
+    std::string blockGrid;   // A texture of the level's store, or empty.
+    unsigned bloackGridOutline = 0;
+    std::vector<std::string> powerupsArray; // Offered before the level starts.
+    std::string recommendedPowerup;
+    std::string tutorialTrigger;
+
+    bool isMoveBased() const { return time == 0 && moves > 0; }
+    // The objectives that take part in the level.
+    std::vector<ObjectiveItem*> getObjectiveItems();
+    ObjectiveItem* getMainObjective();
+    // 0 for an objective that the level does not have.
+    int getStars(std::string_view objectiveId) const;
+
+    void mapXml(XmlMapper& xml);
+};
+
+// One level file.
+struct LevelDefinitions {
+    static constexpr const char* XML_NAME = "LevelDefinitions";
+
+    ChapterLevel chapterLevel;
+    SpacePoints spacePoints;
+    std::optional<BonusConfig> bonusConfig; // On a chapter's last level.
+
+    void mapXml(XmlMapper& xml);
+};
