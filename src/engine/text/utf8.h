@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Texts by code point. A byte that is no valid UTF-8 counts as one replacement character.
+namespace utf8 {
+
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view characters);
+
+int length(std::string_view text);
+// A range that reaches outside the text is cut to it.
+std::string substring(std::string_view text, int start, int count);
+// One text for each character.
+std::vector<std::string> characters(std::string_view text);
+
+// The German sharp s becomes "SS".
+std::string upper(std::string_view text);
+std::string lower(std::string_view text);
+
+} // namespace utf8
