@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/display/texture.h"
+#include "engine/lifetime/object.h"
+#include "engine/xml/xml_document.h"
+
+#include <string_view>
+
+namespace platform {
+struct Path;
+class Sound;
+} // namespace platform
+struct ParticleConfig;
+struct SkeletonData;
+class AssetCatalog;
+class AssetLoader;
+
+// A store of assets. Folders are queued and loaded; their pictures are then served by name, and their documents and
+// sounds by the file's base name. Of two assets of one name the one loaded later stays.
+//
+// Asking for something that is missing or malformed is logged once, and gives something harmless. Where an asset may
+// well be absent, ask has...() first.
+class AssetManager : public Object {
+public:
+    using Progress = std::function<void(double ratio)>;
+
+    AssetManager();
+    ~AssetManager() override;
+
+    // With its subfolders. A folder that does not exist adds nothing.
+    void enqueue(const platform::Path& folder);
+    // Loads what is queued over the next frames, never within this call. Progress is reported for as long as `owner`
+    // lives, and ends with exactly one report of 1, also for an empty queue.
+    void loadQueue(const Object* owner, Progress onProgress);
+    // Loads what is queued before it returns: for tests and tools.
+    void loadQueueNow();
+    bool isLoading() const;
+    // Forgets every asset and the queue, and ends a load without another report. What still shows or sounds lives on.
+    void purge();
+
+    // One that is missing has no size and draws nothing.
+    Texture getTexture(std::string_view name) const;
+    // All whose names begin with the prefix, in name order. Never empty: a missing run is one missing texture.
+    Textures getTextures(std::string_view prefix) const;
+    bool hasTexture(std::string_view name) const;
+    bool hasTextures(std::string_view prefix) const;
+    void addTexture(std::string_view name, Texture texture);
+
+    // Parsed when first asked for. Null if it is missing or malformed; otherwise good until the store is purged.
+    const XmlDocument* getXml(std::string_view name) const;
+    bool hasXml(std::string_view name) const;
+    void addXml(std::string_view name, XmlDocument document);
+
+    // Documents again, read once. A missing particle file emits nothing, and a missing skeleton is null.
+    const ParticleConfig& getParticleConfig(std::string_view name) const;
+    std::shared_ptr<const SkeletonData> getSkeleton(std::string_view name) const;
+
+    // Null if it is missing.
+    std::shared_ptr<platform::Sound> getSound(std::string_view name) const;
+    bool hasSound(std::string_view name) const;
+
+private:
+    std::unique_ptr<AssetCatalog> m_catalog;
+    Handle<AssetLoader> m_loader;
+};
