@@ -1,12 +1,14 @@
 #include "bake/recipes.h"
 
 #include "bake/documents/documents.h"
+#include "bake/words/phrases.h"
 
 namespace bake {
 
 void planEverything(Plan& plan) {
     planDocuments(plan);
     planFonts(plan);
+    planWords(plan);
 }
 
 } // namespace bake

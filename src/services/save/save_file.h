@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SavePlayers;
+
+// The save on disk. What cannot be read is never written over: it is first kept beside the save under another name.
+class SaveFile {
+public:
+    // None when there is no file, or an unreadable one.
+    std::optional<SavePlayers> read();
+    // A failure leaves the old file as it was, and is logged.
+    void write(const SavePlayers& players);
+    void keepUnreadableProgress(const std::string& text);
+
+private:
+    bool moveUnreadableAside();
+
+    bool m_fileUnreadable = false;
+    std::vector<std::string> m_unreadableTexts;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/component.h"
+#include "models/config/qvr_config.h"
+#include "models/save/save_players.h"
+#include "models/save/save_progress.h"
+#include "services/save/level_library.h"
+#include "services/save/save_file.h"
+
+// Keeps the device's players and the current one's progress, and serves the books and their levels.
+//
+// The progress is replaced whole at a login or logout, so look its records up when needed and do not keep them.
+// While there is none, what would change it does nothing.
+class SaveManager : public Manager {
+public:
+    // The shortest time between two saves, in seconds.
+    static constexpr double DELAY_PUSH_DATA = 1;
+
+    // Needs Game's configuration and embedded documents.
+    explicit SaveManager(SpriteContainer* container);
+
+    // Null for what is not on the shelf. These live for the whole run and are shared by all callers.
+    const BookDefinitions* getBookDefinition(std::string_view bookId) const { return m_library.book(bookId); }
+    const ChapterItem* getChapterItem(std::string_view chapterId) const { return m_library.chapter(chapterId); }
+    LevelDefinitions* getLevelDefinitions(std::string_view levelId) { return m_library.level(levelId); }
+    // The game's n-th level, counting from 1 across all books.
+    const LevelPlace* getChapterIdAndLevel(int n) const;
+
+    SavePlayers& savePlayers() { return m_savePlayers; }
+    int numOfPlayers() const { return static_cast<int>(m_savePlayers.playersList.players.size()); }
+    // Makes the player of that id the current one, adding a record if there is none.
+    void addPlayer(const std::string& id, const std::string& name, const std::string& type, const std::string& data);
+    // Goes back to the guest and forgets everybody else.
+    void logout();
+    void resetGuest();
+    void generateNewSavePlayers();
+    void saveFilePlayers();
+
+    // Null until a login has loaded or made one.
+    SaveProgress* saveProgress() { return m_saveProgress ? &*m_saveProgress : nullptr; }
+    std::string saveProgressString() const;
+    // Loads a progress text, plain or ciphered. An empty or unreadable one gives a new progress.
+    void setSaveProgress(const std::string& text);
+    void generateNewSaveProgress(const std::string& name = "NoName", int coins = 0);
+
+    // Saves, at once or within DELAY_PUSH_DATA.
+    void pushData();
+    // Saves at once: for going to the background and for quitting.
+    void pushDataNow();
+
+    int coins() const { return m_saveProgress ? m_saveProgress->coins : 0; }
+    void setCoins(int coins);
+    int life() const { return m_saveProgress ? m_saveProgress->life : 0; }
+    // Ignores a number that no player can have.
+    void setLife(int life);
+
+    SaveBook* getSaveBook(std::string_view bookId);
+    SaveChapter* getSaveChapter(std::string_view levelId);
+    // Sets a LevelRecordState, and submits the score when the backend wants to hear of the change.
+    void setLevelState(SaveChapter& record, int state);
+    // The book's first chapter with a level that is open and not yet won; empty when there is none.
+    std::string getCurrentChapter(std::string_view bookId);
+    bool hasObjectiveItem(std::string_view levelId, std::string_view objectiveId);
+    // Records a completed objective and sets the level's state. True when the objective is new.
+    bool addObjective(std::string_view chapterId, int level, const std::string& objectiveId);
+
+    // The player level is remembered between calls of calculateLevel, whatever happens to the progress.
+    void calculateLevel();
+    int getPlayerLevel() { return getLevelStars().level; }
+    PlayerRank getLevelStars();
+
+    // Failures of this run only.
+    void addFailLevel(const std::string& levelId) { m_levelsFail.push_back(levelId); }
+    int getTotalLevelFail(std::string_view levelId) const;
+
+private:
+    std::optional<SaveProgress> readProgress(const std::string& text);
+    void addMissingLevelRecords();
+    void submitScore(const SaveChapter& record, int state);
+    bool storeProgress();
+    void pushDeferred(const std::string& playerId);
+    bool savedRecently() const;
+
+    LevelLibrary m_library;
+    SaveFile m_file;
+    SavePlayers m_savePlayers;
+    std::optional<SaveProgress> m_saveProgress;
+    std::optional<PlayerRank> m_rank;
+    std::vector<std::string> m_levelsFail;
+    double m_lastPushData;
+    Handle<Object> m_deferredPush;
+};
