@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+
+// Plays tweens one after another on one clock.
+class TweenStack : public Object {
+public:
+    explicit TweenStack(Juggler& clock = defaultJuggler()) : m_juggler(clock) {}
+
+    // Called once, after the last tween's own completion.
+    Callback onComplete;
+
+    // Queues a tween, which is to be set up before the stack reaches it.
+    Tween& append(Object* target, double seconds);
+    void animate() { playNext(); }
+    // Stops where it is and drops the queue and the completion; no callback runs.
+    void purge();
+    // Of what has not finished yet, delays included.
+    double totalTime() const;
+
+private:
+    void playNext();
+
+    Juggler& m_juggler;
+    std::vector<Handle<Tween>> m_tweens;
+    size_t m_next = 0;
+    int m_purges = 0;
+};

@@ -1,0 +1,30 @@
+#include "core/component.h"
+
+void SpriteContainer::toggleRollOvers(bool on) {
+    m_rollOverTracking.destroy();
+    if (!on)
+        return;
+    // An owner of its own, so that switching off leaves the object's other subscriptions to its touches alone.
+    m_rollOverTracking = make<Object>();
+    touched.connect(m_rollOverTracking, [this](const Touch& touch) { trackRollOver(touch); });
+}
+
+void SpriteContainer::trackRollOver(const Touch& touch) {
+    const bool wasOver = std::exchange(m_isOver, !touch.ended() && touch.phase != TouchPhase::HOVER_LEFT);
+    if (m_isOver && !wasOver)
+        onMouseRollOver(touch.position);
+    else if (!m_isOver && wasOver)
+        onMouseRollOut(touch.position);
+    else if (m_isOver)
+        onMouseMove(touch.position);
+}
+
+void SpriteComponent::awake() {
+    touchable = false;
+    m_originalParent = parent();
+}
+
+void SpriteComponent::onAddedToStage() {
+    if (!std::exchange(m_awakened, true))
+        awake();
+}

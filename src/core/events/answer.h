@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+// What a query brought: no answer, one, or several. No answer is never 0: slot 0 is a real place.
+template <class T>
+class Answer {
+public:
+    bool answered() const { return m_first.has_value(); }
+    bool several() const { return !m_others.empty(); }
+
+    // The answer of a query that has one listener. With several it is that of the first to register.
+    const std::optional<T>& value() const { return m_first; }
+    T valueOr(T fallback) const { return m_first.value_or(std::move(fallback)); }
+    T orNull() const requires std::is_pointer_v<T> { return m_first.value_or(nullptr); }
+
+    std::vector<T> all() const {
+        std::vector<T> answers = m_others;
+        if (m_first)
+            answers.insert(answers.begin(), *m_first);
+        return answers;
+    }
+
+    // Whether any listener said yes.
+    explicit operator bool() const requires std::is_same_v<T, bool> {
+        bool any = m_first.value_or(false);
+        for (const bool other : m_others)
+            any = any || other;
+        return any;
+    }
+
+    void add(T answer) {
+        if (m_first)
+            m_others.push_back(std::move(answer));
+        else
+            m_first = std::move(answer);
+    }
+
+private:
+    std::optional<T> m_first;
+    std::vector<T> m_others;
+};
+
+// A command has no answer.
+template <>
+class Answer<void> {};
