@@ -72,7 +72,9 @@ private:
         double end;
     };
 
-    DisplayObject& displayTarget() const;
+    Tween& animateField(double DisplayObject::*field, double end);
+    // Any callback may have destroyed the tween or its target.
+    bool stillPlaying();
     void start();
     void apply(double ratio);
     void complete();

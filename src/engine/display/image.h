@@ -49,7 +49,7 @@ private:
 // The picture must be untrimmed, as a render texture is: the corners reach whatever lies around it on its page.
 class FreeImage : public DisplayObject {
 public:
-    explicit FreeImage(Texture texture);
+    explicit FreeImage(Texture picture);
 
     Texture texture;
     // In the order of a quad's. Texture coordinates run from 0 to 1 over the picture.

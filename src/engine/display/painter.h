@@ -53,8 +53,6 @@ public:
     platform::Renderer& renderer() const { return m_renderer; }
 
 private:
-    void bindTarget();
-
     platform::Renderer& m_renderer;
     platform::GpuTexture* m_target;
     std::vector<Rect> m_clips;

@@ -55,7 +55,6 @@ protected:
     // Becomes the object's owner, unless somebody keeps it.
     void adopt(Object& object);
     bool owns(const Object& object) const { return object.m_owner == this; }
-    bool isKept() const { return m_kept; }
     void destroyOwned();
 
 private:
