@@ -73,7 +73,7 @@ public:
     // Adapts a function that takes only the first few of the arguments, or returns what nobody asked for.
     template <size_t COUNT = sizeof...(Args), class F>
     static Function adapt(F function) {
-        return [&]<size_t... I>(std::index_sequence<I...>) -> Function {
+        return [&]<size_t... I>(std::index_sequence<I...>)->Function {
             if constexpr (std::is_invocable_v<F&, const std::tuple_element_t<I, std::tuple<Args...>>&...>) {
                 return [function = std::move(function)](const Args&... args) mutable {
                     return static_cast<Reply>(function(std::get<I>(std::tie(args...))...));
@@ -82,7 +82,8 @@ public:
                 static_assert(COUNT > 0, "this listener does not take the event's arguments");
                 return adapt<COUNT - 1>(std::move(function));
             }
-        }(std::make_index_sequence<COUNT>{});
+        }
+        (std::make_index_sequence<COUNT>{});
     }
 
     // Fills in the arguments that the sender left out, and sends.
@@ -102,7 +103,8 @@ public:
         if constexpr ((std::is_default_constructible_v<std::decay_t<Args>> && ...)) {
             [&]<size_t... I>(std::index_sequence<I...>) {
                 m_function(event_arguments::fromText<std::decay_t<Args>>(I < texts.size() ? &texts[I] : nullptr)...);
-            }(std::index_sequence_for<Args...>{});
+            }
+            (std::index_sequence_for<Args...>{});
         }
     }
 

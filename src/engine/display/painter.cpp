@@ -9,14 +9,10 @@ platform::Vertex toVertex(const DrawState& state, const Corner& corner) {
     const Point position = state.transform.apply(corner.position);
     const double alpha = std::clamp(state.alpha * corner.alpha, 0.0, 1.0);
     const auto premultiplied = [alpha](Color channel) { return static_cast<uint8_t>((channel & 0xFF) * alpha + 0.5); };
-    return {static_cast<float>(position.x),
-            static_cast<float>(position.y),
-            premultiplied(corner.color >> 16),
-            premultiplied(corner.color >> 8),
-            premultiplied(corner.color),
+    return {static_cast<float>(position.x), static_cast<float>(position.y), premultiplied(corner.color >> 16),
+            premultiplied(corner.color >> 8), premultiplied(corner.color),
             // With premultiplied colours, covering nothing is adding: light shares the draw call of its neighbours.
-            premultiplied(state.blend == BlendMode::ADD ? 0 : 0xFF),
-            static_cast<float>(corner.pageCoordinates.x),
+            premultiplied(state.blend == BlendMode::ADD ? 0 : 0xFF), static_cast<float>(corner.pageCoordinates.x),
             static_cast<float>(corner.pageCoordinates.y)};
 }
 

@@ -20,9 +20,9 @@ Object::Object() : m_life(Life::begin()) {
 
 Object::~Object() {
     m_destroyed = true;
+    leaveOwner();
     m_life.end();
     destroyOwned();
-    leaveOwner();
     m_life.forget();
     --s_population;
 }
