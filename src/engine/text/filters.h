@@ -20,6 +20,8 @@ struct DropShadowFilter {
     bool inner = false;
     bool knockout = false;
     bool hideObject = false;
+
+    bool operator==(const DropShadowFilter&) const = default;
 };
 
 struct GlowFilter {
@@ -30,6 +32,8 @@ struct GlowFilter {
     int quality = 1;
     bool inner = false;
     bool knockout = false;
+
+    bool operator==(const GlowFilter&) const = default;
 };
 
 // Where an effect shows: on the object, around it, or both.
@@ -47,6 +51,8 @@ struct BevelFilter {
     int quality = 1;
     FilterType type = FilterType::INNER;
     bool knockout = false;
+
+    bool operator==(const BevelFilter&) const = default;
 };
 
 // One colour of a gradient, at a ratio from 0 to 255.
@@ -54,6 +60,8 @@ struct GradientStop {
     Color color;
     double alpha;
     double ratio;
+
+    bool operator==(const GradientStop&) const = default;
 };
 
 // The gradient runs from where the moved, blurred object is absent (0) to where it is solid (255).
@@ -66,6 +74,8 @@ struct GradientGlowFilter {
     int quality = 1;
     FilterType type = FilterType::INNER;
     bool knockout = false;
+
+    bool operator==(const GradientGlowFilter&) const = default;
 };
 
 // The gradient runs from the shaded edge (0) over the flat (128) to the lit edge (255).
@@ -78,6 +88,8 @@ struct GradientBevelFilter {
     int quality = 1;
     FilterType type = FilterType::INNER;
     bool knockout = false;
+
+    bool operator==(const GradientBevelFilter&) const = default;
 };
 
 using BitmapFilter = std::variant<DropShadowFilter, GlowFilter, BevelFilter, GradientGlowFilter, GradientBevelFilter>;

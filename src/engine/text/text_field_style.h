@@ -21,6 +21,8 @@ struct TextFieldStyle {
     Color color = WHITE;
     Filters nativeFilters;
 
+    bool operator==(const TextFieldStyle&) const = default;
+
     TextFieldStyle withSize(double newSize) const;
     TextFieldStyle withColor(Color newColor) const;
     TextFieldStyle withSpacing(double letters, double lines = 0) const;

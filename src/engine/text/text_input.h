@@ -5,7 +5,8 @@
 
 class Quad;
 
-// A framed line that the player types into. It takes the keyboard when it comes onto the stage or is touched.
+// A framed line that the player types into, with the caret at its end. It has the keyboard from the moment it comes
+// onto the stage, so only one should show at a time.
 class TextInput : public Sprite {
 public:
     TextInput(double width, double height, TextFieldStyle style, int maxCharacters);
@@ -13,26 +14,20 @@ public:
     // With the whole text, after each change that the player makes.
     Signal<const std::string&> changed;
 
-    const std::string& text() const { return m_text; }
-
-    // The field that typing goes to, or null.
-    static TextInput* focused();
-    // Appends what fits, without control characters.
-    void type(std::string_view characters);
-    void backspace();
+    const std::string& text() const { return m_field->text(); }
 
 protected:
     void onAddedToStage() override;
+    void onDestroy() override;
 
 private:
-    void focus();
-    void edit(std::string text);
+    void type(std::string_view characters);
+    void backspace();
+    void edit(const std::string& newText);
     void showEndOfText();
 
-    static Handle<TextInput> s_focused;
-
     int m_maxCharacters;
-    std::string m_text;
+    bool m_hasKeyboard = false;
     Handle<Sprite> m_view;
     Handle<TextField> m_field;
     Handle<Quad> m_caret;

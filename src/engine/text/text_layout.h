@@ -22,6 +22,8 @@ struct PlacedGlyph {
     char32_t character;
     // On the baseline, from the top left corner of the text's bounds.
     Point pen;
+
+    bool operator==(const PlacedGlyph&) const = default;
 };
 
 // Where the glyphs of a text go.

@@ -1,0 +1,54 @@
+#include "engine/text/typeface.h"
+
+#include "engine/text/text_field_style.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr size_t MAX_MASK_BYTES = 4 << 20;
+
+bool isDigit(char32_t character) {
+    return character >= '0' && character <= '9';
+}
+
+} // namespace
+
+Typeface& Typeface::named(std::string_view fontName) {
+    if (fontName == FONT_GROBOLD) {
+        static Typeface display("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf", 1.12);
+        return display;
+    }
+    static Typeface handwriting("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", 1.0);
+    return handwriting;
+}
+
+Typeface::Typeface(const std::string& path, double emsPerSize) : m_font(path), m_emsPerSize(emsPerSize) {}
+
+double Typeface::kerning(char32_t first, char32_t second) {
+    // Kerned digits would make a counter tremble, and glyphs are drawn singly, so an f joins no ligature.
+    if ((isDigit(first) && isDigit(second)) || first == 'f')
+        return 0;
+    return m_font.kerning(first, second) * m_emsPerSize;
+}
+
+platform::GlyphMetrics Typeface::ink(char32_t character) {
+    const platform::GlyphMetrics& ems = m_font.metrics(character);
+    const double k = m_emsPerSize;
+    return {ems.advance * k, ems.left * k, ems.top * k, ems.right * k, ems.bottom * k};
+}
+
+const platform::GlyphMask& Typeface::mask(char32_t character, double pixelSize) {
+    if (m_maskBytes > MAX_MASK_BYTES) {
+        m_masks.clear();
+        m_maskBytes = 0;
+    }
+    const int pixelsPerEm = std::max(1, static_cast<int>(std::lround(pixelSize * m_emsPerSize)));
+    const auto [entry, isNew] = m_masks.try_emplace(uint64_t{character} << 32 | static_cast<uint32_t>(pixelsPerEm));
+    if (isNew) {
+        entry->second = m_font.rasterize(character, pixelsPerEm);
+        m_maskBytes += entry->second.coverage.size();
+    }
+    return entry->second;
+}

@@ -1,0 +1,71 @@
+#include "engine/text/utf8.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+
+namespace utf8 {
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr char32_t SHARP_S = 0xDF;
+
+} // namespace
+
+std::u32string decode(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        utf8proc_int32_t character = 0;
+        const auto bytes = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                            static_cast<utf8proc_ssize_t>(text.size()), &character);
+        characters += bytes > 0 ? static_cast<char32_t>(character) : REPLACEMENT;
+        text.remove_prefix(bytes > 0 ? static_cast<size_t>(bytes) : 1);
+    }
+    return characters;
+}
+
+std::string encode(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) {
+        utf8proc_uint8_t bytes[4];
+        text.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes));
+    }
+    return text;
+}
+
+int length(std::string_view text) {
+    return static_cast<int>(decode(text).size());
+}
+
+std::string substring(std::string_view text, int start, int count) {
+    const std::u32string characters = decode(text);
+    const size_t first = std::min(static_cast<size_t>(std::max(start, 0)), characters.size());
+    return encode(characters.substr(first, static_cast<size_t>(std::max(count, 0))));
+}
+
+std::vector<std::string> characters(std::string_view text) {
+    std::vector<std::string> result;
+    for (const char32_t character : decode(text))
+        result.push_back(encode({&character, 1}));
+    return result;
+}
+
+std::string upper(std::string_view text) {
+    std::u32string result;
+    for (const char32_t character : decode(text)) {
+        if (character == SHARP_S)
+            result += U"SS";
+        else
+            result += static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(character)));
+    }
+    return encode(result);
+}
+
+std::string lower(std::string_view text) {
+    std::u32string result = decode(text);
+    for (char32_t& character : result)
+        character = static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(character)));
+    return encode(result);
+}
+
+} // namespace utf8
