@@ -27,8 +27,7 @@ struct Line {
 // A text measured at its style's size. A smaller size scales all of it, spacing included.
 class MeasuredText {
 public:
-    MeasuredText(std::string_view text, const TextFieldStyle& style)
-        : m_characters(utf8::decode(text)) {
+    MeasuredText(std::string_view text, const TextFieldStyle& style) : m_characters(utf8::decode(text)) {
         std::erase(m_characters, U'\r');
         std::replace(m_characters.begin(), m_characters.end(), U'\t', U' ');
         Typeface& face = Typeface::named(style.fontName);
