@@ -1,0 +1,40 @@
+#include "board/rules/first_board.h"
+
+namespace {
+
+std::vector<GemKind> kindsCompletingRun(const Grid<StartCell>& cells, Cell cell) {
+    std::vector<GemKind> kinds;
+    for (Cell side : {BELOW, TO_RIGHT}) {
+        if (!(cell + side * 2).onBoard())
+            continue;
+        const GemKind near = GemIds::checkKind(cells[cell + side].kind);
+        if (near == GemIds::checkKind(cells[cell + side * 2].kind))
+            kinds.push_back(near);
+    }
+    return kinds;
+}
+
+} // namespace
+
+Grid<StartCell> dealFirstBoard(const std::optional<GemBoard>& board, const PickList& picks) {
+    Grid<StartCell> cells;
+    for (int line = 0; line < BOARD_SIZE; ++line) {
+        for (int column = LAST_INDEX; column >= 0; --column) {
+            StartCell& cell = cells[{column, line}];
+            if (board)
+                cell = board->cell(column, line);
+            if (cell.kind == GemIds::RANDOM)
+                cell.kind = picks.draw(kindsCompletingRun(cells, {column, line}));
+        }
+    }
+    return cells;
+}
+
+Grid<StartCell> tutorialBoard(const std::vector<std::vector<std::string>>& gemTable) {
+    Grid<StartCell> cells;
+    for (Cell cell : ALL_CELLS) {
+        const bool given = cell.column < std::ssize(gemTable) && cell.line < std::ssize(gemTable[cell.column]);
+        cells[cell].kind = given ? GemIds::getGemId(gemTable[cell.column][cell.line]) : GemIds::BLUE;
+    }
+    return cells;
+}

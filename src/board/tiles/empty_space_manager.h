@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/component.h"
+
+#include <string_view>
+
+// Draws the board's backdrop once, beneath all else in its container: the grid picture with blocks and holes cut out,
+// and an outline around the playing field. The board must exist by then.
+class EmptySpaceManager : public Manager {
+public:
+    EmptySpaceManager(SpriteContainer* container, std::string_view gridName, Color outline);
+};

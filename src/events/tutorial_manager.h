@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/events/event.h"
+
+#include <vector>
+
+struct SpawnOdds;
+
+// What the board asks about the current tutorial. Without one, or where it has no such thing, there is no answer.
+namespace events::TutorialManager {
+
+// While it is true the gems ignore touches and no hint shows.
+inline constexpr Event<bool()> IN_PROGRESS{"TutorialManager.IN_PROGRESS"};
+// Columns of kind names from the left, each from the bottom up.
+inline constexpr Event<std::vector<std::vector<std::string>>()> GET_GEM_TABLE{"TutorialManager.GET_GEM_TABLE"};
+inline constexpr Event<const SpawnOdds*()> GET_SPAWN_ODDS{"TutorialManager.GET_SPAWN_ODDS"};
+
+} // namespace events::TutorialManager
