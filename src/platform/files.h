@@ -54,6 +54,8 @@ public:
     bool rename(const Path& from, const Path& to) const;
     bool remove(const Path& file) const;
 
+    // Whether a write waits for the disk. A temporary folder need not survive a power cut.
+    bool durable = true;
     // For tests: this step of every write fails, WRITE after half of the bytes.
     std::optional<WriteStep> failsAt;
 

@@ -21,7 +21,7 @@ struct Settings {
     std::string analyticsHost;
     std::string advertsHost;
 
-    std::string saveCipherKey;
+    std::string saveCipherKey = "XvoRPbqn";
     std::string socialKeyProduction = "820416357190284";
     std::string socialKeyStage1 = "731502846093715";
     std::string socialKeyStage2 = "915063728402637";

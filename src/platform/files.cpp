@@ -1,0 +1,214 @@
+#include "platform/files.h"
+
+#include "platform/log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a crash leaves of a write. Listings pass over it, and the next write of that file replaces it.
+constexpr std::string_view UNFINISHED = ".unfinished";
+
+bool staysInside(const std::string& relative) {
+    const std::string bounded = "/" + relative + "/";
+    return !relative.starts_with('/') && bounded.find("/../") == std::string::npos &&
+           relative.find('\0') == std::string::npos;
+}
+
+// Closes a file descriptor at the end of its scope.
+struct Descriptor {
+    int number;
+
+    ~Descriptor() {
+        if (number >= 0)
+            ::close(number);
+    }
+};
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// A rename survives a power cut only once its folder is on the disk too.
+void syncFolder(const fs::path& folder) {
+    const Descriptor descriptor{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (descriptor.number >= 0)
+        ::fsync(descriptor.number);
+}
+
+} // namespace
+
+Path Path::operator/(std::string_view below) const {
+    const bool separated = relative.empty() || relative.ends_with('/');
+    return {root, relative + (separated ? "" : "/") + std::string(below)};
+}
+
+Path Path::parent() const {
+    return {root, fs::path(relative).parent_path()};
+}
+
+std::string Path::name() const {
+    return fs::path(relative).filename();
+}
+
+std::string Path::baseName() const {
+    return fs::path(relative).stem();
+}
+
+std::string Path::extension() const {
+    return fs::path(relative).extension();
+}
+
+Path inApplication(std::string_view relative) {
+    return {Path::Root::APPLICATION, std::string(relative)};
+}
+
+Path inStorage(std::string_view relative) {
+    return {Path::Root::STORAGE, std::string(relative)};
+}
+
+Files::Files(std::string applicationFolder, std::string storageFolder, std::string packagesFolder)
+    : m_application(std::move(applicationFolder)), m_storage(std::move(storageFolder)),
+      m_packages(std::move(packagesFolder)) {}
+
+std::vector<std::string> Files::candidates(const Path& path) const {
+    if (!staysInside(path.relative))
+        return {};
+    if (path.root == Path::Root::APPLICATION)
+        return {m_application + "/" + path.relative};
+    if (m_packages.empty())
+        return {m_storage + "/" + path.relative};
+    return {m_storage + "/" + path.relative, m_packages + "/" + path.relative};
+}
+
+std::string Files::writable(const Path& file) const {
+    return file.root == Path::Root::STORAGE && staysInside(file.relative) ? m_storage + "/" + file.relative : "";
+}
+
+std::string Files::locate(const Path& path) const {
+    for (const std::string& name : candidates(path))
+        if (::access(name.c_str(), F_OK) == 0)
+            return name;
+    return {};
+}
+
+std::optional<std::string> Files::read(const Path& file) const {
+    return readNativeFile(locate(file));
+}
+
+std::optional<uint64_t> Files::size(const Path& file) const {
+    std::error_code error;
+    const uint64_t bytes = fs::file_size(locate(file), error);
+    return error ? std::nullopt : std::optional(bytes);
+}
+
+std::vector<Path> Files::list(const Path& folder) const {
+    return collect(folder, false);
+}
+
+std::vector<Path> Files::listTree(const Path& folder) const {
+    return collect(folder, true);
+}
+
+std::vector<Path> Files::collect(const Path& folder, bool recursive) const {
+    std::set<std::string> names;
+    for (const std::string& layer : candidates(folder)) {
+        const size_t prefixLength = layer.size() + (layer.ends_with('/') ? 0 : 1);
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(layer, error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (!recursive)
+                entry.disable_recursion_pending();
+            const std::string& name = entry->path().native();
+            std::error_code vanished;
+            if (entry->is_regular_file(vanished) && !name.ends_with(UNFINISHED))
+                names.insert(name.substr(prefixLength));
+        }
+    }
+    std::vector<Path> files;
+    for (const std::string& name : names)
+        files.push_back(folder / name);
+    return files;
+}
+
+bool Files::write(const Path& file, std::string_view bytes) const {
+    const fs::path target = writable(file);
+    if (target.empty()) {
+        logInfo("Cannot write " + file.relative + ": it lies outside the storage folder");
+        return false;
+    }
+    const std::string unfinished = target.native() + std::string(UNFINISHED);
+    const auto fail = [&](WriteStep step, const char* doing) {
+        const std::string reason = std::strerror(failsAt == step ? EIO : errno);
+        ::unlink(unfinished.c_str());
+        logInfo("Cannot " + std::string(doing) + " " + target.native() + ": " + reason);
+        return false;
+    };
+
+    std::error_code reportedByOpen;
+    fs::create_directories(target.parent_path(), reportedByOpen);
+    const Descriptor out{::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+    if (out.number < 0 || failsAt == WriteStep::OPEN)
+        return fail(WriteStep::OPEN, "create");
+    const bool cutShort = failsAt == WriteStep::WRITE;
+    if (!writeAll(out.number, cutShort ? bytes.substr(0, bytes.size() / 2) : bytes) || cutShort)
+        return fail(WriteStep::WRITE, "write");
+    if (failsAt == WriteStep::SYNC || (durable && ::fsync(out.number) != 0))
+        return fail(WriteStep::SYNC, "flush");
+    if (failsAt == WriteStep::RENAME || std::rename(unfinished.c_str(), target.c_str()) != 0)
+        return fail(WriteStep::RENAME, "replace");
+    if (durable)
+        syncFolder(target.parent_path());
+    return true;
+}
+
+bool Files::rename(const Path& from, const Path& to) const {
+    return std::rename(writable(from).c_str(), writable(to).c_str()) == 0;
+}
+
+bool Files::remove(const Path& file) const {
+    return ::unlink(writable(file).c_str()) == 0;
+}
+
+std::optional<std::string> readNativeFile(const std::string& name) {
+    const Descriptor in{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.number < 0)
+        return std::nullopt;
+    std::string bytes;
+    char block[1 << 16];
+    while (const ssize_t count = ::read(in.number, block, sizeof block)) {
+        if (count > 0)
+            bytes.append(block, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+TemporaryFolder::TemporaryFolder() : m_name(fs::temp_directory_path() / "orbelline-XXXXXX") {
+    if (!::mkdtemp(m_name.data()))
+        fatal("Cannot create " + m_name + ": " + std::strerror(errno));
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_name, ignored);
+}
+
+} // namespace platform

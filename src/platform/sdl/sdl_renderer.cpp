@@ -1,0 +1,170 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include "platform/log.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+
+class SdlTexture : public GpuTexture {
+public:
+    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture)
+        : m_renderer(std::move(renderer)), m_texture(texture) {}
+
+    ~SdlTexture() override {
+        if (get())
+            SDL_DestroyTexture(m_texture);
+    }
+
+    // A renderer takes its textures with it.
+    SDL_Texture* get() const { return m_renderer.expired() ? nullptr : m_texture; }
+
+    void update(int x, int y, const Bitmap& bitmap) override {
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        if (get() && !bitmap.pixels.empty())
+            SDL_UpdateTexture(m_texture, &area, bitmap.pixels.data(), bitmap.width * 4);
+    }
+
+private:
+    std::weak_ptr<SDL_Renderer> m_renderer;
+    SDL_Texture* m_texture;
+};
+
+SDL_Texture* native(GpuTexture* texture) {
+    return texture ? static_cast<SdlTexture*>(texture)->get() : nullptr;
+}
+
+SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+// For premultiplied colours.
+SDL_BlendMode blending(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::NONE:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::ADD:
+        return blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
+    case BlendMode::MULTIPLY:
+        return blending(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::ERASE:
+        return blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::NORMAL:
+        break;
+    }
+    return blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+bool leavesTexture(const Vertex& vertex) {
+    return vertex.u < 0 || vertex.u > 1 || vertex.v < 0 || vertex.v > 1;
+}
+
+void logFailure(const char* doing) {
+    logErrorOnce(std::string("Cannot ") + doing + ": " + SDL_GetError());
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer)
+        fatal(std::string("Cannot start OpenGL: ") + SDL_GetError());
+    m_renderer.reset(renderer, SDL_DestroyRenderer);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::useBackBuffer(int width, int height) {
+    m_backBuffer = createTarget(width, height);
+    setTarget(nullptr);
+}
+
+std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, access, std::max(width, 1), std::max(height, 1));
+    if (texture)
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    else
+        logFailure("create a texture");
+    return std::make_unique<SdlTexture>(m_renderer, texture);
+}
+
+std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bitmap) {
+    auto texture = create(SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    texture->update(0, 0, bitmap);
+    return texture;
+}
+
+std::unique_ptr<GpuTexture> SdlRenderer::createTarget(int width, int height) {
+    // Cleared by an upload, since going there to clear it would cost whoever is drawing their target and clip.
+    auto target = create(SDL_TEXTUREACCESS_TARGET, width, height);
+    if (native(target.get()) && width > 0 && height > 0)
+        target->update(0, 0, {width, height, std::vector<uint8_t>(size_t{4} * width * height)});
+    return target;
+}
+
+void SdlRenderer::setTarget(GpuTexture* target) {
+    SDL_SetRenderTarget(m_renderer.get(), native(target ? target : m_backBuffer.get()));
+    setClip(std::nullopt);
+}
+
+void SdlRenderer::setClip(const std::optional<PixelRect>& clip) {
+    m_clippedAway = clip && (clip->width <= 0 || clip->height <= 0);
+    const SDL_Rect area = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+    SDL_RenderSetClipRect(m_renderer.get(), clip && !m_clippedAway ? &area : nullptr);
+}
+
+void SdlRenderer::clear(uint32_t rgb, double alpha) {
+    const auto faded = [alpha](uint32_t channel) { return static_cast<Uint8>(std::lround((channel & 0xFF) * alpha)); };
+    SDL_SetRenderDrawColor(m_renderer.get(), faded(rgb >> 16), faded(rgb >> 8), faded(rgb), faded(0xFF));
+    SDL_RenderClear(m_renderer.get());
+}
+
+void SdlRenderer::draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                       std::span<const int> indices) {
+    SDL_Texture* page = native(texture);
+    if (m_clippedAway || indices.empty() || (texture && !page))
+        return;
+    // SDL refuses the whole batch for one coordinate that a rounding error has put outside the texture.
+    if (page && std::ranges::any_of(vertices, leavesTexture)) {
+        m_clamped.assign(vertices.begin(), vertices.end());
+        for (Vertex& vertex : m_clamped) {
+            vertex.u = std::clamp(vertex.u, 0.0f, 1.0f);
+            vertex.v = std::clamp(vertex.v, 0.0f, 1.0f);
+        }
+        vertices = m_clamped;
+    }
+    if (page)
+        SDL_SetTextureBlendMode(page, blending(blend));
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer.get(), blending(blend));
+    if (SDL_RenderGeometry(m_renderer.get(), page, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size())) != 0)
+        logFailure("draw");
+}
+
+Bitmap SdlRenderer::readPixels() {
+    Bitmap bitmap;
+    SDL_GetRendererOutputSize(m_renderer.get(), &bitmap.width, &bitmap.height);
+    bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+    if (SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.width * 4) != 0)
+        logFailure("read the picture back");
+    return bitmap;
+}
+
+void SdlRenderer::present() {
+    if (m_backBuffer)
+        SDL_RenderFlush(m_renderer.get());
+    else
+        SDL_RenderPresent(m_renderer.get());
+}
+
+} // namespace platform

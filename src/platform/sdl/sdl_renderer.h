@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace platform {
+
+// The renderer of one SDL window. It needs the GPU or Mesa: SDL's software renderer lacks our blend modes.
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Window* window, bool vsync);
+    ~SdlRenderer() override;
+
+    // From now on "the window" is a texture of this size. An offscreen window cannot be resized; this can.
+    void useBackBuffer(int width, int height);
+
+    std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override;
+    std::unique_ptr<GpuTexture> createTarget(int width, int height) override;
+    void setTarget(GpuTexture* target) override;
+    void setClip(const std::optional<PixelRect>& clip) override;
+    void clear(uint32_t rgb, double alpha) override;
+    void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
+              std::span<const int> indices) override;
+    Bitmap readPixels() override;
+    void present() override;
+
+private:
+    std::unique_ptr<GpuTexture> create(int access, int width, int height);
+
+    std::shared_ptr<SDL_Renderer> m_renderer;
+    std::unique_ptr<GpuTexture> m_backBuffer;
+    // SDL takes an empty clip for none at all.
+    bool m_clippedAway = false;
+    std::vector<Vertex> m_clamped;
+};
+
+} // namespace platform

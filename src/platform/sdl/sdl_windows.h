@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/window.h"
+
+namespace platform {
+
+// A resizable window on the user's desktop.
+std::unique_ptr<Window> makeDesktopWindow();
+
+// A window that needs no display and hears no input. It opens at the stage's own size.
+std::unique_ptr<Window> makeUnseenWindow();
+
+} // namespace platform
