@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/animation/juggler.h"
+#include "engine/lifetime/run_wide.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -37,8 +38,7 @@ Runtime::Runtime(int stageWidth, int stageHeight) : m_stage(m_owner.make<Stage>(
 
 Runtime::~Runtime() {
     m_stage->destroy();
-    defaultJuggler().purge();
-    Object::collectDestroyed();
+    resetRunWideState();
     s_runtime = nullptr;
 }
 

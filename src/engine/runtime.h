@@ -6,7 +6,7 @@
 using platform::Key;
 
 // Runs a stage on the current platform: frames, input, drawing and the trips to the background. There is one at a
-// time, reached through runtime(). Its end destroys the stage and all that it owns, and empties the default clock.
+// time, reached through runtime(). Its end destroys the stage and all that it owns, and resets all run-wide state.
 class Runtime {
 public:
     Runtime(int stageWidth, int stageHeight);

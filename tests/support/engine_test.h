@@ -2,31 +2,34 @@
 
 #include "core/events/broadcaster.h"
 #include "engine/animation/juggler.h"
-#include "engine/display/stage.h"
 #include "engine/lifetime/run_wide.h"
+#include "engine/runtime.h"
 #include "platform/log.h"
+#include "platform/options.h"
+#include "platform/platform.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 
-// A tablet's stage and the default clock, with no game on them. The test fails if it logs an error or leaks an object.
+// A simulated machine with a tablet's stage, and no game on it. The test fails if it logs an error or leaks an object.
 class EngineTest : public testing::Test {
 protected:
+    explicit EngineTest(const platform::Options& options = {})
+        : machine(platform::Platform::Kind::SIMULATED, options) {}
+
     void SetUp() override { platform::clearLog(); }
 
     void TearDown() override {
         owner.destroy();
-        resetRunWideState();
+        m_runtime.reset();
         EXPECT_EQ(Object::population(), m_population) << "objects leaked";
         EXPECT_THAT(platform::loggedErrors(), testing::IsEmpty());
     }
 
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            defaultJuggler().advanceTime(FRAME_TIME);
-            Object::collectDestroyed();
-        }
+        for (int i = 0; i < frames; ++i)
+            runtime().step();
     }
     void wait(double seconds) { step(static_cast<int>(std::lround(seconds / FRAME_TIME))); }
     void tap(Point point) {
@@ -41,11 +44,13 @@ protected:
         return errors;
     }
 
+    platform::Platform machine;
     Object owner;
 
 private:
     size_t m_population = Object::population();
+    std::optional<Runtime> m_runtime{std::in_place, 1024, 768};
 
 protected:
-    Stage& stage = *owner.make<Stage>(1024, 768);
+    Stage& stage = m_runtime->stage();
 };

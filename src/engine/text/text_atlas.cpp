@@ -1,6 +1,7 @@
 #include "engine/text/text_atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -16,9 +16,10 @@ constexpr double LARGEST_FIRST_SCALE = 1.5;
 constexpr int SMALLEST_FRACTION = 4;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_ESCAPE, Key::BACK},   {SDLK_AC_BACK, Key::BACK},        {SDLK_RETURN, Key::ENTER}, {SDLK_KP_ENTER, Key::ENTER},
-    {SDLK_DELETE, Key::DELETE}, {SDLK_BACKSPACE, Key::BACKSPACE}, {SDLK_LEFT, Key::LEFT},    {SDLK_RIGHT, Key::RIGHT},
-    {SDLK_HOME, Key::HOME},     {SDLK_END, Key::END},             {SDLK_d, Key::D},
+    {SDLK_ESCAPE, Key::BACK},    {SDLK_AC_BACK, Key::BACK},  {SDLK_RETURN, Key::ENTER},
+    {SDLK_KP_ENTER, Key::ENTER}, {SDLK_DELETE, Key::DELETE}, {SDLK_BACKSPACE, Key::BACKSPACE},
+    {SDLK_LEFT, Key::LEFT},      {SDLK_RIGHT, Key::RIGHT},   {SDLK_HOME, Key::HOME},
+    {SDLK_END, Key::END},        {SDLK_d, Key::D},
 };
 
 std::optional<InputEvent> keyEvent(const SDL_KeyboardEvent& event) {
