@@ -61,5 +61,6 @@ public:
 
 private:
     std::unique_ptr<AssetCatalog> m_catalog;
+    std::vector<platform::Path> m_queue;
     Handle<AssetLoader> m_loader;
 };

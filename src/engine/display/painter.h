@@ -30,11 +30,21 @@ struct Corner {
     double alpha = 1;
 };
 
+// One draw call that was noted down instead of made.
+struct RecordedBatch {
+    std::shared_ptr<TexturePage> page;
+    BlendMode blend;
+    std::optional<Rect> clip;
+    std::vector<platform::Vertex> vertices;
+};
+
 // Gathers quads for one target, and hands them to the renderer in as few draw calls as their order allows.
 class Painter {
 public:
     // Draws into `target`, or into the window for null, until it is flushed or goes out of scope.
     explicit Painter(platform::Renderer& renderer, platform::GpuTexture* target = nullptr);
+    // Draws nothing and asks no page for its pixels, but appends to `recording` what it would have drawn.
+    explicit Painter(std::vector<RecordedBatch>& recording) : m_recording(&recording) {}
     Painter(const Painter&) = delete;
     ~Painter();
 
@@ -43,6 +53,8 @@ public:
     // Without a page the quad shows its corners' colours.
     void drawQuad(const DrawState& state, const std::shared_ptr<TexturePage>& page,
                   const std::array<Corner, 4>& corners);
+    // Draws what another painter recorded, `scale` times as large.
+    void replay(const RecordedBatch& batch, Point scale);
 
     // Narrows the clip to an area of the target's pixels. Each push needs its pop.
     void pushClip(const Rect& area);
@@ -50,11 +62,14 @@ public:
 
     void flush();
     int drawCalls() const { return m_drawCalls; }
-    platform::Renderer& renderer() const { return m_renderer; }
 
 private:
-    platform::Renderer& m_renderer;
-    platform::GpuTexture* m_target;
+    bool join(const std::shared_ptr<TexturePage>& page, BlendMode blend);
+    void submit();
+
+    platform::Renderer* m_renderer = nullptr;
+    platform::GpuTexture* m_target = nullptr;
+    std::vector<RecordedBatch>* m_recording = nullptr;
     std::vector<Rect> m_clips;
     std::shared_ptr<TexturePage> m_page;
     platform::GpuTexture* m_gpu = nullptr;

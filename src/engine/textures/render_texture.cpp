@@ -1,0 +1,101 @@
+#include "engine/textures/render_texture.h"
+
+#include "engine/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double MOST_TEXELS_A_SIDE = 4096;
+
+int wholeTexels(double length) {
+    return std::max(1, static_cast<int>(std::ceil(length)));
+}
+
+} // namespace
+
+// Holds what was drawn, and plays it into a target of the window's scale whenever either has changed.
+class RenderTexture::Page : public TexturePage {
+public:
+    Page(double width, double height) : TexturePage(wholeTexels(width), wholeTexels(height), nullptr) {}
+
+    // `draw` is given a painter and the transform from logical pixels to that painter's.
+    template <class Draw>
+    void record(Draw draw) {
+        // Texts choose their sharpness by the scale that they are drawn at.
+        Layer layer{contentScale(), {}};
+        {
+            Painter painter(layer.batches);
+            draw(painter, Matrix::scaling(layer.scale, layer.scale));
+        }
+        // A picture cannot be drawn from while it is drawn into, and would keep itself alive for ever.
+        std::erase_if(layer.batches, [this](const RecordedBatch& batch) { return batch.page.get() == this; });
+        m_layers.push_back(std::move(layer));
+        m_stale = true;
+    }
+
+    void clear() {
+        m_layers.clear();
+        m_stale = true;
+    }
+
+    platform::GpuTexture* prepare(platform::Renderer& renderer) override {
+        const double scale = std::min(contentScale(), MOST_TEXELS_A_SIDE / std::max(width(), height()));
+        const Point texels(wholeTexels(width() * scale), wholeTexels(height() * scale));
+        if (std::exchange(m_texels, texels) != texels) {
+            m_target = renderer.createTarget(static_cast<int>(texels.x), static_cast<int>(texels.y));
+            m_stale = true;
+        }
+        if (std::exchange(m_stale, false) && m_target)
+            paint(renderer);
+        return m_target.get();
+    }
+
+private:
+    struct Layer {
+        double scale;
+        std::vector<RecordedBatch> batches;
+    };
+
+    void paint(platform::Renderer& renderer) {
+        renderer.setTarget(m_target.get());
+        renderer.clear(BLACK, 0);
+        Painter painter(renderer, m_target.get());
+        for (const Layer& layer : m_layers)
+            for (const RecordedBatch& batch : layer.batches)
+                painter.replay(batch, Point(m_texels.x / width(), m_texels.y / height()) * (1 / layer.scale));
+    }
+
+    std::vector<Layer> m_layers;
+    std::unique_ptr<platform::GpuTexture> m_target;
+    Point m_texels;
+    bool m_stale = true;
+};
+
+RenderTexture::RenderTexture(double width, double height)
+    : m_page(std::make_shared<Page>(width, height)), m_texture(m_page) {}
+
+void RenderTexture::draw(DisplayObject& object) {
+    draw(object, object.transform());
+}
+
+void RenderTexture::draw(DisplayObject& object, const Matrix& transform) {
+    const std::optional<Matrix> undoOwn = object.transform().inverted();
+    if (!undoOwn)
+        return;
+    const bool wasVisible = std::exchange(object.visible, true);
+    m_page->record(
+        [&](Painter& painter, const Matrix& toPixels) { object.render(painter, {toPixels * transform * *undoOwn}); });
+    object.visible = wasVisible;
+}
+
+void RenderTexture::draw(const Texture& texture, const DrawState& state, Color tint) {
+    m_page->record([&](Painter& painter, const Matrix& toPixels) {
+        painter.drawTexture({toPixels * state.transform, state.alpha, state.blend}, texture, tint);
+    });
+}
+
+void RenderTexture::clear() {
+    m_page->clear();
+}
