@@ -1,0 +1,78 @@
+#include "core/actor.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Event<void()> PING{"Test.PING"};
+constexpr Event<int(int slot)> FIND{"Test.FIND"};
+constexpr Event<void(int count, std::string word, std::optional<bool> flag, Callback done)> MIXED{"Test.MIXED"};
+
+class BroadcasterTest : public EngineTest {
+protected:
+    Actor<>& actor() { return *owner.make<Actor<>>(); }
+
+    std::string heard;
+};
+
+TEST_F(BroadcasterTest, AQueryHasNoAnswerOneOrSeveral) {
+    EXPECT_FALSE(appBroadcast(FIND, 0).answered());
+
+    actor().addAppListener(FIND, [](int slot) { return slot < 40 ? std::optional(slot) : std::nullopt; });
+    EXPECT_EQ(appBroadcast(FIND, 0).value(), 0);
+    EXPECT_EQ(appBroadcast(FIND, 40).valueOr(-1), -1);
+
+    actor().addAppListener(FIND, [] { return 7; });
+    EXPECT_TRUE(appBroadcast(FIND, 3).several());
+    EXPECT_THAT(appBroadcast(FIND, 3).all(), ElementsAre(3, 7));
+}
+
+TEST_F(BroadcasterTest, ChangesDuringABroadcastTakeEffectAtEachListenersTurn) {
+    Actor<>&first = actor(), &removed = actor(), &replaced = actor(), &late = actor();
+    first.addAppListener(PING, [&] {
+        first.removeAppListener(PING);
+        removed.removeAppListener(PING);
+        replaced.addAppListener(PING, [&] { heard += "new "; });
+        late.addAppListener(PING, [&] { heard += "late "; });
+        heard += "first ";
+    });
+    removed.addAppListener(PING, [&] { heard += "removed "; });
+    replaced.addAppListener(PING, [&] { heard += "old "; });
+
+    appBroadcast(PING);
+    EXPECT_EQ(heard, "first new ");
+    appBroadcast(PING);
+    EXPECT_EQ(heard, "first new new late ");
+    EXPECT_FALSE(first.hasAppEvent(PING));
+}
+
+TEST_F(BroadcasterTest, TextsFromDataFilesAreConvertedAndTrailingArgumentsMayBeLeftOut) {
+    actor().addAppListener(MIXED, [&](int count, const std::string& word, std::optional<bool> flag) {
+        heard += std::to_string(count) + word + (flag ? *flag ? "+ " : "- " : "? ");
+    });
+    appBroadcast(MIXED, 1, "a");
+    appBroadcast(MIXED, 2, "b", false);
+    Broadcaster::instance().broadcastEventWithArray("Test.MIXED", {"-3.9", "c", "true", "x", "spare"});
+    Broadcaster::instance().broadcastEventWithArray("Test.MIXED", {"1e99"});
+    EXPECT_EQ(heard, "1a? 2b- -3c+ 0? ");
+}
+
+TEST_F(BroadcasterTest, AnInstanceEventReachesOnlyItsInstance) {
+    actor().addAppListener(PING.at(4), [&] { heard += "4"; });
+    appBroadcast(PING);
+    appBroadcast(PING.at(5));
+    appBroadcast(NamedEvent<void()>{"Test.PING_4"});
+    EXPECT_EQ(heard, "4");
+}
+
+TEST_F(BroadcasterTest, MisuseIsReported) {
+    EXPECT_THROW(actor().addAppListener(Event<void()>{""}, [] {}), std::invalid_argument);
+
+    actor().addAppListener(PING, [&] { heard += "ping"; });
+    appBroadcast(Event<void(int)>{"Test.PING"}, 1);
+    EXPECT_EQ(heard, "");
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("Test.PING")));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "engine/display/image.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using DisplayListTest = EngineTest;
+
+TEST_F(DisplayListTest, BoundsAndPointsFollowPivotScaleAndRotation) {
+    auto* group = stage.add<Sprite>();
+    group->setPosition(100, 50);
+    group->scaleX = -2;
+    auto* quad = group->add<Quad>(40, 20);
+    quad->setPivot(10, 0);
+    quad->rotation = PI / 2;
+    quad->visible = false;
+
+    const Rect bounds = group->bounds();
+    EXPECT_NEAR(distance({bounds.x, bounds.y}, {100, 40}), 0, 1e-9);
+    EXPECT_NEAR(distance({bounds.width, bounds.height}, {40, 40}), 0, 1e-9);
+    EXPECT_NEAR(distance(quad->localToGlobal({40, 20}), {140, 80}), 0, 1e-9);
+    EXPECT_NEAR(distance(quad->globalToLocal({140, 80}), {40, 20}), 0, 1e-9);
+}
+
+TEST_F(DisplayListTest, ChildrenAreInsertedMovedAndSortedStably) {
+    auto* other = stage.add<Sprite>();
+    auto* group = stage.add<Sprite>();
+    auto* a = group->add<Sprite>();
+    auto* b = group->add<Sprite>();
+    auto* c = other->add<Sprite>();
+
+    group->addChildAt(c, 1);
+    group->addChild(a);
+    EXPECT_THAT(group->children(), ElementsAre(c, b, a));
+    EXPECT_EQ(other->numChildren(), 0);
+
+    c->y = 5;
+    group->sortChildren([](const DisplayObject& first, const DisplayObject& second) { return first.y < second.y; });
+    EXPECT_THAT(group->children(), ElementsAre(b, a, c));
+
+    a->addChild(group);
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(group->parent(), &stage);
+}
+
+TEST_F(DisplayListTest, HitsIgnoreAlphaButNotVisibilityTouchabilityOrClips) {
+    auto* below = stage.add<Quad>(200, 200);
+    auto* group = stage.add<Sprite>();
+    auto* above = group->add<Quad>(100, 100);
+    above->alpha = 0;
+    group->setScale(2);
+    group->clipRect = Rect{0, 0, 50, 50};
+
+    EXPECT_EQ(stage.hitTest({99, 99}), above);
+    EXPECT_EQ(stage.hitTest({101, 99}), below);
+    EXPECT_EQ(stage.hitTest({500, 500}), &stage);
+    EXPECT_EQ(stage.hitTest({-1, 5}), nullptr);
+    for (bool DisplayObject::*flag : {&DisplayObject::visible, &DisplayObject::touchable}) {
+        group->*flag = false;
+        EXPECT_EQ(stage.hitTest({5, 5}), below);
+        group->*flag = true;
+    }
+}
+
+TEST_F(DisplayListTest, ATouchKeepsItsTargetAndBubbles) {
+    auto* group = stage.add<Sprite>();
+    auto* button = group->add<Quad>(10, 10);
+    auto* elsewhere = stage.add<Quad>(10, 10);
+    elsewhere->x = 100;
+    std::vector<TouchPhase> phases;
+    group->touched.connect(&owner, [&](const Touch& touch) {
+        EXPECT_EQ(touch.target, button);
+        phases.push_back(touch.phase);
+    });
+
+    stage.pointerMove({5, 5});
+    stage.pointerDown({5, 5});
+    stage.pointerMove({105, 5});
+    stage.pointerUp({-50, 5});
+    stage.pointerMove({105, 5});
+    EXPECT_THAT(phases, ElementsAre(TouchPhase::HOVER, TouchPhase::BEGAN, TouchPhase::MOVED, TouchPhase::ENDED,
+                                    TouchPhase::HOVER_LEFT));
+}
+
+TEST(TextureTest, APartOfATrimmedMirroredPictureShowsTheRightTexels) {
+    const auto page = std::make_shared<TexturePage>(100, 100, nullptr);
+    const Texture picture(page, {20, 40, 40, 20}, {5, 5, 20, 10}, {30, 20}, true);
+
+    const Texture left = picture.subTexture({0, 0, 15, 20});
+    EXPECT_EQ(left.width(), 15);
+    EXPECT_EQ(left.placement(), (Rect{5, 5, 10, 10}));
+    EXPECT_EQ(left.pageCoordinates({5, 5}), (Point{0.6, 0.4}));
+    EXPECT_EQ(left.pageCoordinates({15, 15}), (Point{0.4, 0.6}));
+    EXPECT_TRUE(picture.subTexture({0, 0, 4, 4}).placement().empty());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "engine/animation/tween.h"
+#include "engine/display/movie_clip.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class TweenTest : public EngineTest {
+protected:
+    Tween& tween(double seconds) { return defaultJuggler().tween(&owner, sprite, seconds); }
+
+    Sprite* sprite = stage.add<Sprite>();
+    std::string calls;
+};
+
+TEST_F(TweenTest, ReadsItsStartAfterItsDelayAndEndsOnTheExactFrame) {
+    const Handle<Tween> move = tween(0.2).xTo(70).delay(0.1).onStart([&] { calls += "start "; }).onComplete([&] {
+        calls += "end";
+    });
+    wait(0.1);
+    sprite->x = 10;
+    EXPECT_EQ(calls, "");
+
+    step(5);
+    EXPECT_NEAR(sprite->x, 60, 1e-6);
+    step();
+    EXPECT_EQ(sprite->x, 70);
+    EXPECT_EQ(calls, "start end");
+    EXPECT_FALSE(move);
+}
+
+TEST_F(TweenTest, RepeatsRunBackAndForthAndCarryTimeOver) {
+    tween(1).xTo(100).repeat(4).reverse().onComplete([&] { calls += "end"; });
+    defaultJuggler().advanceTime(1.25);
+    EXPECT_DOUBLE_EQ(sprite->x, 75);
+    defaultJuggler().advanceTime(5);
+    EXPECT_EQ(sprite->x, 0);
+    EXPECT_EQ(calls, "end");
+}
+
+TEST_F(TweenTest, NoLengthEndsAtTheNextAdvanceAndTheLaterOfTwoWins) {
+    tween(0).yTo(5).onComplete([&] { calls += "end"; });
+    tween(0).repeat(Tween::ENDLESS).onUpdate([&] { calls += "."; });
+    tween(1).xTo(100);
+    tween(1).xTo(-100);
+    EXPECT_EQ(sprite->y, 0);
+    step();
+    EXPECT_EQ(sprite->y, 5);
+    EXPECT_EQ(calls, "end.");
+    wait(1);
+    EXPECT_EQ(sprite->x, -100);
+}
+
+TEST_F(TweenTest, KeepsItsProgressOffTheClockAndEndsWithItsTarget) {
+    Tween& move = tween(1).xTo(30).onComplete([&] { calls += "end"; });
+    step(10);
+    defaultJuggler().remove(&move);
+    wait(5);
+    defaultJuggler().add(&move);
+    defaultJuggler().add(&move);
+    step(10);
+    EXPECT_NEAR(sprite->x, 20, 1e-6);
+
+    sprite->destroy();
+    wait(1);
+    EXPECT_EQ(calls, "");
+}
+
+TEST_F(TweenTest, AClockMayBePurgedAndRefilledWhileItAdvances) {
+    Juggler& clock = defaultJuggler();
+    clock.delayCall(&owner, 0, [&] {
+        clock.purge();
+        clock.delayCall(&owner, 0, [&] { calls += "new"; });
+    });
+    tween(0).onComplete([&] { calls += "purged"; });
+    step();
+    EXPECT_EQ(calls, "");
+    step();
+    EXPECT_EQ(calls, "new");
+}
+
+TEST_F(TweenTest, RemovalByTargetLeavesOtherTargetsAlone) {
+    auto* other = stage.add<Sprite>();
+    tween(0.1).xTo(1).onComplete([&] { calls += "removed"; });
+    defaultJuggler().tween(&owner, other, 0.1).xTo(1);
+    defaultJuggler().removeTweens(sprite);
+    wait(1);
+    EXPECT_EQ(sprite->x, 0);
+    EXPECT_EQ(other->x, 1);
+    EXPECT_EQ(calls, "");
+}
+
+TEST_F(TweenTest, AClipOnAClockStopsOnItsLastFrameUnlessItLoops) {
+    auto* clip = stage.add<MovieClip>(Textures(3), 15);
+    clip->completed.connect(&owner, [&] { calls += "pass "; });
+    defaultJuggler().add(clip);
+    step(8);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    clip->loop = false;
+    wait(1);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_EQ(calls, "pass pass ");
+}
+
+TEST(EasingTest, MatchesTheStandardCurves) {
+    const std::tuple<const char*, double, double> CASES[] = {
+        {"linear", 0.3, 0.3},           {"easeIn", 0.5, 0.125},           {"easeOut", 0.5, 0.875},
+        {"easeInOut", 0.25, 0.0625},    {"easeInBack", 0.5, -0.0876975},  {"easeOutBack", 0.5, 1.0876975},
+        {"easeOutElastic", 0.5, 1.015625}, {"easeOutBounce", 0.2, 0.3025}, {"easeOutBounce", 0.5, 0.765625},
+        {"easeOutBounce", 0.8, 0.94},   {"easeInOutBounce", 0.75, 0.8828125},
+    };
+    for (const auto& [name, ratio, progress] : CASES)
+        EXPECT_NEAR(eased(easeNamed(name).value(), ratio), progress, 1e-6) << name;
+    EXPECT_FALSE(easeNamed("wobble"));
+}
+
+} // namespace
