@@ -17,8 +17,8 @@ public:
         setDirection("_e");
     }
 
-    using MovingAnimatedComponent::moveToPosition;
     using MovingAnimatedComponent::m_velocity;
+    using MovingAnimatedComponent::moveToPosition;
     using MovingAnimatedComponent::setDirectionBasedOnAngle;
     using MovingAnimatedComponent::setPathPosition;
     using MovingAnimatedComponent::setSimpleTargetPosition;

@@ -41,8 +41,12 @@ TEST_F(LifetimeTest, AnObjectMayDestroyItselfInAnyOfItsCallbacks) {
         double tweenTime, callTime;
         Callback trigger;
     };
-    for (const Case& test : {Case{"touch", 1, 1, [&] { tap({5, 5}); }}, Case{"event", 1, 1, [] { appBroadcast(PING); }},
-                             Case{"tween", 0.1, 1, [&] { wait(0.1); }}, Case{"call", 1, 0.1, [&] { wait(0.1); }}}) {
+    for (const Case& test : {Case{"touch", 1, 1,
+                                  [&] {
+                                      tap({5, 5});
+                                  }},
+                             Case{"event", 1, 1, [] { appBroadcast(PING); }}, Case{"tween", 0.1, 1, [&] { wait(0.1); }},
+                             Case{"call", 1, 0.1, [&] { wait(0.1); }}}) {
         SCOPED_TRACE(test.name);
         int calls = 0;
         const Handle<Mayfly> mayfly = stage.add<Mayfly>(calls, test.tweenTime, test.callTime);

@@ -13,9 +13,8 @@ protected:
 };
 
 TEST_F(TweenTest, ReadsItsStartAfterItsDelayAndEndsOnTheExactFrame) {
-    const Handle<Tween> move = tween(0.2).xTo(70).delay(0.1).onStart([&] { calls += "start "; }).onComplete([&] {
-        calls += "end";
-    });
+    const Handle<Tween> move =
+        tween(0.2).xTo(70).delay(0.1).onStart([&] { calls += "start "; }).onComplete([&] { calls += "end"; });
     wait(0.1);
     sprite->x = 10;
     EXPECT_EQ(calls, "");
@@ -103,10 +102,17 @@ TEST_F(TweenTest, AClipOnAClockStopsOnItsLastFrameUnlessItLoops) {
 
 TEST(EasingTest, MatchesTheStandardCurves) {
     const std::tuple<const char*, double, double> CASES[] = {
-        {"linear", 0.3, 0.3},           {"easeIn", 0.5, 0.125},           {"easeOut", 0.5, 0.875},
-        {"easeInOut", 0.25, 0.0625},    {"easeInBack", 0.5, -0.0876975},  {"easeOutBack", 0.5, 1.0876975},
-        {"easeOutElastic", 0.5, 1.015625}, {"easeOutBounce", 0.2, 0.3025}, {"easeOutBounce", 0.5, 0.765625},
-        {"easeOutBounce", 0.8, 0.94},   {"easeInOutBounce", 0.75, 0.8828125},
+        {"linear", 0.3, 0.3},
+        {"easeIn", 0.5, 0.125},
+        {"easeOut", 0.5, 0.875},
+        {"easeInOut", 0.25, 0.0625},
+        {"easeInBack", 0.5, -0.0876975},
+        {"easeOutBack", 0.5, 1.0876975},
+        {"easeOutElastic", 0.5, 1.015625},
+        {"easeOutBounce", 0.2, 0.3025},
+        {"easeOutBounce", 0.5, 0.765625},
+        {"easeOutBounce", 0.8, 0.94},
+        {"easeInOutBounce", 0.75, 0.8828125},
     };
     for (const auto& [name, ratio, progress] : CASES)
         EXPECT_NEAR(eased(easeNamed(name).value(), ratio), progress, 1e-6) << name;
