@@ -6,6 +6,7 @@ namespace Constants {
 namespace {
 
 RunWide<Device> s_device{TABLET};
+RunWide<std::string> s_playerEmail;
 
 } // namespace
 
@@ -15,6 +16,14 @@ Device device() {
 
 void setDevice(Device kind) {
     *s_device = kind;
+}
+
+bool debugMode() {
+    return DEBUG_MODE;
+}
+
+std::string& playerEmail() {
+    return *s_playerEmail;
 }
 
 } // namespace Constants

@@ -2,6 +2,7 @@
 
 #include "engine/geometry.h"
 
+#include <string>
 #include <string_view>
 
 // The device kind of the run, what follows from it, and the game's global constants.
@@ -11,6 +12,12 @@ enum Device { TABLET = 0, PHONE = 1, WEB = 2, STANDALONE = 3 };
 
 Device device();
 void setDevice(Device kind);
+
+// Whether the developer tools are built in: CMake's DEBUG_MODE.
+bool debugMode();
+
+// The address of the player who is logged in through the social network. Server addresses are in server_links.h.
+std::string& playerEmail();
 
 inline bool isPhone() {
     return device() == PHONE;

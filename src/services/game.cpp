@@ -2,12 +2,21 @@
 
 #include "core/state.h"
 #include "engine/lifetime/run_wide.h"
+#include "events/connecting_facebook_popup.h"
 #include "events/game.h"
 #include "platform/log.h"
+#include "services/save/save_manager.h"
 
 namespace {
 
 RunWide<Game::Services> s_services;
+
+const auto* findScreen(std::string_view name) {
+    const auto* factory = Screens::registry().find(name);
+    if (!factory)
+        platform::logError("there is no screen named \"" + std::string(name) + "\"");
+    return factory;
+}
 
 } // namespace
 
@@ -22,16 +31,27 @@ Game::Services& Game::services() {
 
 void Game::setState(std::string_view screen, const ScreenArguments& arguments) {
     const std::string name(shortClassName(screen));
-    const auto* factory = Screens::registry().find(name);
-    if (!factory) {
-        platform::logError("there is no screen named \"" + name + "\"");
+    if (!findScreen(name))
         return;
-    }
 
     keyed_calls::killAllDelayCalls();
     defaultJuggler().purge();
     services().currentState = name;
+    showScreen(name, arguments);
+    appBroadcast(events::Game::STATE_CHANGED, name);
+}
+
+void Game::showScreen(std::string_view screen, const ScreenArguments& arguments) {
+    const auto* factory = findScreen(shortClassName(screen));
+    if (!factory)
+        return;
+    services().shownScreen = shortClassName(screen);
     // A copy of the arguments, which may belong to the screen that is about to go.
     services().stateMachine->setState([factory, arguments](Object& owner) { return (*factory)(owner, arguments); });
-    appBroadcast(events::Game::STATE_CHANGED, name);
+}
+
+void Game::gotoToLogin() {
+    saveManager().logout();
+    appBroadcast(events::ConnectingFacebookPopup::CLOSE);
+    setState(Screens::MAIN_MENU);
 }

@@ -46,6 +46,7 @@ public:
         SavePlayer* currentPlayer = nullptr;
 
         std::string currentState;
+        std::string shownScreen;
         Constants::InternetStatus internetStatus = Constants::INTERNET_NOT_VERIFIED;
         int updateCount = 0;
         bool isIOS = false;
@@ -78,8 +79,9 @@ public:
     static LifeTimeManager& lifeTimeManager() { return *services().lifeTimeManager; }
     static SavePlayer& currentPlayer() { return *services().currentPlayer; }
 
-    // The screen last given to setState. The first main menu is not, so events::Game::GET_STATE tells what is shown.
+    // The screen last given to setState. The first main menu is not, so only shownScreen knows of that one.
     static const std::string& currentState() { return services().currentState; }
+    static const std::string& shownScreen() { return services().shownScreen; }
     static Constants::InternetStatus internetStatus() { return services().internetStatus; }
     static bool isOnline() { return internetStatus() == Constants::INTERNET_ON; }
     static int updateCount() { return services().updateCount; }
@@ -90,6 +92,8 @@ public:
 
     // Changes the screen at once, after emptying the default clock. The caller has usually been destroyed on return.
     static void setState(std::string_view screen, const ScreenArguments& arguments = {});
+    // Only the last step of that: the old screen goes and the new one is entered.
+    static void showScreen(std::string_view screen, const ScreenArguments& arguments = {});
     // Logs out and returns to the main menu.
     static void gotoToLogin();
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/files.h"
+
+// Which folders go into which asset store, in the order of loading, for the device kind of the run.
+namespace asset_folders {
+
+using Folders = std::vector<platform::Path>;
+
+Folders common();
+Folders splash();
+Folders menu();
+Folders book(std::string_view bookId);
+Folders level(std::string_view bookId, std::string_view chapterId, bool showStoryboard, bool isLastLevel);
+
+} // namespace asset_folders

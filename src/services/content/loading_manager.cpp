@@ -1,0 +1,122 @@
+#include "services/content/loading_manager.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/xml/xml_mapper.h"
+#include "events/loading.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "services/content/asset_folders.h"
+#include "services/game.h"
+#include "services/xml_manager.h"
+
+#include <algorithm>
+
+namespace {
+
+using platform::inStorage;
+using platform::Path;
+
+constexpr std::string_view EXTERNAL_XMLS = "package_external_xmls";
+// Seconds for which a full bar is seen.
+constexpr double FULL_BAR_TIME = 0.25;
+
+void enqueue(AssetManager& store, const asset_folders::Folders& folders) {
+    for (const Path& folder : folders)
+        store.enqueue(folder);
+}
+
+// One missing file means a new installation or a new version of the game, so all of them are replaced.
+void installShippedXmls() {
+    const platform::Files& files = platform::current().files();
+    const std::vector<Path> shipped = files.list(platform::inApplication(EXTERNAL_XMLS));
+    const auto isStored = [&](const Path& file) { return files.exists(inStorage(file.relative)); };
+    const auto missing = std::ranges::find_if_not(shipped, isStored);
+    if (missing == shipped.end())
+        return;
+
+    const auto install = [&](const Path& file) {
+        const std::optional<std::string> bytes = files.read(file);
+        return bytes && files.write(inStorage(file.relative), *bytes);
+    };
+    // The missing one comes last: if the copying is cut short, the next start does it all again.
+    for (auto file = shipped.rbegin(); file != shipped.rend(); ++file)
+        if (*file != *missing && !install(*file))
+            return;
+    install(*missing);
+}
+
+} // namespace
+
+LoadingManager::LoadingManager(SpriteContainer* container)
+    : Manager(container), m_descriptor(readXml<DownloadDescriptor>(Game::xmlManager().getXml("download_descriptor"))) {}
+
+void LoadingManager::firstLoading(Callback onComplete) {
+    m_onComplete = std::move(onComplete);
+    installShippedXmls();
+    loadCommonAndMenu();
+}
+
+void LoadingManager::loadCommonAndMenu() {
+    enqueue(Game::assets(), asset_folders::common());
+    enqueue(Game::assetsMenu(), asset_folders::menu());
+    firstLoadingBegan.emit();
+    Game::assets().loadQueue(this, [this](double ratio) { recordRatio(m_commonRatio, ratio); });
+    Game::assetsMenu().loadQueue(this, [this](double ratio) { recordRatio(m_menuRatio, ratio); });
+}
+
+void LoadingManager::recordRatio(double& ofStore, double ratio) {
+    ofStore = ratio;
+    const double mean = (m_commonRatio + m_menuRatio) / 2;
+    progressed.emit(mean);
+    if (mean >= 1)
+        delayCall(&LoadingManager::completeFirstLoading, FULL_BAR_TIME);
+}
+
+void LoadingManager::completeFirstLoading() {
+    std::exchange(m_onComplete, {})();
+    loadingEnded.emit();
+}
+
+void LoadingManager::reloadAssetsMenu() {
+    Game::assetsMenu().purge();
+    enqueue(Game::assetsMenu(), asset_folders::menu());
+    menuReloadBegan.emit();
+    delayCall(&LoadingManager::loadMenu, Constants::delayStartLoading());
+}
+
+void LoadingManager::loadMenu() {
+    Game::assetsMenu().loadQueue(this, [this](double ratio) {
+        progressed.emit(ratio);
+        if (ratio >= 1)
+            delayCall(&LoadingManager::completeMenuReload, FULL_BAR_TIME);
+    });
+}
+
+void LoadingManager::completeMenuReload() {
+    loadingEnded.emit();
+    appBroadcast(events::LoadingBackState::COMPLETE);
+}
+
+void LoadingManager::setLoadingPath(AssetManager& store) {
+    enqueue(store, asset_folders::splash());
+}
+
+void LoadingManager::setupBookStateAssets(std::string_view bookId) {
+    enqueue(Game::assetsBook(), asset_folders::book(bookId));
+}
+
+void LoadingManager::setuploadChapterStateAssets(std::string_view bookId, std::string_view chapterId,
+                                                 bool showStoryboard, bool isLastLevel) {
+    enqueue(Game::assetsInGame(), asset_folders::level(bookId, chapterId, showStoryboard, isLastLevel));
+}
+
+bool LoadingManager::packageExists(std::string_view packageId) const {
+    const DownloadPackage* package = m_descriptor.getPackage(packageId);
+    if (!package) {
+        platform::logErrorOnce("there is no package \"" + std::string(packageId) + "\"");
+        return false;
+    }
+    return std::ranges::all_of(package->assets, [](const AssetDescriptor& asset) {
+        return platform::current().files().exists(inStorage(asset.path()));
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/component.h"
+#include "models/download_descriptor.h"
+
+class AssetManager;
+
+// Decides what is loaded into which asset store, and when. Needs Game's stores and embedded documents.
+class LoadingManager : public Manager {
+public:
+    explicit LoadingManager(SpriteContainer* container);
+
+    // For whatever shows the progress: one of the first two, then ratios up to 1, then the end.
+    Signal<> firstLoadingBegan;
+    Signal<> menuReloadBegan;
+    Signal<double> progressed;
+    Signal<> loadingEnded;
+
+    // Installs the level files, then loads the common and the menu store.
+    void firstLoading(Callback onComplete);
+    // Empties the menu store and loads it again; events::LoadingBackState::COMPLETE follows.
+    void reloadAssetsMenu();
+
+    // These three only queue folders. The caller starts the load.
+    static void setLoadingPath(AssetManager& store);
+    void setupBookStateAssets(std::string_view bookId);
+    void setuploadChapterStateAssets(std::string_view bookId, std::string_view chapterId, bool showStoryboard,
+                                     bool isLastLevel);
+
+    // Whether every file of a chapter's or a book's package is in the storage folder.
+    bool packageExists(std::string_view packageId) const;
+
+private:
+    void loadCommonAndMenu();
+    void recordRatio(double& ofStore, double ratio);
+    void completeFirstLoading();
+    void loadMenu();
+    void completeMenuReload();
+
+    DownloadDescriptor m_descriptor;
+    Callback m_onComplete;
+    double m_commonRatio = 0;
+    double m_menuRatio = 0;
+};
