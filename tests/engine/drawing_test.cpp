@@ -1,0 +1,115 @@
+#include "engine/display/image.h"
+#include "platform/files.h"
+#include "platform/image_codec.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Color RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
+
+class DrawingTest : public EngineTest {
+protected:
+    // Draws the stage and reads the window's pixels at these points.
+    std::vector<Color> colorsAt(const std::vector<Point>& points) {
+        const platform::Bitmap picture = runtime().screenshot();
+        std::vector<Color> colors;
+        for (const Point point : points) {
+            const uint8_t* pixel = &picture.pixels.at(4 * static_cast<size_t>(point.y * picture.width + point.x));
+            colors.push_back(static_cast<Color>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
+        }
+        return colors;
+    }
+
+    // 100 by 100: red and green above, blue and clear below.
+    static Texture quarters() {
+        return Texture(std::make_shared<TexturePage>(100, 100, [] {
+            platform::Bitmap bitmap{100, 100, std::vector<uint8_t>(40000)};
+            for (int i = 0; i < 10000; ++i)
+                if (const int quarter = i / 5000 * 2 + i % 100 / 50; quarter < 3)
+                    bitmap.pixels[4 * i + quarter] = bitmap.pixels[4 * i + 3] = 255;
+            return bitmap;
+        }));
+    }
+};
+
+using testing::ElementsAre;
+
+TEST_F(DrawingTest, TurnsMirrorsAndScalesAboutThePivot) {
+    Image* image = stage.add<Image>(quarters());
+    image->setPivot(50, 50);
+    image->setPosition(300, 300);
+    const std::vector<Point> corners{{280, 280}, {320, 280}, {280, 320}, {320, 320}, {220, 220}};
+    EXPECT_THAT(colorsAt(corners), ElementsAre(RED, GREEN, BLUE, BLACK, BLACK));
+    image->rotation = PI / 2;
+    EXPECT_THAT(colorsAt(corners), ElementsAre(BLUE, RED, BLACK, GREEN, BLACK));
+    image->rotation = 0;
+    image->scaleX = -2;
+    image->scaleY = 2;
+    EXPECT_THAT(colorsAt(corners), ElementsAre(GREEN, RED, BLACK, BLUE, GREEN));
+}
+
+TEST_F(DrawingTest, ClipsScaleWithTheirParentsAndNest) {
+    Sprite* parent = stage.add<Sprite>();
+    parent->setPosition(100, 50);
+    parent->setScale(2);
+    Sprite* clipped = parent->add<Sprite>();
+    clipped->clipRect = Rect{10, 10, 20, 20};
+    clipped->add<Quad>(500, 500, RED);
+    Sprite* apart = clipped->add<Sprite>();
+    apart->clipRect = Rect{100, 100, 20, 20};
+    apart->add<Quad>(500, 500, GREEN);
+    stage.add<Quad>(10, 10, BLUE);
+
+    EXPECT_THAT(colorsAt({{119, 70}, {120, 69}, {120, 70}, {159, 109}, {160, 109}, {159, 110}, {310, 260}, {5, 5}}),
+                ElementsAre(BLACK, BLACK, RED, RED, BLACK, BLACK, BLACK, BLUE));
+}
+
+TEST_F(DrawingTest, BlendsHalfClearRedOverGrey) {
+    stage.add<Quad>(10, 10, 0x808080);
+    Quad* above = stage.add<Quad>(10, 10, RED);
+    above->alpha = 0.5;
+    const std::pair<BlendMode, Color> cases[] = {{BlendMode::NORMAL, 0xC04040},
+                                                 {BlendMode::NONE, 0x800000},
+                                                 {BlendMode::ADD, 0xFF8080},
+                                                 {BlendMode::MULTIPLY, 0x804040},
+                                                 {BlendMode::ERASE, 0x404040}};
+    for (const auto& [mode, expected] : cases) {
+        above->blendMode = mode;
+        const Color color = colorsAt({{5, 5}})[0];
+        for (const int shift : {0, 8, 16})
+            EXPECT_NEAR(color >> shift & 0xFF, expected >> shift & 0xFF, 1) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(DrawingTest, ThreeHundredSpritesOfOnePageAreOneDrawCall) {
+    const Texture page = quarters();
+    for (int i = 0; i < 300; ++i) {
+        Image* image = stage.add<Sprite>()->add<Image>(page.subTexture({i % 2 * 50, 0, 50, 50}));
+        image->setPosition(i % 20 * 50, i / 20 * 50);
+    }
+    EXPECT_EQ(runtime().draw(), 1);
+    EXPECT_THAT(colorsAt({{25, 25}, {975, 725}}), ElementsAre(RED, GREEN));
+}
+
+TEST_F(DrawingTest, AWideWindowGetsBlackMargins) {
+    stage.add<Quad>(3000, 3000, RED)->setPosition(-1000, -1000);
+    machine.window().resize(1000, 384);
+    EXPECT_THAT(colorsAt({{243, 0}, {244, 0}, {755, 383}, {756, 383}}), ElementsAre(BLACK, RED, RED, BLACK));
+    EXPECT_EQ(contentScale(), 0.5);
+}
+
+TEST(ImageCodec, KeepsPremultipliedPixelsAndRefusesATruncatedFile) {
+    const platform::TemporaryFolder folder;
+    const platform::Bitmap bitmap{2, 1, {255, 10, 20, 255, 51, 0, 17, 51}};
+    ASSERT_TRUE(platform::writePng(folder.name() + "/a.png", bitmap));
+    const std::string bytes = *platform::readNativeFile(folder.name() + "/a.png");
+    EXPECT_EQ(platform::decodeImage(bytes).bitmap.pixels, bitmap.pixels);
+
+    for (const size_t length : {size_t{0}, size_t{6}, bytes.size() - 24}) {
+        const platform::DecodedImage cut = platform::decodeImage(bytes.substr(0, length));
+        EXPECT_EQ(cut.bitmap.width, 0) << length;
+        EXPECT_NE(cut.error, "") << length;
+    }
+}
+
+} // namespace

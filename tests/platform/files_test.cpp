@@ -1,0 +1,72 @@
+#include "platform/files.h"
+#include "platform/settings.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+class FilesTest : public testing::Test {
+protected:
+    TemporaryFolder root;
+    Files files{root.name() + "/app", root.name() + "/storage", root.name() + "/packages"};
+    // Writes anywhere below the root.
+    Files installer{"", root.name(), ""};
+};
+
+TEST_F(FilesTest, StoredFilesHideInstalledOnesWhichAreNeverChanged) {
+    for (const char* name : {"packages/book/a.xml", "packages/book/b.xml", "packages/book/deep/c.xml"})
+        ASSERT_TRUE(installer.write(inStorage(name), "installed"));
+    ASSERT_TRUE(files.write(inStorage("book/b.xml"), "stored"));
+
+    EXPECT_EQ(files.read(inStorage("book/a.xml")), "installed");
+    EXPECT_EQ(files.read(inStorage("book/b.xml")), "stored");
+    EXPECT_THAT(files.list(inStorage("book/")), ElementsAre(inStorage("book/a.xml"), inStorage("book/b.xml")));
+    EXPECT_EQ(files.listTree(inStorage("book")).back(), inStorage("book/deep/c.xml"));
+    EXPECT_THAT(files.listTree(inApplication("book")), ElementsAre());
+    EXPECT_EQ(files.read(inStorage("book")), std::nullopt);
+
+    EXPECT_FALSE(files.remove(inStorage("book/a.xml")));
+    EXPECT_TRUE(files.remove(inStorage("book/b.xml")));
+    EXPECT_EQ(files.read(inStorage("book/b.xml")), "installed");
+}
+
+TEST_F(FilesTest, AFailureAtAnyStepKeepsTheOldFileWhole) {
+    const Path save = inStorage("saves/save.xml");
+    ASSERT_TRUE(files.write(save, "the old one"));
+    for (const WriteStep step : {WriteStep::OPEN, WriteStep::WRITE, WriteStep::SYNC, WriteStep::RENAME}) {
+        files.failsAt = step;
+        EXPECT_FALSE(files.write(save, "new"));
+        EXPECT_EQ(files.read(save), "the old one");
+    }
+    files.failsAt.reset();
+    EXPECT_TRUE(files.write(save, "new"));
+    EXPECT_EQ(files.read(save), "new");
+    EXPECT_FALSE(files.write(save / "below_a_file", "new"));
+}
+
+TEST_F(FilesTest, NoPathLeavesItsFolder) {
+    ASSERT_TRUE(installer.write(inStorage("secret"), "x"));
+    ASSERT_TRUE(files.write(inStorage("a/..b"), "x"));
+    for (const std::string& path : {std::string("../secret"), std::string("a/../../secret"), root.name() + "/secret"}) {
+        EXPECT_FALSE(files.exists(inStorage(path))) << path;
+        EXPECT_FALSE(files.write(inStorage(path), "y")) << path;
+        EXPECT_FALSE(files.remove(inStorage(path))) << path;
+    }
+    EXPECT_FALSE(files.write(inApplication("a"), "y"));
+}
+
+TEST(Settings, TheFileOverridesOnlyWhatItNames) {
+    Settings settings;
+    EXPECT_FALSE(settings.read("<Settings>"));
+    EXPECT_FALSE(settings.anyHostSet());
+    EXPECT_TRUE(settings.read("<Settings><backendHost> https://b.test/ </backendHost></Settings>"));
+    EXPECT_EQ(settings.backendHost, "https://b.test");
+    EXPECT_EQ(settings.pageToProbe(), "https://b.test/");
+    EXPECT_EQ(settings.saveCipherKey, Settings{}.saveCipherKey);
+}
+
+} // namespace
+} // namespace platform
