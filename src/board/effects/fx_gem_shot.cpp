@@ -1,0 +1,40 @@
+#include "board/effects/fx_gem_shot.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "services/board_geometry.h"
+#include "services/level.h"
+
+#include <cmath>
+
+namespace {
+
+// Board widths a second, along the row or column.
+constexpr double VELOCITY = 1.8;
+
+} // namespace
+
+FxGemShot::FxGemShot(Point from, Point to, Callback onArrival) : m_target(to), m_onArrival(std::move(onArrival)) {
+    setPosition(from);
+}
+
+void FxGemShot::awake() {
+    SpriteComponent::awake();
+    // It is drawn flying to the right.
+    auto* ball = add<Image>(Level::assets().getTexture("fx_gemshot_shotball"));
+    ball->centerPivot();
+
+    const Point way = m_target - position();
+    const bool horizontal = std::abs(way.x) > BoardGeometry::TABLE_SHIFT() / 2.0;
+    if (horizontal)
+        ball->scaleX = way.x < 0 ? -1 : 1;
+    else
+        ball->rotation = way.y > 0 ? PI / 2 : -PI / 2;
+
+    const double seconds = std::abs(horizontal ? way.x : way.y) / (BoardGeometry::width() * VELOCITY);
+    tween(Level::juggler(), this, seconds).moveTo(m_target).onComplete([this] {
+        if (m_onArrival)
+            m_onArrival();
+        destroy();
+    });
+}

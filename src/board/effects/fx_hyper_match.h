@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/component.h"
+#include "events/fx_hyper_match.h"
+
+class Gem;
+
+// A volley of stars from one point at many gems, behind the chapter mask. It removes and scores nothing: its events
+// hand each gem back to its creator, who also destroys it once it is complete.
+class FxHyperMatch : public SpriteComponent {
+public:
+    // Called once, after HYPER_EFFECT_COMPLETE, unless a listener to that has destroyed the volley.
+    Callback onComplete;
+
+    // The origin and the gems' positions are taken as they are. With no gems it completes within the call.
+    void animate(Point origin, const std::vector<Gem*>& gems, double interval = 0.1);
+
+protected:
+    void onDestroy() override;
+
+private:
+    struct Shot {
+        Handle<Gem> gem;
+        bool addPowerup;
+    };
+
+    void shoot(Point origin, const Shot& shot);
+    void land(const Shot& shot);
+    void complete();
+};

@@ -1,0 +1,108 @@
+#include "board/effects/gem_effects.h"
+
+#include "core/animation/multi_animated_component.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/random.h"
+#include "services/game.h"
+#include "services/level.h"
+
+namespace {
+
+struct Sparks {
+    const char* particleFile;
+    const char* texture;
+    double seconds;
+};
+constexpr std::array<Sparks, 3> SPARKS{{
+    {"fx_match_generic", "fx_match", 0.075},
+    {"fx_streakHorizontal", "fx_streak", 0.4},
+    {"fx_streakVertical", "fx_streak", 0.4},
+}};
+
+struct SparkColors {
+    ParticleColor start, startVariance, end;
+};
+// By preset.
+constexpr std::array<SparkColors, 5> MATCH_COLORS{{
+    {{0, 1, 1, 1}, {0, 0, 0.3, 0}, {0, 0, 1, 1}},
+    {{0, 1, 0, 1}, {0, 0, 0.5, 0}, {0, 1, 0, 1}},
+    {{1, 0.2, 1, 1}, {0, 0.3, 0, 0}, {0, 0, 1, 1}},
+    {{0.8, 0, 0, 1}, {0, 0.3, 0, 0}, {0.1, 0, 0, 1}},
+    {{0.7, 0.7, 0.7, 1}, {}, {0.25, 0.25, 0.25, 1}},
+}};
+
+constexpr double EXPLOSION_LIFT = 10;
+constexpr double FIREBALL_END_ALPHA = 0.75;
+constexpr double RING_START_ALPHA = 0.7;
+constexpr double RING_START_SCALE = 0.5;
+constexpr double RING_END_SCALE = 3;
+constexpr double RING_TIME = 0.8;
+
+// Of the way up, and again of the way down.
+constexpr double THROW_TIME = 0.5;
+constexpr double LOWEST_THROW = 100;
+constexpr double HIGHEST_THROW = 200;
+constexpr double WIDEST_THROW = 250;
+constexpr double THROW_SWELL = 1.2;
+
+} // namespace
+
+GemParticles::GemParticles() {
+    for (size_t i = 0; i < SPARKS.size(); ++i)
+        m_emitters[i] = add<ParticleEmitter>(Level::assets().getParticleConfig(SPARKS[i].particleFile),
+                                             Game::assets().getTexture(SPARKS[i].texture));
+}
+
+void GemParticles::start(Point at, Preset preset) {
+    const size_t kind = preset == LINECRASHER_H ? 1 : preset == LINECRASHER_V ? 2 : 0;
+    ParticleEmitter& emitter = *m_emitters[kind];
+    if (kind == 0) {
+        const SparkColors& colors = MATCH_COLORS.at(preset);
+        emitter.config.startColor = colors.start;
+        emitter.config.startColorVariance = colors.startVariance;
+        emitter.config.endColor = colors.end;
+    }
+    emitter.setEmitterPosition(at);
+    emitter.start(SPARKS[kind].seconds);
+}
+
+GemExplodeSheet::GemExplodeSheet()
+    : m_fireball(add<CenterFrameReel>(Level::assets().getTextures("fx_explosion_"), Constants::FPS)),
+      m_ring(add<Image>(Level::assets().getTexture("fx_ring"))) {
+    m_ring->centerPivot();
+    m_ring->blendMode = BlendMode::ADD;
+    m_fireball->alpha = m_ring->alpha = 0;
+}
+
+void GemExplodeSheet::start(Point at) {
+    setPosition(at.x, at.y - EXPLOSION_LIFT);
+
+    m_fireballTween.destroy();
+    m_fireball->setCurrentFrame(0);
+    m_fireball->alpha = 1;
+    m_fireballTween = tween(Level::juggler(), m_fireball, m_fireball->totalTime())
+                          .frameTo(m_fireball->lastFrame())
+                          .fadeTo(FIREBALL_END_ALPHA)
+                          .onComplete([this] { m_fireball->alpha = 0; });
+
+    m_ringTween.destroy();
+    m_ring->setScale(RING_START_SCALE);
+    m_ring->alpha = RING_START_ALPHA;
+    m_ringTween = tween(Level::juggler(), m_ring, RING_TIME).scaleTo(RING_END_SCALE).fadeTo(0).ease(Ease::OUT);
+}
+
+FxFlyingGem::FxFlyingGem(Texture texture, Point at) {
+    setPosition(at);
+    add<Image>(std::move(texture))->centerPivot();
+}
+
+void FxFlyingGem::awake() {
+    SpriteComponent::awake();
+    const double height = randomReal(LOWEST_THROW, HIGHEST_THROW);
+    const double drift = randomReal(-WIDEST_THROW, WIDEST_THROW);
+    Juggler& clock = Level::juggler();
+    tween(clock, this, THROW_TIME).yTo(y - height).scaleTo(THROW_SWELL).ease(Ease::OUT).repeat(2).reverse();
+    tween(clock, this, THROW_TIME).fadeTo(0).delay(THROW_TIME);
+    tween(clock, this, 2 * THROW_TIME).xTo(x + drift).rotateTo(2 * PI).onComplete([this] { destroy(); });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/component.h"
+
+// A hand that shows, again and again, which way to swipe a gem.
+class FxArrowTutorial : public SpriteComponent {
+public:
+    // "UP", "DOWN", "LEFT" or "RIGHT", as on the screen. With any other word the hand only taps.
+    explicit FxArrowTutorial(Point at = {}, std::string_view direction = "LEFT");
+
+protected:
+    void awake() override;
+
+private:
+    void press();
+    void slide();
+    void lift();
+
+    Point m_slide;
+    DisplayObject* m_circle;
+    DisplayObject* m_hand;
+};

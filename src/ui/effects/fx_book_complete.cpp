@@ -1,0 +1,146 @@
+#include "ui/effects/fx_book_complete.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/text/text_field.h"
+#include "engine/text/utf8.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+
+namespace {
+
+constexpr double BACK_LIGHT_SCALE = 7.21;
+constexpr double SCREEN_GLARE_SCALE = 21.498;
+constexpr double SWOLLEN_SCALE = 1.16;
+constexpr double SWELL_TIME = 0.65;
+constexpr double HOLD_TIME = 1.5;
+constexpr double SETTLE_TIME = 1;
+constexpr double CLOSING_PAUSE = 0.5;
+
+constexpr double UPPER_CAPTION_HEIGHT = 130;
+constexpr double UPPER_CAPTION_GAP = 50;
+constexpr double LOWER_CAPTION_HEIGHT = 250;
+
+TextFieldStyle upperCaptionStyle() {
+    return {.size = 73,
+            .letterSpacing = 4,
+            .nativeFilters = {
+                BevelFilter{.distance = 1, .angle = 90, .shadowAlpha = 0.4, .blurX = 2, .blurY = 2, .strength = 0.93},
+                DropShadowFilter{.distance = 2, .angle = 90, .alpha = 0.5, .strength = 1.42}}};
+}
+
+TextFieldStyle lowerCaptionStyle() {
+    const std::vector<GradientStop> sheen{{0xF4D927, 0, 0},   {0x7D7B2F, 0, 0},   {0x77890E, 0, 76},
+                                          {0x807C0D, 1, 133}, {0x989F00, 1, 145}, {0xDCE800, 1, 255}};
+    return {.size = 80,
+            .letterSpacing = 2,
+            .color = 0xDCE800,
+            .nativeFilters = {
+                GradientGlowFilter{
+                    .distance = 64, .angle = 90, .stops = sheen, .blurX = 104, .blurY = 104, .strength = 3.08},
+                BevelFilter{.distance = 3, .angle = 90, .shadowAlpha = 0.17, .blurX = 5, .blurY = 5, .strength = 4.34},
+                DropShadowFilter{.distance = 2, .angle = 90, .blurX = 9, .blurY = 9, .strength = 10}}};
+}
+
+} // namespace
+
+FxStarBurst::FxStarBurst(const Texture& ray, Point at, int count, double gap) {
+    setPosition(at);
+    for (int i = 0; i < count; ++i) {
+        auto* image = add<Image>(ray);
+        image->setPivot(ray.width() / 2, -gap);
+        image->rotation = 2 * PI * i / count;
+    }
+}
+
+void FxStarBurst::play(const RayStretch& stretch) {
+    const double half = stretch.totalDuration / 2;
+    for (DisplayObject* ray : children()) {
+        ray->alpha = stretch.startAlpha;
+        ray->scaleY = stretch.startScale;
+        tween(defaultJuggler(), ray, half).scaleTo(1, stretch.endScale / 2);
+        tween(defaultJuggler(), ray, half).scaleTo(1, stretch.endScale).fadeTo(stretch.endAlpha).delay(half);
+    }
+}
+
+void FxBookComplete::play(Callback onComplete) {
+    if (!m_book)
+        return;
+    m_onComplete = std::move(onComplete);
+    addLights();
+    addCaptions();
+    swell();
+}
+
+void FxBookComplete::addLights() {
+    Sprite& container = *m_book->parent();
+    const AssetManager& store = Game::assetsMenu();
+    const auto light = [&](std::string_view texture, double scale) {
+        auto* image = keep(make<Image>(store.getTexture(texture)));
+        image->centerPivot();
+        image->setPosition(m_book->position());
+        image->setScale(scale);
+        image->touchable = false;
+        return image;
+    };
+
+    m_backLight = light("book_completion_lighting", BACK_LIGHT_SCALE);
+    container.addChildAt(m_backLight, 0);
+    m_starBurst = keep(make<FxStarBurst>(store.getTexture("book_completion_godRay"), m_book->position()));
+    m_starBurst->touchable = false;
+    container.addChildAt(m_starBurst, 0);
+
+    m_bookGlare = container.addChild(light("book_completion_bookFlash", 1));
+    m_bookGlare->blendMode = BlendMode::ADD;
+    m_screenGlare = container.addChild(light("book_completion_lighting", SCREEN_GLARE_SCALE));
+}
+
+void FxBookComplete::addCaptions() {
+    const auto caption = [this](std::string_view key, double height, TextFieldStyle style, double pivotY, double top) {
+        const std::string text = utf8::upper(LanguageManager::instance().getPhrase(key));
+        auto* field = keep(m_book->parent()->add<TextField>(Constants::GameWidth(), height, text, std::move(style)));
+        field->setPivot(Constants::CenterX(), pivotY);
+        field->setPosition(m_book->x, top);
+        field->touchable = false;
+        return field;
+    };
+    m_captions = {caption("congratulations", UPPER_CAPTION_HEIGHT, upperCaptionStyle(), UPPER_CAPTION_HEIGHT,
+                          m_book->y - m_book->pivotY - UPPER_CAPTION_GAP),
+                  caption("storyComplete", LOWER_CAPTION_HEIGHT, lowerCaptionStyle(), 0, m_book->y + m_book->pivotY)};
+}
+
+void FxBookComplete::swell() {
+    m_starBurst->play();
+    tween(defaultJuggler(), m_book, SWELL_TIME)
+        .scaleTo(SWOLLEN_SCALE)
+        .ease(Ease::OUT)
+        .onProgress([this](double progress) {
+            m_bookGlare->alpha = m_screenGlare->alpha = 1 - progress;
+            m_bookGlare->setScale(m_book->scaleX);
+            keepCaptionsInProportion();
+        })
+        .onComplete([this] { settle(); });
+}
+
+void FxBookComplete::settle() {
+    tween(defaultJuggler(), m_book, SETTLE_TIME)
+        .scaleTo(1)
+        .ease(Ease::OUT)
+        .delay(HOLD_TIME)
+        .onProgress([this](double progress) {
+            m_backLight->alpha = m_captions[0]->alpha = m_captions[1]->alpha = 1 - progress;
+            keepCaptionsInProportion();
+        })
+        .onComplete([this] { delayCall(&FxBookComplete::animationComplete, CLOSING_PAUSE); });
+}
+
+void FxBookComplete::keepCaptionsInProportion() {
+    for (DisplayObject* caption : m_captions)
+        caption->setScale(1 / m_book->scaleX);
+}
+
+void FxBookComplete::animationComplete() {
+    destroy();
+    if (m_onComplete)
+        m_onComplete();
+}

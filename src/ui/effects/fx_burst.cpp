@@ -1,0 +1,45 @@
+#include "ui/effects/fx_burst.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/particles/particle_emitter.h"
+#include "services/game.h"
+#include "services/level.h"
+
+namespace {
+
+constexpr double POOF_EMISSION_TIME = 0.1;
+constexpr double POOF_LINGER_TIME = 2;
+
+} // namespace
+
+FxBurst::FxBurst(Point at, std::string_view particleFile, std::string_view texture, double seconds)
+    : FxBurst(at, particleFile, texture, seconds, Level::assets(), Game::assets()) {}
+
+FxBurst::FxBurst(Point at, std::string_view particleFile, std::string_view texture, double seconds,
+                 const AssetManager& fileStore, const AssetManager& textureStore)
+    : m_burstDuration(seconds),
+      m_emitter(add<ParticleEmitter>(fileStore.getParticleConfig(particleFile), textureStore.getTexture(texture))) {
+    setPosition(at);
+}
+
+void FxBurst::awake() {
+    SpriteComponent::awake();
+    m_emitter->completed.connect(this, [this] { destroy(); });
+    m_emitter->start(m_burstDuration);
+}
+
+FxCharacterPoof::FxCharacterPoof(Point at, double scale, double opacity) {
+    setPosition(at);
+    setScale(scale);
+    alpha = opacity;
+}
+
+void FxCharacterPoof::awake() {
+    SpriteComponent::awake();
+    const AssetManager& store = Level::assets();
+    auto* smoke = add<ParticleEmitter>(store.getParticleConfig("fx_character_poof"), store.getTexture("B_WSwirl_light"),
+                                       Level::juggler());
+    smoke->start();
+    after(defaultJuggler(), POOF_EMISSION_TIME, [smoke] { smoke->stop(); });
+    after(defaultJuggler(), POOF_EMISSION_TIME + POOF_LINGER_TIME, [this] { destroy(); });
+}

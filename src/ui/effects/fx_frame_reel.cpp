@@ -1,0 +1,47 @@
+#include "ui/effects/fx_frame_reel.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/display/movie_clip.h"
+#include "services/constants.h"
+#include "services/level.h"
+
+namespace {
+
+constexpr double SPARKLE_LIFT = 20;
+
+} // namespace
+
+FxFrameReel::FxFrameReel(Point at, std::string_view texturePrefix, const AssetManager& store, FrameReelOptions options)
+    : m_options(options),
+      m_frameReel(add<MovieClip>(store.getTextures(texturePrefix), options.fps > 0 ? options.fps : Constants::FPS)) {
+    setPosition(at);
+    m_frameReel->centerPivot();
+}
+
+void FxFrameReel::awake() {
+    SpriteComponent::awake();
+    if (m_options.autoStart)
+        start();
+}
+
+void FxFrameReel::start() {
+    m_tween.destroy();
+    m_frameReel->setCurrentFrame(0);
+    m_tween = tween(defaultJuggler(), m_frameReel, m_frameReel->totalTime())
+                  .frameTo(m_frameReel->lastFrame())
+                  .onComplete([this] {
+                      completed.emit();
+                      if (m_options.autoDestroy)
+                          destroy();
+                  });
+}
+
+void FxPickupBorder::awake() {
+    SpriteComponent::awake();
+    auto* sparkle = add<MovieClip>(Level::assets().getTextures("fx_pickupitem_"), Constants::FPS);
+    sparkle->centerPivot();
+    sparkle->pivotY += SPARKLE_LIFT;
+    tween(Level::juggler(), sparkle, sparkle->totalTime()).frameTo(sparkle->lastFrame()).onComplete([this] {
+        destroy();
+    });
+}

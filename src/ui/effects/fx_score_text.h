@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/component.h"
+
+// A number that pops up where points were scored, and floats away.
+class FxScoreText : public SpriteComponent {
+public:
+    static constexpr Color DEFAULT_COLOR = 0xFEF810;
+
+    FxScoreText(Point at, int value, bool isBigSize = false, Color color = DEFAULT_COLOR);
+
+protected:
+    void awake() override;
+
+private:
+    void rise();
+    void fade();
+
+    int m_value;
+    bool m_isBigSize;
+    Color m_color;
+};

@@ -1,0 +1,87 @@
+#include "ui/effects/menu_sparkles.h"
+
+#include "core/animation/tween_stack.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/random.h"
+#include "services/game.h"
+
+namespace {
+
+constexpr Rect SKY{410, 0, 270, 80};
+constexpr double TWINKLE_TIME = 1;
+constexpr double LONGEST_TWINKLE_WAIT = 2;
+
+constexpr double TRAIL_RATE = 236;
+constexpr double TRAIL_SIDE_TIME = 0.7;
+constexpr double TRAIL_FADE_TIME = 0.5;
+
+constexpr double SHOCKWAVE_DROP = 3;
+constexpr double DOTS_LIFT = 5;
+
+ParticleEmitter* addEmitter(Sprite& parent, std::string_view particleFile, std::string_view texture) {
+    return parent.add<ParticleEmitter>(Game::assets().getParticleConfig(particleFile),
+                                       Game::assets().getTexture(texture));
+}
+
+} // namespace
+
+FxShinningStar::FxShinningStar() : m_star(add<Image>(Game::assetsMenu().getTexture("shining_star"))) {
+    m_star->centerPivot();
+    m_star->alpha = 0;
+    m_star->setScale(0);
+    twinkle();
+}
+
+void FxShinningStar::twinkle() {
+    x = randomReal(SKY.x, SKY.right());
+    y = randomReal(SKY.y, SKY.bottom());
+    tween(defaultJuggler(), m_star, TWINKLE_TIME)
+        .rotateTo(PI)
+        .fadeTo(1)
+        .scaleTo(1)
+        .ease(Ease::IN)
+        .delay(randomReal(0, LONGEST_TWINKLE_WAIT))
+        .repeat(2)
+        .reverse()
+        .onComplete([this] { twinkle(); });
+}
+
+void FxRectOutline::animate() {
+    const Point start(m_target.x - borderBuffer, m_target.y - borderBuffer);
+    const Point end(m_target.right() + borderBuffer, m_target.bottom() + borderBuffer);
+    runTrail(start, {start.x, end.y}, end);
+    runTrail(start, {end.x, start.y}, end);
+}
+
+void FxRectOutline::runTrail(Point start, Point corner, Point end) {
+    ParticleEmitter* trail = addEmitter(*this, "fx_pixieDust", "particle_star_white");
+    trail->emissionRate = TRAIL_RATE;
+    trail->setEmitterPosition(start);
+    trail->visible = false;
+    trail->start();
+
+    auto* way = make<TweenStack>();
+    const auto runTo = [&](Point point) -> Tween& {
+        return way->append(trail, TRAIL_SIDE_TIME).animate(trail->emitterX, point.x).animate(trail->emitterY, point.y);
+    };
+    runTo(corner).delay(delay).onStart([trail] { trail->visible = true; });
+    runTo(end);
+    way->append(trail, TRAIL_FADE_TIME).fadeTo(0);
+    way->onComplete = [this] { destroy(); };
+    way->animate();
+}
+
+void FxNodeActiveIdle::awake() {
+    SpriteComponent::awake();
+    // It spreads beneath the node's own pictures, but ends with this effect.
+    ParticleEmitter* shockwave = keep(addEmitter(*this, "fx_pulseIn", "shockwave"));
+    parent()->addChildAt(shockwave, 0);
+    shockwave->emitterY += SHOCKWAVE_DROP;
+    shockwave->start();
+
+    ParticleEmitter* dots = addEmitter(*this, "fx_pulseDots", "glowdot");
+    dots->emitterY -= DOTS_LIFT;
+    dots->start();
+}
