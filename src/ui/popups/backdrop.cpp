@@ -1,0 +1,7 @@
+#include "ui/popups/backdrop.h"
+
+#include "services/constants.h"
+
+Backdrop::Backdrop(double opacity) : Quad(Constants::GameWidth(), Constants::GameHeight(), BLACK) {
+    alpha = opacity;
+}

@@ -1,0 +1,130 @@
+#include "ui/popups/chapter_progress_bar.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/random.h"
+#include "engine/text/text_field.h"
+#include "engine/xml/xml_mapper.h"
+#include "events/chapter_state.h"
+#include "models/hints_list.h"
+#include "services/game.h"
+#include "services/xml_manager.h"
+#include "ui/popups/backdrop.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+
+namespace {
+
+struct Layout {
+    double barY;
+    // Of the hint's lower edge.
+    double hintY;
+    double scale;
+};
+constexpr PerDevice<Layout> LAYOUT{.phone = {910, 876, 0.7}, .tablet = {708, 668, 1}};
+
+constexpr double BACKGROUND_SCALE = 4.1;
+constexpr double LOGO_Y = 75;
+constexpr Point FILL_AT{-1, -9};
+constexpr Point FILL_SCALE{0.985, 1.2};
+constexpr double LOADING_TEXT_Y = -8;
+constexpr Point LOADING_TEXT_SCALE{1.1, 0.9};
+constexpr double TEXT_SIZE = 20;
+
+constexpr double TIME_TWEEN_IN = 1.2;
+constexpr double BLINK_TIME = 0.5;
+constexpr double BLINK_ALPHA = 0.6;
+
+} // namespace
+
+ChapterProgressBar::ChapterProgressBar(std::string bookId, std::string chapterId, int level)
+    : m_bookId(std::move(bookId)), m_chapterId(std::move(chapterId)), m_level(level) {}
+
+void ChapterProgressBar::awake() {
+    IProgressBar::awake();
+    add<Image>(Game::assets().getTexture("loadingBackground"))->setScale(BACKGROUND_SCALE);
+    m_elements = add<Sprite>();
+    addLogo();
+    addBar();
+    if (const std::optional<HintItem> hint = chooseHint())
+        addHint(*hint);
+}
+
+void ChapterProgressBar::setRatio(double ratio) {
+    m_ratio = ratio;
+    if (!m_fill)
+        return;
+    m_fillHolder->clipRect = m_fill->bounds();
+    m_fillHolder->clipRect->width *= ratio;
+}
+
+void ChapterProgressBar::hideElements(double time, Callback onComplete) {
+    tween(defaultJuggler(), m_elements, time).fadeTo(0).onComplete(std::move(onComplete));
+}
+
+void ChapterProgressBar::activeClickToContinue() {
+    m_loadingText->setText(phrase(Constants::device() == Constants::WEB ? "clickToContinue" : "tapToContinue"));
+    tween(defaultJuggler(), m_loadingText, BLINK_TIME).fadeTo(BLINK_ALPHA).repeat(Tween::ENDLESS).reverse();
+
+    touchable = true;
+    auto* touchArea = add<Backdrop>(0);
+    touchArea->touched.connect(this, [this, touchArea](const Touch& touch) {
+        if (!touch.ended())
+            return;
+        touchArea->touched.disconnect(this);
+        appBroadcast(events::ChapterState::LOADING_COMPLETE);
+    });
+}
+
+std::optional<HintItem> ChapterProgressBar::chooseHint() const {
+    const auto hints = readXml<HintsList>(Game::xmlManager().getXml("hints_list"));
+    const std::string bookTag = m_bookId.substr(m_bookId.rfind('.') + 1);
+    const std::string levelTag = m_chapterId.empty() || m_level == 0 ? "" : m_chapterId + std::to_string(m_level);
+    const HintItem* hint = hints.getHint(randomReal(), bookTag, levelTag);
+    return hint ? std::optional(*hint) : std::nullopt;
+}
+
+void ChapterProgressBar::addLogo() {
+    auto* logo = m_elements->add<Image>(Game::assets().getTexture("game_logo"));
+    logo->pivotX = logo->width() / 2;
+    logo->setPosition(Constants::CenterX(), LOGO_Y);
+    fadeIn(logo);
+}
+
+void ChapterProgressBar::addBar() {
+    auto* bar = m_elements->add<Sprite>();
+    bar->setPosition(Constants::CenterX(), LAYOUT->barY);
+    bar->setScale(LAYOUT->scale);
+    auto* background = bar->add<Image>(Game::assets().getTexture("loadingBarBackground"));
+    background->centerPivot();
+    m_hintWidth = background->width();
+
+    m_fillHolder = bar->add<Sprite>();
+    m_fill = m_fillHolder->add<Image>(Game::assets().getTexture("loadingBarFill"));
+    m_fill->centerPivot();
+    m_fill->setPosition(FILL_AT);
+    m_fill->scaleX = FILL_SCALE.x;
+    m_fill->scaleY = FILL_SCALE.y;
+    setRatio(m_ratio);
+
+    const TextFieldStyle style{.size = TEXT_SIZE,
+                               .nativeFilters = {DropShadowFilter{.distance = 3, .angle = 90, .blurX = 2, .blurY = 2}}};
+    m_loadingText = bar->add<TextField>(background->width(), background->height(), upperPhrase("loading"), style)
+                        ->centeredAt(0, LOADING_TEXT_Y);
+    m_loadingText->scaleX = LOADING_TEXT_SCALE.x;
+    m_loadingText->scaleY = LOADING_TEXT_SCALE.y;
+}
+
+void ChapterProgressBar::addHint(const HintItem& hint) {
+    const TextFieldStyle style = Styles::pt20WhiteBlack.withSize(TEXT_SIZE).withSpacing(1);
+    TextField* text = m_elements->add<TextField>(m_hintWidth, 0, phrase(hint.body), style);
+    text->autoSized(AutoSize::VERTICAL)->at(Constants::CenterX(), LAYOUT->hintY);
+    text->setPivot(text->width() / 2, text->height());
+    text->setScale(LAYOUT->scale);
+    fadeIn(text);
+}
+
+void ChapterProgressBar::fadeIn(DisplayObject* part) {
+    part->alpha = 0;
+    tween(defaultJuggler(), part, TIME_TWEEN_IN).fadeTo(1).ease(Ease::OUT);
+}

@@ -1,0 +1,54 @@
+#include "ui/text/curved_text.h"
+
+#include "core/pellar_utils.h"
+#include "engine/text/utf8.h"
+
+#include <cmath>
+
+namespace {
+
+// Added to each letter's box, and so to the bounds that callers place the caption by.
+constexpr double LETTER_MARGIN = 5;
+
+} // namespace
+
+CurvedText::CurvedText(std::string text, TextFieldStyle style, double radius, double startAngle, double endAngle)
+    : m_text(std::move(text)), m_style(std::move(style)), m_radius(radius),
+      m_startAngle(PellarUtils::toRadian(startAngle)),
+      m_totalAngle(PellarUtils::toRadian(std::abs(startAngle) + std::abs(endAngle))) {
+    layOutLetters();
+}
+
+void CurvedText::setText(std::string text) {
+    m_text = std::move(text);
+    layOutLetters();
+}
+
+void CurvedText::layOutLetters() {
+    destroyChildren();
+    const std::vector<std::string> letters = utf8::characters(m_text);
+    if (letters.empty())
+        return;
+
+    std::vector<double> widths;
+    double textWidth = 0;
+    for (const std::string& letter : letters)
+        textWidth += widths.emplace_back(measureText(letter, m_style).x);
+    const double arcLength = m_radius * m_totalAngle;
+    const double shrink = textWidth > arcLength ? arcLength / textWidth : 1;
+    const TextFieldStyle style = m_style.withSize(m_style.size * shrink);
+
+    const auto count = static_cast<double>(letters.size());
+    const double gap = count > 1 ? (arcLength - textWidth * shrink) / (count - 1) : 0;
+    double angle = m_startAngle + m_totalAngle / count;
+    auto* holder = add<Sprite>();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (i > 0)
+            angle += (gap + (widths[i - 1] + widths[i]) * shrink / 2) / m_radius;
+        TextField* field = holder->add<TextField>(letters[i], style)->autoSized(AutoSize::NONE);
+        field->setBoxSize(field->width() + LETTER_MARGIN, field->height() + LETTER_MARGIN);
+        field->centeredAt(m_radius * std::sin(angle), -m_radius * std::cos(angle))->rotation = angle;
+    }
+    const Rect area = holder->bounds();
+    holder->setPosition(-area.x, -area.y);
+}

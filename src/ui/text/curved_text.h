@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/component.h"
+#include "engine/text/text_field.h"
+
+// A caption whose letters stand on an arch and are spread to fill it, for banners and ribbons. It has its size from the
+// start, with the top left corner of its letters at the origin:
+//
+//     add<CurvedText>(upperPhrase("reward"), Styles::yellowOrangeBanner, 1400, -8, 8)->centerPivot();
+class CurvedText : public SpriteComponent, public Readable {
+public:
+    // The angles are degrees, clockwise from the top of the circle. A text too long for the arch is made smaller.
+    CurvedText(std::string text, TextFieldStyle style, double radius, double startAngle, double endAngle);
+
+    const std::string& text() const override { return m_text; }
+    void setText(std::string text);
+    const TextFieldStyle& style() const { return m_style; }
+
+private:
+    void layOutLetters();
+
+    std::string m_text;
+    TextFieldStyle m_style;
+    double m_radius;
+    // In radians.
+    double m_startAngle;
+    double m_totalAngle;
+};

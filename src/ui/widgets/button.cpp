@@ -1,0 +1,67 @@
+#include "ui/widgets/button.h"
+
+#include "services/game.h"
+#include "services/sound/qvr_sound_manager.h"
+
+namespace {
+
+constexpr double HOVER_TIME = 0.1;
+
+} // namespace
+
+Button::Button(Callback callback, const Feel& feel) : m_callback(std::move(callback)), m_feel(feel) {
+    jumpToScale(1);
+    touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
+}
+
+void Button::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    if (!enabled && std::exchange(m_held, false))
+        jumpToScale(1);
+}
+
+void Button::setBaseScale(double scale) {
+    m_baseScale = scale;
+    jumpToScale(1);
+}
+
+void Button::onTouch(const Touch& touch) {
+    if (!m_enabled || !m_callback || !(touch.began() || touch.ended()))
+        return;
+    m_held = touch.began();
+    jumpToScale(m_held ? 1 - m_feel.give : 1);
+    if (m_held)
+        return;
+    if (m_feel.clicks)
+        Game::soundManager().playSfx(QVRSoundManager::SFX_BUTTON_PRESS);
+    // A copy, since the callback may give the button another.
+    const Callback callback = m_callback;
+    callback();
+}
+
+void Button::onMouseRollOver(Point position) {
+    if (!m_enabled || m_held)
+        return;
+    ToolTipCarrier::onMouseRollOver(position);
+    growToScale(1 + m_feel.give);
+}
+
+void Button::onMouseRollOut(Point position) {
+    ToolTipCarrier::onMouseRollOut(position);
+    growToScale(1);
+}
+
+Point Button::scaleAt(double factor) const {
+    return Point{m_feel.mirrored ? -1 : 1, 1} * (m_baseScale * factor);
+}
+
+void Button::jumpToScale(double factor) {
+    m_growing.destroy();
+    scaleX = scaleAt(factor).x;
+    scaleY = scaleAt(factor).y;
+}
+
+void Button::growToScale(double factor) {
+    m_growing.destroy();
+    m_growing = tween(defaultJuggler(), this, HOVER_TIME).scaleTo(scaleAt(factor).x, scaleAt(factor).y);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/widgets/texture_button.h"
+
+// The button in the bottom right corner that says that the internet is away. Its owner shows and hides it as that
+// changes.
+class InternetMonitorIcon : public TextureButton {
+public:
+    InternetMonitorIcon();
+};

@@ -1,0 +1,65 @@
+#include "ui/widgets/scale9_image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+Scale9Image::Cuts resized(const Scale9Image::Cuts& natural, double length, double scale) {
+    length = std::max(0.0, scale == 0 ? length : length / std::abs(scale));
+    const double first = natural[1];
+    const double last = natural[3] - natural[2];
+    const double squeeze = length < first + last ? length / (first + last) : 1;
+    return {0, first * squeeze, length - last * squeeze, length};
+}
+
+} // namespace
+
+Scale9Image::Scale9Image(const Texture& texture, const Rect& grid)
+    : m_naturalColumns{0, grid.x, grid.right(), std::max(texture.width(), grid.right())},
+      m_naturalRows{0, grid.y, grid.bottom(), std::max(texture.height(), grid.bottom())}, m_columns(m_naturalColumns),
+      m_rows(m_naturalRows) {
+    touchable = false;
+    for (size_t row = 0; row < 3; ++row)
+        for (size_t column = 0; column < 3; ++column)
+            m_pieces.push_back(
+                texture.subTexture({m_columns[column], m_rows[row], m_columns[column + 1] - m_columns[column],
+                                    m_rows[row + 1] - m_rows[row]}));
+}
+
+Scale9Image::Scale9Image(const Texture& texture, const Rect& grid, double width, double height)
+    : Scale9Image(texture, grid) {
+    setSize(width, height);
+}
+
+void Scale9Image::setSize(double width, double height) {
+    setWidth(width);
+    setHeight(height);
+}
+
+void Scale9Image::setWidth(double value) {
+    m_columns = resized(m_naturalColumns, value, scaleX);
+}
+
+void Scale9Image::setHeight(double value) {
+    m_rows = resized(m_naturalRows, value, scaleY);
+}
+
+Rect Scale9Image::boundsUnder(const Matrix& matrix) const {
+    return matrix.apply(Rect{0, 0, m_columns.back(), m_rows.back()});
+}
+
+void Scale9Image::draw(Painter& painter, const DrawState& state) {
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        const size_t column = i % 3, row = i / 3;
+        const Texture& piece = m_pieces[i];
+        const Rect place{m_columns[column], m_rows[row], m_columns[column + 1] - m_columns[column],
+                         m_rows[row + 1] - m_rows[row]};
+        if (place.empty() || piece.width() <= 0 || piece.height() <= 0)
+            continue;
+        DrawState stretched = state;
+        stretched.transform = state.transform * Matrix::translation(place.x, place.y) *
+                              Matrix::scaling(place.width / piece.width(), place.height / piece.height());
+        painter.drawTexture(stretched, piece);
+    }
+}

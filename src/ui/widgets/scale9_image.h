@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/display/display_object.h"
+
+// A picture as a resizable panel: the corners keep their size, and what lies within `grid` stretches. A panel smaller
+// than its corners squeezes them. Its origin is its top left corner, and touches pass through it.
+class Scale9Image : public DisplayObject {
+public:
+    Scale9Image(const Texture& texture, const Rect& grid);
+    Scale9Image(const Texture& texture, const Rect& grid, double width, double height);
+
+    // The size that it shows at its present scale. Unlike those of other display objects, these leave the scale alone.
+    void setSize(double width, double height);
+    void setWidth(double value);
+    void setHeight(double value);
+
+    // Where the cuts lie along one direction, both ends included.
+    using Cuts = std::array<double, 4>;
+    const Cuts& columns() const { return m_columns; }
+    const Cuts& rows() const { return m_rows; }
+
+    Rect boundsUnder(const Matrix& matrix) const override;
+
+protected:
+    void draw(Painter& painter, const DrawState& state) override;
+
+private:
+    Cuts m_naturalColumns;
+    Cuts m_naturalRows;
+    Cuts m_columns;
+    Cuts m_rows;
+    Textures m_pieces;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/widgets/sliders/swipe_view.h"
+
+// A carousel: a row of objects that is swiped sideways, and settles with the nearest in the middle of the view. That
+// one has the focus. It owns the objects.
+class HorizontalObjectsSlider : public SwipeView {
+public:
+    struct Settings {
+        int space = 20;
+        // The scale of objects that are `zoomDistance` or more from the middle; 0 leaves all scales alone.
+        double zoom = 0;
+        int zoomDistance = 300;
+        // The objects arrive from the right.
+        bool slideIn = true;
+        // The scale of the object in the middle.
+        double regularScale = 1;
+    };
+
+    // The objects must have their size already. The first has the focus.
+    HorizontalObjectsSlider(const std::vector<DisplayObject*>& objects, const Rect& area, const Settings& settings);
+
+    int focus() const { return m_focus; }
+    // The object at an index or, for one out of range, the one with the focus. Null if there are none.
+    DisplayObject* getFocusedObject(int index = -1) const;
+
+    // Like a swipe it sends FOCUS_CHANGED, except for an index out of range, which goes to the nearer end.
+    void setPosition(int index, bool animated = true);
+    void clickLeft() { setPosition(m_focus - 1); }
+    void clickRight() { setPosition(m_focus + 1); }
+
+protected:
+    double limitDrag(double wanted) const override;
+    void onRelease(double distance) override;
+
+private:
+    struct Item {
+        Handle<DisplayObject> object;
+        // In the strip, once it has slid in.
+        double x;
+    };
+
+    void addItem(DisplayObject* object, double left);
+    void applyZoom();
+    double middle() const { return area().width / 2; }
+    int count() const { return static_cast<int>(m_items.size()); }
+
+    Settings m_settings;
+    std::vector<Item> m_items;
+    int m_focus = 0;
+};

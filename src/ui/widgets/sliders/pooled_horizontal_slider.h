@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/widgets/sliders/swipe_view.h"
+
+// A cell that shows one entry of a long list after another. Its origin is its top left corner.
+class IPoolCell : public SpriteComponent {
+public:
+    // Shows the entry with this index from now on.
+    virtual void reset(int entry) = 0;
+    // The same for every cell, whatever it shows.
+    virtual Point nominalSize() const = 0;
+};
+
+// A long row of equal cells that is swiped sideways. Only a pool of cells exists: those that have gone far out of view
+// on one side are refilled and wait on the other.
+class PooledHorizontalSlider : public SwipeView {
+public:
+    // Makes a cell with the owner's make().
+    using CellMaker = std::function<IPoolCell*(Object& owner)>;
+
+    // The pool must be large enough to fill the view. Without entries or without a pool the list stays empty.
+    PooledHorizontalSlider(const CellMaker& makeCell, int entryCount, int poolSize, const Rect& area,
+                           double spaceBetween = 20, double cellScale = 1);
+
+    // Glides by this much, within the list's ends; a negative distance goes on towards the last entry.
+    void go(double distance);
+
+protected:
+    void onRelease(double distance) override;
+    void onScrolled() override;
+
+private:
+    struct Slot {
+        IPoolCell* cell;
+        int entry = -1;
+    };
+
+    int m_entryCount;
+    std::vector<Slot> m_pool;
+    double m_cellWidth = 0;
+    double m_pitch = 1;
+    // How many cells it takes to fill the view.
+    int m_cellsInView = 0;
+};

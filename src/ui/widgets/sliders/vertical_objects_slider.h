@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/widgets/sliders/swipe_view.h"
+
+class GenericScroll;
+
+// A column of rows that is swiped up and down, and settles within its ends. It owns the rows that it shows, unless
+// somebody keeps them, and hides those that are well out of view.
+class VerticalObjectsSlider : public SwipeView {
+public:
+    // The rows must have their size already. A negative `space` lets them overlap.
+    VerticalObjectsSlider(const std::vector<DisplayObject*>& rows, const Rect& area, int space = 20);
+
+    // Rows have been hidden or shown: for rows that build their looks only while they are `visible`.
+    Signal<> culled;
+
+    // Adds a scroll bar to the right of the view. It shows only while there is something to scroll.
+    void setupScroll(const Texture& thumb);
+    // Takes the rows off without destroying them.
+    void cleanUp();
+    // Shows these rows from the top, in place of any others.
+    void newValues(const std::vector<DisplayObject*>& rows);
+
+protected:
+    void onRelease(double distance) override;
+    void onScrolled() override;
+
+private:
+    struct Row {
+        Handle<DisplayObject> object;
+        // Lets the whole width of the row's band take touches.
+        DisplayObject* hitArea;
+    };
+
+    double restingPlace(double wanted) const;
+    void cull();
+    void updateScrollBar();
+
+    int m_space;
+    std::vector<Row> m_rows;
+    // By how much the column is taller than the view.
+    double m_overflow = 0;
+    double m_culledAt = 0;
+    GenericScroll* m_scroll = nullptr;
+};
