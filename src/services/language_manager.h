@@ -12,9 +12,15 @@ class XmlDocument;
 
 // Holds the dictionaries and looks up the game's visible texts. Misuse throws std::runtime_error.
 class LanguageManager {
+    // Keeps construction to instance().
+    struct Only {
+        explicit Only() = default;
+    };
+
 public:
     static constexpr const char* NULL_PHRASE = "[null]";
 
+    explicit LanguageManager(Only) {}
     static LanguageManager& instance();
     // The code of the language to speak on a system that prefers these, such as "pt" for "pt-BR".
     static std::string localeFor(const std::vector<std::string>& systemLanguages);
@@ -37,8 +43,6 @@ public:
 
 private:
     using Dictionary = std::map<std::string, std::string, std::less<>>;
-
-    LanguageManager() = default;
 
     template <class T>
     static std::string asText(const T& argument) {

@@ -1,6 +1,7 @@
 #include "bake/recipes.h"
 
 #include "bake/documents/documents.h"
+#include "bake/levels/levels.h"
 #include "bake/words/phrases.h"
 
 namespace bake {
@@ -9,6 +10,7 @@ void planEverything(Plan& plan) {
     planDocuments(plan);
     planFonts(plan);
     planWords(plan);
+    planLevels(plan);
 }
 
 } // namespace bake

@@ -15,6 +15,7 @@ class SaveManager : public Manager {
 public:
     // The shortest time between two saves, in seconds.
     static constexpr double DELAY_PUSH_DATA = 1;
+    static constexpr const char* NO_NAME = "NoName";
 
     // Needs Game's configuration and embedded documents.
     explicit SaveManager(SpriteContainer* container);
@@ -41,7 +42,7 @@ public:
     std::string saveProgressString() const;
     // Loads a progress text, plain or ciphered. An empty or unreadable one gives a new progress.
     void setSaveProgress(const std::string& text);
-    void generateNewSaveProgress(const std::string& name = "NoName", int coins = 0);
+    void generateNewSaveProgress(const std::string& name = NO_NAME, int coins = 0);
 
     // Saves, at once or within DELAY_PUSH_DATA.
     void pushData();

@@ -1,6 +1,7 @@
 #include "bake/words/phrases.h"
 
 #include "bake/driver/files.h"
+#include "bake/statements.h"
 #include "engine/strings.h"
 #include "engine/xml/xml_mapper.h"
 #include "models/language_dictionary.h"
@@ -13,28 +14,6 @@ namespace bake {
 namespace {
 
 constexpr auto& CODES = LanguageDictionary::CODES;
-
-/// A key's line, with the indented lines below it joined on.
-struct Entry {
-    Location source;
-    std::string text;
-};
-
-std::vector<Entry> entriesOf(const std::string& file, std::string_view text) {
-    std::vector<Entry> entries;
-    int number = 0;
-    for (const std::string& line : strings::split(text, '\n')) {
-        ++number;
-        const std::string_view content = strings::trim(line);
-        if (content.empty() || content.starts_with('#'))
-            continue;
-        if (content.data() == line.data() || entries.empty())
-            entries.push_back({{file, number}, std::string(content)});
-        else
-            entries.back().text.append(" ").append(content);
-    }
-    return entries;
-}
 
 std::string decode(std::string_view written) {
     written = strings::trim(written);
@@ -75,7 +54,7 @@ void check(const std::string& key, const Phrase& phrase) {
 } // namespace
 
 void parsePhrases(const std::string& file, std::string_view text, Phrases& phrases) {
-    for (const Entry& entry : entriesOf(file, text)) {
+    for (const Statement& entry : statementsOf(file, text)) {
         const size_t colon = entry.text.find_first_of(": |");
         if (colon == 0 || colon == entry.text.npos || entry.text[colon] != ':')
             throw Error(entry.source, "expected key: en | de | es | fr | it | pt");

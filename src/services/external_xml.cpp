@@ -1,0 +1,21 @@
+#include "services/external_xml.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+void readStoredOrShipped(std::string_view name, const std::function<void(const XmlDocument&)>& read) {
+    const platform::Files& files = platform::current().files();
+    const std::string relative = "package_external_xmls/" + std::string(name) + ".xml";
+    for (const platform::Path& path : {platform::inStorage(relative), platform::inApplication(relative)}) {
+        const std::optional<std::string> text = files.read(path);
+        if (!text)
+            continue;
+        try {
+            read(XmlDocument(*text, files.locate(path)));
+            return;
+        } catch (const XmlError& error) {
+            platform::logErrorOnce(error.what());
+        }
+    }
+}

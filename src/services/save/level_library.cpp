@@ -1,0 +1,44 @@
+#include "services/save/level_library.h"
+
+#include "models/books.h"
+#include "models/level/level_definitions.h"
+#include "models/lookup.h"
+#include "services/external_xml.h"
+
+LevelLibrary::LevelLibrary(std::vector<BookDefinitions> shelf) : m_books(std::move(shelf)) {
+    for (const BookDefinitions& book : m_books)
+        for (const ChapterItem& chapter : book.chapterList.elements)
+            for (int level = 1; level <= chapter.levels; ++level)
+                m_places.push_back({books::levelId(chapter.id, level), book.id, chapter.id, level});
+}
+
+LevelLibrary::~LevelLibrary() = default;
+
+const BookDefinitions* LevelLibrary::book(std::string_view bookId) const {
+    return findBy(m_books, &BookDefinitions::id, bookId);
+}
+
+const ChapterItem* LevelLibrary::chapter(std::string_view chapterId) const {
+    for (const BookDefinitions& book : m_books)
+        if (const ChapterItem* chapter = findBy(book.chapterList.elements, &ChapterItem::id, chapterId))
+            return chapter;
+    return nullptr;
+}
+
+LevelDefinitions* LevelLibrary::level(std::string_view levelId) {
+    const LevelPlace* place = findBy(m_places, &LevelPlace::id, levelId);
+    if (!place)
+        return nullptr;
+
+    const auto [entry, unread] = m_levels.try_emplace(place->id);
+    std::unique_ptr<LevelDefinitions>& level = entry->second;
+    if (unread) {
+        readStoredOrShipped(place->id, [&](const XmlDocument& document) {
+            auto read = std::make_unique<LevelDefinitions>(readXml<LevelDefinitions>(document));
+            if (place->level == chapter(place->chapterId)->levels && !read->bonusConfig)
+                document.root().fail("a chapter's last level needs a <BonusConfig>");
+            level = std::move(read);
+        });
+    }
+    return level.get();
+}
