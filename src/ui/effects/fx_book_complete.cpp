@@ -3,9 +3,8 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/text/text_field.h"
-#include "engine/text/utf8.h"
 #include "services/game.h"
-#include "services/language_manager.h"
+#include "ui/text/phrase.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ void FxBookComplete::addLights() {
 
 void FxBookComplete::addCaptions() {
     const auto caption = [this](std::string_view key, double height, TextFieldStyle style, double pivotY, double top) {
-        const std::string text = utf8::upper(LanguageManager::instance().getPhrase(key));
+        const std::string text = upperPhrase(key);
         auto* field = keep(m_book->parent()->add<TextField>(Constants::GameWidth(), height, text, std::move(style)));
         field->setPivot(Constants::CenterX(), pivotY);
         field->setPosition(m_book->x, top);

@@ -1,0 +1,117 @@
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/particles/particle_config.h"
+#include "platform/files.h"
+#include "platform/image_codec.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class AssetManagerTest : public EngineTest {
+protected:
+    void write(std::string_view path, std::string_view bytes) {
+        ASSERT_TRUE(machine.files().write(platform::inStorage(path), bytes));
+    }
+    // A page of 32 by 16 texels at scale 2, red on the left and blue on the right.
+    void writeAtlas(const std::string& path, const std::string& pictures) {
+        write(path + ".xml", R"(<TextureAtlas width="32" height="16" scale="2">)" + pictures + "</TextureAtlas>");
+        write(path + ".png", "");
+        platform::Bitmap page{32, 16, {}};
+        for (int texel = 0; texel < 32 * 16; ++texel) {
+            const uint8_t red = texel % 32 < 16 ? 255 : 0;
+            page.pixels.insert(page.pixels.end(), {red, 0, static_cast<uint8_t>(255 - red), 255});
+        }
+        ASSERT_TRUE(platform::writePng(machine.files().locate(platform::inStorage(path + ".png")), page));
+    }
+    void load(std::string_view folder) {
+        store.enqueue(platform::inStorage(folder));
+        store.loadQueueNow();
+    }
+
+    AssetManager& store = *owner.make<AssetManager>();
+};
+
+TEST_F(AssetManagerTest, ServesNestedFilesByNameAndRunsInNameOrder) {
+    writeAtlas("pack/a",
+               R"(<SubTexture name="run_02" width="4" height="2"/><SubTexture name="runt" width="8" height="2"/>)");
+    writeAtlas("pack/deep/er/b", R"(<SubTexture name="run_01" width="2" height="2"/>)");
+    write("pack/deep/level.xml", "<Level/>");
+    write("pack/pop.ogg", "");
+    store.enqueue(platform::inStorage("no/such/folder"));
+    load("pack/");
+
+    const Textures run = store.getTextures("run_");
+    ASSERT_EQ(run.size(), 2u);
+    EXPECT_EQ(run[0].width(), 1);
+    EXPECT_EQ(run[1].width(), 2);
+    EXPECT_EQ(store.getXml("level")->root().name(), "Level");
+    EXPECT_NE(store.getSound("pop"), nullptr);
+    EXPECT_FALSE(store.hasXml("a")) << "an atlas is no document";
+}
+
+TEST_F(AssetManagerTest, TrimmedAndMirroredPicturesShowInPlaceEvenAfterAPurge) {
+    writeAtlas("pack/a", R"(<SubTexture name="p" width="32" height="16" frameX="20" frameY="8" frameWidth="64"
+                                        frameHeight="32" flipX="true"/>)");
+    load("pack");
+    EXPECT_EQ(stage.add<Image>(store.getTexture("p"))->bounds(), Rect(0, 0, 32, 16));
+    store.purge();
+
+    const platform::Bitmap screen = runtime().screenshot();
+    EXPECT_EQ(colorAt(screen, 8, 8), 0x000000u);
+    EXPECT_EQ(colorAt(screen, 12, 8), 0x0000FFu);
+    EXPECT_EQ(colorAt(screen, 23, 8), 0xFF0000u);
+    EXPECT_FALSE(store.hasTexture("p"));
+}
+
+TEST_F(AssetManagerTest, ProgressEndsWithOneReportOfOneUnlessItsOwnerOrTheStoreLetsGo) {
+    std::vector<double> reports;
+    const auto note = [&](double ratio) { reports.push_back(ratio); };
+    store.loadQueue(&owner, note);
+    EXPECT_TRUE(reports.empty());
+    step(3);
+    EXPECT_THAT(reports, ElementsAre(1.0)) << "an empty queue";
+
+    write("pack/level.xml", "<Level/>");
+    store.enqueue(platform::inStorage("pack"));
+    store.loadQueue(&owner, note);
+    store.purge();
+    step(3);
+    EXPECT_FALSE(store.hasXml("level"));
+
+    auto* screen = owner.make<Object>();
+    store.enqueue(platform::inStorage("pack"));
+    store.loadQueue(screen, note);
+    screen->destroy();
+    step(3);
+    EXPECT_TRUE(store.hasXml("level"));
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(AssetManagerTest, WhatIsMissingIsHarmlessAndLoggedOnce) {
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_FALSE(store.getTexture("ghost"));
+        EXPECT_EQ(store.getTextures("ghost_").size(), 1u);
+        EXPECT_EQ(store.getParticleConfig("fx_ghost").maxParticles, 0);
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("ghost"), HasSubstr("ghost_"), HasSubstr("fx_ghost")));
+}
+
+TEST_F(AssetManagerTest, BadFilesAreNamedButOnlyOnceTheyAreWanted) {
+    writeAtlas("pack/torn", R"(<SubTexture name="p" width="8" height="8"/>)");
+    write("pack/torn.png", "\x89PNG\r\n");
+    write("pack/level.xml", "<Level>\n<open></Level>");
+    load("pack");
+    stage.add<Image>(store.getTexture("p"));
+    step();
+    EXPECT_TRUE(platform::loggedErrors().empty());
+
+    EXPECT_EQ(store.getXml("level"), nullptr);
+    runtime().screenshot();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("pack/level.xml:2"), HasSubstr("pack/torn.png")));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "engine/textures/filtered_image.h"
+#include "engine/textures/render_texture.h"
+#include "engine/textures/shapes.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
+
+class MadeTexturesTest : public EngineTest {
+protected:
+    MadeTexturesTest() { stage.add<Quad>(1024, 768, BLUE); }
+};
+
+TEST_F(MadeTexturesTest, ARenderTextureKeepsHowObjectsLookedWithTheirClipsAndErasures) {
+    auto* group = owner.make<Sprite>();
+    group->add<Quad>(100, 100, RED);
+    group->add<Quad>(20, 20)->blendMode = BlendMode::ERASE;
+    group->clipRect = Rect(0, 0, 60, 100);
+    group->setPosition(10, 0);
+    group->visible = false;
+    RenderTexture picture(100, 50);
+    picture.draw(*group);
+    group->destroy();
+    step();
+    stage.add<Image>(picture.texture())->setPosition(200, 200);
+
+    const platform::Bitmap screen = runtime().screenshot();
+    EXPECT_EQ(colorAt(screen, 240, 210), RED);
+    EXPECT_EQ(colorAt(screen, 220, 240), RED);
+    EXPECT_EQ(colorAt(screen, 205, 240), BLUE) << "before the group";
+    EXPECT_EQ(colorAt(screen, 220, 210), BLUE) << "erased";
+    EXPECT_EQ(colorAt(screen, 275, 210), BLUE) << "clipped";
+    EXPECT_EQ(colorAt(screen, 240, 255), BLUE) << "beyond the picture";
+}
+
+TEST_F(MadeTexturesTest, RenderTexturesNestFollowRedrawsAndMakeNoPixelsUntilSeen) {
+    int decodes = 0;
+    const Texture green(std::make_shared<TexturePage>(1, 1, [&] {
+        ++decodes;
+        return platform::Bitmap{1, 1, {0, 255, 0, 255}};
+    }));
+    RenderTexture page(10, 10), book(20, 10);
+    page.draw(green, {Matrix::scaling(10, 10)});
+    book.draw(page.texture());
+    stage.add<Image>(book.texture());
+    step();
+    EXPECT_EQ(decodes, 0);
+    EXPECT_EQ(colorAt(runtime().screenshot(), 5, 5), GREEN);
+
+    book.clear();
+    book.draw(page.texture(), {Matrix::translation(10, 0)});
+    const platform::Bitmap screen = runtime().screenshot();
+    EXPECT_EQ(colorAt(screen, 5, 5), BLUE);
+    EXPECT_EQ(colorAt(screen, 15, 5), GREEN);
+}
+
+TEST_F(MadeTexturesTest, ARenderTextureStaysSharpWhenTheWindowGrows) {
+    RenderTexture picture(20, 20);
+    picture.draw(*owner.make<Quad>(10.5, 20, RED));
+    stage.add<Image>(picture.texture());
+    runtime().screenshot();
+
+    machine.window().resize(2048, 1536);
+    const platform::Bitmap screen = runtime().screenshot();
+    EXPECT_EQ(colorAt(screen, 20, 10), RED);
+    EXPECT_EQ(colorAt(screen, 21, 10), BLUE);
+}
+
+TEST_F(MadeTexturesTest, AShapeHasRoundCornersAndItsBorderAcrossItsEdge) {
+    const auto* shape =
+        stage.add<Image>(roundedRectTexture(100, 60, 20, {.fill = RED, .borderThickness = 4, .border = GREEN}));
+    EXPECT_EQ(shape->bounds(), Rect(0, 0, 108, 68));
+
+    const platform::Bitmap screen = runtime().screenshot();
+    EXPECT_EQ(colorAt(screen, 54, 1), BLUE);
+    EXPECT_EQ(colorAt(screen, 54, 2), GREEN);
+    EXPECT_EQ(colorAt(screen, 54, 5), GREEN);
+    EXPECT_EQ(colorAt(screen, 54, 6), RED);
+    EXPECT_EQ(colorAt(screen, 5, 5), BLUE);
+}
+
+TEST_F(MadeTexturesTest, FiltersReachBeyondAnImagesBounds) {
+    const Texture square = roundedRectTexture(40, 40, 0, {.fill = RED});
+    auto* shadowed = stage.add<FilteredImage>(square, Filters{DropShadowFilter{.distance = 10, .angle = 90}});
+    shadowed->setPosition(100, 100);
+    stage.add<FilteredImage>(square, Filters{GlowFilter{.color = GREEN, .strength = 1000, .knockout = true}})
+        ->setPosition(200, 100);
+    EXPECT_EQ(shadowed->bounds(), Rect(100, 100, 40, 40));
+
+    const platform::Bitmap screen = runtime().screenshot();
+    EXPECT_EQ(colorAt(screen, 120, 101), RED);
+    EXPECT_EQ(colorAt(screen, 120, 145), BLACK);
+    EXPECT_EQ(colorAt(screen, 120, 97), BLUE);
+    EXPECT_EQ(colorAt(screen, 198, 120), GREEN);
+    EXPECT_EQ(colorAt(screen, 220, 120), BLUE);
+}
+
+} // namespace
