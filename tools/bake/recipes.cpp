@@ -1,5 +1,6 @@
 #include "bake/recipes.h"
 
+#include "bake/audio/sounds.h"
 #include "bake/documents/documents.h"
 #include "bake/levels/levels.h"
 #include "bake/words/phrases.h"
@@ -9,6 +10,7 @@ namespace bake {
 void planEverything(Plan& plan) {
     planDocuments(plan);
     planFonts(plan);
+    planSounds(plan);
     planWords(plan);
     planLevels(plan);
 }
