@@ -1,16 +1,71 @@
 #pragma once
 
+#include "core/actor.h"
+#include "platform/mixer.h"
+
 #include <string_view>
 
+class AssetManager;
+
 // Plays one looping tune at a time, cross-fading from each to the next, and any number of effects over it.
-class SoundManager {
+// Fades follow the frames, not a clock, so they go on while a level is paused.
+class SoundManager : public Actor<> {
 public:
+    static constexpr double FADE_VELOCITY = 0.01; // Volume per frame.
+
+    // The effects come from `assets`.
+    explicit SoundManager(const AssetManager& assets);
+
+    // During a cross-fade the request waits for its end, unless a later one or a change of screen drops it.
+    // No sound, or the one that is playing, changes nothing.
+    void playMusic(platform::SoundHandle sound);
     // `loops` counts the repeats after the first time.
     void playSfx(std::string_view name, int loops = 0);
     // Lowers the music to `volume`, and brings it back after `seconds`.
     void fadeMusic(double volume, double seconds);
-    void stopSong();
 
+    // Everything plays on unheard until unsuspendSounds.
     void suspendSounds();
     void unsuspendSounds();
+
+    void setMusicVolume(double volume);
+    void setSfxVolume(double volume);
+    // Both read 0 while suspended.
+    double getMusicVolume() const { return heard(m_volumeMusic); }
+    double getSfxVolume() const { return heard(m_volumeSFX); }
+
+protected:
+    const AssetManager& assets() const { return m_assets; }
+
+private:
+    struct Song {
+        platform::Mixer::Channel channel;
+        platform::SoundHandle sound;
+        double volume;
+    };
+    struct Effect {
+        platform::Mixer::Channel channel;
+        platform::SoundHandle sound;
+        long startFrame;
+    };
+    struct Duck {
+        double volume;
+        double endTime;
+    };
+
+    void stepFades();
+    void stopDyingSong();
+    void applyVolumes();
+    double songTarget() const;
+    double heard(double volume) const { return m_isSuspended ? 0 : volume; }
+
+    const AssetManager& m_assets;
+    std::optional<Song> m_currentSong;
+    std::optional<Song> m_songToDie;
+    std::vector<Effect> m_currentSounds;
+    std::optional<Duck> m_duck;
+    double m_volumeMusic = 1;
+    double m_volumeSFX = 1;
+    bool m_transition = false;
+    bool m_isSuspended = false;
 };

@@ -1,0 +1,132 @@
+#include "services/sound/sound_manager.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/runtime.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double RETRY_SECONDS = 0.1;
+// However loud a cascade gets, the mixer keeps channels for a change of tune.
+constexpr size_t MOST_EFFECTS = 28;
+
+platform::Mixer& mixer() {
+    return platform::current().mixer();
+}
+
+double now() {
+    return platform::current().clock().elapsedSeconds();
+}
+
+double stepTowards(double volume, double target) {
+    return std::clamp(target, volume - SoundManager::FADE_VELOCITY, volume + SoundManager::FADE_VELOCITY);
+}
+
+} // namespace
+
+SoundManager::SoundManager(const AssetManager& assets) : m_assets(assets) {
+    runtime().frame.connect(this, [this] { stepFades(); });
+}
+
+void SoundManager::playMusic(platform::SoundHandle sound) {
+    if (!sound)
+        return;
+    killDelayCall(&SoundManager::playMusic);
+    if (m_currentSong && m_currentSong->sound == sound)
+        return;
+    if (m_transition) {
+        delayCall(&SoundManager::playMusic, RETRY_SECONDS, sound);
+        return;
+    }
+
+    stopDyingSong();
+    m_songToDie = std::exchange(m_currentSong, std::nullopt);
+    const double volume = m_songToDie ? 0 : m_volumeMusic;
+    if (const auto channel = mixer().play(sound, platform::Mixer::ENDLESS, heard(volume))) {
+        m_currentSong = Song{*channel, sound, volume};
+        m_transition = m_songToDie.has_value();
+    }
+}
+
+void SoundManager::playSfx(std::string_view name, int loops) {
+    const platform::SoundHandle sound = m_assets.getSound(name);
+    const long frame = runtime().frameCount();
+    const auto isThisOne = [sound, frame](const Effect& effect) {
+        return effect.sound == sound && effect.startFrame == frame;
+    };
+    // Copies that start together add up wave for wave, and would only clip.
+    if (std::ranges::any_of(m_currentSounds, isThisOne) || m_currentSounds.size() == MOST_EFFECTS)
+        return;
+
+    const auto forget = whileAlive(*this, [this, isThisOne] { std::erase_if(m_currentSounds, isThisOne); });
+    if (const auto channel = mixer().play(sound, loops + 1, heard(m_volumeSFX), forget))
+        m_currentSounds.push_back({*channel, sound, frame});
+}
+
+void SoundManager::fadeMusic(double volume, double seconds) {
+    if (m_currentSong)
+        m_duck = Duck{volume, now() + seconds};
+}
+
+void SoundManager::suspendSounds() {
+    m_isSuspended = true;
+    applyVolumes();
+}
+
+void SoundManager::unsuspendSounds() {
+    m_isSuspended = false;
+    applyVolumes();
+}
+
+void SoundManager::setMusicVolume(double volume) {
+    m_volumeMusic = volume;
+    // A fade under way goes on from where it is, though never above the new volume.
+    if (m_currentSong)
+        m_currentSong->volume = m_transition || m_duck ? std::min(m_currentSong->volume, volume) : volume;
+    if (m_songToDie)
+        m_songToDie->volume = std::min(m_songToDie->volume, volume);
+    applyVolumes();
+}
+
+void SoundManager::setSfxVolume(double volume) {
+    m_volumeSFX = volume;
+    applyVolumes();
+}
+
+void SoundManager::stepFades() {
+    if (m_duck && now() >= m_duck->endTime)
+        m_duck.reset();
+    if (m_songToDie) {
+        m_songToDie->volume = stepTowards(m_songToDie->volume, 0);
+        mixer().setVolume(m_songToDie->channel, heard(m_songToDie->volume));
+        if (m_songToDie->volume == 0)
+            stopDyingSong();
+    }
+    if (m_currentSong && m_currentSong->volume != songTarget()) {
+        m_currentSong->volume = stepTowards(m_currentSong->volume, songTarget());
+        mixer().setVolume(m_currentSong->channel, heard(m_currentSong->volume));
+    } else {
+        m_transition = false;
+    }
+}
+
+void SoundManager::stopDyingSong() {
+    if (m_songToDie)
+        mixer().stop(m_songToDie->channel);
+    m_songToDie.reset();
+}
+
+void SoundManager::applyVolumes() {
+    for (const std::optional<Song>& song : {m_currentSong, m_songToDie})
+        if (song)
+            mixer().setVolume(song->channel, heard(song->volume));
+    for (const Effect& effect : m_currentSounds)
+        mixer().setVolume(effect.channel, heard(m_volumeSFX));
+}
+
+double SoundManager::songTarget() const {
+    return m_duck ? std::min(m_duck->volume, m_volumeMusic) : m_volumeMusic;
+}
