@@ -32,7 +32,7 @@ struct Score {
     std::vector<SynthLayer> layers;
 };
 
-/// Reads ABC notation with our own directives, which content/README.md explains.
+/// Reads ABC notation with our own directives, which content/sound/README.md explains.
 std::vector<Score> parseScores(const std::string& file, const std::string& text);
 
 /// The ABC that plays only what is written out.
