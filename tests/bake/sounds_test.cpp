@@ -10,9 +10,9 @@ using namespace bake::audio;
 
 namespace {
 
-// The sound's own lines begin at line 5, after its X: at line 3.
+// The sound's own lines begin at line 6, after its X: at line 4.
 Samples renderSound(const std::string& lines) {
-    return render(parseScores("a.abc", "%%folder audio\nL:1/4\nX:1\nT:name\n" + lines).at(0));
+    return render(parseScores("a.abc", "%%folder audio\nM:4/4\nL:1/4\nX:1\nT:name\n" + lines).at(0));
 }
 
 std::string tune(int bars) {
@@ -43,16 +43,16 @@ TEST(BakeSounds, EffectsAreEvenlyLoudAndTheirBytesRepeat) {
 
 TEST(BakeSounds, ABadSoundStopsTheBakeAtItsLine) {
     const std::pair<std::string, const char*> cases[] = {
-        {"M:4/4\nK:C\n%%lead flute\ncdef|\ncde|cdef|", "a.abc:9: .*has 3 time units"},
-        {"K:C\n%%lead kazoo", "a.abc:6: unknown instrument"},
-        {"K:C\n%%part bass gzgz -3\ncdef|", "a.abc:6: this plays nothing"},
-        {"%%synth sine len=soon", "a.abc:5: .*not a number"},
-        {"%%synht sine", "a.abc:5: unknown directive"},
-        {"K:C\nz4|", "a.abc:3: this plays nothing"},
-        {"%%synth sine len=9", "a.abc:3: lasts"},
-        {"%%synth sine times=2 every=3", "a.abc:3: is silent"},
-        {"%%level 20\n%%synth sine", "a.abc:3: would clip"},
-        {tune(15), "a.abc:3: 15 bars"},
+        {"K:C\n%%lead flute\ncdef|\ncde|cdef|", "a.abc:9: .*has 3 time units"},
+        {"K:C\n%%lead kazoo", "a.abc:7: unknown instrument"},
+        {"K:C\n%%part bass gzgz -3\ncdef|", "a.abc:7: this plays nothing"},
+        {"%%synth sine len=soon", "a.abc:6: .*not a number"},
+        {"%%synht sine", "a.abc:6: unknown directive"},
+        {"K:C\nz4|", "a.abc:4: this plays nothing"},
+        {"%%synth sine len=9", "a.abc:4: lasts"},
+        {"%%synth sine times=2 every=3", "a.abc:4: is silent"},
+        {"%%level 20\n%%synth sine", "a.abc:4: would clip"},
+        {tune(15), "a.abc:4: 15 bars"},
     };
     for (const auto& [lines, message] : cases)
         EXPECT_THAT([&] { renderSound(lines); }, ThrowsMessage<bake::Error>(ContainsRegex(message))) << lines;

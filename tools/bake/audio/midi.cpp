@@ -107,7 +107,8 @@ std::string abcToMidi(const std::vector<SourceLine>& abc, const std::string& fil
         text += line.text + '\n';
     const ScratchFolder scratch;
     writeFile(scratch.file("tune.abc"), text);
-    const bool succeeded = run({"abc2midi", scratch.file("tune.abc"), "-o", scratch.file("tune.mid")}, scratch.file("report"));
+    const bool succeeded =
+        run({"abc2midi", scratch.file("tune.abc"), "-o", scratch.file("tune.mid")}, scratch.file("report"));
     throwFirstComplaint(readFile(scratch.file("report")), abc, file);
     if (!succeeded)
         throw Error({file, abc.front().number}, "abc2midi failed");
@@ -136,7 +137,8 @@ Performance perform(const std::string& midi) {
     record(*synth, performance.samples, BLOCK_FRAMES); // The player reads the file as it starts.
     performance.quarters = fluid_player_get_total_ticks(player.get()) / TICKS_PER_QUARTER;
     performance.secondsPerQuarter = fluid_player_get_midi_tempo(player.get()) / 1e6;
-    record(*synth, performance.samples, framesIn(performance.quarters * performance.secondsPerQuarter + RING_OUT_SECONDS));
+    record(*synth, performance.samples,
+           framesIn(performance.quarters * performance.secondsPerQuarter + RING_OUT_SECONDS));
     return performance;
 }
 

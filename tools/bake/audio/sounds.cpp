@@ -26,7 +26,7 @@ constexpr Standard EFFECT{-16, 0, 0.03, 6, 1.5};
 
 constexpr int FEWEST_BARS = 16;
 constexpr double INAUDIBLE = 1e-5;
-constexpr double HIGHEST_PEAK = 1.6; // Beyond this the limiter is heard.
+constexpr double HIGHEST_PEAK = 1.6;                        // Beyond this the limiter is heard.
 constexpr double PART_PANS[] = {0, -0.3, 0.3, 0.15, -0.15}; // The bass comes first, in the middle.
 
 Performance play(const std::vector<SourceLine>& abc, const Location& where) {

@@ -25,20 +25,13 @@ constexpr Named<SynthLayer::Sweep SynthLayer::*> SWEEPS[] = {
     {"hz", &SynthLayer::pitch}, {"band", &SynthLayer::bandPass}, {"low", &SynthLayer::lowPass}};
 
 constexpr Named<double SynthLayer::*> NUMBERS[] = {
-    {"q", &SynthLayer::resonance},
-    {"at", &SynthLayer::start},
-    {"len", &SynthLayer::length},
-    {"attack", &SynthLayer::attack},
-    {"decay", &SynthLayer::decay},
-    {"db", &SynthLayer::decibels},
-    {"vibrato", &SynthLayer::vibrato},
-    {"depth", &SynthLayer::vibratoSemitones},
-    {"tremolo", &SynthLayer::tremolo},
-    {"times", &SynthLayer::repeats},
-    {"every", &SynthLayer::interval},
-    {"climb", &SynthLayer::climbSemitones},
-    {"fade", &SynthLayer::fadeDecibels},
-    {"scatter", &SynthLayer::scatterSemitones},
+    {"q", &SynthLayer::resonance},       {"at", &SynthLayer::start},
+    {"len", &SynthLayer::length},        {"attack", &SynthLayer::attack},
+    {"decay", &SynthLayer::decay},       {"db", &SynthLayer::decibels},
+    {"vibrato", &SynthLayer::vibrato},   {"depth", &SynthLayer::vibratoSemitones},
+    {"tremolo", &SynthLayer::tremolo},   {"times", &SynthLayer::repeats},
+    {"every", &SynthLayer::interval},    {"climb", &SynthLayer::climbSemitones},
+    {"fade", &SynthLayer::fadeDecibels}, {"scatter", &SynthLayer::scatterSemitones},
 };
 
 /// Numbers from -1 to 1. The standard's distributions differ between libraries; its engines do not.
