@@ -1,0 +1,145 @@
+#include "bake/art/catalogue.h"
+
+#include "bake/art/render/atlas.h"
+#include "bake/driver/files.h"
+
+#include <fmt/core.h>
+
+namespace bake {
+namespace {
+
+/// Raise these whenever the same source comes out differently.
+constexpr int PICTURE_VERSION = 1;
+constexpr int ATLAS_VERSION = 1;
+
+/// A picture of this many pixels gets a page of its own, and is not packed again whenever a neighbour changes.
+constexpr double BACKDROP_PIXELS = 400'000;
+
+/// When the game has a folder loaded. An empty field stands for "always".
+struct Occasion {
+    std::string store, book, chapter, device;
+
+    explicit Occasion(const std::string& folder) {
+        for (const std::string& name : split(folder, '/')) {
+            if (store.empty())
+                store = name.starts_with("package_book_") ? "package_common_ingame" : name;
+            if (name == "books" || name == "loading")
+                store = name;
+            if (name.starts_with("package_book_"))
+                book = name;
+            if (name.starts_with("Chapter"))
+                chapter = name;
+            if (name == "1x" || name == "2x")
+                device = name;
+        }
+    }
+
+    bool meets(const Occasion& other) const {
+        const auto agree = [](const std::string& a, const std::string& b) { return a.empty() || b.empty() || a == b; };
+        return store == other.store && agree(book, other.book) && agree(chapter, other.chapter) && agree(device, other.device);
+    }
+};
+
+bool isBackdrop(const Reel& reel) {
+    return reel.framing.cropped && reel.framing.size->x * reel.framing.size->y >= BACKDROP_PIXELS;
+}
+
+/// The pictures of one folder. Each ingredient's first output is its sprites, and any other a file for the folder.
+struct Atlas {
+    Location where;
+    int texelsPerPixel = 1;
+    std::vector<JobId> ingredients;
+};
+
+void addAtlas(Plan& plan, const std::string& folder, const Atlas& atlas) {
+    // Stores serve files by base name, so the name tells the folder.
+    const std::string stem = folder + "/atlas_" + replaceAll(replaceAll(folder, "package_", ""), "/", "_");
+    const auto pack = [folder, stem, scale = atlas.texelsPerPixel](const std::vector<Outputs>& ingredients) {
+        std::vector<Sprite> sprites;
+        Outputs outputs;
+        for (const Outputs& ingredient : ingredients) {
+            for (Sprite& sprite : unpackSprites(ingredient.front().bytes))
+                sprites.push_back(std::move(sprite));
+            for (size_t i = 1; i < ingredient.size(); ++i)
+                outputs.push_back({folder + "/" + ingredient[i].path, ingredient[i].bytes});
+        }
+        for (Output& page : packAtlas(sprites, stem, scale))
+            outputs.push_back(std::move(page));
+        return outputs;
+    };
+    plan.addCombination(atlas.where, Key("atlas", ATLAS_VERSION).add(folder), atlas.ingredients, pack);
+}
+
+} // namespace
+
+std::vector<Destination> destinationsOf(const std::string& folder) {
+    if (folder.find('*') == std::string::npos)
+        return {{folder}};
+    std::vector<Destination> destinations;
+    for (Device device : DEVICES)
+        destinations.push_back({replaceAll(folder, "*", facts(device).textureFolder), device});
+    return destinations;
+}
+
+void Catalogue::checkNames() const {
+    std::vector<Occasion> occasions;
+    std::multimap<std::string, size_t> owners;
+    for (size_t i = 0; i < reels.size(); ++i) {
+        occasions.emplace_back(reels[i].destination.folder);
+        for (const std::string& name : reels[i].reel.spriteNames()) {
+            for (auto [other, end] = owners.equal_range(name); other != end; ++other)
+                if (occasions[i].meets(occasions[other->second]))
+                    throw Error(reels[i].where, "'" + name + "' is already made at " + reels[other->second].where.text());
+            owners.emplace(name, i);
+        }
+    }
+    for (size_t run = 0; run < reels.size(); ++run) {
+        const std::string& prefix = reels[run].prefix;
+        if (prefix.empty())
+            continue;
+        for (auto name = owners.lower_bound(prefix); name != owners.end() && name->first.starts_with(prefix); ++name) {
+            const ReelEntry& other = reels[name->second];
+            if (name->second != run && !other.sharesPrefix && occasions[run].meets(occasions[name->second]))
+                throw Error(other.where, fmt::format("'{}' begins with the prefix of the run '{}' at {}; add 'shares' if "
+                                                     "it is meant to be one of its frames",
+                                                     name->first, prefix, reels[run].where.text()));
+        }
+    }
+}
+
+void Catalogue::addTo(Plan& plan) && {
+    std::map<std::string, Atlas> atlases;
+    const auto addIngredient = [&](const Destination& to, Job job) {
+        Atlas& atlas = atlases.try_emplace(to.folder, Atlas{job.source, to.texelsPerPixel()}).first->second;
+        atlas.ingredients.push_back(plan.addIngredient(std::move(job)));
+    };
+
+    for (ReelEntry& entry : reels) {
+        const int scale = entry.destination.texelsPerPixel();
+        Key key = Key("reel", PICTURE_VERSION).add(scale);
+        entry.reel.addTo(key);
+        const auto reel = std::make_shared<const Reel>(std::move(entry.reel));
+        if (isBackdrop(*reel)) {
+            const std::string stem = entry.destination.folder + "/atlas_" + reel->names.front();
+            plan.add({entry.where, key.add(stem).add(ATLAS_VERSION), [=] { return packAtlas(reel->render(scale), stem, scale); }});
+        } else {
+            addIngredient(entry.destination, {entry.where, key, [=] { return Outputs{{"sprites", packSprites(reel->render(scale))}}; }});
+        }
+    }
+    for (SkeletonEntry& entry : skeletons) {
+        const int scale = entry.destination.texelsPerPixel();
+        Key key = Key("skeleton", PICTURE_VERSION).add(scale);
+        entry.skeleton.addTo(key);
+        const auto make = [scale, skeleton = std::move(entry.skeleton)] {
+            const Skeleton::Baked baked = skeleton.render(scale);
+            return Outputs{{"sprites", packSprites(baked.sprites)}, {skeleton.name + ".xml", baked.xml}};
+        };
+        addIngredient(entry.destination, {entry.where, key, make});
+    }
+    for (const auto& [folder, atlas] : atlases)
+        addAtlas(plan, folder, atlas);
+    for (DocumentEntry& entry : documents)
+        plan.addFile(entry.where, std::move(entry.file.path), std::move(entry.file.bytes));
+}
+
+} // namespace bake
