@@ -1,4 +1,6 @@
+#include "bake/art/sheet.h"
 #include "bake/driver/cache.h"
+#include "bake/driver/files.h"
 #include "bake/driver/oven.h"
 #include "bake/recipes.h"
 
@@ -33,10 +35,24 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.outputFolder, "The baked folder");
     app.add_option("--cache", options.cacheFolder, "Finished jobs; safe to delete");
     app.add_option("-j,--jobs", options.threads, "Threads")->envname("ORBELLINE_BAKE_JOBS");
+
+    bake::SheetRequest request;
+    std::string sheetFile = "sheet.png";
+    CLI::App* sheet = app.add_subcommand("sheet", "Draws a contact sheet in place of baking")->fallthrough();
+    sheet->add_option("subjects", request.subjects, "Source files, package folders, name prefixes or manifest lines")->required();
+    sheet->add_option("-o", sheetFile, "The PNG to write");
+    sheet->add_option("--frames", request.frames, "The most frames shown of a run")->check(CLI::PositiveNumber);
+    sheet->add_option("--zoom", request.zoom, "Enlarges the pictures")->check(CLI::PositiveNumber);
+    sheet->add_flag_callback("--phone", [&] { request.device = bake::Device::PHONE; }, "Shows the phone's pictures");
     CLI11_PARSE(app, argc, argv);
 
     try {
         bake::Plan plan(content);
+        if (*sheet) {
+            request.threads = options.threads;
+            bake::writeFile(sheetFile, bake::contactSheet(plan, request));
+            return 0;
+        }
         bake::planEverything(plan);
         const bake::Report report = bake::runPlan(plan, options);
         fmt::print("Baked {} files: {} jobs run, {} files changed\n", report.files, report.jobsRun,

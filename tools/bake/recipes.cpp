@@ -1,6 +1,7 @@
 #include "bake/recipes.h"
 
 #include "bake/audio/sounds.h"
+#include "bake/art/studio.h"
 #include "bake/documents/documents.h"
 #include "bake/levels/levels.h"
 #include "bake/words/phrases.h"
@@ -11,6 +12,7 @@ void planEverything(Plan& plan) {
     planDocuments(plan);
     planFonts(plan);
     planSounds(plan);
+    planArt(plan);
     planWords(plan);
     planLevels(plan);
 }

@@ -22,7 +22,7 @@ constexpr Quantity QUANTITIES[] = {
     {"speed", "100~40", "speed", "speedVariance"},
     {"angle", "270~180", "angle", "angleVariance"},
     {"size", "24~8", "startParticleSize", "startParticleSizeVariance"},
-    {"endsize", "4", "finishParticleSize", "FinishParticleSizeVariance"},
+    {"endsize", "4", "finishParticleSize", "finishParticleSizeVariance"},
     {"turn", "0", "rotationStart", "rotationStartVariance"},
     {"endturn", "0", "rotationEnd", "rotationEndVariance"},
     {"outward", "0", "radialAcceleration", "radialAccelVariance"},

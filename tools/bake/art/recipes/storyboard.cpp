@@ -1,0 +1,59 @@
+#include "bake/art/recipes/storyboard.h"
+
+#include "bake/art/recipes/collage.h"
+
+#include <fmt/core.h>
+
+namespace bake {
+namespace {
+
+constexpr double CORNER_RADIUS = 14;
+constexpr double TABLET_SCALE = 1.25;
+constexpr double SECONDS = 7;
+
+/// The first two panels have the stage to themselves and then make way; the prompt goes below the third.
+constexpr const char* DEAL = R"(motion deal
+  panel1 a 0 1@.06 s .9 out 1.1@.27 smooth .61@.35 x 0@.27 -200@.35 y 0@.27 -196@.35
+  panel2 a 0@.34 1@.4 s .9@.34 out 1.1@.62 smooth .61@.7 x 0@.62 200@.7 y 90@.62 -196@.7
+  panel3 a 0@.69 1@.75 s .8@.69 back 1@.85 y 72
+)";
+
+Skeleton comicPage(const std::string& id, const std::vector<Markup>& panels) {
+    Armature armature{.name = "introClip", .framing = {.scale = TABLET_SCALE}};
+    for (const Markup& panel : panels) {
+        armature.rig.layers.push_back({static_cast<int>(armature.rig.parts.size()), panel.placed(Affine::moving(STORY_PANEL * -0.5))});
+        armature.rig.parts.push_back({fmt::format("panel{}", armature.rig.layers.size()), "", Rig::SELF});
+    }
+    Motion motion;
+    motion.overlay(Clip::parse(parseManifest(__FILE__, DEAL).front()));
+    armature.animations.push_back({"intro", motion, SECONDS});
+    return {id + "Storyboard_skeleton", {armature}};
+}
+
+Markup blurred(Markup panel) {
+    const std::string blur = panel.define(R"(<filter><feGaussianBlur stdDeviation="3 9"/></filter>)");
+    return panel.within("filter=\"url(#" + blur + ")\"");
+}
+
+} // namespace
+
+void addStoryboard(const std::string& id, const std::vector<Markup>& panels, const std::string& folder,
+                   const Location& where, Catalogue& catalogue) {
+    std::vector<Markup> pictures;
+    for (const Markup& panel : panels)
+        pictures.push_back(framed(panel, STORY_PANEL, CORNER_RADIUS));
+
+    for (const Destination& to : destinationsOf(folder)) {
+        if (to.device == Device::TABLET) {
+            catalogue.skeletons.push_back({where, to, comicPage(id, pictures)});
+            continue;
+        }
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const auto name = [&](const char* kind) { return fmt::format("{}StoryboardPhone_{}{:02}", id, kind, i + 1); };
+            catalogue.reels.push_back({where, to, Reel::still(name("normal"), pictures[i], croppedTo(STORY_PANEL))});
+            catalogue.reels.push_back({where, to, Reel::still(name("blur"), blurred(pictures[i]), croppedTo(STORY_PANEL))});
+        }
+    }
+}
+
+} // namespace bake
