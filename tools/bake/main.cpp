@@ -39,11 +39,13 @@ int main(int argc, char** argv) {
     bake::SheetRequest request;
     std::string sheetFile = "sheet.png";
     CLI::App* sheet = app.add_subcommand("sheet", "Draws a contact sheet in place of baking")->fallthrough();
-    sheet->add_option("subjects", request.subjects, "Source files, package folders, name prefixes or manifest lines")->required();
+    sheet->add_option("subjects", request.subjects, "Source files, package folders, name prefixes or manifest lines")
+        ->required();
     sheet->add_option("-o", sheetFile, "The PNG to write");
     sheet->add_option("--frames", request.frames, "The most frames shown of a run")->check(CLI::PositiveNumber);
     sheet->add_option("--zoom", request.zoom, "Enlarges the pictures")->check(CLI::PositiveNumber);
-    sheet->add_flag_callback("--phone", [&] { request.device = bake::Device::PHONE; }, "Shows the phone's pictures");
+    sheet->add_flag_callback(
+        "--phone", [&] { request.device = bake::Device::PHONE; }, "Shows the phone's pictures");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -36,7 +36,8 @@ struct Occasion {
 
     bool meets(const Occasion& other) const {
         const auto agree = [](const std::string& a, const std::string& b) { return a.empty() || b.empty() || a == b; };
-        return store == other.store && agree(book, other.book) && agree(chapter, other.chapter) && agree(device, other.device);
+        return store == other.store && agree(book, other.book) && agree(chapter, other.chapter) &&
+               agree(device, other.device);
     }
 };
 
@@ -89,7 +90,8 @@ void Catalogue::checkNames() const {
         for (const std::string& name : reels[i].reel.spriteNames()) {
             for (auto [other, end] = owners.equal_range(name); other != end; ++other)
                 if (occasions[i].meets(occasions[other->second]))
-                    throw Error(reels[i].where, "'" + name + "' is already made at " + reels[other->second].where.text());
+                    throw Error(reels[i].where,
+                                "'" + name + "' is already made at " + reels[other->second].where.text());
             owners.emplace(name, i);
         }
     }
@@ -100,9 +102,10 @@ void Catalogue::checkNames() const {
         for (auto name = owners.lower_bound(prefix); name != owners.end() && name->first.starts_with(prefix); ++name) {
             const ReelEntry& other = reels[name->second];
             if (name->second != run && !other.sharesPrefix && occasions[run].meets(occasions[name->second]))
-                throw Error(other.where, fmt::format("'{}' begins with the prefix of the run '{}' at {}; add 'shares' if "
-                                                     "it is meant to be one of its frames",
-                                                     name->first, prefix, reels[run].where.text()));
+                throw Error(other.where,
+                            fmt::format("'{}' begins with the prefix of the run '{}' at {}; add 'shares' if "
+                                        "it is meant to be one of its frames",
+                                        name->first, prefix, reels[run].where.text()));
         }
     }
 }
@@ -121,9 +124,12 @@ void Catalogue::addTo(Plan& plan) && {
         const auto reel = std::make_shared<const Reel>(std::move(entry.reel));
         if (isBackdrop(*reel)) {
             const std::string stem = entry.destination.folder + "/atlas_" + reel->names.front();
-            plan.add({entry.where, key.add(stem).add(ATLAS_VERSION), [=] { return packAtlas(reel->render(scale), stem, scale); }});
+            plan.add({entry.where, key.add(stem).add(ATLAS_VERSION),
+                      [=] { return packAtlas(reel->render(scale), stem, scale); }});
         } else {
-            addIngredient(entry.destination, {entry.where, key, [=] { return Outputs{{"sprites", packSprites(reel->render(scale))}}; }});
+            addIngredient(entry.destination, {entry.where, key, [=] {
+                                                  return Outputs{{"sprites", packSprites(reel->render(scale))}};
+                                              }});
         }
     }
     for (SkeletonEntry& entry : skeletons) {

@@ -42,7 +42,8 @@ void addStrips(const Catalogue& catalogue, const std::string& subject, const She
             return false;
         if (subject.ends_with(".art"))
             return where.file.ends_with(subject);
-        return name.starts_with(subject) || (subject.find('/') != std::string::npos && (to.folder + "/").find(subject) != std::string::npos);
+        return name.starts_with(subject) ||
+               (subject.find('/') != std::string::npos && (to.folder + "/").find(subject) != std::string::npos);
     };
     for (const Catalogue::ReelEntry& entry : catalogue.reels)
         if (isWanted(entry.where, entry.destination, entry.reel.names.front()))
@@ -51,8 +52,11 @@ void addStrips(const Catalogue& catalogue, const std::string& subject, const She
         if (isWanted(entry.where, entry.destination, entry.skeleton.name))
             for (const Armature& armature : entry.skeleton.armatures)
                 for (const Armature::Animation& animation : armature.animations)
-                    strips.push_back({fmt::format("{} {} {} {:.2f}s", entry.skeleton.name, armature.name, animation.name, animation.seconds),
-                                      {std::vector<std::string>(request.frames, animation.name), {{armature.rig, animation.motion}}, armature.framing}});
+                    strips.push_back({fmt::format("{} {} {} {:.2f}s", entry.skeleton.name, armature.name,
+                                                  animation.name, animation.seconds),
+                                      {std::vector<std::string>(request.frames, animation.name),
+                                       {{armature.rig, animation.motion}},
+                                       armature.framing}});
 }
 
 std::vector<Strip> findStrips(const Plan& plan, const SheetRequest& request) {
@@ -125,11 +129,13 @@ void paint(const Strip& strip, Canvas& canvas) {
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_move_to(cairo, strip.x, strip.y + LABEL_HEIGHT - 4);
     cairo_show_text(cairo, strip.label.c_str());
-    Vec origin = Vec{double(strip.x), double(strip.y + LABEL_HEIGHT)} - Vec{double(strip.cell.x), double(strip.cell.y)} * strip.zoom;
+    Vec origin = Vec{double(strip.x), double(strip.y + LABEL_HEIGHT)} -
+                 Vec{double(strip.cell.x), double(strip.cell.y)} * strip.zoom;
     for (const Sprite& sprite : strip.sprites) {
         const Area& frame = sprite.frame;
         cairo_set_source_rgb(cairo, 0.52, 0.58, 0.6);
-        cairo_rectangle(cairo, origin.x + frame.x * strip.zoom, origin.y + frame.y * strip.zoom, frame.width * strip.zoom, frame.height * strip.zoom);
+        cairo_rectangle(cairo, origin.x + frame.x * strip.zoom, origin.y + frame.y * strip.zoom,
+                        frame.width * strip.zoom, frame.height * strip.zoom);
         cairo_fill(cairo);
         canvas.draw(sprite.bitmap, Affine::placing(origin, sprite.mirrored ? -strip.zoom : strip.zoom));
         cairo_set_source_rgb(cairo, 1, 0, 0);

@@ -36,7 +36,8 @@ Markup ringPath(const Line& line, Device device, Drawings& drawings) {
                             line.text("lawn", "#66ab5e"), line.text("path", "#c9a06a"), PATH_WIDTH)};
     std::vector<Markup> stones;
     for (const std::string& name : line.list("stones", "#f5d4c4,#fbeccb"))
-        stones.push_back(name.starts_with('#') ? stone(name, line.number("round", 13)) : restingDrawing(name, line.where, drawings));
+        stones.push_back(name.starts_with('#') ? stone(name, line.number("round", 13))
+                                               : restingDrawing(name, line.where, drawings));
     for (int slot = 0; slot < ring.slotCount(); ++slot)
         path += stones[slot % stones.size()].placed(Affine::moving({ring.slot(slot).x, ring.slot(slot).y}));
     return path;
@@ -46,7 +47,8 @@ Markup ringPath(const Line& line, Device device, Drawings& drawings) {
 
 Markup levelBackground(const Markup& scenery, const Line& ring, Device device, Drawings& drawings) {
     // The game draws backgrounds without blending, so nothing may be left transparent.
-    const std::string stage = fmt::format(R"(<rect width="{}" height="{}")", facts(device).stageWidth, facts(device).stageHeight);
+    const std::string stage =
+        fmt::format(R"(<rect width="{}" height="{}")", facts(device).stageWidth, facts(device).stageHeight);
     Markup background{stage + R"( fill="#2a1640"/>)"};
     background += scenery;
     background += ringPath(ring, device, drawings);
@@ -64,8 +66,9 @@ Markup sceneryForPhone(const Markup& scenery) {
 
     Markup skyline = scenery;
     const std::string fade = skyline.define(FADE);
-    const std::string mask = skyline.define(fmt::format(R"svg(<mask><rect width="{}" height="{}" fill="url(#{})"/></mask>)svg",
-                                                        TABLET.stageWidth, TABLET.stageHeight, fade));
+    const std::string mask =
+        skyline.define(fmt::format(R"svg(<mask><rect width="{}" height="{}" fill="url(#{})"/></mask>)svg",
+                                   TABLET.stageWidth, TABLET.stageHeight, fade));
     Markup result = scenery.placed(Affine::placing({(PHONE.stageWidth - TABLET.stageWidth * LARGER) / 2, 0}, LARGER));
     return result += skyline.within("mask=\"url(#" + mask + ")\"").placed(Affine::scaling(SMALLER, SMALLER));
 }

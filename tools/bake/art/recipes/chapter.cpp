@@ -50,7 +50,8 @@ public:
             else if (line.command == "page")
                 addPage(line);
             else if (line.command == "map")
-                add(line.where, m_bookMenu, m_id + "_nodeMap", framed(collage(line, MAP_SIZE), MAP_SIZE, CORNER_RADIUS), MAP_SIZE);
+                add(line.where, m_bookMenu, m_id + "_nodeMap", framed(collage(line, MAP_SIZE), MAP_SIZE, CORNER_RADIUS),
+                    MAP_SIZE);
             else if (line.command == "path")
                 addPathMap(m_id, line, m_bookMenu, m_drawings, m_catalogue);
             else if (line.command == "intro" || line.command == "final")
@@ -62,7 +63,8 @@ public:
         for (const auto& [kind, panels] : storyboards) {
             if (panels.size() != STORY_PANELS)
                 throw Error(chapter.where, fmt::format("a storyboard has {} '{}' lines", STORY_PANELS, kind));
-            addStoryboard(kind == "final" ? m_id + "Final" : m_id, panels, m_textures + "/storyboard/" + kind, chapter.where, m_catalogue);
+            addStoryboard(kind == "final" ? m_id + "Final" : m_id, panels, m_textures + "/storyboard/" + kind,
+                          chapter.where, m_catalogue);
         }
     }
 
@@ -88,7 +90,8 @@ private:
         const Markup art = collage(line, PAGE_ART);
         add(line.where, m_bookMenu, m_id + "_tumb", framed(art, PAGE_ART, CORNER_RADIUS), PAGE_ART);
         add(line.where, REWARDS, "bg_" + m_id + "sm", covering(art, PAGE_ART, SMALL_BACKGROUND), SMALL_BACKGROUND);
-        add(line.where, REWARDS, m_id + "_chapterUnlock", framed(covering(art, PAGE_ART, EMBLEM), EMBLEM, EMBLEM.x / 2), EMBLEM);
+        add(line.where, REWARDS, m_id + "_chapterUnlock", framed(covering(art, PAGE_ART, EMBLEM), EMBLEM, EMBLEM.x / 2),
+            EMBLEM);
     }
 
     Drawings& m_drawings;

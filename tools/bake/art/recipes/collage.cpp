@@ -16,7 +16,10 @@ Placed Placed::read(const std::string& word, const Location& where, Drawings& dr
                     .motion = pose,
                     .fromBehind = fromBehind,
                     .sideways = true};
-    return {role.drawing, drawings.cast(role).at(0.5), {place[0], place[1]}, place.size() > 2 ? place[2] : 1,
+    return {role.drawing,
+            drawings.cast(role).at(0.5),
+            {place[0], place[1]},
+            place.size() > 2 ? place[2] : 1,
             place.size() > 3 ? place[3] : 0};
 }
 
@@ -44,8 +47,8 @@ Markup framed(const Markup& picture, Vec size, double cornerRadius) {
     Markup result = picture.clipped(size, cornerRadius + INSET);
     for (const auto& [colour, width] : {std::pair{"#3b2342", 2 * INSET}, {"#f5be4a", INSET}})
         result.body += fmt::format(
-            R"(<rect x="{0}" y="{0}" width="{1}" height="{2}" rx="{3}" fill="none" stroke="{4}" stroke-width="{5}"/>)", INSET,
-            size.x - 2 * INSET, size.y - 2 * INSET, cornerRadius, colour, width);
+            R"(<rect x="{0}" y="{0}" width="{1}" height="{2}" rx="{3}" fill="none" stroke="{4}" stroke-width="{5}"/>)",
+            INSET, size.x - 2 * INSET, size.y - 2 * INSET, cornerRadius, colour, width);
     return result;
 }
 

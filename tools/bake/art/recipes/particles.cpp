@@ -48,11 +48,12 @@ std::string pointXml(const char* element, Vec point) {
 std::string colourXml(const char* element, std::string colour, const char* usualAlpha, const Location& where) {
     if (colour.size() == 7)
         colour += usualAlpha;
-    if (colour.size() != 9 || colour[0] != '#' || colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    if (colour.size() != 9 || colour[0] != '#' ||
+        colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
         throw Error(where, "expected #rrggbb or #rrggbbaa, not '" + colour + "'");
     const auto channel = [&](int index) { return std::stoi(colour.substr(1 + 2 * index, 2), nullptr, 16) / 255.0; };
-    return fmt::format("  <{} red=\"{:.3f}\" green=\"{:.3f}\" blue=\"{:.3f}\" alpha=\"{:.3f}\"/>\n", element, channel(0),
-                       channel(1), channel(2), channel(3));
+    return fmt::format("  <{} red=\"{:.3f}\" green=\"{:.3f}\" blue=\"{:.3f}\" alpha=\"{:.3f}\"/>\n", element,
+                       channel(0), channel(1), channel(2), channel(3));
 }
 
 std::string coloursXml(const Line& line) {

@@ -73,9 +73,11 @@ Markup road(const Stretch& stretch, Vec centre, const std::string& colour, const
 std::string travelXml(const Stretch& stretch, size_t number) {
     std::vector<double> distances{0};
     for (size_t i = 1; i < stretch.size(); ++i)
-        distances.push_back(distances.back() + std::hypot(stretch[i].x - stretch[i - 1].x, stretch[i].y - stretch[i - 1].y));
-    std::string xml = fmt::format("    <Animation name=\"level_{}\" duration=\"{}\" fadeIn=\"0\">\n      <Track bone=\"bone\">\n",
-                                  number, TRAVEL_SECONDS);
+        distances.push_back(distances.back() +
+                            std::hypot(stretch[i].x - stretch[i - 1].x, stretch[i].y - stretch[i - 1].y));
+    std::string xml =
+        fmt::format("    <Animation name=\"level_{}\" duration=\"{}\" fadeIn=\"0\">\n      <Track bone=\"bone\">\n",
+                    number, TRAVEL_SECONDS);
     for (size_t i = 0; i < stretch.size(); ++i)
         xml += fmt::format("        <Key time=\"{:.3f}\" x=\"{:.2f}\" y=\"{:.2f}\"/>\n",
                            TRAVEL_SECONDS * distances[i] / distances.back(), stretch[i].x, stretch[i].y);
@@ -122,10 +124,11 @@ void addPathMap(const std::string& chapterId, const Line& line, const Destinatio
     for (size_t i = 0; i < stretches.size(); ++i) {
         const Bounds bounds(stretches[i]);
         const std::string image = fmt::format("{}_stretch{}", chapterId, i + 1);
-        addPicture(image, road(stretches[i], bounds.centre, line.text("color", "#f5be4a"), "#3b2342"), {.size = bounds.size});
+        addPicture(image, road(stretches[i], bounds.centre, line.text("color", "#f5be4a"), "#3b2342"),
+                   {.size = bounds.size});
         addPicture(image + "b", road(stretches[i], bounds.centre, "#b4adb8", "#6f6478"), {.size = bounds.size});
-        xml += fmt::format("  <ChapterPathImage id=\"level_{}\" x=\"{}\" y=\"{}\" image=\"{}\"/>\n", i + 1, bounds.centre.x,
-                           bounds.centre.y, image);
+        xml += fmt::format("  <ChapterPathImage id=\"level_{}\" x=\"{}\" y=\"{}\" image=\"{}\"/>\n", i + 1,
+                           bounds.centre.x, bounds.centre.y, image);
     }
     for (size_t i = 0; i <= stretches.size(); ++i) {
         const Vec at = i == 0 ? stretches[0].front() : stretches[i - 1].back();
@@ -138,7 +141,8 @@ void addPathMap(const std::string& chapterId, const Line& line, const Destinatio
         const Placed placed = Placed::read(line.words[i], line.where, drawings);
         const std::string image = fmt::format("{}_decoration{}", chapterId, i);
         addPicture(image, placed.markup.placed(Affine::placing({}, placed.scale, placed.degrees)), {.size = Vec{2, 2}});
-        xml += fmt::format("  <ChapterLayeredElement x=\"{}\" y=\"{}\" image=\"{}\"/>\n", placed.at.x, placed.at.y, image);
+        xml +=
+            fmt::format("  <ChapterLayeredElement x=\"{}\" y=\"{}\" image=\"{}\"/>\n", placed.at.x, placed.at.y, image);
     }
 
     const std::string stem = "package_menu/path/" + chapterId;

@@ -84,13 +84,15 @@ void SkeletonReader::addAnimation(const Line& line) {
     const double seconds = line.number("time", actor.motion.frames / FRAMES_PER_SECOND);
     if (seconds <= 0)
         throw Error(line.where, "the time must be above 0");
-    target.animations.push_back({name, actor.motion, seconds, line.number("fade", 0), line.number("loop", 0) != 0 ? 0 : 1});
+    target.animations.push_back(
+        {name, actor.motion, seconds, line.number("fade", 0), line.number("loop", 0) != 0 ? 0 : 1});
 }
 
 void SkeletonReader::addChild(const Line& line) {
     line.allow(2, "on");
     Armature& target = armature(line);
-    const Armature::Child child{line.word(0, "a bone name"), line.word(1, "an armature"), target.rig.find(line.text("on", "self"))};
+    const Armature::Child child{line.word(0, "a bone name"), line.word(1, "an armature"),
+                                target.rig.find(line.text("on", "self"))};
     if (child.armature == target.name || !hasOneNamed(entry().skeleton.armatures, child.armature))
         throw Error(line.where, "the armature '" + child.armature + "' must come earlier in the skeleton");
     if (child.part < 0)

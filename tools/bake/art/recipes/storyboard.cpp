@@ -21,7 +21,8 @@ constexpr const char* DEAL = R"(motion deal
 Skeleton comicPage(const std::string& id, const std::vector<Markup>& panels) {
     Armature armature{.name = "introClip", .framing = {.scale = TABLET_SCALE}};
     for (const Markup& panel : panels) {
-        armature.rig.layers.push_back({static_cast<int>(armature.rig.parts.size()), panel.placed(Affine::moving(STORY_PANEL * -0.5))});
+        armature.rig.layers.push_back(
+            {static_cast<int>(armature.rig.parts.size()), panel.placed(Affine::moving(STORY_PANEL * -0.5))});
         armature.rig.parts.push_back({fmt::format("panel{}", armature.rig.layers.size()), "", Rig::SELF});
     }
     Motion motion;
@@ -49,9 +50,12 @@ void addStoryboard(const std::string& id, const std::vector<Markup>& panels, con
             continue;
         }
         for (size_t i = 0; i < pictures.size(); ++i) {
-            const auto name = [&](const char* kind) { return fmt::format("{}StoryboardPhone_{}{:02}", id, kind, i + 1); };
+            const auto name = [&](const char* kind) {
+                return fmt::format("{}StoryboardPhone_{}{:02}", id, kind, i + 1);
+            };
             catalogue.reels.push_back({where, to, Reel::still(name("normal"), pictures[i], croppedTo(STORY_PANEL))});
-            catalogue.reels.push_back({where, to, Reel::still(name("blur"), blurred(pictures[i]), croppedTo(STORY_PANEL))});
+            catalogue.reels.push_back(
+                {where, to, Reel::still(name("blur"), blurred(pictures[i]), croppedTo(STORY_PANEL))});
         }
     }
 }

@@ -59,12 +59,14 @@ std::vector<Page> layOut(std::vector<Region> regions) {
         size_t page;
         int x, y;
     };
-    std::stable_sort(regions.begin(), regions.end(), [](const auto& a, const auto& b) { return a.height() > b.height(); });
+    std::stable_sort(regions.begin(), regions.end(),
+                     [](const auto& a, const auto& b) { return a.height() > b.height(); });
     const int width = pageWidthFor(regions);
     std::vector<Page> pages;
     std::vector<Shelf> shelves;
     for (Region& region : regions) {
-        auto shelf = std::find_if(shelves.begin(), shelves.end(), [&](const Shelf& s) { return s.x + region.width() <= width; });
+        auto shelf =
+            std::find_if(shelves.begin(), shelves.end(), [&](const Shelf& s) { return s.x + region.width() <= width; });
         if (shelf == shelves.end()) {
             if (pages.empty() || pages.back().used.height + region.height() > PAGE_SIDE)
                 pages.emplace_back();
@@ -85,7 +87,8 @@ Bitmap paint(const Page& page) {
     for (const Region& region : page.regions) {
         const Area& size = region.bitmap->area;
         for (int row = 0; row < region.height() && !size.empty(); ++row) {
-            const auto from = region.bitmap->texels.begin() + std::clamp(row - PADDING, 0, size.height - 1) * size.width;
+            const auto from =
+                region.bitmap->texels.begin() + std::clamp(row - PADDING, 0, size.height - 1) * size.width;
             uint32_t* to = std::fill_n(&sheet.at(region.x, region.y + row), PADDING, from[0]);
             std::fill_n(std::copy_n(from, size.width, to), PADDING, from[size.width - 1]);
         }
@@ -110,8 +113,9 @@ Outputs packAtlas(const std::vector<Sprite>& sprites, const std::string& stem, i
     Outputs outputs;
     for (const Page& page : layOut(distinctRegions(sprites))) {
         const std::string path = fmt::format("{}_{}", stem, outputs.size() / 2);
-        std::string xml = fmt::format("<TextureAtlas imagePath=\"{}.png\" width=\"{}\" height=\"{}\" scale=\"{}\">\n",
-                                      path.substr(path.rfind('/') + 1), page.used.width, page.used.height, texelsPerPixel);
+        std::string xml =
+            fmt::format("<TextureAtlas imagePath=\"{}.png\" width=\"{}\" height=\"{}\" scale=\"{}\">\n",
+                        path.substr(path.rfind('/') + 1), page.used.width, page.used.height, texelsPerPixel);
         for (const Region& region : page.regions)
             for (const Sprite* sprite : region.sprites)
                 xml += describe(*sprite, region);

@@ -76,7 +76,8 @@ Bitmap Bitmap::trimmed() const {
         return {};
     Bitmap result(Area{area.x + used.x, area.y + used.y, used.width, used.height}.grown(1));
     for (int row = 0; row < used.height; ++row)
-        std::copy_n(&texels[static_cast<size_t>(used.y + row) * area.width + used.x], used.width, &result.at(1, row + 1));
+        std::copy_n(&texels[static_cast<size_t>(used.y + row) * area.width + used.x], used.width,
+                    &result.at(1, row + 1));
     return result;
 }
 

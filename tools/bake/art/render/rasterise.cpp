@@ -19,8 +19,8 @@ void throwIfFailed(GError* error) {
 
 /// A document of the area's size that shows the area.
 Handle parse(const Markup& markup, double scale, const Area& area) {
-    std::string svg =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"><defs>)", area.width, area.height);
+    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"><defs>)",
+                                  area.width, area.height);
     for (const auto& definition : markup.definitions)
         svg += definition.second;
     svg += fmt::format("</defs><g transform=\"translate({} {}) scale({})\">{}</g></svg>", -area.x, -area.y, scale,

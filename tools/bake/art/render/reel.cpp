@@ -27,7 +27,8 @@ public:
             if (placement.alpha <= 0 || layer(i).area.empty())
                 continue;
             const double toUnits = 1 / (m_scale * OVERSAMPLING);
-            placement.transform = Affine::scaling(m_scale, m_scale) * placement.transform * Affine::scaling(toUnits, toUnits);
+            placement.transform =
+                Affine::scaling(m_scale, m_scale) * placement.transform * Affine::scaling(toUnits, toUnits);
             area = area.united(layer(i).area.transformed(placement.transform));
             shown.emplace_back(&layer(i), placement);
         }
@@ -72,8 +73,10 @@ Area frameAround(const Area& shown, const Framing& framing, int texelsPerPixel) 
         frame.x = -toTexels(framing.pivot->x, texelsPerPixel);
         frame.y = -toTexels(framing.pivot->y, texelsPerPixel);
     }
-    frame.width = roundedUp(framing.size ? toTexels(framing.size->x, texelsPerPixel) : shown.right() - frame.x, texelsPerPixel);
-    frame.height = roundedUp(framing.size ? toTexels(framing.size->y, texelsPerPixel) : shown.bottom() - frame.y, texelsPerPixel);
+    frame.width =
+        roundedUp(framing.size ? toTexels(framing.size->x, texelsPerPixel) : shown.right() - frame.x, texelsPerPixel);
+    frame.height =
+        roundedUp(framing.size ? toTexels(framing.size->y, texelsPerPixel) : shown.bottom() - frame.y, texelsPerPixel);
     if (framing.size && (framing.centred || !framing.pivot)) {
         frame.x = (framing.centred ? shown.x + shown.width / 2 : 0) - frame.width / 2;
         frame.y = (framing.centred ? shown.y + shown.height / 2 : 0) - frame.height / 2;
@@ -144,7 +147,8 @@ std::vector<Sprite> Reel::render(int texelsPerPixel) const {
     for (int frame = 0; frame < count; ++frame) {
         sprites[frame].frame = frameAround(shown, framing, texelsPerPixel);
         if (flash)
-            sprites.push_back({names[frame] + FLASH_SUFFIX, sprites[frame].bitmap.whitened(), framing.mirrored, sprites[frame].frame});
+            sprites.push_back({names[frame] + FLASH_SUFFIX, sprites[frame].bitmap.whitened(), framing.mirrored,
+                               sprites[frame].frame});
     }
     return sprites;
 }

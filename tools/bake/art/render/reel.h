@@ -8,7 +8,8 @@ namespace bake {
 /// How large a drawing comes out and where it lies in its picture. Lengths are logical pixels.
 struct Framing {
     double scale = 1;
-    /// When above 0, the scale is chosen to make the drawing this wide, or this high, or the largest that is neither more.
+    /// When above 0, the scale is chosen to make the drawing this wide, or this high, or the largest that is neither
+    /// more.
     Vec extent;
     /// Without a size, the picture is as large as it needs to be.
     std::optional<Vec> size;

@@ -37,8 +37,8 @@ Sample restSample() {
 bool liesOnALine(const std::vector<Sample>& samples, size_t from, size_t to) {
     for (size_t i = from + 1; i < to; ++i)
         for (size_t p = 0; p < PROPERTIES.size(); ++p)
-            if (std::abs(std::lerp(samples[from][p], samples[to][p], double(i - from) / double(to - from)) - samples[i][p]) >
-                PROPERTIES[p].tolerance)
+            if (std::abs(std::lerp(samples[from][p], samples[to][p], double(i - from) / double(to - from)) -
+                         samples[i][p]) > PROPERTIES[p].tolerance)
                 return false;
     return true;
 }
@@ -75,8 +75,8 @@ public:
         for (size_t layer = 0; layer < m_rig.layers.size(); ++layer)
             writeLayer(layer, baked);
         for (const Armature::Child& child : m_armature.children)
-            baked.xml += fmt::format("    <Bone name=\"{}\" parent=\"{}\"><Child armature=\"{}\"/></Bone>\n", child.bone,
-                                     boneOf(child.part), child.armature);
+            baked.xml += fmt::format("    <Bone name=\"{}\" parent=\"{}\"><Child armature=\"{}\"/></Bone>\n",
+                                     child.bone, boneOf(child.part), child.armature);
         for (const Armature::Animation& animation : m_armature.animations)
             baked.xml += animationXml(animation);
         baked.xml += "  </Armature>\n";
@@ -109,9 +109,9 @@ private:
         sprite.frame = sprite.bitmap.area.empty() ? Area{0, 0, m_texelsPerPixel, m_texelsPerPixel} : sprite.bitmap.area;
         const Vec corner = Vec{double(sprite.frame.x), double(sprite.frame.y)} * (1.0 / m_texelsPerPixel);
         const Vec pivot = m_rig.parts[layer.part].joint * m_scale - corner;
-        baked.xml += fmt::format(
-            "    <Bone name=\"layer.{}\" parent=\"{}\"><Image texture=\"{}\" pivotX=\"{:.2f}\" pivotY=\"{:.2f}\"/></Bone>\n",
-            index, boneOf(layer.part), sprite.name, pivot.x, pivot.y);
+        baked.xml += fmt::format("    <Bone name=\"layer.{}\" parent=\"{}\"><Image texture=\"{}\" pivotX=\"{:.2f}\" "
+                                 "pivotY=\"{:.2f}\"/></Bone>\n",
+                                 index, boneOf(layer.part), sprite.name, pivot.x, pivot.y);
         baked.sprites.push_back(std::move(sprite));
     }
 
@@ -169,7 +169,8 @@ void Skeleton::addTo(Key& key) const {
         armature.rig.addTo(key.add(armature.name));
         armature.framing.addTo(key);
         for (const Armature::Animation& animation : armature.animations)
-            animation.motion.addTo(key.add(animation.name).add(animation.seconds).add(animation.fadeIn).add(animation.passes));
+            animation.motion.addTo(
+                key.add(animation.name).add(animation.seconds).add(animation.fadeIn).add(animation.passes));
         for (const Armature::Child& child : armature.children)
             key.add(child.bone).add(child.armature).add(child.part);
     }

@@ -33,7 +33,8 @@ std::string packSprites(const std::vector<Sprite>& sprites) {
         std::string packed(packedSize, '\0');
         compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
                   reinterpret_cast<const Bytef*>(sprite.bitmap.texels.data()), size, Z_BEST_SPEED);
-        const Header header{sprite.bitmap.area, sprite.frame, sprite.mirrored, uint32_t(sprite.name.size()), packedSize};
+        const Header header{sprite.bitmap.area, sprite.frame, sprite.mirrored, uint32_t(sprite.name.size()),
+                            packedSize};
         bytes.append(reinterpret_cast<const char*>(&header), sizeof header).append(sprite.name);
         bytes.append(packed, 0, packedSize);
     }
@@ -45,7 +46,8 @@ std::vector<Sprite> unpackSprites(std::string_view bytes) {
     while (!bytes.empty()) {
         Header header;
         std::memcpy(&header, consume(bytes, sizeof header).data(), sizeof header);
-        Sprite sprite{std::string(consume(bytes, header.nameSize)), Bitmap(header.area), header.mirrored != 0, header.frame};
+        Sprite sprite{std::string(consume(bytes, header.nameSize)), Bitmap(header.area), header.mirrored != 0,
+                      header.frame};
         const std::string_view packed = consume(bytes, header.packedSize);
         uLongf size = sprite.bitmap.texels.size() * sizeof(uint32_t);
         if (uncompress(reinterpret_cast<Bytef*>(sprite.bitmap.texels.data()), &size,

@@ -75,7 +75,8 @@ private:
         const std::vector<Affine> places = shorthand::takePlaces(attributes, element.where());
         if (!take(attributes, "mirror").empty())
             for (const Affine& place : places)
-                writeCopy(element, attributes, Affine::scaling(-1, 1) * place, {context.transform, true, context.depth});
+                writeCopy(element, attributes, Affine::scaling(-1, 1) * place,
+                          {context.transform, true, context.depth});
         for (const Affine& place : places)
             writeCopy(element, attributes, place, context);
     }
@@ -117,7 +118,8 @@ private:
             m_rig.parts.push_back({"shadow", "", Rig::ALL});
         const int outerPart = m_part;
         switchTo(m_rig.find("shadow"));
-        write(fmt::format(R"(<ellipse rx="{}" ry="{}" stroke="none" fill="#2a1640" opacity=".22"/>)", radius, radius / 4));
+        write(fmt::format(R"(<ellipse rx="{}" ry="{}" stroke="none" fill="#2a1640" opacity=".22"/>)", radius,
+                          radius / 4));
         switchTo(outerPart);
     }
 

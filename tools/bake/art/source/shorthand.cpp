@@ -83,7 +83,8 @@ std::vector<Affine> takePlaces(Attributes& attributes, const Location& where) {
     const double spokes = spin.empty() ? 1 : parseNumber(spin, where);
 
     std::vector<Affine> places;
-    for (const Affine& place : scatter.empty() ? listedPlaces(at.empty() ? "0 0" : at, where) : scatteredPlaces(scatter, where))
+    for (const Affine& place :
+         scatter.empty() ? listedPlaces(at.empty() ? "0 0" : at, where) : scatteredPlaces(scatter, where))
         for (int spoke = 0; spoke < spokes; ++spoke)
             places.push_back(place * Affine::turning(360 * spoke / spokes) * own);
     return places;
@@ -112,7 +113,8 @@ std::string gradient(const std::string& paint) {
     const std::vector<std::string> colours = split(paint.substr(radial), '>');
     std::string stops;
     for (size_t i = 0; i < colours.size(); ++i)
-        stops += fmt::format(R"(<stop offset="{:.3f}" stop-color="{}"/>)", double(i) / double(colours.size() - 1), colours[i]);
+        stops += fmt::format(R"(<stop offset="{:.3f}" stop-color="{}"/>)", double(i) / double(colours.size() - 1),
+                             colours[i]);
     return radial ? "<radialGradient>" + stops + "</radialGradient>"
                   : R"(<linearGradient x2="0" y2="1">)" + stops + "</linearGradient>";
 }

@@ -94,7 +94,8 @@ double Track::rest() const {
 }
 
 double Track::valueAt(double time) const {
-    const auto next = std::find_if(keyframes.begin(), keyframes.end(), [&](const auto& key) { return key.time > time; });
+    const auto next =
+        std::find_if(keyframes.begin(), keyframes.end(), [&](const auto& key) { return key.time > time; });
     double value = next == keyframes.begin() ? next->value : std::prev(next)->value;
     if (next != keyframes.begin() && next != keyframes.end()) {
         const double start = std::prev(next)->time;
