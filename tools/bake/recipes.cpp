@@ -1,7 +1,7 @@
 #include "bake/recipes.h"
 
-#include "bake/audio/sounds.h"
 #include "bake/art/studio.h"
+#include "bake/audio/sounds.h"
 #include "bake/documents/documents.h"
 #include "bake/levels/levels.h"
 #include "bake/words/phrases.h"
