@@ -28,7 +28,7 @@ Typeface::Typeface(const std::string& path, double emsPerSize) : m_font(path), m
 
 double Typeface::kerning(char32_t first, char32_t second) {
     // Kerned digits would make a counter tremble, and glyphs are drawn singly, so an f joins no ligature.
-    if ((isDigit(first) && isDigit(second)) || first == 'f')
+    if (isDigit(first) || isDigit(second) || first == 'f')
         return 0;
     return m_font.kerning(first, second) * m_emsPerSize;
 }
