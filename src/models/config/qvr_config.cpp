@@ -1,9 +1,11 @@
 #include "models/config/qvr_config.h"
 
 #include "engine/xml/xml_mapper.h"
+#include "models/books.h"
 #include "models/lookup.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 void ConfigItem::mapXml(XmlMapper& xml) {
     xml.attribute("type", type);
@@ -43,6 +45,14 @@ std::string Products::getChaptersLocked(std::string_view id) {
         return ALL_CHAPTERS_LOCKED;
     product->lockedChapters = ALL_CHAPTERS_OPEN;
     return product->lockedChapters;
+}
+
+void Products::addMissingBooks() {
+    for (int number = 1; const books::Book& book : books::all()) {
+        const std::string cover = fmt::format("ui_books_{:02}", number++);
+        if (!find(book.id))
+            elements.push_back({book.id, cover, false, book.package, ALL_CHAPTERS_OPEN, book.chapterPrefix});
+    }
 }
 
 void Products::mapXml(XmlMapper& xml) {

@@ -1,0 +1,192 @@
+#include "events/facebook_manager.h"
+#include "events/parse_manager.h"
+#include "services/save/simple_crypt.h"
+#include "services/save_fixture.h"
+
+using namespace testing;
+using platform::WriteStep;
+
+namespace {
+
+// Made with OpenSSL's Blowfish, from <SPC C="4321" L="3" PN="Zoë"/>.
+constexpr const char* CIPHERED = "VuDtf1UBGnV9HsYp/QdERDqqvPvYIrkP6GuxnZ1I1s4Hs3taf2Wvqg==";
+constexpr const char* KEY = "XvoRPbqn";
+
+std::string levelFile(int moves) {
+    LevelDefinitions level;
+    level.chapterLevel.moves = moves;
+    level.chapterLevel.objectiveList.elements = {{.id = "a", .stars = 1}, {.id = "b", .stars = 3}};
+    return writeXml(level);
+}
+
+} // namespace
+
+TEST_F(SaveTest, AFirstStartWritesAnEmptySaveAndChangesNeedAProgress) {
+    EXPECT_THAT(onDisk().playersList.players, IsEmpty());
+    saves().setCoins(5);
+    saves().setLife(3);
+    saves().resetGuest();
+    saves().logout();
+    saves().pushData();
+    EXPECT_FALSE(saves().addObjective("ChapterOz1", 1, "a"));
+    EXPECT_EQ(saves().getPlayerLevel(), 1);
+    EXPECT_EQ(saves().saveProgress(), nullptr);
+}
+
+TEST_F(SaveTest, ASaveTooSoonAfterTheLastWaitsThroughPurgesAndTheBackground) {
+    logIn();
+    wait(1.1);
+    saves().setCoins(1);
+    saves().pushData();
+    wait(0.3);
+    saves().setCoins(2);
+    saves().pushData();
+    defaultJuggler().purge();
+    runtime().deactivate();
+    wait(0.5);
+    EXPECT_EQ(coinsOnDisk(), 1);
+    wait(0.5);
+    EXPECT_EQ(coinsOnDisk(), 2);
+}
+
+TEST_F(SaveTest, QuittingWritesAWaitingSaveAtOnce) {
+    logIn();
+    saves().setCoins(2);
+    saves().pushData();
+    saves().pushDataNow();
+    restart();
+    EXPECT_EQ(saves().coins(), 2);
+}
+
+TEST_F(SaveTest, AWaitingSaveDoesNotPassToTheNextPlayer) {
+    logIn();
+    saves().setCoins(7);
+    saves().pushData();
+    saves().addPlayer("42", "Bo", SavePlayer::TYPE_FACEBOOK, "");
+    wait(2);
+    EXPECT_EQ(coinsOnDisk(), 7);
+    EXPECT_EQ(onDisk().getPlayer("42")->data, "");
+}
+
+TEST_F(SaveTest, AFailedWriteLeavesAWholeSaveAndTheNextOneMakesUpForIt) {
+    logIn();
+    for (const WriteStep failing : {WriteStep::OPEN, WriteStep::WRITE, WriteStep::SYNC, WriteStep::RENAME}) {
+        saves().setCoins(1);
+        saves().pushDataNow();
+        machine.files().failsAt = failing;
+        saves().setCoins(2);
+        saves().pushDataNow();
+        EXPECT_THAT(takeErrors(), Contains(HasSubstr("could not be saved")));
+        EXPECT_EQ(coinsOnDisk(), 1);
+
+        machine.files().failsAt.reset();
+        saves().pushDataNow();
+        restart();
+        EXPECT_EQ(saves().coins(), 2);
+    }
+}
+
+TEST_F(SaveTest, WhatCannotBeReadIsKeptBesideTheSave) {
+    const auto kept = [&](const char* name) { return machine.files().read(SAVE.parent() / name); };
+    for (const char* broken : {"<SPSC cp=\"Local", "<html/>"}) {
+        ASSERT_TRUE(machine.files().write(SAVE, broken));
+        restart();
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("qvr_savedata.xml:1: ")));
+        EXPECT_THAT(onDisk().playersList.players, IsEmpty());
+    }
+    EXPECT_EQ(kept("unreadable_save_1.txt"), "<SPSC cp=\"Local");
+    EXPECT_EQ(kept("unreadable_save_2.txt"), "<html/>");
+
+    // Even when the disk refuses the copy at first.
+    saves().addPlayer(SavePlayer::GUEST_ID, "Ann", SavePlayer::TYPE_GUEST, "<SPC C=\"9");
+    machine.files().failsAt = WriteStep::OPEN;
+    restart();
+    machine.files().failsAt.reset();
+    saves().pushDataNow();
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr("a progress cannot be read")));
+    EXPECT_EQ(kept("unreadable_progress_1.txt"), "<SPC C=\"9");
+    EXPECT_EQ(progress().playerName, "Ann");
+    EXPECT_EQ(coinsOnDisk(), 0);
+}
+
+TEST_F(SaveTest, AnOldCipheredProgressIsReadAndCompleted) {
+    saves().setSaveProgress(CIPHERED);
+    EXPECT_EQ(progress().coins, 4321);
+    EXPECT_EQ(progress().playerName, "Zoë");
+    EXPECT_THAT(progress().saveChapters, SizeIs(3));
+    EXPECT_THAT(progress().saveBooks, ElementsAre(FieldsAre("oz", true, "0,1,1,1,1,1")));
+}
+
+TEST(SimpleCrypt, AgreesWithAnotherBlowfishAndRefusesRubbish) {
+    EXPECT_EQ(SimpleCrypt::encrypt(R"(<SPC C="4321" L="3" PN="Zoë"/>)", KEY), CIPHERED);
+    EXPECT_EQ(SimpleCrypt::encrypt(std::string(65536, 'x'), KEY), std::nullopt);
+    EXPECT_EQ(SimpleCrypt::decrypt(CIPHERED, "AAAAAAAA"), std::nullopt);
+    EXPECT_EQ(SimpleCrypt::decrypt(CIPHERED, ""), std::nullopt);
+    for (const char* rubbish : {"", "not base64!", "AAAA", "AAAAAAAAAAA="})
+        EXPECT_EQ(SimpleCrypt::decrypt(rubbish, KEY), std::nullopt) << rubbish;
+}
+
+TEST_F(SaveTest, LoggingOutKeepsOnlyTheGuestWithAllItHasEarned) {
+    logIn("42", SavePlayer::TYPE_FACEBOOK);
+    saves().logout();
+    EXPECT_EQ(Game::currentPlayer().name, "Gast");
+    saves().setCoins(70);
+    saves().logout();
+    EXPECT_EQ(saves().coins(), 70);
+
+    logIn("42", SavePlayer::TYPE_FACEBOOK);
+    saves().setCoins(900);
+    saves().pushData();
+    std::string told;
+    Broadcaster::addAppListener(events::ParseManager::UPDATE_PLAYER_DATA, run, [&] { told += "data "; });
+    Broadcaster::addAppListener(events::FacebookManager::MARK_NOT_CONNECTED, run, [&] { told += "gone"; });
+    saves().logout();
+    wait(2);
+    EXPECT_EQ(told, "data gone");
+    EXPECT_EQ(saves().coins(), 70);
+    EXPECT_EQ(onDisk().currentPlayer, "");
+    EXPECT_THAT(onDisk().playersList.players, ElementsAre(Field(&SavePlayer::id, SavePlayer::GUEST_ID)));
+}
+
+TEST_F(SaveTest, ObjectivesSetTheLevelsStateAndEarnStars) {
+    ship("package_external_xmls/ChapterOz12.xml", levelFile(20));
+    logIn();
+    std::vector<std::string> submitted;
+    Broadcaster::addAppListener(events::ParseManager::SUBMIT_SCORE, run,
+                                [&](std::string, std::string level, int, std::string objectives, int state) {
+                                    submitted.push_back(level + " " + objectives + " " + std::to_string(state));
+                                });
+    saves().setSaveProgress(
+        R"(<SPC><SC><SCC ID="ChapterOz11" ST="4"/><SCC ID="ChapterOz12" ST="1" BS="9"/></SC></SPC>)");
+    EXPECT_EQ(saves().getCurrentChapter("oz"), "ChapterOz1");
+    EXPECT_EQ(saves().getPlayerLevel(), 1);
+
+    EXPECT_TRUE(saves().addObjective("ChapterOz1", 2, "a"));
+    EXPECT_FALSE(saves().addObjective("ChapterOz1", 2, "a"));
+    EXPECT_TRUE(saves().addObjective("ChapterOz1", 2, "b"));
+    EXPECT_THAT(submitted, ElementsAre("ChapterOz12  1", "ChapterOz12 a 2", "ChapterOz12 a,b 3"));
+    EXPECT_EQ(saves().getCurrentChapter("oz"), "");
+
+    EXPECT_EQ(saves().getPlayerLevel(), 1) << "remembered until it is calculated again";
+    saves().calculateLevel();
+    EXPECT_EQ(saves().getLevelStars(), (PlayerRank{2, 1, 4}));
+    EXPECT_EQ(Game::currentPlayer().level, 2);
+}
+
+TEST_F(SaveTest, AnUpdatedLevelIsPlayedUnlessItIsBroken) {
+    const auto store = [&](const std::string& id, const std::string& shipped, const std::string& stored) {
+        ship("package_external_xmls/" + id + ".xml", shipped);
+        ASSERT_TRUE(machine.files().write(platform::inStorage("package_external_xmls/" + id + ".xml"), stored));
+    };
+    store("ChapterOz11", levelFile(10), levelFile(11));
+    store("ChapterOz12", levelFile(20), levelFile(21).substr(0, 90));
+    store("ChapterOz13", "", levelFile(31));
+
+    EXPECT_EQ(saves().getLevelDefinitions("ChapterOz11")->chapterLevel.moves, 11);
+    EXPECT_EQ(saves().getLevelDefinitions("ChapterOz11"), saves().getLevelDefinitions("ChapterOz11"));
+    EXPECT_EQ(saves().getLevelDefinitions("ChapterOz12")->chapterLevel.moves, 20);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("ChapterOz12.xml:1: ")));
+    EXPECT_EQ(saves().getLevelDefinitions("ChapterOz13"), nullptr);
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr("needs a <BonusConfig>")));
+    EXPECT_EQ(saves().getLevelDefinitions("ChapterOz14"), nullptr);
+}
