@@ -1,0 +1,207 @@
+#include "board/cell/gem_explosion.h"
+
+#include "board/cell/gem_look.h"
+#include "board/effects/gem_effects.h"
+#include "board/gem.h"
+#include "board/play/board.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/movie_clip.h"
+#include "engine/random.h"
+#include "events/bonus.h"
+#include "events/border.h"
+#include "events/brick_manager.h"
+#include "events/chapter_state.h"
+#include "events/counters.h"
+#include "events/hud.h"
+#include "events/objective_bar.h"
+#include "events/objective_manager.h"
+#include "events/score_bar.h"
+#include "models/config/qvr_config.h"
+#include "models/level/level_definitions.h"
+#include "services/game.h"
+#include "services/level.h"
+#include "services/sound/qvr_sound_manager.h"
+#include "ui/effects/fx_frame_reel.h"
+#include "ui/effects/fx_score_text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double VANISH_TIME = 0.2;
+constexpr double BOMB_SWELL_SCALE = 2;
+constexpr double FLAMES_FPS = 24;
+// The flames stand this far below the cell's centre.
+constexpr int FLAMES_FOOT = 20;
+constexpr int CRATE_SMASH_RISE = 20;
+// A throttled sound stays silent for this many frames.
+constexpr int THROTTLE_FRAMES = 10;
+
+RunWide<int> s_lastCoinSound{0};
+
+// What a check kind counts for, and how it bursts in a run.
+struct KindRow {
+    GemKind kind;
+    events::ObjectiveManager::Kind objective;
+    GemParticles::Preset particles;
+};
+
+constexpr KindRow KIND_ROWS[] = {
+    {GemIds::DICE, events::ObjectiveManager::GEM_DICE, GemParticles::NEUTRAL},
+    {GemIds::BLUE, events::ObjectiveManager::GEM_BLUE, GemParticles::BLUE},
+    {GemIds::ORANGE, events::ObjectiveManager::GEM_BLUE, GemParticles::GREEN},
+    {GemIds::RED, events::ObjectiveManager::GEM_RED, GemParticles::RED},
+    {GemIds::GREEN, events::ObjectiveManager::GEM_GREEN, GemParticles::GREEN},
+    {GemIds::PURPLE, events::ObjectiveManager::GEM_PURPLE, GemParticles::PURPLE},
+    {GemIds::ROCK, events::ObjectiveManager::GEM_ROCK, GemParticles::NEUTRAL},
+};
+constexpr KindRow ANY_OTHER_KIND{{}, events::ObjectiveManager::GEM_SPECIAL, GemParticles::NEUTRAL};
+
+const KindRow& rowOf(const Gem& gem) {
+    const KindRow* row = std::ranges::find(KIND_ROWS, gem.checkType(), &KindRow::kind);
+    return row == std::end(KIND_ROWS) ? ANY_OTHER_KIND : *row;
+}
+
+void playThrottled(std::string_view sound, int& lastPlayed) {
+    if (Game::updateCount() - lastPlayed <= THROTTLE_FRAMES)
+        return;
+    lastPlayed = Game::updateCount();
+    Game::soundManager().playSfx(sound);
+}
+
+} // namespace
+
+GemExplosion::GemExplosion(Gem& gem, GemLook& look)
+    : m_gem(gem), m_look(look), m_particles(keep(make<GemParticles>())), m_burst(keep(make<GemExplodeSheet>())) {
+    pushOver(m_particles);
+    pushOver(m_burst);
+}
+
+void GemExplosion::run() {
+    rollDice();
+    if (m_gem.type() == GemIds::PENSWORD && inBonusGame())
+        appBroadcast(events::Bonus::BONUS_MATCH, m_gem.x, m_gem.y);
+    fillMeter();
+    payScore();
+    applyPowerup();
+    appBroadcast(rowOf(m_gem).objective);
+    hitBrick();
+    if (m_gem.type() == GemIds::ROCK || m_gem.type() == GemIds::WALL)
+        Game::soundManager().playSfx(QVRSoundManager::SFX_ROCK_CRASH);
+    vanish();
+    showDebris();
+}
+
+void GemExplosion::rollDice() {
+    if (m_gem.type() != GemIds::DICE_1 && m_gem.type() != GemIds::DICE_3)
+        return;
+    const int pips = m_gem.type() == GemIds::DICE_3 ? 3 : 1;
+    playThrottled(QVRSoundManager::SFX_DIG_COIN, *s_lastCoinSound);
+    appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, pips);
+    appBroadcast(events::BorderCoinManager::CREATE_COIN, m_gem.position(), pips);
+}
+
+void GemExplosion::fillMeter() {
+    const ChapterLevel& level = m_gem.board().level;
+    if (level.hideBar || !GemIds::isMeterItem(m_gem.type()))
+        return;
+    appBroadcast(events::Hud::SHOOT_METER, m_gem.x, m_gem.y);
+    appBroadcast(events::ObjectiveBar::INCREMENT_BAR, 1.0 / std::max(level.bonusGemReq, 1));
+}
+
+void GemExplosion::payScore() {
+    if (m_gem.score <= 0)
+        return;
+    if (!Constants::isPhone())
+        pushOver(make<FxScoreText>(m_gem.position(), m_gem.score));
+    appBroadcast(events::ScoreBar::ADD_SCORE, m_gem.score);
+}
+
+void GemExplosion::applyPowerup() {
+    if (m_gem.powerup() == Special::TIME)
+        appBroadcast(events::HourGlass::ADD_TIME, Game::config().timing.getTime("hourglass"));
+    playPowerupSound(m_gem.powerup());
+    if (m_gem.powerup() == Special::MULTIPLIER)
+        appBroadcast(events::ScoreBar::INCREMENT_MULTIPLIER);
+}
+
+void GemExplosion::playPowerupSound(Special special) {
+    switch (special) {
+    case Special::BOMB:
+        return Game::soundManager().playSfx(QVRSoundManager::SFX_BOMB_GEM);
+    case Special::TIME:
+        return Game::soundManager().playSfx(QVRSoundManager::SFX_TIME_GEM);
+    case Special::MULTIPLIER:
+        return Game::soundManager().playSfx(QVRSoundManager::SFX_MULTIPLY_GEM);
+    case Special::LINE_CRASHER:
+    case Special::CROSS_FIRE:
+        return playThrottled(QVRSoundManager::SFX_LINE_CRASH, m_lastLineCrashSound);
+    case Special::HYPER_STAR:
+    case Special::NONE:
+        return;
+    }
+}
+
+// A brick's shards take the place of the gem's own particles.
+void GemExplosion::hitBrick() {
+    if (!appBroadcast(events::BrickManager::CHECK_BRICK_LOCATION, m_gem.column(), m_gem.line()))
+        return;
+    m_gem.playMatchParticles = false;
+    if (m_gem.type() != GemIds::ROCK)
+        appBroadcast(events::BrickManager::HIT_BRICK, m_gem.column(), m_gem.line());
+}
+
+void GemExplosion::vanish() {
+    if (m_gem.powerup() == Special::BOMB) {
+        m_look.heatUp();
+        tween(Level::juggler(), &m_gem, Gem::BOMB_DELAY).scaleTo(BOMB_SWELL_SCALE).ease(Ease::IN).onComplete([this] {
+            m_burst->start(m_gem.position());
+            m_gem.visible = false;
+        });
+    } else if (m_gem.matchType() == Gem::MATCH_BOMB) {
+        m_gem.visible = false;
+        pushOver(make<FxFlyingGem>(m_look.texture(), m_gem.position()));
+    } else {
+        tween(Level::juggler(), &m_gem, VANISH_TIME).scaleTo(0).fadeTo(0).onComplete([this] { m_gem.visible = false; });
+    }
+}
+
+void GemExplosion::showDebris() {
+    const auto burst = [this](GemParticles::Preset preset, bool always = false) {
+        if (always || m_gem.playMatchParticles)
+            m_particles->start(m_gem.position(), preset);
+    };
+    switch (m_gem.matchType()) {
+    case Gem::MATCH_BOMB:
+        return;
+    case Gem::MATCH_TIME:
+    case Gem::MATCH_MULTIPLIER:
+        return burst(GemParticles::NEUTRAL);
+    case Gem::LINECRASHER_HORIZONTAL:
+        return burst(GemParticles::LINECRASHER_H, true);
+    case Gem::LINECRASHER_VERTICAL:
+        return burst(GemParticles::LINECRASHER_V, true);
+    case Gem::LINECRASHER_HORIZONTAL2:
+    case Gem::LINECRASHER_VERTICAL2:
+        return playFlames();
+    case Gem::MATCH_SM:
+    case Gem::MATCH_MD:
+    case Gem::MATCH_LG:
+        if (m_gem.type() != GemIds::ROCK || *Gem::ROCK_REPLACEMENT != GemIds::CRATE)
+            return burst(rowOf(m_gem).particles);
+        return pushOver(
+            make<FxFrameReel>(m_gem.position() - Point{0, CRATE_SMASH_RISE}, "fx_cratesmash_", Level::assets()));
+    }
+}
+
+void GemExplosion::playFlames() {
+    auto* flames = make<MovieClip>(Level::assets().getTextures("fx_crossfire_flames"), FLAMES_FPS);
+    flames->setPivot(flames->width() / 2, flames->height() - FLAMES_FOOT);
+    flames->setPosition(m_gem.position());
+    flames->scaleX = randomChance(0.5) ? -1 : 1;
+    flames->touchable = false;
+    pushOver(flames);
+    tween(Level::juggler(), flames, flames->totalTime()).frameTo(flames->lastFrame()).onComplete([flames] {
+        flames->destroy();
+    });
+}

@@ -1,0 +1,216 @@
+#include "board/cell/gem_look.h"
+
+#include "board/gem.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/movie_clip.h"
+#include "engine/random.h"
+#include "events/chapter_state.h"
+#include "events/score_bar.h"
+#include "models/books.h"
+#include "services/constants.h"
+#include "services/level.h"
+
+#include <algorithm>
+
+namespace {
+
+// The animation that marks a special gem.
+struct Overlay {
+    Special special;
+    const char* frames;
+    Point offset;
+    double fps = Constants::FPS;
+    bool behindPicture = false;
+    // The picture makes room for it.
+    bool shrinksPicture = false;
+    // Placed by its top centre instead of its centre.
+    bool hangs = false;
+};
+
+constexpr Point BOMB_OFFSET{0, -10};
+constexpr Overlay OVERLAYS[] = {
+    {Special::HYPER_STAR, "gem_hyperstar_idle_", {0, -Gem::PIVOT_Y_OFFSET}, MovieClip::DEFAULT_FPS},
+    {Special::BOMB, "fx_gem_bomb", BOMB_OFFSET},
+    {Special::TIME, "fx_gem_time", {0, -15}},
+    {.special = Special::LINE_CRASHER, .frames = "linecrasher_", .shrinksPicture = true},
+    {.special = Special::CROSS_FIRE, .frames = "crossfire_", .behindPicture = true, .shrinksPicture = true},
+    {.special = Special::MULTIPLIER, .frames = "fx_gem_multiplier0", .offset = {-5, -35}, .hangs = true},
+};
+
+constexpr int BOOK_GEM_RISE = 15;
+constexpr double SHRUNK_SCALE = 0.8;
+constexpr int SHRUNK_DROP = 3;
+constexpr int DIGIT_RISE = 25;
+constexpr int HIGHEST_DIGIT = 7;
+
+constexpr Point POP_IN_TIME{1.0, 1.2};
+constexpr double PULSE_TIME = 0.5;
+constexpr double PULSE_SCALE = 1.1;
+constexpr double PULSE_GLOW = 0.25;
+constexpr double SWELL_TIME = 0.5;
+constexpr double SWELL_SCALE = 1.5;
+constexpr Point SWELL_SHIVER{10, 3};
+constexpr double SHRINK_BACK_TIME = 0.3;
+
+bool hasPicture(GemKind kind) {
+    return kind != GemIds::HOLE && kind != GemIds::BLOCK && kind != GemIds::HYPERSTAR && kind != GemIds::POWERUP_BOMB;
+}
+
+bool isBookGem(int kind) {
+    return std::ranges::count(books::all(), kind, &books::Book::gem) > 0;
+}
+
+int drawnKind(GemKind kind) {
+    if (kind == GemIds::PENSWORD)
+        return books::findChapter(appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("")).bonusItem();
+    if (kind == GemIds::ROCK && *Gem::ROCK_REPLACEMENT >= 0)
+        return *Gem::ROCK_REPLACEMENT;
+    return kind;
+}
+
+} // namespace
+
+GemLook::GemLook(Gem& gem) : m_gem(gem), m_picture(gem.add<Image>(Texture{})) {}
+
+void GemLook::show() {
+    dropEffect();
+    m_gem.setScale(1);
+    showPicture();
+    showOverlay();
+    m_gem.addChild(m_chains.get());
+}
+
+void GemLook::showPicture() {
+    m_picture->visible = hasPicture(m_gem.type());
+    if (!m_picture->visible)
+        return;
+    const int kind = drawnKind(m_gem.type());
+    m_pictureName = GemIds::textureName(kind);
+    m_picture->setTexture(Level::assets().getTexture(m_pictureName));
+    m_picture->readjustSize();
+    m_picture->centerPivot();
+    m_picture->pivotY += isBookGem(kind) ? BOOK_GEM_RISE : Gem::PIVOT_Y_OFFSET;
+    m_picture->setPosition(0, 0);
+    m_picture->setScale(1);
+}
+
+void GemLook::showOverlay() {
+    m_overlay.destroy();
+    m_digit.destroy();
+    const Overlay* overlay = std::ranges::find(OVERLAYS, m_gem.powerup(), &Overlay::special);
+    if (overlay == std::end(OVERLAYS))
+        return;
+
+    const int pictureIndex = m_gem.getChildIndex(m_picture);
+    m_overlay = playClip(overlay->frames, overlay->fps, overlay->behindPicture ? pictureIndex : pictureIndex + 1);
+    m_overlay->setPosition(overlay->offset);
+    if (overlay->hangs)
+        m_overlay->pivotY = 0;
+    if (overlay->shrinksPicture) {
+        m_picture->setScale(SHRUNK_SCALE);
+        m_picture->y = SHRUNK_DROP;
+    }
+    if (overlay->special == Special::MULTIPLIER)
+        showMultiplierDigit();
+}
+
+void GemLook::showMultiplierDigit() {
+    const int digit = std::clamp(appBroadcast(events::ScoreBar::GET_MULTIPLIER).valueOr(1), 1, HIGHEST_DIGIT);
+    m_digit = m_gem.add<Image>(Level::assets().getTexture("fx_gem_multiplier_overlay_000" + std::to_string(digit)));
+    m_digit->setPosition(-static_cast<int>(m_digit->width() / 4),
+                         -static_cast<int>(m_digit->height() / 4) - DIGIT_RISE);
+}
+
+MovieClip* GemLook::playClip(const char* frames, double fps, int index) {
+    auto* clip = make<MovieClip>(Level::assets().getTextures(frames), fps);
+    clip->centerPivot();
+    m_gem.addChildAt(clip, index);
+    Level::juggler().add(clip);
+    return clip;
+}
+
+void GemLook::showChains(bool on) {
+    m_chains.destroy();
+    if (!on)
+        return;
+    m_chains = m_gem.add<Image>(Level::assets().getTexture("chains"));
+    m_chains->centerPivot();
+}
+
+Texture GemLook::texture() const {
+    return m_picture->visible || !m_overlay ? m_picture->texture() : m_overlay->frameTexture(0);
+}
+
+void GemLook::popIn() {
+    m_gem.setScale(0);
+    tween(Level::juggler(), &m_gem, POP_IN_TIME.x).ease(Ease::OUT_ELASTIC).animate(m_gem.scaleX, 1);
+    tween(Level::juggler(), &m_gem, POP_IN_TIME.y).ease(Ease::OUT_ELASTIC).animate(m_gem.scaleY, 1);
+}
+
+void GemLook::playHint() {
+    dropEffect();
+    m_hintRing = playClip("fx_hint_", Constants::FPS, 0);
+    addGlow(m_picture->texture());
+    m_effect = tween(Level::juggler(), &m_gem, PULSE_TIME)
+                   .scaleTo(PULSE_SCALE)
+                   .ease(Ease::OUT)
+                   .repeat(Tween::ENDLESS)
+                   .reverse()
+                   .onProgress([this](double progress) {
+                       if (m_glow)
+                           m_glow->alpha = PULSE_GLOW * progress;
+                   });
+}
+
+void GemLook::stopHint() {
+    dropEffect();
+    m_gem.setScale(1);
+}
+
+void GemLook::swell() {
+    dropEffect();
+    if (const std::string flash = m_pictureName + "_flash"; Level::assets().hasTexture(flash))
+        addGlow(Level::assets().getTexture(flash));
+    m_effect = tween(Level::juggler(), &m_gem, SWELL_TIME)
+                   .scaleTo(SWELL_SCALE)
+                   .ease(Ease::IN)
+                   .onProgress([this, rest = m_picture->position()](double progress) {
+                       const Point shiver{randomReal() * SWELL_SHIVER.x, randomReal() * SWELL_SHIVER.y};
+                       m_picture->setPosition(rest + shiver * (1 - progress));
+                       if (m_glow) {
+                           m_glow->setPosition(m_picture->position());
+                           m_glow->alpha = progress;
+                       }
+                   });
+}
+
+void GemLook::shrinkBack() {
+    tween(Level::juggler(), &m_gem, SHRINK_BACK_TIME).scaleTo(1);
+}
+
+void GemLook::heatUp() {
+    auto* heat = m_gem.add<Image>(Level::assets().getTexture("bomb_exploding"));
+    heat->centerPivot();
+    heat->setPosition(BOMB_OFFSET);
+    heat->blendMode = BlendMode::ADD;
+    heat->alpha = 0;
+    tween(Level::juggler(), heat, Gem::BOMB_DELAY).fadeTo(1).onComplete([heat] { heat->destroy(); });
+}
+
+// Lays a clear, additive picture exactly over the gem's own, if it has one.
+void GemLook::addGlow(const Texture& texture) {
+    if (!m_picture->visible)
+        return;
+    m_glow = m_gem.add<Image>(texture);
+    m_glow->setPivot(m_picture->pivotX, m_picture->pivotY);
+    m_glow->setPosition(m_picture->position());
+    m_glow->setScale(m_picture->scaleX);
+    m_glow->blendMode = BlendMode::ADD;
+    m_glow->alpha = 0;
+}
+
+void GemLook::dropEffect() {
+    m_effect.destroy();
+    m_glow.destroy();
+    m_hintRing.destroy();
+}

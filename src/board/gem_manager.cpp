@@ -1,0 +1,194 @@
+#include "board/gem_manager.h"
+
+#include "board/gem.h"
+#include "board/play/blasts.h"
+#include "board/play/board.h"
+#include "board/play/board_filler.h"
+#include "board/play/board_input.h"
+#include "board/play/end_of_play.h"
+#include "board/play/hints.h"
+#include "board/play/match_scanner.h"
+#include "board/play/powerup_placer.h"
+#include "board/play/selection.h"
+#include "core/pellar_utils.h"
+#include "events/chapter_state.h"
+#include "events/game.h"
+#include "events/gem_manager.h"
+#include "events/objective_bar.h"
+
+#include <algorithm>
+
+namespace {
+
+// The search for possible moves waits for more frames without a run than this.
+constexpr int QUIET_FRAMES_BEFORE_SEARCH = 10;
+
+} // namespace
+
+GemManager::GemManager(SpriteContainer* container, const ChapterLevel& chapterLevel)
+    : Manager(container), m_board(make<Board>(*container, chapterLevel)) {
+    m_board->filler->buildFirstBoard();
+    m_board->placer->placePreGamePowerups();
+    listenForPlay();
+    listenForTutorials();
+    listenForPowerups();
+}
+
+void GemManager::listenForPlay() {
+    using namespace events::GemManager;
+    Board* board = m_board;
+    addAppListener(START_GAME, &GemManager::startGame);
+    addAppListener(DISABLE_TABLE, [board] { board->disableTable(); });
+    addAppListener(ENABLE_TABLE, [board] { board->enableTable(); });
+    addAppListener(DISABLE_GEMS, [board] { board->toggleGems(false); });
+    addAppListener(ENABLE_GEMS, [board] { board->toggleGems(true); });
+    addAppListener(SELECT_GEM, [board](Gem* gem) { return gem && board->input->gemClick(*gem); });
+    addAppListener(MOVE_GEM, [board](int direction) { board->input->moveGem(direction); });
+    addAppListener(GET_SELECTED_GEM, [board] { return board->selection->gem(); });
+    addAppListener(GET_GEM, [board](int column, int line) {
+        const Cell cell{column, line};
+        return cell.onBoard() ? std::optional(board->table[cell]) : std::nullopt;
+    });
+    addAppListener(ALL_GEM_READY, &GemManager::allGemsReady);
+    addAppListener(IS_TABLE_MOVING, &GemManager::isTableMoving);
+    addAppListener(RESET_HINT_TIME, [board] { board->hints->resetHintStartTime(); });
+    addAppListener(DISABLE_HINTS, [board] { board->hints->setEnabled(false); });
+    addAppListener(ENABLE_HINTS, [board] { board->hints->setEnabled(true); });
+    // The pen gems turn back into kinds that may offer no move.
+    addAppListener(events::Gem::DEACTIVATE_SCRUMBLE, [board] { board->searchDue = true; });
+}
+
+void GemManager::listenForTutorials() {
+    using namespace events::GemManager;
+    Board* board = m_board;
+    addAppListener(DIRECT_MOVE_GEM, [board](int column1, int line1, int column2, int line2) {
+        board->input->directMoveGem({{column1, line1}, {column2, line2}});
+    });
+    addAppListener(ALLOW_CASCADE, [board](bool allow) { board->filler->allowCascade(allow); });
+    addAppListener(SET_TABLE_PROCESSING, [board](bool on) { board->hints->setTableActive(on); });
+    addAppListener(ADD_CHILD, [board](DisplayObject* child) { board->layer.addChild(child); });
+    addAppListener(SHOW_SELECTED_MARK_TUTORIAL, [board](Gem* gem) {
+        if (gem)
+            board->selection->showMarks(*gem);
+    });
+}
+
+void GemManager::listenForPowerups() {
+    using namespace events::GemManager;
+    using Settings = std::optional<PowerupBlast>;
+    Board* board = m_board;
+    addAppListener(VALIDATE_POWERUP_POS, [board](int column, int line) {
+        return board->placer->validatePowerupPosition({column, line});
+    });
+    addAppListener(EXPLODE_NEXT_SELECTED_GEM, [board] { board->input->setExplodeNextGem(); });
+    addAppListener(SPECIAL_POWERUP,
+                   [board](std::optional<bool> armed) { board->input->setSpecialPowerup(armed.value_or(true)); });
+    addAppListener(SPECIAL_POWERUP_DESTROY_DEFAULT, [board](int column, int line, Settings settings) {
+        board->blasts->powerupSquare({column, line}, settings.value_or(PowerupBlast{}));
+    });
+    addAppListener(SPECIAL_POWERUP_DESTROY_COLUMN, [board](int column, int line, Settings settings) {
+        board->blasts->powerupSweep({column, line}, Axis::COLUMN, settings.value_or(PowerupBlast{}));
+    });
+    addAppListener(SPECIAL_POWERUP_DESTROY_LINE, [board](int column, int line, Settings settings) {
+        board->blasts->powerupSweep({column, line}, Axis::ROW, settings.value_or(PowerupBlast{}));
+    });
+}
+
+void GemManager::startGame() {
+    addAppListener(events::Game::UPDATE, &GemManager::update);
+    addAppListener(events::GemManager::PUSH_POWER_UP_DIRECT,
+                   [this](const std::string& id, std::optional<int> column, std::optional<int> line) {
+                       m_board->placer->pushPowerUpDirect(specialNamed(id), {column.value_or(-1), line.value_or(-1)});
+                   });
+    m_board->input->hearMoves();
+    m_board->hints->setTableActive(true);
+    m_board->hints->resetHintStartTime();
+    for (Gem* gem : m_board->table)
+        gem->gemReady();
+    appBroadcast(events::ObjectiveBar::CHECK_SHOW_FILL);
+}
+
+void GemManager::update() {
+    m_board->layer.sortChildren(PellarUtils::sortY);
+    if (isBusy())
+        return;
+    if (m_board->tableChanged || (m_board->searchDue && !isTableMoving()))
+        scanOrSearch();
+    m_board->hints->update();
+
+    if (!isTableMoving() && !isBusy() && appBroadcast(events::ChapterState::IS_GAME_FINISHED)) {
+        removeAppListener(events::Game::UPDATE);
+        m_board->end->gameFinished();
+    }
+}
+
+void GemManager::scanOrSearch() {
+    m_board->tableChanged = m_board->scanner->findMatches();
+    if (m_board->tableChanged) {
+        m_board->searchDue = true;
+        m_board->hints->resetHintStartTime();
+    } else if (m_board->searchDue) {
+        if (inRoundUp() || isTableMoving() || m_quietFrames <= QUIET_FRAMES_BEFORE_SEARCH) {
+            ++m_quietFrames;
+            return;
+        }
+        m_board->searchDue = false;
+        m_quietFrames = 0;
+        m_board->hints->findPossibleMatches();
+    }
+}
+
+void GemManager::callFirstGemsToPosition() {
+    m_board->filler->dropFirstGems();
+}
+
+bool GemManager::allGemsReady() const {
+    return m_board->allGemsReady();
+}
+
+bool GemManager::isTableMoving() {
+    return m_board->isTableMoving();
+}
+
+bool GemManager::isBusy() const {
+    return m_board->isBusy();
+}
+
+bool GemManager::isSettled() const {
+    return m_board->isSettled();
+}
+
+void GemManager::unselectGem() {
+    m_board->selection->clear();
+}
+
+bool GemManager::tableContainsPowerups() const {
+    return std::ranges::any_of(m_board->table, [](const Gem* gem) { return gem->powerup() != Special::NONE; });
+}
+
+void GemManager::playLastHurrah() {
+    m_board->end->playLastHurrah();
+}
+
+void GemManager::callLastHurrah() {
+    m_board->end->callLastHurrah();
+}
+
+std::vector<Gem*> GemManager::pickRandomGems(int count) {
+    m_board->filler->updateTable();
+    return m_board->pickPlainGems(count);
+}
+
+void GemManager::setTableBusy(bool busy) {
+    m_board->tableBusy = busy;
+}
+
+void GemManager::startShakeTable(double seconds) {
+    m_board->startShakeTable(seconds);
+}
+
+void GemManager::makeGemsGoAway() {
+    m_board->selection->clear();
+    for (Gem* gem : m_board->table)
+        gem->goAway();
+}

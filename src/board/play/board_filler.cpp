@@ -1,0 +1,135 @@
+#include "board/play/board_filler.h"
+
+#include "board/gem.h"
+#include "board/play/blasts.h"
+#include "board/play/board.h"
+#include "board/rules/first_board.h"
+#include "events/chapter_state.h"
+#include "events/tutorial_manager.h"
+#include "models/level/level_definitions.h"
+#include "services/board_geometry.h"
+#include "services/game.h"
+#include "services/level.h"
+#include "services/sound/qvr_sound_manager.h"
+
+using namespace BoardGeometry;
+
+namespace {
+
+constexpr int FIRST_BOARD_HEIGHT = 100;
+constexpr double DROP_DELAY_PER_LINE = 0.35;
+constexpr double DROP_DELAY_PER_COLUMN = 0.05;
+constexpr double BOUNCING_SOUND_DELAY = 1.5;
+
+const SpawnOdds& spawnOddsOf(const ChapterLevel& level) {
+    const SpawnOdds* odds = nullptr;
+    if (appBroadcast(events::ChapterState::TUTORIAL_TRIGGER))
+        odds = appBroadcast(events::TutorialManager::GET_SPAWN_ODDS).orNull();
+    return odds && !odds->gems.empty() ? *odds : level.spawnOdds;
+}
+
+Grid<StartCell> firstBoardOf(const ChapterLevel& level, const PickList& picks) {
+    if (appBroadcast(events::ChapterState::TUTORIAL_TRIGGER))
+        if (const auto gemTable = appBroadcast(events::TutorialManager::GET_GEM_TABLE).valueOr({}); !gemTable.empty())
+            return tutorialBoard(gemTable);
+    return dealFirstBoard(level.gemBoard, picks);
+}
+
+double firstDropDelay(Cell cell) {
+    const int place = cell.line % 2 == 0 ? cell.column : LAST_INDEX - cell.column;
+    return cell.line * DROP_DELAY_PER_LINE + place * DROP_DELAY_PER_COLUMN;
+}
+
+} // namespace
+
+BoardFiller::BoardFiller(Board& board) : m_board(board) {
+    const SpawnOdds& odds = spawnOddsOf(board.level);
+    m_picks = PickList::ordinary(odds);
+    m_bonusPicks = PickList::forBonusGame(odds);
+}
+
+void BoardFiller::buildFirstBoard() {
+    const Grid<StartCell> cells = firstBoardOf(m_board.level, m_picks);
+    for (Cell cell : ALL_CELLS)
+        createGem(cell, cells[cell]);
+    after(Level::juggler(), BOUNCING_SOUND_DELAY,
+          [] { Game::soundManager().playSfx(QVRSoundManager::SFX_BOUNCING_GEMS); });
+}
+
+void BoardFiller::createGem(Cell cell, const StartCell& start) {
+    Gem* gem = m_board.table[cell] = m_board.keep(make<Gem>(m_board));
+    gem->resetGem(start.kind, cell.column);
+    gem->setPosition(cellCenter(cell.column, 0).x, -FIRST_BOARD_HEIGHT - cell.line * TABLE_SHIFT());
+    m_board.layer.addChildAt(gem, 0);
+    if (start.locked)
+        gem->setupLocked();
+    if (const Special special = specialNamed(start.powerup); special != Special::NONE && gem->piece().canTakeSpecial())
+        gem->directPowerup(special);
+}
+
+void BoardFiller::dropFirstGems() {
+    for (Cell cell : ALL_CELLS)
+        after(Level::juggler(), firstDropDelay(cell), [this, cell] { m_board.at(cell).fallTo(cell); });
+    m_board.tableChanged = true;
+}
+
+void BoardFiller::updateTable() {
+    if (m_board.isBusy())
+        return;
+
+    Layout layout = m_board.layout();
+    std::vector<Gem*> pool;
+    for (Cell cell : ALL_CELLS) {
+        if (m_board.at(cell).hasExploded() || layout[cell].kind == GemIds::EMPTY) {
+            pool.push_back(m_board.table[cell]);
+            layout[cell] = {};
+        }
+    }
+
+    const PickList& picks = inBonusGame() ? m_bonusPicks : m_picks;
+    const Grid<Arrival> arrivals = planRefill(layout, [&](std::span<const GemKind> neighbours) {
+        return m_allowCascade ? picks.draw() : picks.draw(neighbours);
+    });
+
+    const Grid<Gem*> before = m_board.table;
+    for (Cell cell : ALL_CELLS)
+        m_board.table[cell] = arrivals[cell].from ? before[*arrivals[cell].from] : recycle(pool, cell, arrivals[cell]);
+    startFalls(arrivals);
+    m_board.tableChanged = true;
+}
+
+Gem* BoardFiller::recycle(std::vector<Gem*>& pool, Cell cell, const Arrival& arrival) {
+    int entryColumn = cell.column;
+    for (const SideStep& step : arrival.sideSteps)
+        entryColumn -= step.direction;
+
+    Gem* gem = pool.back();
+    pool.pop_back();
+    gem->resetGem(arrival.newKind, entryColumn);
+    gem->setPosition(cellCenter(entryColumn, 0).x, -TABLE_SHIFT());
+    return gem;
+}
+
+// The gems above the stage queue up, lower lines first, so that they arrive one after another.
+void BoardFiller::startFalls(const Grid<Arrival>& arrivals) {
+    int queued = 0;
+    for (Cell first : cellsThrough({0, 0}, Axis::COLUMN)) {
+        for (Cell cell : cellsThrough(first, Axis::ROW)) {
+            Gem& gem = m_board.at(cell);
+            queued += gem.y < 0;
+            if (gem.y < 0 && gem.cell() != cell)
+                gem.y = -queued * TABLE_SHIFT();
+            gem.fallTo(cell, arrivals[cell].sideSteps);
+        }
+    }
+}
+
+void BoardFiller::scheduleRefill(double seconds) {
+    m_refill.destroy();
+    m_refill = after(Level::juggler(), seconds, [this] { updateTable(); });
+}
+
+void BoardFiller::gemExploded() {
+    if (!m_refill && !m_board.isBusy() && !m_board.blasts->isEnding())
+        scheduleRefill(Board::DELAY_TO_UPDATE);
+}

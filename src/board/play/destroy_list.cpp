@@ -1,0 +1,60 @@
+#include "board/play/destroy_list.h"
+
+#include "board/gem.h"
+#include "board/play/board.h"
+#include "events/brick_manager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t MOST_PROTECTED = 2;
+
+} // namespace
+
+bool DestroyList::add(Gem& gem) {
+    if (isListed(gem))
+        return false;
+    m_gems.push_back(&gem);
+    return true;
+}
+
+bool DestroyList::isListed(const Gem& gem) const {
+    return std::ranges::count(m_gems, &gem) > 0;
+}
+
+void DestroyList::addAdjacentRocks(Cell cell) {
+    for (Cell side : FOUR_SIDES) {
+        if (!(cell + side).onBoard())
+            continue;
+        if (Gem& neighbour = m_board.at(cell + side);
+            neighbour.type() == GemIds::ROCK || neighbour.type() == GemIds::WALL)
+            add(neighbour);
+    }
+}
+
+void DestroyList::makeLineCrasher(Gem& gem) {
+    if (m_protected.size() >= MOST_PROTECTED)
+        return;
+    protect(gem);
+    gem.directPowerup(Special::LINE_CRASHER);
+}
+
+void DestroyList::handleExplodingGems() {
+    for (Gem* gem : std::exchange(m_gems, {}))
+        explodeGem(*gem);
+}
+
+void DestroyList::explodeGem(Gem& gem) {
+    if (gem.type() == GemIds::BLOCK || gem.type() == GemIds::EMPTY || gem.explodeStart())
+        return;
+    m_board.tableChanged = true;
+    if (std::ranges::count(m_protected, &gem) > 0)
+        hitBrickUnder(gem);
+    else
+        gem.explode();
+}
+
+void hitBrickUnder(const Gem& gem) {
+    appBroadcast(events::BrickManager::HIT_BRICK, gem.column(), gem.line());
+}

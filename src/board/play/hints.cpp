@@ -1,0 +1,64 @@
+#include "board/play/hints.h"
+
+#include "board/effects/fx_hint.h"
+#include "board/gem.h"
+#include "board/play/board.h"
+#include "board/play/reshuffle.h"
+#include "board/rules/moves.h"
+#include "engine/random.h"
+#include "events/chapter_state.h"
+#include "events/tutorial_manager.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "services/constants.h"
+
+namespace {
+
+int64_t now() {
+    return platform::current().clock().elapsedMilliseconds();
+}
+
+} // namespace
+
+Hints::Hints(Board& board) : m_board(board), m_hint(make<FxHint>()) {
+    resetHintStartTime();
+}
+
+void Hints::findPossibleMatches() {
+    const Layout layout = m_board.layout();
+    const std::vector<Move> moves = findPossibleMoves(layout);
+    if (moves.empty())
+        return m_board.reshuffle->tableBlocked();
+
+    std::vector<Gem*> gems;
+    for (Cell cell : hintCells(layout, randomPick(moves)))
+        gems.push_back(m_board.table[cell]);
+    m_hint->setVisible(false);
+    m_hint->setHints(gems);
+}
+
+void Hints::update() {
+    const bool idle = now() - m_idleSince > Constants::TIME_HINT;
+    if (idle && mayShow())
+        m_hint->setVisible(true);
+    else if (m_hint->visible())
+        resetHintStartTime();
+}
+
+// While a search is due, the move kept in mind may be out of date.
+bool Hints::mayShow() const {
+    return m_enabled && m_tableActive && !m_board.searchDue && m_board.allGemsReady() && !m_board.isBusy() &&
+           !inRoundUp() && !appBroadcast(events::ChapterState::IS_PAUSED) &&
+           !appBroadcast(events::TutorialManager::IN_PROGRESS);
+}
+
+void Hints::resetHintStartTime() {
+    m_idleSince = now();
+    m_hint->setVisible(false);
+}
+
+void Hints::setEnabled(bool on) {
+    m_enabled = on;
+    if (on)
+        resetHintStartTime();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/lifetime/object.h"
+
+#include <cstdint>
+
+class Board;
+class FxHint;
+
+// Keeps one possible move in mind, and points it out once the player has been idle for a while.
+class Hints : public Object {
+public:
+    explicit Hints(Board& board);
+
+    // On a still board. Without any move the board is reshuffled.
+    void findPossibleMatches();
+
+    // Every frame.
+    void update();
+    // Also hides the hint.
+    void resetHintStartTime();
+    void setEnabled(bool on);
+    void setTableActive(bool on) { m_tableActive = on; }
+
+private:
+    bool mayShow() const;
+
+    Board& m_board;
+    FxHint* m_hint;
+    // Wall-clock milliseconds.
+    int64_t m_idleSince = 0;
+    bool m_enabled = true;
+    bool m_tableActive = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "board/rules/piece.h"
+#include "core/actor.h"
+
+class Board;
+class Gem;
+
+// The hyper star's blast. With a plain gem it takes all of that kind, with a special it spreads that special, and with
+// another star it takes the whole board. It holds the board and the clock until it has ended.
+class HyperStar : public Actor<> {
+public:
+    explicit HyperStar(Board& board) : m_board(board) {}
+
+    // At least one of the two is a hyper star.
+    void fire(Gem& one, Gem& other);
+    bool isRunning() const { return m_running; }
+
+private:
+    void take(Gem& gem);
+    void strike(Gem& gem);
+    void killAllOfKind(GemKind kind);
+    void killEverything();
+    void givePowerupToKind(GemKind kind, Special special);
+    void giveBombs();
+    void shoot(const std::vector<Gem*>& targets, std::function<void(Gem&)> onHit, Callback onComplete = {});
+    void sequenceComplete();
+    void enableTableAfterHyperStar();
+
+    Board& m_board;
+    bool m_running = false;
+    Point m_origin;
+    int m_sequencesLeft = 0;
+    // They explode when the last shot has landed.
+    std::vector<Gem*> m_taken;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "board/rules/piece.h"
+#include "core/actor.h"
+
+class Board;
+
+// Puts the power-ups chosen before the level, and those picked up on the border, onto gems of the board.
+class PowerupPlacer : public Actor<> {
+public:
+    explicit PowerupPlacer(Board& board) : m_board(board) {}
+
+    // Each also wakes a pick-up of its kind on a corner of the border.
+    void placePreGamePowerups();
+    bool validatePowerupPosition(Cell cell) const;
+    // Waits until a gem rests in the cell. Off the board, or where that turns out to be no gem, another cell is drawn.
+    void pushPowerUpDirect(Special special, Cell cell);
+
+private:
+    std::optional<Cell> drawCell(bool topLineOnly) const;
+
+    Board& m_board;
+};

@@ -1,0 +1,54 @@
+#include "board/tiles/brick.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/random.h"
+#include "events/chapter_state.h"
+#include "services/game.h"
+#include "services/level.h"
+#include "services/sound/qvr_sound_manager.h"
+
+namespace {
+
+constexpr int CRACKED_PICTURES = 2;
+constexpr double CRACK_TIME = 0.1;
+constexpr double BREAK_TIME = 0.2;
+
+constexpr std::pair<const char*, Point> SHARDS[] = {
+    {"fx_gold_cracked1", {0, 0}}, {"fx_gold_cracked2", {-2, -5}}, {"fx_gold_cracked3", {2, -2}}};
+
+} // namespace
+
+Brick::Brick(int hits) : m_hitsLeft(hits) {
+    showPicture();
+}
+
+void Brick::hit() {
+    --m_hitsLeft;
+    shatter();
+    Game::soundManager().playSfx(QVRSoundManager::SFX_BRICK);
+    showPicture();
+}
+
+void Brick::showPicture() {
+    m_picture.destroy();
+    if (m_hitsLeft <= 0)
+        return;
+    std::string name = "brick_" + std::to_string(m_hitsLeft);
+    if (m_hitsLeft == 1)
+        name += "_" + std::to_string(randomInt(1, CRACKED_PICTURES));
+    m_picture = add<Image>(Level::assets().getTexture(name));
+    m_picture->centerPivot();
+}
+
+void Brick::shatter() {
+    const AssetManager& assets = Level::assets();
+    for (const auto& [texture, offset] : SHARDS) {
+        auto* shards = make<ParticleEmitter>(assets.getParticleConfig("fx_goldShatter"), assets.getTexture(texture),
+                                             Level::juggler());
+        shards->setEmitterPosition(position() + offset);
+        appBroadcast(events::ChapterState::PUSH_OVER, shards);
+        shards->burst(m_hitsLeft > 0 ? CRACK_TIME : BREAK_TIME);
+    }
+}
