@@ -27,6 +27,17 @@ Markup stone(const std::string& colour, double cornerRadius) {
     return {slab(STONE_THICKNESS, R"(fill="#2a1640" opacity=".22")") + slab(0, "fill=\"" + colour + "\"")};
 }
 
+/// Every other garden slot is a little lighter, so that the lawn is not one flat colour.
+Markup mownSquares(Device device) {
+    const rings::Ring garden = rings::garden(device);
+    const double side = (garden.right - garden.left) / garden.stepsPerSide * 0.72;
+    Markup squares;
+    for (int slot = 0; slot < garden.slotCount(); slot += 2)
+        squares.body += fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{2}" rx="12" fill="#fff" fill-opacity=".07"/>)",
+                                    garden.slot(slot).x - side / 2, garden.slot(slot).y - side / 2, side);
+    return squares;
+}
+
 Markup ringPath(const Line& line, Device device, Drawings& drawings) {
     line.allow(0, "path lawn stones round");
     const rings::Ring ring = rings::border(device);
@@ -34,6 +45,7 @@ Markup ringPath(const Line& line, Device device, Drawings& drawings) {
                             R"(stroke-width="{}" stroke-linejoin="round"/>)",
                             ring.left, ring.top, ring.right - ring.left, ring.bottom - ring.top,
                             line.text("lawn", "#66ab5e"), line.text("path", "#c9a06a"), PATH_WIDTH)};
+    path += mownSquares(device);
     std::vector<Markup> stones;
     for (const std::string& name : line.list("stones", "#f5d4c4,#fbeccb"))
         stones.push_back(name.starts_with('#') ? stone(name, line.number("round", 13))

@@ -68,6 +68,14 @@ std::vector<Affine> scatteredPlaces(const std::string& scatter, const Location& 
     return places;
 }
 
+std::string roundedOutline(Vec corner, Vec size, Vec radii) {
+    const Vec r{std::min(radii.x, size.x / 2), std::min(radii.y, size.y / 2)};
+    const Vec straight = size - r * 2;
+    const auto arc = [&](double x, double y) { return fmt::format("a{} {} 0 0 1 {} {}", r.x, r.y, x * r.x, y * r.y); };
+    return fmt::format("M{} {}h{}{}v{}{}h{}{}v{}{}Z", corner.x + r.x, corner.y, straight.x, arc(1, 1), straight.y,
+                       arc(-1, 1), -straight.x, arc(-1, -1), -straight.y, arc(1, -1));
+}
+
 } // namespace
 
 std::string take(Attributes& attributes, const std::string& name) {
@@ -106,6 +114,19 @@ std::string expandShape(const std::string& tag, Attributes& attributes, const Lo
         return "rect";
     }
     return tag;
+}
+
+std::string outlineOf(const std::string& tag, const Attributes& attributes) {
+    const auto number = [&](const char* name, double fallback = 0) {
+        return attributes.contains(name) ? std::atof(attributes.at(name).c_str()) : fallback;
+    };
+    const double rx = number("rx", number("r"));
+    const double ry = number("ry", rx);
+    if (tag == "ellipse" || tag == "circle")
+        return roundedOutline({number("cx") - rx, number("cy") - ry}, {2 * rx, 2 * ry}, {rx, ry});
+    if (tag == "rect")
+        return roundedOutline({number("x"), number("y")}, {number("width"), number("height")}, {rx, ry});
+    return tag == "path" && attributes.contains("d") ? attributes.at("d") : "";
 }
 
 std::string gradient(const std::string& paint) {

@@ -14,6 +14,9 @@ std::vector<Affine> takePlaces(Attributes& attributes, const Location& where);
 /// Turns <o> and <box> into an ellipse and a rectangle; returns the tag to write.
 std::string expandShape(const std::string& tag, Attributes& attributes, const Location& where);
 
+/// The shape as path data, or an empty text for one that has no such form here.
+std::string outlineOf(const std::string& tag, const Attributes& attributes);
+
 /// The gradient element for "#top>#bottom" or "o#centre>#rim".
 std::string gradient(const std::string& paint);
 
