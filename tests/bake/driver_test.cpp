@@ -91,7 +91,8 @@ TEST(BakeDriver, SortsFilesIntoDownloadsAndCountsTheirBytes) {
     EXPECT_TRUE(baked.contains("packages/package_book_oz/particles/book"));
     EXPECT_EQ(baked["app/embedded/phone/config.xml"], "<a width='640'/>");
     EXPECT_THAT(baked["app/embedded/tablet/download_descriptor.xml"],
-                AllOf(HasSubstr(R"(id="ChapterOz1" totalBytes="10")"), HasSubstr(R"(id="package_book_oz" totalBytes="2")"),
+                AllOf(HasSubstr(R"(id="ChapterOz1" totalBytes="10")"),
+                      HasSubstr(R"(id="package_book_oz" totalBytes="2")"),
                       HasSubstr(R"(package_book_oz\textures\1x\ChapterOz1\game\large)"), Not(HasSubstr("shipped"))));
     EXPECT_THAT(baked["app/embedded/phone/download_descriptor.xml"], HasSubstr(R"(id="ChapterOz1" totalBytes="4")"));
 }

@@ -17,7 +17,9 @@ public:
     }
     ~Kitchen() { std::filesystem::remove_all(m_root); }
 
-    void write(const std::string& source, const std::string& text) const { bake::writeFile(contentFolder() + "/" + source, text); }
+    void write(const std::string& source, const std::string& text) const {
+        bake::writeFile(contentFolder() + "/" + source, text);
+    }
 
     bake::Report bake(int threads = 2) const {
         bake::Plan plan(contentFolder());

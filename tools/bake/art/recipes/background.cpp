@@ -33,8 +33,9 @@ Markup mownSquares(Device device) {
     const double side = (garden.right - garden.left) / garden.stepsPerSide * 0.72;
     Markup squares;
     for (int slot = 0; slot < garden.slotCount(); slot += 2)
-        squares.body += fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{2}" rx="12" fill="#fff" fill-opacity=".07"/>)",
-                                    garden.slot(slot).x - side / 2, garden.slot(slot).y - side / 2, side);
+        squares.body +=
+            fmt::format(R"(<rect x="{0}" y="{1}" width="{2}" height="{2}" rx="12" fill="#fff" fill-opacity=".07"/>)",
+                        garden.slot(slot).x - side / 2, garden.slot(slot).y - side / 2, side);
     return squares;
 }
 

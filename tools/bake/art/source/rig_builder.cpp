@@ -15,13 +15,16 @@ constexpr std::string_view ON_THE_HEAD = "face hair hat earL earR";
 constexpr std::string_view ON_THE_BODY = "head armL armR wingL wingR tail";
 constexpr int DEEPEST_NESTING = 100;
 
-constexpr const char* ALL_BUT_THE_LIT_SIDE = R"svg(<clipPath><path clip-rule="evenodd" transform="translate(-4 -5.5)" )svg"
+constexpr const char* ALL_BUT_THE_LIT_SIDE =
+    R"svg(<clipPath><path clip-rule="evenodd" transform="translate(-4 -5.5)" )svg"
     R"svg(d="M-3000-3000H3000V3000H-3000ZM0 0{}"/></clipPath>)svg";
-constexpr const char* SHADE = R"svg(<path d="{}" clip-path="url(#{})" stroke="none" fill="#4a2470" fill-opacity=".2"/>)svg";
+constexpr const char* SHADE =
+    R"svg(<path d="{}" clip-path="url(#{})" stroke="none" fill="#4a2470" fill-opacity=".2"/>)svg";
 
 bool isShadedShape(const std::string& tag, const Attributes& attributes) {
-    return attributes.contains("filter") && attributes.at("filter") == "url(#shade)" && !attributes.contains("opacity") &&
-           !attributes.contains("clip-path") && !(attributes.contains("fill") && attributes.at("fill") == "none") &&
+    return attributes.contains("filter") && attributes.at("filter") == "url(#shade)" &&
+           !attributes.contains("opacity") && !attributes.contains("clip-path") &&
+           !(attributes.contains("fill") && attributes.at("fill") == "none") &&
            !shorthand::outlineOf(tag, attributes).empty();
 }
 
@@ -169,11 +172,13 @@ private:
     }
 
     /// Looks like the shade filter. Any filter costs as much as the whole picture is large, and this is the commonest.
-    void writeShaded(const Location& where, const std::string& tag, Attributes& attributes, const std::string& transform) {
+    void writeShaded(const Location& where, const std::string& tag, Attributes& attributes,
+                     const std::string& transform) {
         const std::string outline = escaped(shorthand::outlineOf(tag, attributes));
         const std::string unlit = m_layer.define(fmt::format(ALL_BUT_THE_LIT_SIDE, outline));
         attributes.erase("filter");
-        write(fmt::format("<g{}><{}{}/>", transform, tag, attributeText(attributes, where)) + fmt::format(SHADE, outline, unlit) + "</g>");
+        write(fmt::format("<g{}><{}{}/>", transform, tag, attributeText(attributes, where)) +
+              fmt::format(SHADE, outline, unlit) + "</g>");
     }
 
     void visitChildren(const Element& element, const Context& context) {
