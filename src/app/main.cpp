@@ -1,0 +1,23 @@
+#include "app/main_entry.h"
+#include "engine/runtime.h"
+#include "platform/files.h"
+#include "platform/options.h"
+#include "platform/platform.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+int main(int argc, char** argv) {
+    platform::Options options;
+    CLI::App commandLine("Orbelline: a match-3 game in five storybooks.");
+    platform::addFlags(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    platform::Platform machine(platform::Platform::Kind::DESKTOP, options);
+    if (!machine.files().exists(platform::inApplication("embedded"))) {
+        fmt::print(stderr, "There is no baked content in {}. ./play bakes it.\n", machine.options().contentFolder);
+        return 1;
+    }
+    const Main game;
+    runtime().run();
+}

@@ -1,0 +1,28 @@
+#include "app/main_entry.h"
+
+#include "app/game_root.h"
+#include "app/registries.h"
+#include "core/animation/multi_animated_component.h"
+#include "platform/device.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr double SMALLEST_TABLET_INCHES = 6;
+
+Runtime openStage() {
+    Constants::setDevice(deviceKindOf(platform::current().device()));
+    return {Constants::GameWidth(), Constants::GameHeight()};
+}
+
+} // namespace
+
+Constants::Device deviceKindOf(const platform::Device& device) {
+    return device.diagonalInches() < SMALLEST_TABLET_INCHES ? Constants::PHONE : Constants::TABLET;
+}
+
+Main::Main() : m_runtime(openStage()), m_root(m_runtime.stage().add<GameRoot>()) {
+    *MultiAnimatedComponent::FPS = Constants::FPS;
+    fillRegistries();
+    m_root->start();
+}

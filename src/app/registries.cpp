@@ -1,0 +1,3 @@
+#include "app/registries.h"
+
+void fillRegistries() {}

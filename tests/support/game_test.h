@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "playtest/session.h"
+
+#include <gmock/gmock.h>
+
+// The whole game on its baked content, with all five books. The test fails if it logs an error or leaks an object.
+class GameTest : public testing::Test {
+protected:
+    // Closes the game, if one runs, and starts it on the same storage folder. `prepare` may first change the machine.
+    playtest::Session& start(const std::function<void(platform::Platform&)>& prepare = {}) {
+        close();
+        game.emplace(options);
+        if (prepare)
+            prepare(game->machine());
+        game->start();
+        return *game;
+    }
+
+    // Without a chance to save, as in a crash; runtime().quit() gives it one.
+    void close() {
+        game.reset();
+        EXPECT_EQ(Object::population(), m_population) << "objects leaked";
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    }
+
+    void SetUp() override { platform::clearLog(); }
+    void TearDown() override { close(); }
+
+    // For a test that expects errors: returns those logged so far, and forgives them.
+    std::vector<std::string> takeErrors() {
+        std::vector<std::string> errors = platform::loggedErrors();
+        platform::clearLog();
+        return errors;
+    }
+
+    platform::TemporaryFolder storage;
+    platform::Options options{.storageFolder = storage.name(), .allBooks = true};
+    // For the test's own listeners.
+    Object owner;
+    std::optional<playtest::Session> game;
+
+private:
+    size_t m_population = Object::population();
+};

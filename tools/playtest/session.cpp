@@ -1,0 +1,163 @@
+#include "playtest/session.h"
+
+#include "app/game_root.h"
+#include "events/chapter_state.h"
+#include "events/game.h"
+#include "events/gem_manager.h"
+#include "models/books.h"
+#include "platform/clock.h"
+#include "platform/image_codec.h"
+#include "platform/log.h"
+#include "playtest/sight.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace playtest {
+namespace {
+
+using Kind = platform::InputEvent::Kind;
+
+constexpr int DRAG_FRAMES = 6;
+// A text that moves less than this in a frame is at rest, or merely bobbing.
+constexpr double RESTING_SPEED = 2;
+
+} // namespace
+
+Session::Session(const platform::Options& options) : m_machine(platform::Platform::Kind::SIMULATED, options) {
+    platform::clearLog();
+}
+
+void Session::start() {
+    m_game.emplace();
+    waitUntil("the start-up", [this] { return m_game->root().started(); });
+}
+
+double Session::seconds() const {
+    return platform::current().clock().elapsedSeconds();
+}
+
+void Session::step(int frames) {
+    for (int i = 0; i < frames && !runtime().hasQuit(); ++i)
+        runtime().step();
+}
+
+void Session::wait(double seconds) {
+    step(static_cast<int>(std::lround(seconds / FRAME_TIME)));
+}
+
+void Session::waitUntil(std::string_view what, const std::function<bool()>& condition, double patience) {
+    for (const double deadline = seconds() + patience; !condition(); step()) {
+        if (runtime().hasQuit())
+            throw Failure(fmt::format("the game quit while waiting for {}", what));
+        if (seconds() >= deadline)
+            throw Failure(fmt::format("stalled: waited {} s for {}", patience, what));
+    }
+}
+
+void Session::pointer(Kind kind, Point point) {
+    const auto [scale, area] = runtime().viewport();
+    runtime().handle({kind, area.x + point.x * scale, area.y + point.y * scale});
+    step();
+}
+
+void Session::tap(Point point) {
+    pointer(Kind::POINTER_DOWN, point);
+    pointer(Kind::POINTER_UP, point);
+}
+
+void Session::drag(Point from, Point to) {
+    pointer(Kind::POINTER_DOWN, from);
+    for (int frame = 1; frame <= DRAG_FRAMES; ++frame)
+        pointer(Kind::POINTER_MOVE, from + (to - from) * (static_cast<double>(frame) / DRAG_FRAMES));
+    pointer(Kind::POINTER_UP, to);
+}
+
+void Session::waitForText(std::string_view text) {
+    waitUntil(fmt::format("the text \"{}\"", text), [&] { return findText(text).has_value(); });
+}
+
+void Session::tapText(std::string_view text) {
+    std::optional<Point> place;
+    waitUntil(fmt::format("the text \"{}\"", text), [&] {
+        const std::optional<Point> before = std::exchange(place, findText(text));
+        return before && place && distance(*before, *place) < RESTING_SPEED;
+    });
+    tap(*place);
+}
+
+void Session::press(Key key) {
+    for (const Kind kind : {Kind::KEY_DOWN, Kind::KEY_UP}) {
+        runtime().handle({.kind = kind, .key = key});
+        step();
+    }
+}
+
+void Session::background() {
+    runtime().handle({Kind::BACKGROUND});
+}
+
+void Session::foreground() {
+    runtime().handle({Kind::FOREGROUND});
+}
+
+void Session::loginAsGuest() {
+    SaveManager& saves = Game::saveManager();
+    if (saves.saveProgress())
+        return;
+    saves.addPlayer(SavePlayer::GUEST_ID, "Guest", SavePlayer::TYPE_GUEST, "");
+    saves.setSaveProgress(Game::currentPlayer().data);
+}
+
+void Session::enterLevel(std::string_view levelId, std::vector<std::string> powerups) {
+    SaveManager& saves = Game::saveManager();
+    if (!saves.getLevelDefinitions(levelId))
+        throw Failure(fmt::format("there is no level {} on the shelf", levelId));
+    const std::string chapterId = books::findChapter(levelId).id();
+    const int level = std::stoi(std::string(levelId.substr(chapterId.size())));
+
+    loginAsGuest();
+    saves.saveProgress()->toggleStoryboard(chapterId);
+    if (SaveChapter* record = saves.getSaveChapter(levelId); record && record->state() == LevelRecordState::LOCKED)
+        record->setStateNoSave(LevelRecordState::OPEN);
+
+    Object listener;
+    bool playing = false;
+    Broadcaster::addAppListener(events::GemManager::START_GAME, &listener, [&] { playing = true; });
+    Game::setState(saves.getChapterItem(chapterId)->callClass, {level, std::move(powerups)});
+    if (Game::shownScreen() != chapterId)
+        throw Failure("the chapter " + chapterId + " cannot be entered");
+    waitUntil("the board to take moves", [&] {
+        // The loading screen listens for this only while it asks for a tap.
+        if (Broadcaster::instance().hasListeners(events::ChapterState::LOADING_COMPLETE.name))
+            tap(Constants::center());
+        return playing && boardIsWithinReach();
+    });
+}
+
+void Session::shot(const std::string& fileName) {
+    if (!platform::writePng(fileName, runtime().screenshot()))
+        throw Failure("cannot write " + fileName);
+}
+
+std::vector<std::string> Session::texts() const {
+    std::vector<std::string> lines;
+    for (ShownText& shown : shownTexts())
+        lines.push_back(std::move(shown.text));
+    return lines;
+}
+
+void Session::recordEvents() {
+    Broadcaster::instance().observer = [this](std::string_view name, const std::string& arguments) {
+        if (name != events::Game::UPDATE.name)
+            m_events.push_back(fmt::format("{:.2f} {}{}", seconds(), name, arguments));
+    };
+}
+
+std::vector<std::string> Session::takeEvents() {
+    return std::exchange(m_events, {});
+}
+
+} // namespace playtest

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/main_entry.h"
+#include "platform/options.h"
+#include "platform/platform.h"
+
+#include <stdexcept>
+
+namespace playtest {
+
+// The game did not do what the player was waiting for, or could not be told what to do.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One run of the real game, with no window and on simulated time. Positions are the stage's.
+class Session {
+public:
+    // Seconds of game time after which waiting is a stall.
+    static constexpr double PATIENCE = 60;
+
+    // Only makes the machine, whose device, settings and files can then be prepared.
+    explicit Session(const platform::Options& options = {});
+
+    platform::Platform& machine() { return m_machine; }
+    // Starts the game, and runs until the main menu is entered.
+    void start();
+
+    // Since the start, the time in the background included.
+    double seconds() const;
+    // Time stands still once the game has quit.
+    void step(int frames = 1);
+    void wait(double seconds);
+    // Throws a Failure that names `what` when the patience runs out.
+    void waitUntil(std::string_view what, const std::function<bool()>& condition, double patience = PATIENCE);
+
+    // Each of these takes a few frames, as it would for a player.
+    void tap(Point point);
+    void drag(Point from, Point to);
+    // Waits for such a text to show and come to rest. Case does not matter; a whole text is preferred to a part of one.
+    void tapText(std::string_view text);
+    void waitForText(std::string_view text);
+    void press(Key key);
+    void back() { press(Key::BACK); }
+    void background();
+    void foreground();
+
+    // Makes the guest the current player, unless there is a progress already.
+    void loginAsGuest();
+    // Enters a level such as "ChapterOz34" with its storyboard counted as seen, and runs until the board takes moves.
+    void enterLevel(std::string_view levelId, std::vector<std::string> powerups = {});
+
+    void shot(const std::string& fileName);
+    // In drawing order.
+    std::vector<std::string> texts() const;
+
+    // From now on, notes every event but the frame update.
+    void recordEvents();
+    // Those since the last call, a line each: seconds, name, arguments.
+    std::vector<std::string> takeEvents();
+
+private:
+    void pointer(platform::InputEvent::Kind kind, Point point);
+
+    platform::Platform m_machine;
+    std::vector<std::string> m_events;
+    std::optional<Main> m_game;
+};
+
+} // namespace playtest

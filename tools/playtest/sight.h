@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <string>
+#include <vector>
+
+// What a player can see on the stage.
+namespace playtest {
+
+struct ShownText {
+    // On one line.
+    std::string text;
+    // The part of it that is not clipped away.
+    Rect area;
+};
+
+// In drawing order. A text that lies behind something else is listed all the same.
+std::vector<ShownText> shownTexts();
+// The middle of the topmost text that reads so, or else contains it, in any case.
+std::optional<Point> findText(std::string_view text);
+
+// The names of the gems, a row a line, top first. Empty outside a level.
+std::vector<std::string> boardRows();
+// Whether the gems are at rest, with nothing between them and the finger.
+bool boardIsWithinReach();
+
+} // namespace playtest
