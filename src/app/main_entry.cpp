@@ -2,7 +2,6 @@
 
 #include "app/game_root.h"
 #include "app/registries.h"
-#include "core/animation/multi_animated_component.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -22,7 +21,6 @@ Constants::Device deviceKindOf(const platform::Device& device) {
 }
 
 Main::Main() : m_runtime(openStage()), m_root(m_runtime.stage().add<GameRoot>()) {
-    *MultiAnimatedComponent::FPS = Constants::FPS;
     fillRegistries();
     m_root->start();
 }

@@ -112,6 +112,9 @@ void SaveManager::generateNewSavePlayers() {
 }
 
 void SaveManager::saveFilePlayers() {
+    // The game is closing, and what its screens do as they go is not the player's doing.
+    if (destroyed())
+        return;
     m_file.write(m_savePlayers);
 }
 
