@@ -8,7 +8,6 @@
 #include "engine/runtime.h"
 #include "engine/skeleton/armature.h"
 #include "events/game.h"
-#include "models/books.h"
 #include "platform/device.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -41,16 +40,6 @@ void chooseLanguage() {
     const AssetManager& assets = Game::assets();
     LanguageManager::instance().addLanguage(assets.getXml(assets.hasXml(dictionary) ? dictionary : "language_en"),
                                             true);
-}
-
-// The configuration holds this one only as a comment.
-void shelveFifthBook(Products& shelf) {
-    if (!shelf.find(books::BOOK_JUNGLE_BOOK))
-        shelf.elements.push_back({.id = books::BOOK_JUNGLE_BOOK,
-                                  .image = "ui_books_05",
-                                  .assetPackage = books::PACKAGE_JUNGLE_BOOK,
-                                  .lockedChapters = ALL_CHAPTERS_OPEN,
-                                  .chapterId = books::find(books::BOOK_JUNGLE_BOOK)->chapterPrefix});
 }
 
 void saveNow() {
@@ -131,7 +120,7 @@ void GameRoot::onFirstLoadingComplete() {
 void GameRoot::readConfiguration() {
     m_config = readXml<QVRConfig>(Game::xmlManager().getXml("config"));
     if (platform::current().options().allBooks)
-        shelveFifthBook(m_config.products);
+        m_config.products.addMissingBooks();
     m_publicConfig = readExternalXml<PublicConfig>("VedEr").value_or(PublicConfig{});
     Game::services().config = &m_config;
     Game::services().publicConfig = &m_publicConfig;

@@ -15,7 +15,8 @@ InternetMonitor::InternetMonitor() {
 }
 
 void InternetMonitor::probe() {
-    // A probe of the old network could time out after the new one has answered. The very first must get through, though.
+    // A probe of the old network could time out after the new one has answered. The very first must get through,
+    // though.
     if (Game::internetStatus() != Constants::INTERNET_NOT_VERIFIED)
         m_probe.destroy();
     m_probe = make<Object>();

@@ -35,8 +35,8 @@ public:
     static constexpr double HEIGHT = 25;
 
     DebugButton(std::string label, Callback callback, double width) : Button(std::move(callback), {.clicks = false}) {
-        DisplayObject* background = add<RectShape>(Point{}, width, HEIGHT,
-                                                   ShapeStyle{.fill = 0x003366, .borderThickness = 1, .border = WHITE});
+        DisplayObject* background =
+            add<RectShape>(Point{}, width, HEIGHT, ShapeStyle{.fill = 0x003366, .borderThickness = 1, .border = WHITE});
         background->alpha = 0.5;
         add<TextField>(width, HEIGHT, std::move(label), TextFieldStyle{.size = 12})->centeredAt(0, 0);
     }
@@ -59,7 +59,8 @@ Callback withProgress(void (*action)(SaveManager&)) {
 DebugContainer::DebugContainer() : m_buttonsContainer(add<SpriteContainer>()), m_statistics(add<FrameStatistics>()) {
     m_buttonsContainer->x = HIDDEN_X;
     addActions();
-    add<DebugButton>("DEBUG", [this] { toggle(); }, TOGGLE_WIDTH)
+    add<DebugButton>(
+        "DEBUG", [this] { toggle(); }, TOGGLE_WIDTH)
         ->setPosition(TOGGLE_WIDTH / 2, Constants::GameHeight() - TOGGLE_ABOVE_BOTTOM);
     runtime().keyReleased.connect(this, [this](Key key) {
         if (key == Key::D)

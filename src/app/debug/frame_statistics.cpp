@@ -25,6 +25,6 @@ FrameStatistics::FrameStatistics() {
 
 void FrameStatistics::refresh() {
     const long frames = runtime().frameCount() - std::exchange(m_framesBefore, runtime().frameCount());
-    m_text->setText(fmt::format("{} frames/s\n{} draw calls\n{} objects", frames, runtime().drawCalls(),
-                                Object::population()));
+    m_text->setText(
+        fmt::format("{} frames/s\n{} draw calls\n{} objects", frames, runtime().drawCalls(), Object::population()));
 }
