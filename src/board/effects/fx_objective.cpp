@@ -1,0 +1,54 @@
+#include "board/effects/fx_objective.h"
+
+#include "core/animation/tween_stack.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/text/text_field.h"
+#include "models/level/objective_item.h"
+#include "services/game.h"
+#include "services/level.h"
+#include "services/sound/qvr_sound_manager.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+
+namespace {
+
+constexpr double BANNER_Y = 120;
+constexpr Rect TEXT_BOX{22, 15, 376, 52};
+constexpr Point STAR_ROW_CENTER{213, 63};
+constexpr double STAR_PITCH = 50;
+constexpr double STAR_SCALE = 0.35;
+constexpr double STEP_TIME = 0.3;
+constexpr double HOLD_TIME = 1.7;
+
+} // namespace
+
+std::string describeObjective(const ObjectiveItem& objective) {
+    return utf8::upper(
+        LanguageManager::instance().getPhraseWithArgsArray(objective.descriptionText, objective.descriptionArgs));
+}
+
+FxObjective::FxObjective(const std::string& text, int stars) : m_container(add<Sprite>()) {
+    setPosition(Constants::CenterX(), BANNER_Y);
+    m_container->add<Image>(Level::assets().getTexture("subobjective_done"));
+    m_container->add<TextField>(TEXT_BOX.width, TEXT_BOX.height, text, Styles::mainObjective)
+        ->at(TEXT_BOX.x, TEXT_BOX.y);
+    for (int i = 0; i < stars; ++i) {
+        auto* star = m_container->add<Image>(Game::assets().getTexture("small_star0001"));
+        star->setScale(STAR_SCALE);
+        star->setPosition(STAR_ROW_CENTER + Point{(i - stars / 2.0) * STAR_PITCH, 0});
+    }
+    m_container->centerPivot();
+}
+
+void FxObjective::awake() {
+    SpriteComponent::awake();
+    Game::soundManager().playSfx(QVRSoundManager::SFX_OBJECTIVE_COMPLETE);
+
+    auto* steps = make<TweenStack>(Level::juggler());
+    steps->append(m_container, STEP_TIME).scaleTo(1.15);
+    steps->append(m_container, STEP_TIME).scaleTo(1);
+    steps->append(m_container, STEP_TIME).delay(HOLD_TIME).scaleTo(0).fadeTo(0);
+    steps->onComplete = [this] { destroy(); };
+    steps->animate();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/component.h"
+
+class ObjectiveBar;
+class TweenStack;
+
+// The strip along the bottom of a level, drawn upwards from its origin: the event meter, the main objective's panel and
+// the pause button. On a tablet these are three pieces, and the panel can retract; a phone's is one piece.
+class BottomHudBar : public SpriteComponent {
+public:
+    // Borrows the bar, and puts it in its place at its scale.
+    void setMainObjectiveBar(DisplayObject& bar);
+    // In the panel's own space.
+    Point mainObjectivePlace() const { return m_mainObjectivePlace; }
+    static Point mainObjectiveScale();
+
+    // From a point of the stage, unless the meter is full.
+    void shootObjectiveMeter(Point from);
+
+    void showMainObjectivePanel();
+    void hideMainObjectivePanel();
+
+private:
+    void awake() override;
+    void buildForTablet();
+    void buildForPhone();
+    Sprite* addPiece(std::string_view texture, double left);
+    void addMeter(Sprite& piece, Point position, double scale);
+    void addPauseButton(Sprite& piece, Point position);
+
+    ObjectiveBar* m_meter = nullptr;
+    Sprite* m_panel = nullptr;
+    Point m_mainObjectivePlace;
+
+    // Only on a tablet.
+    Sprite* m_rightPiece = nullptr;
+    TweenStack* m_panelQueue = nullptr;
+    Rect m_extendedPanel;
+    bool m_extended = true;
+};

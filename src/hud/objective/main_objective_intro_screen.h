@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/component.h"
+
+class Curtains;
+
+// Presents a level's main objective as soon as it is added: between curtains, under a banner, the objective's bar grows
+// and then flies to its place in the HUD, and "go" follows.
+class MainObjectiveIntroScreen : public SpriteComponent {
+public:
+    // It only borrows the bar, which somebody must keep.
+    explicit MainObjectiveIntroScreen(DisplayObject& bar) : m_bar(&bar) {}
+
+    Signal<> completed;
+
+private:
+    void awake() override;
+    void playBanner();
+    void playObjectiveText();
+    void objectiveDisplayComplete();
+
+    Handle<DisplayObject> m_bar;
+    Handle<DisplayObject> m_banner;
+    Handle<Curtains> m_curtains;
+};

@@ -1,0 +1,36 @@
+#include "hud/objective/progress_counter.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/text/text_field.h"
+#include "events/summary_objective.h"
+#include "models/level/objective_item.h"
+#include "services/level.h"
+
+#include <algorithm>
+
+bool ProgressCounter::suits(const ObjectiveItem& objective) {
+    return objective.mainObjective && (objective.progressTag == ObjectiveItem::PROGRESS_INCREMENT ||
+                                       objective.progressTag == ObjectiveItem::PROGRESS_DECREMENT);
+}
+
+ProgressCounter::ProgressCounter(const ObjectiveItem& objective) : m_objective(objective) {
+    auto* badge = add<Image>(Level::assets().getTexture("counterBackground"));
+    badge->centerPivot();
+    m_text = add<TextField>(badge->width(), badge->height(), "", TextFieldStyle{.size = 24})->centeredAt(0, 0);
+    refresh();
+    addAppListener(events::SummaryObjective::UPDATE_MAIN_OBJECTIVE_PROGRSS, &ProgressCounter::pulse);
+}
+
+void ProgressCounter::refresh() {
+    const int target = std::max(m_objective.value, 0);
+    const int done = std::clamp(m_objective.valueDone, 0, target);
+    m_text->setText(std::to_string(m_objective.progressTag == ObjectiveItem::PROGRESS_INCREMENT ? done : target - done));
+}
+
+void ProgressCounter::pulse() {
+    refresh();
+    m_pulse.destroy();
+    m_text->setScale(1.25);
+    m_pulse = tween(Level::juggler(), m_text, 0.25).scaleTo(1);
+}

@@ -1,0 +1,258 @@
+#include "level/chapter_state.h"
+
+#include "board/gem.h"
+#include "board/gem_manager.h"
+#include "board/objective_manager.h"
+#include "board/tiles/brick_manager.h"
+#include "board/tiles/empty_space_manager.h"
+#include "core/pellar_utils.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/runtime.h"
+#include "events/chapter_state.h"
+#include "events/counters.h"
+#include "events/game.h"
+#include "events/gem_manager.h"
+#include "hud/hud.h"
+#include "hud/objective/summary_objective.h"
+#include "level/parts/bonus_interlude.h"
+#include "level/parts/level_ledger.h"
+#include "level/parts/level_loading.h"
+#include "level/parts/level_masks.h"
+#include "level/parts/level_opening.h"
+#include "level/parts/level_pause.h"
+#include "level/parts/round_up.h"
+#include "level/parts/screen_effects.h"
+#include "models/books.h"
+#include "models/level/level_definitions.h"
+#include "platform/log.h"
+#include "services/game.h"
+#include "services/level.h"
+#include "services/save/save_manager.h"
+#include "services/sound/qvr_sound_manager.h"
+
+namespace {
+
+constexpr double FIRST_GEMS_DELAY = 0.6;
+constexpr double INTRO_DELAY = 2;
+constexpr double SUMMARY_RETRY = 1;
+constexpr double LOSS_MASK_ALPHA = 0.8;
+
+LevelDefinitions* findLevel(const std::string& chapterId, int level) {
+    return Game::saveManager().getLevelDefinitions(books::levelId(chapterId, level));
+}
+
+} // namespace
+
+void registerChapter(const ChapterDescriptor& chapter, ChapterFactory factory) {
+    Screens::registry().add(chapter.id, [chapter, factory](Object& owner, const ScreenArguments& arguments) -> State* {
+        if (findLevel(chapter.id, arguments.level))
+            return factory(owner, chapter, arguments);
+
+        platform::logError("the level " + books::levelId(chapter.id, arguments.level) + " cannot be played");
+        const auto* wayBack = Screens::registry().find(Screens::LOADING_BACK);
+        return wayBack ? (*wayBack)(owner, {}) : nullptr;
+    });
+}
+
+ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArguments& arguments)
+    : m_chapterId(chapter.id), m_bookId(books::findChapter(chapter.id).book->id), m_level(arguments.level),
+      m_levelDefinitions(*findLevel(chapter.id, arguments.level)), m_levelMusic(chapter.music),
+      m_selectedPowerupsIds(arguments.powerups),
+      m_isLastLevelFromChapter(m_level >= Game::saveManager().getChapterItem(chapter.id)->levels) {
+    *Gem::ROCK_REPLACEMENT = -1;
+    if (Constants::isPhone())
+        m_levelDefinitions.spacePoints.usePhonePositions();
+
+    using namespace events::ChapterState;
+    addAppListener(HANDLE_FACEBOOK_CONNECT, &ChapterState::onLoginChanged);
+    addAppListener(GET_BOOK, [this] { return m_bookId; });
+    addAppListener(GET_CHAPTER_DEFINITIONS, [this] { return &m_levelDefinitions.chapterLevel; });
+    addAppListener(GET_TUTORIAL_TRIGGER, [this] { return m_tutorialTrigger; });
+
+    Game::saveManager().calculateLevel();
+}
+
+void ChapterState::enter() {
+    State::enter();
+    // The level before may have been left from its pause menu.
+    Level::juggler().start();
+    runtime().frame.connect(this, [this] { onEnterFrame(); });
+
+    m_loading = make<LevelLoading>(*this, LevelLoading::Request{.bookId = m_bookId,
+                                                                .chapterId = m_chapterId,
+                                                                .level = m_level,
+                                                                .lastLevel = m_isLastLevelFromChapter});
+    m_loading->completed.connect(this, [this] { onLoaded(); });
+}
+
+void ChapterState::onEnterFrame() {
+    Level::juggler().advanceTime(FRAME_TIME);
+    m_elementsContainer->sortChildren(PellarUtils::sortY);
+}
+
+void ChapterState::onLoaded() {
+    m_assetsLoaded = true;
+    if (m_facebookConnectedFlag)
+        onLoginChanged();
+    else
+        init();
+}
+
+void ChapterState::onLoginChanged() {
+    m_facebookConnectedFlag = true;
+    if (!m_assetsLoaded)
+        return;
+    Game::setState(Screens::LOADING_BACK);
+    appBroadcast(events::Game::ERROR_POPUP, "Facebook login status changed - returning to menu");
+}
+
+void ChapterState::init() {
+    const ChapterLevel& level = m_levelDefinitions.chapterLevel;
+    Level::setMoveBased(level.isMoveBased());
+    playLevelMusic();
+
+    m_ledger = make<LevelLedger>(m_chapterId, m_level, m_isLastLevelFromChapter);
+    m_masks = make<LevelMasks>(*m_overContainer);
+    m_effects = make<ScreenEffects>(*this);
+    m_hud = make<Hud>(level.time, level.moves);
+    m_pause = make<LevelPause>(m_levelDefinitions.chapterLevel.getObjectiveItems());
+    m_bonusInterlude = make<BonusInterlude>(*m_hud);
+    answerQueries();
+    answerCommands();
+
+    setupbackground();
+    addCharacters();
+    initManagers();
+}
+
+void ChapterState::answerQueries() {
+    using namespace events::ChapterState;
+    addAppListener(GET_CHAPTER_ID, [this] { return m_chapterId; });
+    addAppListener(GET_CHAPTER_LEVEL, [this] { return m_level; });
+    addAppListener(IS_LAST_LEVEL, [this] { return m_isLastLevelFromChapter; });
+    addAppListener(GET_SPACE_POINTS, [this] { return &m_levelDefinitions.spacePoints; });
+    addAppListener(GET_POWERUPS, [this] { return m_selectedPowerupsIds; });
+    addAppListener(TUTORIAL_TRIGGER, [this] { return m_tutorialTrigger; });
+    addAppListener(GET_OBJECTIVE_ITEM,
+                   [this] { return "gem_" + std::string(GemIds::name(books::findChapter(m_chapterId).item())); });
+}
+
+void ChapterState::answerCommands() {
+    using namespace events::ChapterState;
+    addAppListener(PUSH_OVER, [this](DisplayObject* child) { m_overContainer->addChild(child); });
+    addAppListener(PUSH_ELEMENT_CONTAINER, [this](DisplayObject* child) { m_elementsContainer->addChild(child); });
+    addAppListener(PUSH_TILE, [this](DisplayObject* child) { m_tileContainer->addChild(child); });
+    addAppListener(SHINE_SCREEN, &ChapterState::shineScreen);
+    addAppListener(PLAY_LEVEL_MUSIC, &ChapterState::playLevelMusic);
+    addAppListener(TRIGGER_BOARD_EVENT, &ChapterState::triggerBoardEvent);
+    addAppListener(SHOW_SUMMARY, &ChapterState::showSummary);
+    addAppListener(BOOK_COMPLETE, &ChapterState::onBookComplete);
+}
+
+void ChapterState::playLevelMusic() {
+    if (!m_levelMusic.empty())
+        Game::soundManager().playMusic(m_levelMusic, Level::assets());
+}
+
+void ChapterState::setupbackground() {
+    m_background = make<Image>(Level::assets().getTexture("bg_" + m_chapterId));
+    m_background->touchable = false;
+    m_background->blendMode = BlendMode::NONE;
+    addChildAt(m_background, 0);
+}
+
+void ChapterState::initManagers() {
+    ChapterLevel& level = m_levelDefinitions.chapterLevel;
+    m_objectiveManager = make<ObjectiveManager>(m_chapterId, m_level, level.getObjectiveItems());
+    m_gemManager = make<GemManager>(m_gemContainer, level);
+    if (level.destroyableLayer.hasBricks())
+        make<BrickManager>(level.destroyableLayer, m_tileContainer);
+    make<EmptySpaceManager>(m_tileContainer, level.blockGrid, level.bloackGridOutline);
+
+    m_opening = make<LevelOpening>(*this, *m_hud, *m_masks);
+    m_opening->completed.connect(this, [this] { startGame(); });
+    m_roundUp = make<RoundUp>(*m_gemManager, *m_objectiveManager, *m_hud, *m_masks);
+    m_roundUp->due.connect(this, [this] { processRoundUpEvents(); });
+    m_bonusInterlude->ended.connect(this, [this] { m_roundUp->checkLimit(); });
+
+    parseChapterArgs(level.chapterArgs);
+    if (m_tutorialTrigger)
+        m_opening->makeRoomForTutorial();
+    else
+        processPreGameEvents();
+
+    after(Level::juggler(), FIRST_GEMS_DELAY, [this] { m_gemManager->callFirstGemsToPosition(); });
+    m_loading->fadeOut();
+}
+
+void ChapterState::processPreGameEvents() {
+    m_opening->showIntroAfter(INTRO_DELAY);
+}
+
+void ChapterState::startGame() {
+    m_ledger->playStarted();
+    m_masks->hideChapterMask();
+    m_masks->hideFullScreenMask();
+    m_pause->playStarted();
+    m_roundUp->watch(m_opening->mainObjectiveBar());
+
+    appBroadcast(events::GemManager::ENABLE_TABLE);
+    appBroadcast(events::GemManager::START_GAME);
+    appBroadcast(events::HourGlass::START_GAME);
+}
+
+void ChapterState::shineScreen() {
+    m_effects->shine();
+}
+
+void ChapterState::processRoundUpEvents() {
+    m_roundUp->run();
+}
+
+void ChapterState::showSummary() {
+    if (m_bonusInterlude->active()) {
+        replaceDelayCall(Level::juggler(), &ChapterState::showSummary, SUMMARY_RETRY);
+        return;
+    }
+    if (std::exchange(m_summaryShown, true))
+        return;
+
+    m_hud->hideHud();
+    m_hud->touchable = false;
+    // Asked anew, since the coins picked up at the very end may still have completed the objective.
+    if (m_objectiveManager->reachTheMainObjective())
+        showWin();
+    else
+        showLoss();
+}
+
+void ChapterState::showWin() {
+    m_gemManager->makeGemsGoAway();
+    if (SummaryObjective* bar = m_opening->mainObjectiveBar()) {
+        bar->stopLiveUpdate();
+        bar->visible = false;
+    }
+    m_ledger->recordWin(*m_objectiveManager);
+}
+
+void ChapterState::showLoss() {
+    m_masks->showFullScreenMask(this, LevelMasks::BELOW_TOPMOST, LOSS_MASK_ALPHA);
+    m_opening->mainObjectiveBar()->startCheck();
+}
+
+void ChapterState::onBookComplete() {
+    Game::setState(Screens::LOADING_BACK);
+}
+
+void ChapterState::onDestroy() {
+    // Closing the app is not leaving the level: the play mark stays, and costs its life at the next start.
+    const StateMachine* screens = Game::services().stateMachine;
+    if (!screens || screens->destroyed() || !parent() || parent()->destroyed())
+        return;
+
+    if (m_ledger)
+        m_ledger->recordLeaving();
+    Level::assets().purge();
+    Level::juggler().purge();
+}

@@ -1,0 +1,87 @@
+#include "level/parts/level_ledger.h"
+
+#include "board/objective_manager.h"
+#include "events/score_bar.h"
+#include "models/books.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+
+namespace {
+
+void setPlayMark(bool playing) {
+    if (SaveProgress* progress = Game::saveManager().saveProgress())
+        progress->wasPlaying = playing;
+}
+
+void openFirstLevel(const std::string& chapterId) {
+    SaveManager& save = Game::saveManager();
+    SaveChapter* record = save.getSaveChapter(books::levelId(chapterId, 1));
+    if (record && record->state() == LevelRecordState::LOCKED)
+        save.setLevelState(*record, LevelRecordState::OPEN);
+}
+
+void grantRewards(const LevelItem& playerLevel) {
+    SaveManager& save = Game::saveManager();
+    save.setCoins(save.coins() + playerLevel.coins);
+    SavePowerups& stock = save.saveProgress()->powerups;
+    for (const std::string& powerup : playerLevel.rewardsArray)
+        stock.setPowerupQuantity(powerup, stock.getPowerupQuantity(powerup) + 1);
+}
+
+} // namespace
+
+LevelLedger::LevelLedger(std::string chapterId, int level, bool lastLevel)
+    : m_chapterId(std::move(chapterId)), m_level(level), m_levelId(books::levelId(m_chapterId, level)),
+      m_lastLevel(lastLevel) {}
+
+void LevelLedger::playStarted() {
+    setPlayMark(true);
+    Game::saveManager().pushData();
+}
+
+LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
+    m_won = true;
+    SaveManager& save = Game::saveManager();
+    LevelWin win{.objectives = objectives.getFinalVector(), .rankBefore = save.getLevelStars()};
+    win.newlyAchieved = objectives.saveObjectiveProgress();
+    if (m_lastLevel)
+        openWhatFollows();
+
+    if (SaveChapter* record = save.getSaveChapter(m_levelId))
+        record->bestScore = std::max(record->bestScore, appBroadcast(events::ScoreBar::GET_SCORE).valueOr(0));
+
+    save.calculateLevel();
+    for (int level = win.rankBefore.level + 1; level <= save.getPlayerLevel(); ++level)
+        grantRewards(Game::config().playerConfig.getLevelItem(level));
+
+    setPlayMark(false);
+    save.pushDataNow();
+    return win;
+}
+
+void LevelLedger::openWhatFollows() const {
+    const books::Chapter chapter = books::findChapter(m_chapterId);
+    if (chapter.number < books::CHAPTERS_PER_BOOK) {
+        openFirstLevel(chapter.book->chapterId(chapter.number + 1));
+        return;
+    }
+
+    const auto nextBook = static_cast<size_t>(chapter.book - books::all().data()) + 1;
+    SaveProgress* progress = Game::saveManager().saveProgress();
+    if (!progress || nextBook >= std::min(books::all().size(), Game::config().products.elements.size()))
+        return;
+    progress->currentBook = static_cast<int>(nextBook);
+    openFirstLevel(books::all()[nextBook].chapterId(1));
+}
+
+void LevelLedger::recordLeaving() {
+    SaveManager& save = Game::saveManager();
+    if (!m_won) {
+        save.addFailLevel(m_levelId);
+        SaveChapter* record = save.getSaveChapter(m_levelId);
+        if (record && record->bestScore == 0)
+            ++record->tries;
+    }
+    setPlayMark(false);
+    save.pushData();
+}

@@ -1,0 +1,95 @@
+#include "level/parts/level_opening.h"
+
+#include "events/chapter_state.h"
+#include "events/gem_manager.h"
+#include "events/objective_manager.h"
+#include "hud/bottom/bottom_hud_bar.h"
+#include "hud/hud.h"
+#include "hud/objective/main_objective_intro_screen.h"
+#include "hud/objective/summary_objective.h"
+#include "level/parts/level_masks.h"
+#include "services/game.h"
+#include "services/level.h"
+#include "services/sound/qvr_sound_manager.h"
+
+namespace {
+
+constexpr double HUD_DELAY = 4;
+constexpr double PANEL_RETRACT_DELAY = 1;
+constexpr double INTRO_MASK_ALPHA = 0.46;
+constexpr double BAR_SLIDE_DISTANCE = 100;
+constexpr double BAR_SLIDE_TIME = 1;
+
+} // namespace
+
+LevelOpening::LevelOpening(Sprite& level, Hud& hud, LevelMasks& masks) : m_level(level), m_hud(hud), m_masks(masks) {
+    addAppListener(events::ChapterState::SHOW_MAIN_OBJECTIVE_SCREEN,
+                   [this](std::optional<bool> fast) { showMainObjectiveScreen(fast.value_or(false)); });
+}
+
+void LevelOpening::showIntroAfter(double seconds) {
+    after(Level::juggler(), seconds, [this] { showMainObjectiveScreen(false); });
+}
+
+void LevelOpening::makeRoomForTutorial() {
+    m_level.addChild(&m_hud);
+    m_hud.showHud();
+    after(Level::juggler(), PANEL_RETRACT_DELAY, [this] {
+        if (!m_shown)
+            m_hud.bottomHudBar().hideMainObjectivePanel();
+    });
+}
+
+void LevelOpening::showMainObjectiveScreen(bool fast) {
+    // A tutorial that is played in the middle of a level asks again when it ends.
+    if (std::exchange(m_shown, true))
+        return;
+
+    appBroadcast(events::GemManager::DISABLE_TABLE);
+    appBroadcast(events::GemManager::RESET_HINT_TIME);
+    const ObjectiveItem* objective = appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE).orNull();
+    bringOnHud(fast || !objective);
+    if (!objective) {
+        completed.emit();
+        return;
+    }
+
+    m_bar = keep(SummaryObjective::forRunningLevel(*this, *objective));
+    if (fast)
+        slideBarIn();
+    else
+        playIntro();
+}
+
+void LevelOpening::bringOnHud(bool fast) {
+    m_level.addChild(&m_hud);
+    if (m_hud.hudVisible())
+        m_hud.bottomHudBar().showMainObjectivePanel();
+    else if (fast)
+        m_hud.showHud();
+    else
+        after(Level::juggler(), HUD_DELAY, [this] { m_hud.showHud(); });
+}
+
+void LevelOpening::playIntro() {
+    m_masks.showFullScreenMask(nullptr, 0, INTRO_MASK_ALPHA);
+    auto* intro = m_level.add<MainObjectiveIntroScreen>(*m_bar);
+    intro->completed.connect(this, [this, intro] {
+        intro->destroy();
+        handBarToHud();
+    });
+    Game::soundManager().playSfx(QVRSoundManager::SFX_DISPLAY_MAIN_OBJECTIVE);
+}
+
+void LevelOpening::slideBarIn() {
+    handBarToHud();
+    const double restY = m_bar->y;
+    m_bar->y += BAR_SLIDE_DISTANCE;
+    tween(Level::juggler(), m_bar, BAR_SLIDE_TIME).yTo(restY).ease(Ease::OUT);
+}
+
+void LevelOpening::handBarToHud() {
+    m_hud.setMainObjectiveBarReference(*m_bar);
+    m_bar->liveUpdate();
+    completed.emit();
+}

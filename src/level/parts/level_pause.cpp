@@ -1,0 +1,46 @@
+#include "level/parts/level_pause.h"
+
+#include "events/chapter_state.h"
+#include "events/counters.h"
+#include "events/game.h"
+#include "events/gem_manager.h"
+#include "events/keyboard_manager.h"
+#include "events/time_bar.h"
+#include "services/level.h"
+#include "summary/pause/pause_menu.h"
+
+using namespace events::ChapterState;
+
+LevelPause::LevelPause(std::vector<ObjectiveItem*> objectives) : m_objectives(std::move(objectives)) {
+    addAppListener(PAUSE, &LevelPause::pauseChapter);
+    addAppListener(events::Game::DEACTIVATE, &LevelPause::pauseChapter);
+    addAppListener(events::KeyboardManager::PROCESS_BACK_ACTION, &LevelPause::pauseChapter);
+    addAppListener(UNPAUSE, &LevelPause::unPauseChapter);
+    addAppListener(IS_PAUSED, [this] { return m_isPaused; });
+}
+
+void LevelPause::pauseChapter() {
+    // Over a summary the menu would offer to quit a level that is already won or paid for.
+    if (m_isPaused || appBroadcast(IS_GAME_FINISHED))
+        return;
+
+    appBroadcast(appBroadcast(GET_SCRUMBLE_ACTIVE) ? events::TimeBar::TIMEBAR_STOP : events::HourGlass::STOP_CLOCK);
+    appBroadcast(events::GemManager::DISABLE_TABLE);
+    Level::juggler().pause();
+    m_isPaused = true;
+
+    m_pauseMenu = keep(make<PauseMenu>(m_objectives));
+    appBroadcast(events::Game::PUSH_CHILD, m_pauseMenu.get());
+}
+
+void LevelPause::unPauseChapter() {
+    if (!std::exchange(m_isPaused, false))
+        return;
+    m_pauseMenu.destroy();
+    Level::juggler().start();
+
+    appBroadcast(appBroadcast(GET_SCRUMBLE_ACTIVE) ? events::TimeBar::TIMEBAR_RESUME : events::HourGlass::RESUME_CLOCK);
+    appBroadcast(events::GemManager::RESET_HINT_TIME);
+    if (m_gameStarted)
+        appBroadcast(events::GemManager::ENABLE_TABLE);
+}

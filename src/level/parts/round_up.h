@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/component.h"
+
+class GemManager;
+class Hud;
+class LevelMasks;
+class ObjectiveManager;
+class SummaryObjective;
+
+// The end of play: it waits for the last move to come to rest, celebrates a win with the last hurrah and a shot for
+// each move left, and finally declares the game finished. The board then asks for the summary.
+class RoundUp : public Actor<> {
+public:
+    RoundUp(GemManager& board, const ObjectiveManager& objectives, Hud& hud, LevelMasks& masks);
+
+    // Play is over, and run() is to follow. Emitted once, however many reasons there are.
+    Signal<> due;
+
+    // In a level limited by moves, the main objective's completion ends play early.
+    void watch(SummaryObjective* mainObjectiveBar);
+    // For when the moves or the time may have run out unnoticed.
+    void checkLimit();
+    void run();
+
+private:
+    enum class Phase { PLAYING, LIMIT_REACHED, OBJECTIVE_REACHED, DUE, RUNNING, FINISHED };
+
+    void onLimitReached();
+    void onMainObjectiveComplete();
+    void waitUntilDue();
+    void celebrate();
+    void triggerGameFinish();
+    void playBonusMoveEffect();
+    int movesLeft() const;
+
+    GemManager& m_board;
+    const ObjectiveManager& m_objectives;
+    Hud& m_hud;
+    LevelMasks& m_masks;
+    SummaryObjective* m_bar = nullptr;
+    Handle<Object> m_shots;
+    Phase m_phase = Phase::PLAYING;
+};

@@ -1,0 +1,57 @@
+#include "level/parts/screen_effects.h"
+
+#include "engine/display/image.h"
+#include "engine/random.h"
+#include "events/chapter_state.h"
+#include "events/game.h"
+#include "services/constants.h"
+#include "services/level.h"
+
+namespace {
+
+constexpr Point BOUNCE_REACH{8, 8};
+constexpr double BOUNCE_TIME = 0.15;
+constexpr int JITTER_STEPS = 15;
+constexpr double JITTER_REACH = 6;
+constexpr double JITTER_INTERVAL = 0.05;
+constexpr double SHINE_TIME = 1;
+
+} // namespace
+
+ScreenEffects::ScreenEffects(DisplayObject& level) : m_level(level) {
+    using namespace events::ChapterState;
+    addAppListener(SHAKE_SCREEN, &ScreenEffects::bounce);
+    addAppListener(SHAKE_SCREEN2, [this](std::optional<int> steps) { jitter(steps.value_or(JITTER_STEPS)); });
+}
+
+void ScreenEffects::bounce() {
+    m_bounce.destroy();
+    // Not moveTo, which would come back to wherever another shake had just put the level.
+    m_bounce = tween(Level::juggler(), &m_level, BOUNCE_TIME)
+                   .ease(Ease::IN_OUT_BOUNCE)
+                   .repeat(2)
+                   .reverse()
+                   .onProgress([this](double progress) { m_level.setPosition(BOUNCE_REACH * progress); });
+}
+
+void ScreenEffects::jitter(int stepsLeft) {
+    killDelayCallCustomJuggler(Level::juggler(), &ScreenEffects::jitter);
+    if (stepsLeft <= 0) {
+        m_level.setPosition(0, 0);
+        return;
+    }
+    m_level.x = randomReal(-JITTER_REACH, JITTER_REACH);
+    m_level.y = randomReal(-JITTER_REACH, JITTER_REACH);
+    delayCallCustomJuggler(Level::juggler(), &ScreenEffects::jitter, JITTER_INTERVAL, stepsLeft - 1);
+}
+
+void ScreenEffects::shine() {
+    if (!m_shine) {
+        m_shine = keep(make<Quad>(Constants::GameWidth(), Constants::GameHeight(), WHITE));
+        m_shine->touchable = false;
+        m_shine->blendMode = BlendMode::ADD;
+        appBroadcast(events::Game::PUSH_CHILD, m_shine.get());
+    }
+    m_shine->alpha = 1;
+    tween(defaultJuggler(), m_shine, SHINE_TIME).fadeTo(0).ease(Ease::OUT).onComplete([this] { m_shine.destroy(); });
+}

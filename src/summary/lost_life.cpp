@@ -1,0 +1,93 @@
+#include "summary/lost_life.h"
+
+#include "core/animation/ossel_component.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/random.h"
+#include "engine/text/text_field.h"
+#include "events/chapter_state.h"
+#include "models/books.h"
+#include "services/game.h"
+#include "services/level.h"
+#include "services/save/save_manager.h"
+#include "ui/text/styles.h"
+
+namespace {
+
+constexpr std::pair<std::string_view, const char*> SAD_CHARACTERS[] = {
+    {books::BOOK_OZ, "sadDorothypng"},
+    {books::BOOK_DRACULA, "Dracula_sm"},
+    {books::BOOK_PAN, "sadPan"},
+    {books::BOOK_JUNGLE_BOOK, "sadMowgli"},
+};
+constexpr const char* SAD_ALICE = "sadAliceScaled";
+
+constexpr double FLARE_TIME = 0.3;
+constexpr double SHAKE_REACH = 10;
+constexpr int CHUNK_EMITTERS = 10;
+constexpr double CHUNK_TIME = 0.1;
+
+} // namespace
+
+Image* makeSadCharacter(Object& owner) {
+    const std::string book = appBroadcast(events::ChapterState::GET_BOOK).valueOr("");
+    const char* texture = SAD_ALICE;
+    for (const auto& [bookId, name] : SAD_CHARACTERS)
+        if (bookId == book)
+            texture = name;
+
+    auto* character = owner.make<Image>(Level::assets().getTexture(texture));
+    character->setPivot(character->width() / 2, character->height());
+    return character;
+}
+
+BreakingHeart::BreakingHeart(Juggler& clock) : m_clock(clock), m_group(add<Sprite>()) {
+    m_heart = m_group->add<Image>(Game::assets().getTexture("ui_display_life_heart"));
+    m_heart->centerPivot();
+    const std::string lives = std::to_string(Game::saveManager().life());
+    m_lives = m_group->add<TextField>(250, Styles::bigYellow.size + 20, lives, Styles::bigYellow)->centeredAt(0, 0);
+    m_flare = m_group->add<Image>(Level::assets().getTexture("summary_heartFlash"));
+    m_flare->centerPivot();
+    m_flare->alpha = 0;
+}
+
+void BreakingHeart::takeLife() {
+    SaveManager& save = Game::saveManager();
+    // First, since changing the lives may save already.
+    if (SaveProgress* progress = save.saveProgress())
+        progress->wasPlaying = false;
+    save.setLife(save.life() - 1);
+    save.pushDataNow();
+    shatter();
+}
+
+void BreakingHeart::shatter() {
+    m_lives->setText(std::to_string(Game::saveManager().life()));
+    shake();
+    throwChunks();
+    const AssetManager& store = Level::assets();
+    m_group->add<OsselComponent>(store.getSkeleton("HeartBreak_skeleton"), store, "mc_heartBreak", "start",
+                                 OsselComponent::DESTROY);
+}
+
+void BreakingHeart::shake() {
+    m_flare->alpha = 1;
+    tween(m_clock, m_flare, FLARE_TIME).fadeTo(0).ease(Ease::IN).onProgress([this](double progress) {
+        const double reach = SHAKE_REACH * (1 - progress);
+        m_group->x = randomReal(-reach, reach);
+        m_group->y = randomReal(-reach, reach);
+    });
+}
+
+void BreakingHeart::throwChunks() {
+    const AssetManager& store = Level::assets();
+    const Rect area = m_heart->bounds();
+    for (int i = 0; i < CHUNK_EMITTERS; ++i) {
+        const Texture chunk = store.getTexture(randomChance(0.5) ? "fx_levelupChunk_01" : "fx_levelupChunk_02");
+        auto* emitter = m_group->add<ParticleEmitter>(store.getParticleConfig("fx_levelup_chunk"), chunk, m_clock);
+        emitter->emitterX = randomReal(area.x, area.right());
+        emitter->emitterY = randomReal(area.y, area.bottom());
+        emitter->burst(CHUNK_TIME);
+    }
+}

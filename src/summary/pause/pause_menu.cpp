@@ -1,0 +1,137 @@
+#include "summary/pause/pause_menu.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/textures/render_texture.h"
+#include "events/chapter_state.h"
+#include "events/keyboard_manager.h"
+#include "hud/objective/summary_objective.h"
+#include "services/game.h"
+#include "services/keyboard_manager.h"
+#include "services/save/save_manager.h"
+#include "summary/pause/quit_screen.h"
+#include "ui/text/curved_text.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+#include "ui/widgets/base_button.h"
+#include "ui/widgets/ribbon_button.h"
+#include "ui/widgets/scale9_image.h"
+
+namespace {
+
+struct Layout {
+    double panelWidth;
+    double barScale;
+    double ribbonX;
+    double ribbonScale;
+};
+constexpr PerDevice<Layout> LAYOUT{.phone = {680, 0.76, 230, 0.7}, .tablet = {778, 0.8, 245, 1}};
+
+constexpr double PANEL_HEIGHT = 370;
+constexpr Rect PANEL_GRID{68, 159, 74, 75};
+constexpr double BANNER_OVERLAP = 60;
+constexpr double FIRST_BAR_Y = -77;
+constexpr double BAR_PITCH = 90;
+constexpr double RIBBON_Y = 160;
+constexpr double CONTINUE_Y = 180;
+
+constexpr double BACKDROP_ALPHA = 0.8;
+constexpr double SLIDE_TIME = 0.6;
+
+void resume() {
+    appBroadcast(events::ChapterState::UNPAUSE);
+}
+
+} // namespace
+
+void PauseMenu::awake() {
+    SpriteComponent::awake();
+    touchable = true;
+    KeyboardManager::closeOnBackKey(this, resume);
+
+    auto* backdrop = add<Quad>(Constants::GameWidth(), Constants::GameHeight(), BLACK);
+    backdrop->alpha = 0;
+    tween(defaultJuggler(), backdrop, 0.2).fadeTo(BACKDROP_ALPHA);
+
+    m_menu = add<Sprite>();
+    m_menu->setPosition(Constants::center());
+    buildMenu();
+    m_menu->setScale(0.3);
+    tween(defaultJuggler(), m_menu, 0.4).scaleTo(1).ease(Ease::OUT);
+}
+
+void PauseMenu::buildMenu() {
+    // A restart takes one life and needs another.
+    if (Game::saveManager().life() > 1)
+        addRibbon("restartRound", -1, [this] { restart({}); });
+    addRibbon("quitRound", 1, [this] { giveUp({}); });
+
+    const Texture panel = Game::assets().getTexture("ui_menu_bg_scale9");
+    m_menu->add<Scale9Image>(panel, PANEL_GRID, LAYOUT->panelWidth, PANEL_HEIGHT)->centerPivot();
+
+    double barY = FIRST_BAR_Y;
+    for (const ObjectiveItem* objective : m_objectives) {
+        SummaryObjective* bar = m_menu->addChild(SummaryObjective::forRunningLevel(*this, *objective));
+        bar->setScale(LAYOUT->barScale);
+        bar->y = std::exchange(barY, barY + BAR_PITCH);
+        bar->simpleUpdate();
+    }
+
+    auto* banner = m_menu->add<Image>(drawBanner());
+    banner->setPivot(banner->width() / 2, banner->height());
+    banner->y = BANNER_OVERLAP - PANEL_HEIGHT / 2;
+
+    m_menu->add<BaseButton>(phrase("continue"), resume, 290, 76, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 42)->y =
+        CONTINUE_Y;
+}
+
+void PauseMenu::addRibbon(std::string_view phraseKey, int side, Callback onPress) {
+    auto* ribbon = m_menu->add<RibbonButton>(upperPhrase(phraseKey), std::move(onPress));
+    ribbon->setPosition(side * LAYOUT->ribbonX, RIBBON_Y);
+    ribbon->setBaseScale(LAYOUT->ribbonScale);
+}
+
+// One picture in place of a ribbon, a strip, a subtitle and every letter of the title.
+Texture PauseMenu::drawBanner() {
+    auto* group = make<Sprite>();
+    auto* strip = group->add<Quad>(400, 48, 0x33204A);
+    auto* ribbon = group->add<Image>(Game::assets().getTexture("ui_blue_banner_1"));
+    ribbon->scaleX = 1.1;
+    const double middle = ribbon->width() / 2;
+    strip->setPosition(middle - strip->width() / 2, 60);
+
+    const TextFieldStyle& small = Styles::ribbonButton;
+    group->add<TextField>(390, 26, upperPhrase("currentObjective"), small.withSize(18).withSpacing(4, small.lineSpacing))
+        ->centeredAt(middle, 93);
+    auto* title = group->add<CurvedText>(
+        upperPhrase("gamePaused"), TextFieldStyle{.size = 40, .nativeFilters = {DropShadowFilter{.distance = 2}}}, 1450,
+        -8, 7);
+    title->centerPivot();
+    title->setPosition(middle, 38);
+
+    RenderTexture banner(ribbon->width(), group->bounds().bottom());
+    banner.draw(*group);
+    group->destroy();
+    return banner.texture();
+}
+
+void PauseMenu::slideAway() {
+    m_menu->touchable = false;
+    tween(defaultJuggler(), m_menu, SLIDE_TIME)
+        .yTo(Constants::GameHeight() + Constants::CenterY())
+        .ease(Ease::OUT)
+        .onComplete([this] { m_menu->visible = false; });
+}
+
+void PauseMenu::restart(const std::vector<std::string>& powerups) {
+    const std::string chapterId = appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("");
+    const int level = appBroadcast(events::ChapterState::GET_CHAPTER_LEVEL).valueOr(1);
+    giveUp([=] { Game::setState(chapterId, {.level = level, .powerups = powerups}); });
+}
+
+void PauseMenu::giveUp(Callback onContinue) {
+    // There is no way back into the level from here.
+    removeAppListener(events::KeyboardManager::DESTROY_POPUPS_AND_WINDOWS);
+    slideAway();
+    add<QuitScreen>(std::move(onContinue));
+}

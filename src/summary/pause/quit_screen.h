@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/component.h"
+
+class BreakingHeart;
+class TextField;
+
+// Takes the life that giving up a level costs, and then offers to go on. The level stays paused beneath it.
+class QuitScreen : public SpriteComponent {
+public:
+    // Without a function, going on leads back to the book.
+    explicit QuitScreen(Callback onContinue = {}) : m_onContinue(std::move(onContinue)) {}
+
+private:
+    void awake() override;
+    void dropIn(DisplayObject* part, double delay, double restY);
+    void breakHeart();
+    void offerToGoOn();
+    void goOn();
+
+    Callback m_onContinue;
+    TextField* m_title = nullptr;
+    BreakingHeart* m_heart = nullptr;
+};
