@@ -97,8 +97,9 @@ void Hud::listen() {
     addAppListener(SHOW_HUD, &Hud::showHud);
     addAppListener(HIDE_HUD, &Hud::hideHud);
     addAppListener(SHOOT_METER, [this](double atX, double atY) { m_bottomBar->shootObjectiveMeter({atX, atY}); });
-    addAppListener(PULSE_SCORE,
-                   [this](std::optional<bool> on) { on.value_or(true) ? m_scoreBar->pulse() : m_scoreBar->stopPulse(); });
+    addAppListener(PULSE_SCORE, [this](std::optional<bool> on) {
+        on.value_or(true) ? m_scoreBar->pulse() : m_scoreBar->stopPulse();
+    });
     addAppListener(USE_POWERUP_A, [this] { m_buttonA->press(); });
     addAppListener(USE_POWERUP_B, [this] { m_buttonB->press(); });
     addAppListener(events::Game::UPDATE, &Hud::hintAtLastBricks);
@@ -131,7 +132,8 @@ void Hud::hideHud() {
 
 void Hud::slideTo(double topY, double bottomY) {
     m_slide.destroy();
-    m_slide = tween(Level::juggler(), m_topStrip, SLIDE_TIME).yTo(topY).animate(m_bottomBar->y, bottomY).ease(Ease::OUT);
+    m_slide =
+        tween(Level::juggler(), m_topStrip, SLIDE_TIME).yTo(topY).animate(m_bottomBar->y, bottomY).ease(Ease::OUT);
 }
 
 void Hud::stopGameTypeBanner() {

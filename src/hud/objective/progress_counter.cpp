@@ -25,7 +25,8 @@ ProgressCounter::ProgressCounter(const ObjectiveItem& objective) : m_objective(o
 void ProgressCounter::refresh() {
     const int target = std::max(m_objective.value, 0);
     const int done = std::clamp(m_objective.valueDone, 0, target);
-    m_text->setText(std::to_string(m_objective.progressTag == ObjectiveItem::PROGRESS_INCREMENT ? done : target - done));
+    m_text->setText(
+        std::to_string(m_objective.progressTag == ObjectiveItem::PROGRESS_INCREMENT ? done : target - done));
 }
 
 void ProgressCounter::pulse() {

@@ -2,9 +2,9 @@
 
 #include "engine/assets/asset_manager.h"
 #include "events/chapter_state.h"
+#include "services/content/loading_manager.h"
 #include "services/game.h"
 #include "services/level.h"
-#include "services/content/loading_manager.h"
 #include "ui/popups/chapter_progress_bar.h"
 
 namespace {

@@ -101,11 +101,12 @@ Texture PauseMenu::drawBanner() {
     strip->setPosition(middle - strip->width() / 2, 60);
 
     const TextFieldStyle& small = Styles::ribbonButton;
-    group->add<TextField>(390, 26, upperPhrase("currentObjective"), small.withSize(18).withSpacing(4, small.lineSpacing))
+    group
+        ->add<TextField>(390, 26, upperPhrase("currentObjective"), small.withSize(18).withSpacing(4, small.lineSpacing))
         ->centeredAt(middle, 93);
-    auto* title = group->add<CurvedText>(
-        upperPhrase("gamePaused"), TextFieldStyle{.size = 40, .nativeFilters = {DropShadowFilter{.distance = 2}}}, 1450,
-        -8, 7);
+    auto* title = group->add<CurvedText>(upperPhrase("gamePaused"),
+                                         TextFieldStyle{.size = 40, .nativeFilters = {DropShadowFilter{.distance = 2}}},
+                                         1450, -8, 7);
     title->centerPivot();
     title->setPosition(middle, 38);
 
