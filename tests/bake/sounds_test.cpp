@@ -45,10 +45,10 @@ TEST(BakeSounds, ABadSoundStopsTheBakeAtItsLine) {
     const std::pair<std::string, const char*> cases[] = {
         {"K:C\n%%lead flute\ncdef|\ncde|cdef|", "a.abc:9: .*has 3 time units"},
         {"K:C\n%%lead kazoo", "a.abc:7: unknown instrument"},
-        {"K:C\n%%part bass gzgz -3\ncdef|", "a.abc:7: this plays nothing"},
+        {"K:C\n%%part bass gzgz -3\n%%lead flute\ncdef|", "a.abc:7: this plays nothing"},
         {"%%synth sine len=soon", "a.abc:6: .*not a number"},
         {"%%synht sine", "a.abc:6: unknown directive"},
-        {"K:C\nz4|", "a.abc:4: this plays nothing"},
+        {"K:C\n%%lead flute\nz4|", "a.abc:4: this plays nothing"},
         {"%%synth sine len=9", "a.abc:4: lasts"},
         {"%%synth sine times=2 every=3", "a.abc:4: is silent"},
         {"%%level 20\n%%synth sine", "a.abc:4: would clip"},

@@ -11,6 +11,10 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+// Notes that must keep their place without being heard are struck with no force.
+constexpr const char* UNHEARD = "%%MIDI beat 0 0 0 1";
+constexpr const char* HEARD = "%%MIDI beat 105 95 80 1";
+
 constexpr int DOWNBEAT_VELOCITY = 105;
 constexpr int BEAT_VELOCITY = 88;
 constexpr int OFFBEAT_VELOCITY = 70;
@@ -38,6 +42,8 @@ void readLoop(Score& score, const Words& words, const Location& where) {
 
 void readLead(Score& score, const Words& words, const Location& where) {
     const int program = lookUp(INSTRUMENTS, words[0], "instrument", where);
+    ++score.leads;
+    score.abc.push_back({where.line, UNHEARD});
     score.abc.push_back({where.line, fmt::format("%%MIDI program {}", program)});
     score.abc.push_back({where.line, fmt::format("%%MIDI transpose {}", 12 * optionalNumber(words, 1, where))});
 }
@@ -117,6 +123,8 @@ void check(const Score& score) {
         throw Error(score.source, "a sound needs a T: line with its file's name, and a %%folder");
     if (!score.hasNotes && (score.isMusic || score.layers.empty() || !score.parts.empty()))
         throw Error(score.source, "no K: line, so no notes");
+    if (score.hasNotes && score.leads == 0)
+        throw Error(score.source, "notes need a %%lead to play them");
 }
 
 /// Puts directives where they hold for the whole tune: straight after its key.
@@ -148,14 +156,19 @@ std::vector<Score> parseScores(const std::string& file, const std::string& text)
     return scores;
 }
 
-std::vector<SourceLine> melodyAbc(const Score& score) {
-    return withOpening(score.abc, score.source.line, {"%%MIDI gchordoff"});
+std::vector<SourceLine> melodyAbc(const Score& score, int lead) {
+    std::vector<SourceLine> abc = score.abc;
+    int turn = 0;
+    for (SourceLine& line : abc)
+        if (line.text == UNHEARD && turn++ == lead)
+            line.text = HEARD;
+    return withOpening(std::move(abc), score.source.line, {"%%MIDI gchordoff"});
 }
 
 std::vector<SourceLine> partAbc(const Score& score, const Part& part) {
-    // The melody must stay, since it carries the chords and the bars, so it is struck with no force.
+    // The melody must stay, since it carries the chords and the bars.
     Words directives = part.abcDirectives;
-    directives.push_back("%%MIDI beat 0 0 0 1");
+    directives.push_back(UNHEARD);
     std::vector<SourceLine> abc = score.abc;
     std::erase_if(abc, [](const SourceLine& line) { return line.text.starts_with("%%MIDI"); });
     return withOpening(std::move(abc), part.line, directives);

@@ -28,6 +28,7 @@ struct Score {
     double quartersPerBar = 4;
     std::vector<SourceLine> abc; ///< Its fields and notes, in plain ABC.
     bool hasNotes = false;
+    int leads = 0;
     std::vector<Part> parts;
     std::vector<SynthLayer> layers;
 };
@@ -35,8 +36,8 @@ struct Score {
 /// Reads ABC notation with our own directives, which content/sound/README.md explains.
 std::vector<Score> parseScores(const std::string& file, const std::string& text);
 
-/// The ABC that plays only what is written out.
-std::vector<SourceLine> melodyAbc(const Score& score);
+/// The ABC that plays only what is written out, and of that only the turn of one lead, counted from 0.
+std::vector<SourceLine> melodyAbc(const Score& score, int lead);
 
 /// The ABC that plays only one part.
 std::vector<SourceLine> partAbc(const Score& score, const Part& part);

@@ -11,7 +11,7 @@ namespace bake {
 namespace audio {
 namespace {
 
-constexpr int RECIPE_VERSION = 1;
+constexpr int RECIPE_VERSION = 2;
 
 /// What a kind of sound is held to.
 struct Standard {
@@ -34,6 +34,18 @@ Performance play(const std::vector<SourceLine>& abc, const Location& where) {
     if (peak(performance.samples) < INAUDIBLE)
         throw Error(where, "this plays nothing");
     return performance;
+}
+
+/// Instruments that take turns at the melody are brought to one loudness.
+Performance playMelody(const Score& score) {
+    constexpr double SHARE_OF_A_TURN = 0.15;
+    Performance melody = play(melodyAbc(score, 0), score.source);
+    const double first = loudness(melody.samples, SHARE_OF_A_TURN);
+    for (int lead = 1; lead < score.leads; ++lead) {
+        const Samples turn = play(melodyAbc(score, lead), score.source).samples;
+        mixInto(melody.samples, turn, first / loudness(turn, SHARE_OF_A_TURN));
+    }
+    return melody;
 }
 
 /// Each part is played alone and measured, so that its level in the mix does not depend on its instrument.
@@ -81,7 +93,7 @@ Samples render(const Score& score) {
     double loopSeconds = score.loopSeconds;
     Samples mix;
     if (score.hasNotes) {
-        Performance melody = play(melodyAbc(score), score.source);
+        Performance melody = playMelody(score);
         if (score.isMusic)
             loopSeconds = loopSecondsOfTune(score, melody);
         mix = std::move(melody.samples);
