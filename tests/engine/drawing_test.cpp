@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "platform/image_codec.h"
 #include "support/engine_test.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -13,10 +14,8 @@ protected:
     std::vector<Color> colorsAt(const std::vector<Point>& points) {
         const platform::Bitmap picture = runtime().screenshot();
         std::vector<Color> colors;
-        for (const Point point : points) {
-            const uint8_t* pixel = &picture.pixels.at(4 * static_cast<size_t>(point.y * picture.width + point.x));
-            colors.push_back(static_cast<Color>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
-        }
+        for (const Point point : points)
+            colors.push_back(colorAt(picture, static_cast<int>(point.x), static_cast<int>(point.y)));
         return colors;
     }
 
