@@ -1,0 +1,170 @@
+#include "app/debug/unlocks.h"
+#include "core/state.h"
+#include "events/game.h"
+#include "events/keyboard_manager.h"
+#include "events/loading.h"
+#include "models/books.h"
+#include "platform/device.h"
+#include "platform/network_watch.h"
+#include "platform/settings.h"
+#include "services/content/asset_folders.h"
+#include "services/content/loading_manager.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "ui/widgets/internet_monitor_icon.h"
+
+namespace {
+
+using platform::inApplication;
+using platform::inStorage;
+using testing::Contains;
+using testing::Not;
+
+// Like a level, it clears the play mark when it is left.
+class TestScreen : public State {
+    void onDestroy() override {
+        if (SaveProgress* progress = Game::saveManager().saveProgress())
+            progress->wasPlaying = false;
+        Game::saveManager().pushDataNow();
+    }
+};
+
+class ShellTest : public GameTest {
+protected:
+    static void enterTestScreen() {
+        Screens::registry().add("TestScreen", [](Object& maker, const auto&) { return maker.make<TestScreen>(); });
+        Game::setState("TestScreen");
+    }
+
+    static bool offlineIconShows() {
+        const auto& layers = runtime().stage().getChildAt(0)->asContainer()->children();
+        return std::ranges::any_of(
+            layers, [](DisplayObject* layer) { return dynamic_cast<InternetMonitorIcon*>(layer) && layer->visible; });
+    }
+
+    const platform::Files& files() { return game->machine().files(); }
+};
+
+TEST_F(ShellTest, TheScreensDiagonalChoosesTheDeviceAndTheFirstLanguageTheLocale) {
+    start([](platform::Platform& machine) { machine.device() = {360, 480, 100, "iOS", {"pt-BR", "de"}}; });
+    EXPECT_EQ(runtime().stage().size(), Point(1024, 768));
+    EXPECT_EQ(Game::locale(), "pt");
+
+    start([](platform::Platform& machine) { machine.device() = {354, 472, 100, "Android", {"zh-Hans"}}; });
+    EXPECT_EQ(runtime().stage().size(), Point(640, 960));
+    EXPECT_EQ(Game::locale(), "en");
+    EXPECT_TRUE(files().exists(inStorage("qvr_savedata/qvr_savedata.xml")));
+}
+
+TEST_F(ShellTest, StoredXmlFilesAreKeptUntilOneIsMissing) {
+    const platform::Path prices = inStorage("package_external_xmls/VedEr.xml");
+    start();
+    const std::string shipped = *files().read(prices);
+    ASSERT_TRUE(files().write(prices, shipped + "<!-- updated -->"));
+    start();
+    EXPECT_NE(files().read(prices), shipped);
+    files().remove(inStorage("package_external_xmls/version.xml"));
+    start();
+    EXPECT_EQ(files().read(prices), shipped);
+}
+
+TEST_F(ShellTest, QuittingAndTheBackgroundSaveAtOnceButClosingChangesNothing) {
+    for (const bool quits : {true, false}) {
+        const int coins = quits ? 7 : 8;
+        start().loginAsGuest();
+        enterTestScreen();
+        Game::saveManager().pushDataNow();
+        game->wait(0.3);
+        Game::saveManager().saveProgress()->wasPlaying = true;
+        Game::saveManager().setCoins(coins);
+        Game::saveManager().pushData();
+        runtime().handle({quits ? platform::InputEvent::Kind::QUIT : platform::InputEvent::Kind::BACKGROUND});
+
+        start().loginAsGuest();
+        EXPECT_EQ(Game::saveManager().coins(), coins);
+        EXPECT_TRUE(Game::saveManager().saveProgress()->wasPlaying);
+    }
+}
+
+TEST_F(ShellTest, TheBackKeyClosesAllPopupsBeforeItReachesTheScreen) {
+    start();
+    enterTestScreen();
+    int closed = 0, backs = 0;
+    Broadcaster::addAppListener(events::KeyboardManager::PROCESS_BACK_ACTION, &owner, [&] { ++backs; });
+    for (const char* message : {"First", "Second"})
+        appBroadcast(events::Game::ERROR_POPUP, message, [&] { ++closed; });
+    game->back();
+    EXPECT_EQ(std::pair(closed, backs), std::pair(2, 0));
+    game->back();
+    EXPECT_EQ(std::pair(closed, backs), std::pair(2, 1));
+    EXPECT_FALSE(runtime().hasQuit());
+
+    options.maker = "iOS";
+    start();
+    appBroadcast(events::Game::ERROR_POPUP, "Third", [&] { ++closed; });
+    game->back();
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(ShellTest, TheOfflineIconFollowsTheProbeOnlyWhenAHostIsSet) {
+    start();
+    EXPECT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
+    EXPECT_FALSE(offlineIconShows());
+
+    LoopbackServer server;
+    server.Get("/json/", [](const auto&, httplib::Response& response) { response.body = R"({"country":"Peru"})"; });
+    options.server = server.start();
+    start().waitUntil("the country", [] { return Game::country() == "Peru"; });
+    EXPECT_FALSE(offlineIconShows());
+
+    for (const bool reachable : {false, true}) {
+        game->machine().settings().probeUrl = reachable ? options.server : "http://127.0.0.1:1/";
+        game->machine().network().simulateChange();
+        game->waitUntil("the probe", [&] { return Game::isOnline() == reachable; });
+        EXPECT_EQ(offlineIconShows(), !reachable);
+    }
+    close();
+}
+
+TEST_F(ShellTest, TheMenuReloadShowsALoadingScreenAndThenTakesItAway) {
+    start();
+    enterTestScreen();
+    bool complete = false;
+    Broadcaster::addAppListener(events::LoadingBackState::COMPLETE, &owner, [&] { complete = true; });
+    Game::loadingManager().reloadAssetsMenu();
+    game->waitForText("loading");
+    game->waitUntil("the menu's assets", [&] { return complete; });
+    EXPECT_THAT(game->texts(), testing::IsEmpty());
+}
+
+TEST_F(ShellTest, UnlockingDraculaPlaysThroughTheBooksBeforeIt) {
+    start().loginAsGuest();
+    SaveManager& saves = Game::saveManager();
+    unlockDracula(saves);
+    EXPECT_EQ(saves.saveProgress()->currentBook, 2);
+    const std::pair<const char*, int> states[] = {{"ChapterWonderland66", LevelRecordState::FINISHED_1},
+                                                  {"ChapterOz68", LevelRecordState::OPEN},
+                                                  {"ChapterDracula11", LevelRecordState::OPEN},
+                                                  {"ChapterDracula12", LevelRecordState::LOCKED}};
+    for (const auto& [level, state] : states)
+        EXPECT_EQ(saves.getSaveChapter(level)->state(), state) << level;
+}
+
+TEST(AssetFolders, ALevelTakesOnlyWhatItNeedsFromWhereThatLies) {
+    for (const platform::Path& folder : asset_folders::level(books::BOOK_WONDERLAND, "ChapterWonderland1", true, true))
+        EXPECT_EQ(folder.root, platform::Path::Root::APPLICATION) << folder.relative;
+
+    const auto second = asset_folders::level(books::BOOK_WONDERLAND, "ChapterWonderland2", false, true);
+    EXPECT_THAT(second, Contains(inApplication("package_book_wonderland/textures/common")));
+    EXPECT_EQ(second.back(), inStorage("package_book_wonderland/textures/1x/ChapterWonderland2/bonus"));
+
+    const auto last = asset_folders::level(books::BOOK_DRACULA, "ChapterDracula6", false, true);
+    const platform::Path chapter = inStorage("package_book_dracula/textures/1x/ChapterDracula6");
+    EXPECT_THAT(last, Contains(inStorage("package_book_dracula/audio/common")));
+    EXPECT_THAT(last, Contains(chapter / "storyboard/final"));
+    EXPECT_THAT(last, Not(Contains(chapter / "storyboard/intro")));
+}
+
+} // namespace
