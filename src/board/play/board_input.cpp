@@ -15,6 +15,7 @@
 #include "services/game.h"
 #include "services/level.h"
 #include "services/sound/qvr_sound_manager.h"
+#include "ui/effects/fx_lightning.h"
 #include "ui/effects/screen_flashes.h"
 
 namespace {
@@ -92,6 +93,7 @@ void BoardInput::strikeWithPowerupA(Gem& gem) {
         gem.explode();
     }
     appBroadcast(events::InGamePowerupA::HIDE);
+    pushOver(make<FxDraculaChapter3Lightning>(gem.position(), true, true));
     pushOver(make<FxLightningScreenFlash>());
 }
 
