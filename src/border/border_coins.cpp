@@ -1,0 +1,103 @@
+#include "border/border_coins.h"
+
+#include "border/scenery.h"
+#include "events/border.h"
+#include "events/chapter_state.h"
+#include "events/objective_manager.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+
+namespace {
+
+constexpr double TOTAL_FLY_TIME = 0.35;
+constexpr double LYING_SCALE = 0.3;
+constexpr double FLYING_SCALE = 0.65;
+// Towards the purse, from the stage's top right corner, in pixels a second.
+constexpr Point PURSE{-140, 10};
+constexpr double COLLECT_SPEED = 800;
+
+} // namespace
+
+// One slot's coin: free, then on its way or lying, then flying to the purse.
+class BorderCoin : public SpriteComponent {
+public:
+    bool isFree() const { return m_state == State::FREE; }
+    bool canBeTaken() const { return m_state == State::LYING; }
+
+    void play(Point from, Point to) {
+        m_state = State::LYING;
+        visible = true;
+        setScale(LYING_SCALE);
+        setPosition(from);
+        Juggler& clock = Level::juggler();
+        clock.removeTweens(this);
+        tween(clock, this, TOTAL_FLY_TIME).scaleTo(FLYING_SCALE).ease(Ease::OUT).onComplete([this] { settle(); });
+        m_throw = tween(clock, this, 2 * TOTAL_FLY_TIME).moveTo(to).ease(Ease::OUT_BACK);
+        scenery::pushOver(this);
+    }
+
+    void flyToPurse() {
+        m_state = State::TAKEN;
+        m_throw.destroy();
+        const Point purse = PURSE + Point{Constants::GameWidth(), 0};
+        tween(Level::juggler(), this, distance(position(), purse) / COLLECT_SPEED)
+            .moveTo(purse)
+            .ease(Ease::OUT)
+            .onComplete([this] {
+                m_state = State::FREE;
+                visible = false;
+            });
+        scenery::pushOver(this);
+    }
+
+private:
+    enum class State { FREE, LYING, TAKEN };
+
+    void awake() override {
+        SpriteComponent::awake();
+        addChild(scenery::image(*this, "coins_summary"));
+    }
+
+    void settle() {
+        tween(Level::juggler(), this, TOTAL_FLY_TIME).scaleTo(LYING_SCALE).onComplete([this] {
+            appBroadcast(events::ChapterState::PUSH_ELEMENT_CONTAINER, this);
+        });
+    }
+
+    State m_state = State::FREE;
+    Handle<Tween> m_throw;
+};
+
+BorderCoinManager::BorderCoinManager(int slots) {
+    for (int slot = 0; slot < slots; ++slot)
+        m_coins.push_back(keep(make<BorderCoin>()));
+    addAppListener(events::BorderCoinManager::CREATE_COIN, &BorderCoinManager::createCoin);
+    addAppListener(events::BorderCoinManager::CHECK_COIN, &BorderCoinManager::checkCoin);
+    addAppListener(events::BorderCoinManager::PICKUP_ALL_COINS, &BorderCoinManager::pickUpAllCoins);
+}
+
+void BorderCoinManager::createCoin(Point from, int count) {
+    const int slots = static_cast<int>(m_coins.size());
+    const int first = appBroadcast(events::BorderCharacter::GET_CURRENT).valueOr(-1) + 1;
+    for (int ahead = 0; ahead < slots && count > 0; ++ahead) {
+        const int slot = (first + ahead) % slots;
+        if (m_coins[slot]->isFree()) {
+            m_coins[slot]->play(from, appBroadcast(events::BorderManager::GET_XY_SPOT, slot).valueOr({}));
+            --count;
+        }
+    }
+}
+
+void BorderCoinManager::checkCoin(int slot) {
+    if (slot < 0 || slot >= std::ssize(m_coins) || !m_coins[slot]->canBeTaken())
+        return;
+    m_coins[slot]->flyToPurse();
+    Game::saveManager().setCoins(Game::saveManager().coins() + 1);
+    appBroadcast(events::ObjectiveManager::PICKUP_COINS);
+    appBroadcast(events::BorderManager::PICK_UP_EFFECT, slot);
+}
+
+void BorderCoinManager::pickUpAllCoins() {
+    for (int slot = 0; slot < std::ssize(m_coins); ++slot)
+        checkCoin(slot);
+}

@@ -1,0 +1,87 @@
+#include "border/border_item.h"
+
+#include "border/scenery.h"
+#include "events/objective_manager.h"
+
+namespace {
+
+constexpr double INTRO_TIME = 1;
+constexpr double RESPAWN_TIME = 5;
+
+} // namespace
+
+bool BorderItem::recall(int) {
+    return false;
+}
+
+void BorderItem::awake() {
+    BorderComponent::awake();
+    setPosition(m_startPos);
+    setScale(0);
+    scaleIntro();
+    if (isUnderWalker()) {
+        visible = false;
+        replaceDelayCall(Level::juggler(), &BorderItem::spawnAgain, RETRY_TIME);
+    }
+}
+
+void BorderItem::scaleIntro() {
+    tween(defaultJuggler(), this, INTRO_TIME).scaleTo(scenery::STANDING_SCALE).ease(Ease::OUT_BOUNCE);
+}
+
+void BorderItem::collect() {
+    m_transition.destroy();
+    m_picked = true;
+    sparkle();
+    appBroadcast(events::ObjectiveManager::PICKUP_BORDER_ITEM);
+    checkScore();
+}
+
+void BorderItem::fadeOut(double seconds, Ease ease) {
+    m_transition.destroy();
+    m_transition = &tween(Level::juggler(), this, seconds).fadeTo(0).ease(ease);
+}
+
+void BorderItem::scheduleRespawn() {
+    replaceDelayCall(Level::juggler(), &BorderItem::autoSpawnAgain, RESPAWN_TIME);
+}
+
+void BorderItem::cancelRespawn() {
+    killDelayCallCustomJuggler(Level::juggler(), &BorderItem::autoSpawnAgain);
+    killDelayCallCustomJuggler(Level::juggler(), &BorderItem::spawnAgain);
+}
+
+void BorderItem::autoSpawnAgain() {
+    if (isWalkerAway()) {
+        cancelRespawn();
+        spawnAgain();
+        return;
+    }
+    visible = false;
+    m_picked = true;
+    replaceDelayCall(Level::juggler(), &BorderItem::autoSpawnAgain, RETRY_TIME);
+}
+
+void BorderItem::reappear() {
+    m_transition.destroy();
+    visible = true;
+    alpha = 1;
+    m_picked = false;
+}
+
+void BorderItem::spawnAgain() {
+    reappear();
+    dropIn().onComplete([this] { returnToOriginalParent(); });
+    scenery::pushOver(this);
+}
+
+void BorderItem::returnToOriginalParent() {
+    m_originalParent->addChild(this);
+    if (isUnderWalker())
+        doAction();
+}
+
+void BorderItem::checkScore() {
+    if (m_picked)
+        scenery::awardScore(*this, m_score);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "border/border_component.h"
+
+// The base of the story items on the border. It holds the steps from which each builds its own way of being collected
+// and of coming back.
+class BorderItem : public BorderComponent {
+public:
+    explicit BorderItem(const Slot& slot) : BorderComponent(slot), m_score(slot.score) {}
+
+    // Gone, or not to be had yet.
+    bool picked() const { return m_picked; }
+    // The border recalls the items of this kind, and `order` of them have already said that they are coming.
+    virtual bool recall(int order);
+
+protected:
+    // Places the item and pops it in. One that starts under the walker hides, and drops in later. An item that starts
+    // hidden or collected says so after calling this.
+    void awake() override;
+    virtual void scaleIntro();
+
+    // What every pick-up does: marks the item, sparkles, counts for the objective and scores. The sound and the way of
+    // leaving are the item's own. A comeback that was still showing is cut short.
+    void collect();
+    void fadeOut(double seconds = 0.5, Ease ease = Ease::OUT);
+    // Drops in again some seconds from now, or later still while the walker is close by.
+    void scheduleRespawn();
+
+    // The first step of every comeback: there, opaque and to be had, whatever was still fading.
+    void reappear();
+    // Reappears by falling in front of the board.
+    virtual void spawnAgain();
+    // Goes back among the story elements. An item that lands under the walker is collected.
+    virtual void returnToOriginalParent();
+
+    // Scores, if the item is collected.
+    void checkScore();
+    // Stops the automatic respawn, for an item that a cue has brought back first.
+    void cancelRespawn();
+
+    const int m_score;
+    bool m_picked = false;
+    // The tween or call that is hiding or showing the item. collect(), fadeOut() and reappear() each cancel it.
+    Handle<Object> m_transition;
+
+private:
+    void autoSpawnAgain();
+};

@@ -1,0 +1,80 @@
+#include "border/scenery.h"
+
+#include "engine/assets/asset_manager.h"
+#include "events/border.h"
+#include "events/chapter_state.h"
+#include "events/score_bar.h"
+#include "services/constants.h"
+#include "ui/effects/fx_score_text.h"
+
+#include <cmath>
+
+namespace scenery {
+namespace {
+
+constexpr double POP_IN_ACROSS = 1;
+constexpr double POP_IN_UP = 1.2;
+
+template <class T>
+T* pivoted(T* picture, std::optional<Point> pivot) {
+    const Point point = pivot.value_or(Point{std::floor(picture->width() / 2), std::floor(picture->height() / 2)});
+    picture->setPivot(point.x, point.y);
+    return picture;
+}
+
+} // namespace
+
+Image* image(Object& owner, std::string_view name, std::optional<Point> pivot) {
+    return pivoted(owner.make<Image>(Level::assets().getTexture(name)), pivot);
+}
+
+MovieClip* clip(Object& owner, std::string_view prefix, std::optional<Point> pivot, double fps) {
+    return pivoted(owner.make<MovieClip>(Level::assets().getTextures(prefix), fps), pivot);
+}
+
+CenterFrameReel* reel(Object& owner, std::string_view prefix, double fps) {
+    return owner.make<CenterFrameReel>(Level::assets().getTextures(prefix), fps);
+}
+
+MovieClip* loop(MovieClip* clip) {
+    clip->play();
+    Level::juggler().add(clip);
+    return clip;
+}
+
+Tween& playOnce(MovieClip* clip) {
+    Level::juggler().removeTweens(clip);
+    clip->setCurrentFrame(0);
+    return Level::juggler().tween(clip, clip, clip->totalTime()).frameTo(clip->lastFrame());
+}
+
+void playEffect(Object& sender, std::string_view prefix, Point at) {
+    pushOver(sender.make<FxGeneric>(reel(sender, prefix), at, true, Level::juggler()));
+}
+
+Tween& popIn(DisplayObject& object, double scale, Juggler& clock, double delay) {
+    const auto spring = [&](double& axis, double seconds) -> Tween& {
+        axis = 0;
+        return clock.tween(&object, &object, seconds).animate(axis, scale).ease(Ease::OUT_ELASTIC).delay(delay);
+    };
+    spring(object.scaleX, POP_IN_ACROSS);
+    return spring(object.scaleY, POP_IN_UP);
+}
+
+void pushOver(DisplayObject* object) {
+    appBroadcast(events::ChapterState::PUSH_OVER, object);
+}
+
+void awardScore(DisplayObject& earner, int score) {
+    if (score <= 0)
+        return;
+    if (!Constants::isPhone())
+        pushOver(earner.make<FxScoreText>(earner.position(), score));
+    appBroadcast(events::ScoreBar::ADD_SCORE, score);
+}
+
+std::optional<int> walkerSlot() {
+    return appBroadcast(events::BorderCharacter::GET_CURRENT_POSITION).value();
+}
+
+} // namespace scenery

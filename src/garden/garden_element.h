@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/animation/multi_animated_component.h"
+#include "core/registry.h"
+#include "events/garden.h"
+#include "models/level/space_points.h"
+
+// One place of the garden ring during play. Type and element travel together when the element moves.
+struct GardenSlot : Slot {
+    // Null if nothing stands here.
+    IGardenComponent* content() const { return m_body ? m_content : nullptr; }
+    void setContent(IGardenComponent* element);
+
+private:
+    IGardenComponent* m_content = nullptr;
+    Handle<DisplayObject> m_body;
+};
+
+// The base of the story elements that stay on their garden slot. One that moves implements IGardenComponent itself.
+class GardenElement : public MultiAnimatedComponent, public IGardenComponent {
+public:
+    // It stands on the slot's point and runs on the level clock.
+    explicit GardenElement(const Slot& slot);
+
+    DisplayObject& body() final { return *this; }
+
+protected:
+    void checkScore();
+
+    const Slot m_slot;
+};
+
+// What a hit that takes effect is worth: one for the objective, and the score.
+void countGardenHit(DisplayObject& element, int score);
+
+// By slot type. Each book adds its elements.
+Registry<IGardenComponent*(Object& owner, const Slot& slot)>& gardenElements();
+
+// T is constructed from the slot and any further arguments.
+template <class T, class... Args>
+void registerGardenElement(std::string_view type, Args... args) {
+    gardenElements().add(type, [=](Object& owner, const Slot& slot) { return owner.make<T>(slot, args...); });
+}

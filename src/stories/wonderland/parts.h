@@ -1,0 +1,10 @@
+#pragma once
+
+// The book's tables, each kept beside the classes that it names.
+namespace wonderland {
+
+void registerBorderItems();
+void registerGardenElements();
+void registerPowerupShows();
+
+} // namespace wonderland
