@@ -1,7 +1,7 @@
 #include "border/border_component.h"
 
 #include "border/scenery.h"
-#include "ui/effects/fx_pickup_border.h"
+#include "ui/effects/fx_frame_reel.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 
 #include "border/scenery.h"
 #include "events/bonus.h"
-#include "ui/effects/fx_character_poof.h"
+#include "ui/effects/fx_burst.h"
 
 #include <cmath>
 

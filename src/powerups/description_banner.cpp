@@ -3,8 +3,8 @@
 #include "border/scenery.h"
 #include "engine/animation/script.h"
 #include "engine/text/utf8.h"
-#include "services/language_manager.h"
 #include "ui/text/curved_text.h"
+#include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 
 namespace {
@@ -26,11 +26,11 @@ DescriptionBanner::DescriptionBanner() {
     m_whiteBanner = picture("whiteBanner", 2.18);
     m_glow = picture("gradientCircleScaled", 5.5);
 
-    const std::string phrase = utf8::upper(LanguageManager::instance().getPhrase("selectAGem"));
+    const std::string words = upperPhrase("selectAGem");
     const TextFieldStyle& base = Styles::yellowDarkBanner;
-    const int smaller = 2 + utf8::length(phrase) / 2;
+    const int smaller = 2 + utf8::length(words) / 2;
     const auto caption = [&](const TextFieldStyle& style) {
-        auto* text = add<CurvedText>(phrase, style.withSize(base.size - smaller), 1400, -9, 8);
+        auto* text = add<CurvedText>(words, style.withSize(base.size - smaller), 1400, -9, 8);
         text->setPosition(-text->width() / 2, CAPTION_Y);
         return text;
     };
