@@ -23,6 +23,8 @@ protected:
 
     // Falls from above the stage onto its resting place, and bounces there.
     Tween& dropIn();
+    // After a flight in front of the board.
+    void rejoinElements() { m_originalParent->addChild(this); }
     // The pick-up sparkle, in the layer where the component is.
     void sparkle();
 

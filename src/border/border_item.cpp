@@ -29,6 +29,12 @@ void BorderItem::scaleIntro() {
     tween(defaultJuggler(), this, INTRO_TIME).scaleTo(scenery::STANDING_SCALE).ease(Ease::OUT_BOUNCE);
 }
 
+void BorderItem::startAbsent() {
+    cancelRespawn();
+    visible = m_picked = true;
+    alpha = 0;
+}
+
 void BorderItem::collect() {
     m_transition.destroy();
     m_picked = true;
@@ -76,7 +82,7 @@ void BorderItem::spawnAgain() {
 }
 
 void BorderItem::returnToOriginalParent() {
-    m_originalParent->addChild(this);
+    rejoinElements();
     if (isUnderWalker())
         doAction();
 }

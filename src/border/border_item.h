@@ -18,6 +18,8 @@ protected:
     // hidden or collected says so after calling this.
     void awake() override;
     virtual void scaleIntro();
+    // Transparent and collected until its cue, even on the slot where the walker starts.
+    void startAbsent();
 
     // What every pick-up does: marks the item, sparkles, counts for the objective and scores. The sound and the way of
     // leaving are the item's own. A comeback that was still showing is cut short.

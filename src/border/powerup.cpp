@@ -121,7 +121,7 @@ void Powerup::spawnAgain() {
         appear();
     else
         replaceDelayCall(Level::juggler(), &Powerup::spawnAgain, RETRY_TIME);
-    m_originalParent->addChild(this);
+    rejoinElements();
 }
 
 void Powerup::appear() {

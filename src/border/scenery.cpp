@@ -4,7 +4,7 @@
 #include "events/border.h"
 #include "events/chapter_state.h"
 #include "events/score_bar.h"
-#include "services/constants.h"
+#include "services/game.h"
 #include "ui/effects/fx_score_text.h"
 
 #include <cmath>
@@ -59,6 +59,10 @@ Tween& popIn(DisplayObject& object, double scale, Juggler& clock, double delay) 
     };
     spring(object.scaleX, POP_IN_ACROSS);
     return spring(object.scaleY, POP_IN_UP);
+}
+
+void playSfx(QVRSoundManager::Id sound) {
+    Game::soundManager().playSfx(sound);
 }
 
 void pushOver(DisplayObject* object) {

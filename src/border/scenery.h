@@ -2,6 +2,7 @@
 
 #include "core/animation/multi_animated_component.h"
 #include "services/level.h"
+#include "services/sound/qvr_sound_manager.h"
 
 #include <optional>
 
@@ -27,6 +28,7 @@ void playEffect(Object& sender, std::string_view prefix, Point at);
 // Springs from nothing to `scale`, a little faster across than up. Returns the tween that ends last.
 Tween& popIn(DisplayObject& object, double scale = STANDING_SCALE, Juggler& clock = Level::juggler(), double delay = 0);
 
+void playSfx(QVRSoundManager::Id sound);
 // Moves an object in front of the board.
 void pushOver(DisplayObject* object);
 // Adds to the level's score, with a floating number where there is room for one.

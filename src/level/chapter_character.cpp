@@ -18,6 +18,12 @@ MovieClip* ChapterCharacter::addRun(std::string_view id, std::string_view prefix
     return addAnimation(id, scenery::clip(*this, prefix, Point{}, fps));
 }
 
+void ChapterCharacter::appearAt(Point place, std::string_view idleAnimation, double scale) {
+    setPosition(place);
+    setAnimation(idleAnimation, looping());
+    scenery::popIn(*this, scale);
+}
+
 void ChapterCharacter::hideCharacter() {
     visible = false;
     puff();
@@ -29,5 +35,9 @@ void ChapterCharacter::showCharacter() {
 }
 
 void ChapterCharacter::puff() {
-    scenery::pushOver(make<FxCharacterPoof>(position() + Point{std::floor(width() / 2), std::floor(height() / 2)}));
+    scenery::pushOver(make<FxCharacterPoof>(position() + puffOffset()));
+}
+
+Point ChapterCharacter::puffOffset() const {
+    return {std::floor(width() / 2), std::floor(height() / 2)};
 }

@@ -15,6 +15,10 @@ protected:
     void awake() override;
     // Adds a run of the level's store, with its top left corner on the character's position.
     MovieClip* addRun(std::string_view id, std::string_view prefix, double fps = FPS);
+    // Takes its place and pops in, looping an animation.
+    void appearAt(Point place, std::string_view idleAnimation, double scale = 1);
+    // From its position; by default half its size.
+    virtual Point puffOffset() const;
 
 private:
     void puff();

@@ -34,6 +34,10 @@ void MultiAnimatedComponent::restartAnimation(std::string_view id, Playback play
     setAnimation(wanted, std::move(playback));
 }
 
+void MultiAnimatedComponent::playThenLoop(std::string_view id, std::string_view next, int repeat) {
+    setAnimation(id, {.repeat = repeat, .onComplete = [this, next = std::string(next)] { setAnimation(next, looping()); }});
+}
+
 void MultiAnimatedComponent::setAnimationFrame(std::string_view id, int frame) {
     if (!show(id))
         return;

@@ -43,6 +43,8 @@ public:
     virtual void setAnimation(std::string_view id, Playback playback = {});
     // Plays from the first frame, whatever is shown.
     void restartAnimation(std::string_view id, Playback playback = {});
+    // Plays one animation, unless it is already shown, and then loops another.
+    void playThenLoop(std::string_view id, std::string_view next, int repeat = 1);
     // Shows one frame, stopped.
     virtual void setAnimationFrame(std::string_view id, int frame);
 

@@ -1,0 +1,325 @@
+#include "stories/wonderland/parts.h"
+
+#include "border/scenery.h"
+#include "engine/animation/script.h"
+#include "engine/random.h"
+#include "events/border.h"
+#include "garden/garden_element.h"
+#include "stories/wonderland/characters.h"
+#include "stories/wonderland/cues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wonderland {
+namespace {
+
+using Sound = QVRSoundManager;
+
+constexpr std::string_view IDLE = "animation_idle";
+constexpr std::string_view HIT = "animation_hit";
+constexpr double SLOW_FPS = 12;
+
+// Wonderland's elements all pop in.
+class Element : public GardenElement {
+public:
+    using GardenElement::GardenElement;
+
+protected:
+    void awake() override {
+        GardenElement::awake();
+        scenery::popIn(*this);
+    }
+
+    // The slot's first argument picks one of several looks.
+    int look(int count) const { return std::clamp(m_slot.intArg(0), 0, count - 1); }
+};
+
+// Loses a stage with each hit until it is gone. Its slot may say how many hits are left.
+class Plant : public Element {
+public:
+    struct Kind {
+        std::string prefix;
+        // One for each stage, fullest first.
+        std::vector<Point> pivots;
+        std::string_view explosion;
+        Sound::Id sound;
+    };
+
+    Plant(const Slot& slot, Kind kind) : Element(slot), m_kind(std::move(kind)) {}
+
+    bool active() const override { return visible; }
+    bool doAction() override {
+        scenery::playEffect(*this, m_kind.explosion, position());
+        if (!visible)
+            return false;
+        showStage(m_stage + 1);
+        scenery::playSfx(m_kind.sound);
+        countGardenHit(*this, m_slot.score);
+        return true;
+    }
+
+protected:
+    void awake() override {
+        Element::awake();
+        m_movie = addChild(scenery::clip(*this, m_kind.prefix));
+        const int stages = static_cast<int>(m_kind.pivots.size());
+        const int hits = m_slot.intArg(0);
+        showStage(hits >= 1 && hits < stages ? stages - hits : 0);
+    }
+
+private:
+    void showStage(int stage) {
+        m_stage = stage;
+        visible = stage < std::ssize(m_kind.pivots);
+        if (!visible)
+            return;
+        m_movie->setCurrentFrame(stage);
+        m_movie->setPivot(m_kind.pivots[stage].x, m_kind.pivots[stage].y);
+    }
+
+    Kind m_kind;
+    MovieClip* m_movie = nullptr;
+    int m_stage = 0;
+};
+
+class Mushroom : public Plant {
+public:
+    explicit Mushroom(const Slot& slot)
+        : Plant(slot, {"mushrooms_", {{23, 35}, {23, 30}, {21, 26}}, "fx_mushroom_explosion_", Sound::SFX_MUSHROOM}) {
+        addAppListener(events::Mushroom::HIGHLIGHT_ALL, &Mushroom::highlight);
+        addAppListener(events::Mushroom::UNHIGHLIGHT_ALL, [this] { m_highlight.destroy(); });
+    }
+
+    void highlight() override {
+        m_highlight.destroy();
+        m_highlight = scenery::loop(scenery::clip(*this, "fx_hint_"));
+        m_highlight->setScale(0.75);
+        m_highlight->y = -5;
+        addChildAt(m_highlight, 0);
+    }
+
+private:
+    Handle<MovieClip> m_highlight;
+};
+
+class WildFlowers : public Plant {
+public:
+    explicit WildFlowers(const Slot& slot) : Plant(slot, randomKind()) {}
+
+private:
+    static Kind randomKind() {
+        const std::vector<Point> PIVOTS[] = {{{21, 23}, {21, 24}, {21, 24}, {21, 24}},
+                                             {{23, 19}, {24, 19}, {24, 19}, {24, 19}},
+                                             {{16, 23}, {16, 23}, {15, 23}, {15, 23}}};
+        const int look = randomIndex(std::size(PIVOTS));
+        return {"wildflowers_" + std::to_string(look) + "_", PIVOTS[look], "fx_wildflower_explosion_",
+                Sound::SFX_PICKUP_5};
+    }
+};
+
+// Vanishes in a puff, pours into the cup on the border slot that its second argument names, and returns.
+class Teapot : public Element {
+public:
+    using Element::Element;
+
+    bool active() const override { return !m_errand; }
+    bool doAction() override {
+        m_errand.destroy();
+        m_errand = pour().run(*this);
+        countGardenHit(*this, m_slot.score);
+        return true;
+    }
+
+private:
+    static constexpr double POUR_DROP = 15;
+
+    void awake() override {
+        constexpr Point PIVOTS[] = {{31, 39}, {26, 46}, {32, 47}, {29, 41}, {27, 47},
+                                    {28, 44}, {31, 44}, {33, 45}, {27, 42}};
+        Element::awake();
+        const int type = look(std::size(PIVOTS));
+        m_image = addChild(scenery::image(*this, "teapot_" + std::to_string(type), PIVOTS[type]));
+        m_movie = addChild(scenery::clip(*this, "teapot_anim_" + std::to_string(type) + "_", Point{50, 95}, SLOW_FPS));
+        m_poof = addChild(scenery::reel(*this, "fx_teapot_poof"));
+        m_movie->visible = m_poof->visible = false;
+
+        const Point cup = appBroadcast(events::BorderManager::GET_XY_SPOT, cupSlot()).valueOr(position());
+        m_movie->setPosition(cup - position() - Point{0, POUR_DROP});
+    }
+
+    int cupSlot() const { return m_slot.intArg(1); }
+
+    Script pour() {
+        m_image->alpha = 0;
+        m_movie->visible = false;
+        co_await puff();
+
+        // With no cup to aim at, it bends down to the ground.
+        y = m_slot.y + (appBroadcast(events::BorderManager::GET_PICKED, cupSlot()) ? POUR_DROP : 0);
+        scenery::pushOver(this);
+        m_poof->visible = false;
+        m_movie->visible = true;
+        scenery::playSfx(Sound::SFX_TEA_POURING);
+        const Handle<Tween> pouring = scenery::playOnce(m_movie);
+        co_await Pause{m_juggler, 0.3};
+        appBroadcast(events::Cup::FILL, cupSlot());
+        co_await pouring;
+
+        y = m_slot.y;
+        m_originalParent->addChild(this);
+        m_movie->visible = false;
+        m_image->alpha = 1;
+        puff().onComplete([this] { m_poof->visible = false; });
+    }
+
+    Tween& puff() {
+        m_poof->visible = true;
+        return scenery::playOnce(m_poof);
+    }
+
+    Image* m_image = nullptr;
+    MovieClip* m_movie = nullptr;
+    MovieClip* m_poof = nullptr;
+    Handle<Object> m_errand;
+};
+
+// Hit while it has the ball, it passes it to the flamingo on the garden slot that its second argument names.
+class Flamingo : public Element {
+public:
+    using Element::Element;
+
+    bool active() const override { return true; }
+    bool doAction() override {
+        killDelayCallCustomJuggler(m_juggler, &Flamingo::idle);
+        setAnimation(HIT, {.onComplete = [this] { idle(); }});
+        if (!m_hasBall)
+            return false;
+        scenery::playSfx(Sound::SFX_FLAMINGO);
+        countGardenHit(*this, m_slot.score);
+        replaceDelayCall(m_juggler, &Flamingo::passBall, 0.3);
+        return true;
+    }
+
+private:
+    void awake() override {
+        struct Stance {
+            Point pivot;
+            double drop;
+        };
+        constexpr Stance STANCES[] = {{{70, 84}, 2}, {{28, 85}, -2}, {{53, 98}, 0}};
+
+        Element::awake();
+        const int type = look(std::size(STANCES));
+        const std::string suffix = std::to_string(type) + "_";
+        addAnimation(IDLE, scenery::clip(*this, "flamingo_idle_" + suffix, STANCES[type].pivot, SLOW_FPS));
+        addAnimation(HIT, scenery::clip(*this, "flamingo_hit_" + suffix, STANCES[type].pivot, SLOW_FPS));
+        y += STANCES[type].drop;
+        idle();
+
+        addAppListener(events::Flamingo::SET_BALL, [this](int slot) {
+            m_hasBall = slot == m_slot.id;
+            if (m_hasBall)
+                appBroadcast(events::Hedgehog::SET_TARGET_POSITION, slot);
+        });
+    }
+
+    void idle() {
+        restartAnimation(IDLE);
+        replaceDelayCall(m_juggler, &Flamingo::idle, randomReal(0, 15));
+    }
+
+    void passBall() {
+        scenery::playEffect(*this, "fx_flamingo_hit", position());
+        appBroadcast(events::Flamingo::SET_BALL, m_slot.intArg(1));
+    }
+
+    bool m_hasBall = m_slot.id == FIRST_BALL_SLOT;
+};
+
+// Wobbles as the hedgehog rolls through. Nothing is ever shot at it.
+class Hoop : public Element {
+public:
+    using Element::Element;
+
+    bool active() const override { return false; }
+    bool doAction() override { return false; }
+
+private:
+    void awake() override {
+        Element::awake();
+        // Types 1 and 3 stand sideways; 3 is the one on the right, which the board must not cover.
+        const int type = m_slot.intArg(0);
+        const bool sideways = type == 1 || type == 3;
+        MovieClip* movie = addChild(scenery::reel(*this, sideways ? "hoops_1_" : "hoops_0_"));
+        movie->pivotY += sideways ? 15 : 5;
+        if (type == 3) {
+            movie->scaleX = -1;
+            scenery::pushOver(this);
+        }
+        addAppListener(events::Hoop::START_ANIM, [this, movie](int slot) {
+            if (slot == m_slot.id)
+                scenery::playOnce(movie);
+        });
+    }
+};
+
+// Falls when hit, and lies there until the queen rages.
+class CardSoldier : public Element {
+public:
+    using Element::Element;
+
+    bool active() const override { return currentAnimation() == IDLE; }
+    bool doAction() override {
+        if (!active())
+            return false;
+        setAnimation(HIT);
+        scenery::playSfx(Sound::SFX_CARD_SOLDIER);
+        scenery::playEffect(*this, "fx_star_pow", position());
+        countGardenHit(*this, m_slot.score);
+        return true;
+    }
+
+private:
+    static constexpr std::string_view UP = "animation_up";
+
+    void awake() override {
+        struct Stance {
+            const char* art;
+            double mirror;
+            // From the middle of the picture's bottom edge.
+            Point pivot;
+        };
+        constexpr Stance STANCES[] = {{"1_", -1, {-27, -33}}, {"2_", 1, {0, -20}}, {"1_", 1, {-25, -33}}};
+
+        Element::awake();
+        const Stance& stance = STANCES[look(std::size(STANCES))];
+        const auto addRun = [&](std::string_view id, const std::string& stem) {
+            MovieClip* clip = addAnimation(id, scenery::clip(*this, stem + stance.art, {}, SLOW_FPS));
+            clip->setPivot(clip->pivotX + stance.pivot.x, clip->height() + stance.pivot.y);
+            clip->scaleX = stance.mirror;
+        };
+        addRun(IDLE, "cardsoldier_idle_");
+        addRun(HIT, "cardsoldier_fall_");
+        addRun(UP, "cardsoldier_up_");
+        setAnimation(IDLE, looping());
+
+        addAppListener(events::CardSoldier::UP_CARD, [this] {
+            if (currentAnimation() == HIT)
+                playThenLoop(UP, IDLE);
+        });
+    }
+};
+
+} // namespace
+
+void registerGardenElements() {
+    registerGardenElement<Mushroom>(SpacePoints::MUSHROOM);
+    registerGardenElement<WildFlowers>(SpacePoints::WILD_FLOWER);
+    registerGardenElement<Teapot>(SpacePoints::TEAPOT);
+    registerGardenElement<Flamingo>(SpacePoints::FLAMINGO);
+    registerGardenElement<Hoop>(SpacePoints::HOOP);
+    registerGardenElement<CardSoldier>(SpacePoints::CARD_SOLDIER);
+}
+
+} // namespace wonderland
