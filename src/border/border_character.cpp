@@ -97,7 +97,8 @@ void BorderCharacter::updateCharacter() {
     using namespace events::ChapterState;
     if (appBroadcast(IS_PAUSED))
         return;
-    if (m_moveCount == 0 || m_pathPoints.empty() || appBroadcast(GET_SCRUMBLE_ACTIVE) || appBroadcast(IS_GAME_FINISHED)) {
+    if (m_moveCount == 0 || m_pathPoints.empty() || appBroadcast(GET_SCRUMBLE_ACTIVE) ||
+        appBroadcast(IS_GAME_FINISHED)) {
         if (!m_isIdle)
             goIdle();
     } else if (m_moveComplete) {

@@ -93,7 +93,8 @@ Script BasePowerupCharacter::perform() {
 }
 
 void BasePowerupCharacter::burst(std::string_view particles, const Texture& texture) {
-    auto* emitter = front().add<ParticleEmitter>(Level::assets().getParticleConfig(particles), texture, Level::juggler());
+    auto* emitter =
+        front().add<ParticleEmitter>(Level::assets().getParticleConfig(particles), texture, Level::juggler());
     emitter->setPosition(bookCenter());
     emitter->burst(BURST_TIME);
 }

@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         Broadcaster::instance().observer = nullptr;
         for (const std::string& error : takeErrors())
-            EXPECT_THAT(error, testing::HasSubstr("missing"));
+            EXPECT_THAT(error, testing::StartsWith("Missing"));
         EngineTest::TearDown();
     }
 

@@ -35,7 +35,8 @@ void MultiAnimatedComponent::restartAnimation(std::string_view id, Playback play
 }
 
 void MultiAnimatedComponent::playThenLoop(std::string_view id, std::string_view next, int repeat) {
-    setAnimation(id, {.repeat = repeat, .onComplete = [this, next = std::string(next)] { setAnimation(next, looping()); }});
+    setAnimation(id,
+                 {.repeat = repeat, .onComplete = [this, next = std::string(next)] { setAnimation(next, looping()); }});
 }
 
 void MultiAnimatedComponent::setAnimationFrame(std::string_view id, int frame) {

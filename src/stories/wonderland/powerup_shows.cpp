@@ -112,7 +112,10 @@ Script IGPWonderland4(Stage& stage) {
     co_await stage.frames(hatter, 17, 0.3 * length).repeat(2);
 
     stage.frames(hatter, {}, 0.4 * length);
-    co_await stage.move(teapot, 0.7).moveTo(teapot->x - 150, -0.7 * Constants::GameHeight()).ease(Ease::OUT).delay(0.15);
+    co_await stage.move(teapot, 0.7)
+        .moveTo(teapot->x - 150, -0.7 * Constants::GameHeight())
+        .ease(Ease::OUT)
+        .delay(0.15);
     co_await stage.leaveBook();
     co_await dropOnGem(stage, "powerup_teapot2");
 }
