@@ -1,3 +1,8 @@
 #include "app/registries.h"
 
-void fillRegistries() {}
+#include "level/chapter_state.h"
+#include "services/sound/qvr_sound_manager.h"
+
+void fillRegistries() {
+    registerChapter<ChapterState>({"ChapterWonderland1", QVRSoundManager::MUSIC_WONDERLAND_1});
+}
