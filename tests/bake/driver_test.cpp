@@ -66,7 +66,7 @@ TEST(BakeDriver, RemovesStaleFilesButKeepsAllAfterAFailure) {
     kitchen.bake();
     const auto before = kitchen.baked();
 
-    kitchen.write("a.art", "folder package_common/textures/common\nstill slab scale=600");
+    kitchen.write("a.art", "folder package_common/textures/common\npicture slab size=3000x2");
     EXPECT_THAT(kitchen.failure(), HasSubstr("a.art:2: 'slab' is larger than"));
     EXPECT_TRUE(kitchen.baked() == before);
 

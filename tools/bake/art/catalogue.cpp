@@ -95,6 +95,11 @@ void Catalogue::checkNames() const {
             owners.emplace(name, i);
         }
     }
+    for (auto entry = skeletons.begin(); entry != skeletons.end(); ++entry)
+        for (auto other = skeletons.begin(); other != entry; ++other)
+            if (other->skeleton.name == entry->skeleton.name &&
+                Occasion(other->destination.folder).meets(Occasion(entry->destination.folder)))
+                throw Error(entry->where, "'" + entry->skeleton.name + "' is already made at " + other->where.text());
     for (size_t run = 0; run < reels.size(); ++run) {
         const std::string& prefix = reels[run].prefix;
         if (prefix.empty())

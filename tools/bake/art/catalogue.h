@@ -43,7 +43,7 @@ struct Catalogue {
     std::vector<SkeletonEntry> skeletons;
     std::vector<DocumentEntry> documents;
 
-    /// Refuses two pictures of one name, and a name that a run would pick up, wherever the game loads both at once.
+    /// Refuses two assets of one name, and a name that a run would pick up, wherever the game loads both at once.
     void checkNames() const;
 
     /// Adds a job for every entry and one for every folder's atlas.

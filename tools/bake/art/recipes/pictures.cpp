@@ -70,6 +70,8 @@ Catalogue::ReelEntry readReel(const Line& line, const Destination& to, char dire
         reel.stages.push_back(readActor(line, drawing, line.wordOr(2, line.text("pose")), direction, drawings));
 
     reel.names = {name};
+    if (isRun && reel.flash)
+        throw Error(line.where, "flash twins would count as frames; make a second run with filter=white");
     if (isRun) {
         const int natural = std::max(reel.stages.front().motion.frames, static_cast<int>(reel.stages.size()));
         reel.names = frameNames(name, static_cast<int>(line.number("n", natural)), line);

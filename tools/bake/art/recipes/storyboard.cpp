@@ -8,14 +8,15 @@ namespace bake {
 namespace {
 
 constexpr double CORNER_RADIUS = 14;
-constexpr double TABLET_SCALE = 1.25;
+/// The panels are baked near their smallest size, since a picture that is shown much smaller than baked looks jagged.
+constexpr double TABLET_SCALE = 0.8;
 constexpr double SECONDS = 7;
 
 /// The first two panels have the stage to themselves and then make way; the prompt goes below the third.
 constexpr const char* DEAL = R"(motion deal
-  panel1 a 0 1@.06 s .9 out 1.1@.27 smooth .61@.35 x 0@.27 -200@.35 y 0@.27 -196@.35
-  panel2 a 0@.34 1@.4 s .9@.34 out 1.1@.62 smooth .61@.7 x 0@.62 200@.7 y 90@.62 -196@.7
-  panel3 a 0@.69 1@.75 s .8@.69 back 1@.85 y 72
+  panel1 a 0 1@.06 s 1.4 out 1.72@.27 smooth .955@.35 x 0@.27 -312@.35 y 0@.27 -306@.35
+  panel2 a 0@.34 1@.4 s 1.4@.34 out 1.72@.62 smooth .955@.7 x 0@.62 312@.7 y 140@.62 -306@.7
+  panel3 a 0@.69 1@.75 s 1.25@.69 back 1.56@.85 y 112
 )";
 
 Skeleton comicPage(const std::string& id, const std::vector<Markup>& panels) {

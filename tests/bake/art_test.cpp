@@ -1,0 +1,136 @@
+#include "bake/kitchen.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/particles/particle_config.h"
+#include "engine/skeleton/armature.h"
+#include "engine/xml/xml_document.h"
+#include "platform/files.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace {
+
+constexpr Color NOTHING = 0x000000, RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, YELLOW = 0xFFFF00;
+
+// A red body whose blue arm reaches out to the right. It is green from behind, and yellow when glad.
+const char* const FIGURE = R"(<svg><g id="figure">
+<box part="face" d="-10 -60 20 60" fill="#f00"/><box part="face.glad" d="-10 -60 20 60" fill="#ff0"/>
+<box view="back" d="-10 -60 20 60" fill="#0f0"/>
+<box part="armR 10 -30" d="10 -34 40 8" fill="#00f"/>
+</g></svg>)";
+
+// Bakes a manifest and looks at the result through the engine.
+class BakedArtTest : public EngineTest {
+protected:
+    BakedArtTest() { kitchen.write("figure.svg", FIGURE); }
+
+    void bakeAndLoad(const std::string& manifest, const std::string& without = "/2x/") {
+        kitchen.write("a.art", "folder package_common/textures/*\n" + manifest);
+        kitchen.bake();
+        for (const auto& [path, bytes] : kitchen.baked()) {
+            if (path.find(without) == std::string::npos) {
+                ASSERT_TRUE(machine.files().write(platform::inStorage("baked/" + path), bytes));
+            }
+        }
+        store.enqueue(platform::inStorage("baked"));
+        store.loadQueueNow();
+    }
+
+    // What shows at some offsets from where the object stands.
+    std::vector<Color> colours(DisplayObject* shown, const std::vector<Point>& offsets) {
+        shown->setPosition(200, 200);
+        const platform::Bitmap screen = runtime().screenshot();
+        shown->destroy();
+        std::vector<Color> seen;
+        for (Point offset : offsets)
+            seen.push_back(colorAt(screen, static_cast<int>(200 + offset.x), static_cast<int>(200 + offset.y)));
+        return seen;
+    }
+
+    // Body, right, left and above the shoulder, for a figure whose feet are at `feet`.
+    std::vector<Color> figure(DisplayObject* shown, Point feet) {
+        shown->setPivot(feet.x, feet.y);
+        return colours(shown, {{0, -10}, {45, -30}, {-45, -30}, {10, -65}});
+    }
+
+    Kitchen kitchen;
+    AssetManager& store = *owner.make<AssetManager>();
+};
+
+using testing::ElementsAre;
+
+TEST_F(BakedArtTest, EveryDirectionKeepsItsFeetOnThePivotAndLimbsTurnAboutTheirJoints) {
+    bakeAndLoad("run go_@_ figure n=3 pivot=20,50; armR r 0 -90; face show - - glad");
+    const auto frame = [&](const char* prefix, int index) {
+        return figure(stage.add<Image>(store.getTextures(prefix).at(index)), {20, 50});
+    };
+    EXPECT_EQ(store.getTextures("go_").size(), 24u);
+    EXPECT_THAT(frame("go_4_", 0), ElementsAre(RED, BLUE, NOTHING, NOTHING));
+    EXPECT_THAT(frame("go_4_", 2), ElementsAre(YELLOW, NOTHING, NOTHING, BLUE));
+    EXPECT_THAT(frame("go_0_", 0), ElementsAre(RED, NOTHING, BLUE, NOTHING));
+    EXPECT_THAT(frame("go_1_", 0), ElementsAre(GREEN, NOTHING, BLUE, NOTHING));
+    EXPECT_THAT(frame("go_2_", 0), ElementsAre(GREEN, BLUE, NOTHING, NOTHING));
+}
+
+TEST_F(BakedArtTest, ASkeletonStrikesTheSamePosesAsARun) {
+    bakeAndLoad("motion raise; armR r 0 -90; face show - glad\nskeleton bones\narmature figure\nanim raise time=2");
+    const auto after = [&](double seconds) {
+        auto* armature = stage.add<Armature>(store.getSkeleton("bones"), "figure", store);
+        armature->gotoAndPlay("raise");
+        armature->advanceTime(seconds);
+        EXPECT_EQ(armature->isComplete(), seconds > 2);
+        return figure(armature, {});
+    };
+    EXPECT_THAT(after(0), ElementsAre(RED, BLUE, NOTHING, NOTHING));
+    EXPECT_THAT(after(2.1), ElementsAre(YELLOW, NOTHING, NOTHING, BLUE));
+}
+
+TEST_F(BakedArtTest, PhonesGetTheirOwnSizes) {
+    bakeAndLoad("still {a,b} figure size=40x30|{80x60,20x30} fit flash\n"
+                "picture c figure size=100x50 phone=.5\nstill d figure only=tablet\nrun e_### figure n=2 from=9",
+                "/1x/");
+    EXPECT_EQ(store.getTexture("a").width(), 80);
+    EXPECT_EQ(store.getTexture("b_flash").width(), 20);
+    EXPECT_EQ(store.getTexture("c").placement(), Rect(0, 0, 50, 25));
+    EXPECT_FALSE(store.hasTexture("d"));
+    EXPECT_TRUE(store.hasTexture("e_010"));
+    EXPECT_THAT(colours(stage.add<Image>(store.getTexture("a_flash")), {{20, 30}, {5, 30}}), ElementsAre(WHITE, NOTHING));
+}
+
+TEST_F(BakedArtTest, ANameMeansTheNearestDrawing) {
+    kitchen.write("shared/a.svg", "<svg><box id='slab' d='0 0 10 10'/></svg>");
+    kitchen.write("books/oz/a.svg", "<svg><box id='slab' d='0 0 20 10'/></svg>");
+    kitchen.write("books/oz/one/a.art", "folder package_menu\nstill oz slab");
+    kitchen.write("books/pan/a.art", "folder package_menu\nstill pan slab");
+    bakeAndLoad("");
+    EXPECT_EQ(store.getTexture("oz").width() - store.getTexture("pan").width(), 10);
+}
+
+TEST_F(BakedArtTest, APathsNodesStretchesAndSkeletonAgree) {
+    bakeAndLoad("chapter Oz2 figure\n  path 50,400 ~200,420 300,300 100,100 color=#ff0000");
+    const std::string document = kitchen.baked().at("app/package_menu/path/ChapterOz2_elements.xml");
+    EXPECT_THAT(document, testing::HasSubstr(R"(<ChapterNode id="level_2" x="300" y="300"/>)"));
+
+    auto* path = stage.add<Armature>(store.getSkeleton("ChapterOz2_path_skeleton"), "path", store);
+    path->gotoAndPlay("level_1");
+    path->advanceTime(1);
+    const Point halfway = path->bonePosition("bone");
+    path->advanceTime(1.1);
+    EXPECT_EQ(path->bonePosition("bone"), Point(300, 300));
+
+    const XmlElement stretch = store.getXml("ChapterOz2_elements")->root().child("ChapterPathImage");
+    auto* road = stage.add<Image>(store.getTexture("ChapterOz2_stretch1"));
+    road->setPivot(road->width() / 2, road->height() / 2);
+    const Point onRoad = halfway - Point(stretch.number("x"), stretch.number("y"));
+    EXPECT_EQ(colours(road, {onRoad}).front() >> 16, 0xFFu);
+}
+
+TEST_F(BakedArtTest, AParticleLineIsAWholeParticleFile) {
+    bakeAndLoad("particles sparks n=7 endsize=3~2 additive");
+    const ParticleConfig& config = store.getParticleConfig("sparks");
+    EXPECT_EQ(config.maxParticles, 7);
+    EXPECT_EQ(config.endSize.variance, 2);
+    EXPECT_EQ(config.blend, BlendMode::ADD);
+}
+
+} // namespace
