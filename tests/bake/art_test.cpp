@@ -94,7 +94,8 @@ TEST_F(BakedArtTest, PhonesGetTheirOwnSizes) {
     EXPECT_EQ(store.getTexture("c").placement(), Rect(0, 0, 50, 25));
     EXPECT_FALSE(store.hasTexture("d"));
     EXPECT_TRUE(store.hasTexture("e_010"));
-    EXPECT_THAT(colours(stage.add<Image>(store.getTexture("a_flash")), {{20, 30}, {5, 30}}), ElementsAre(WHITE, NOTHING));
+    EXPECT_THAT(colours(stage.add<Image>(store.getTexture("a_flash")), {{20, 30}, {5, 30}}),
+                ElementsAre(WHITE, NOTHING));
 }
 
 TEST_F(BakedArtTest, ANameMeansTheNearestDrawing) {
