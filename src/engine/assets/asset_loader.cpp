@@ -7,8 +7,8 @@ namespace {
 
 // Also bounds the memory that decoded pages take while they wait for their turn.
 constexpr size_t PAGES_DECODED_AHEAD = 6;
-// About ten milliseconds of uploading, which leaves the loading screen its frame rate.
-constexpr long TEXELS_PER_FRAME = 2 * 2048 * 2048;
+// A frame stops uploading once it has passed this, so that the loading screen keeps moving.
+constexpr long TEXELS_PER_FRAME = 2048 * 1024;
 
 } // namespace
 

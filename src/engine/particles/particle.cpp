@@ -67,7 +67,6 @@ void Particle::orbit() {
     m_position = m_origin + heading(m_angle + m_orbitSpeed * m_age) * m_radius.at(m_age / m_lifespan);
 }
 
-// Clamped only here: a file holds a particle opaque for longer by starting its alpha above 1.
 ParticleColor Particle::color() const {
     const auto now = [share = m_age / m_lifespan](Course course) { return std::clamp(course.at(share), 0.0, 1.0); };
     return {now(m_red), now(m_green), now(m_blue), now(m_alpha)};

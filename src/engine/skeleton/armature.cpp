@@ -95,10 +95,6 @@ void Armature::gotoAndPlay(std::string_view name, double fadeIn, double duration
         child->gotoAndPlay(name, fadeIn, duration);
 }
 
-bool Armature::hasAnimation(std::string_view animation) const {
-    return indexOfName(m_data->animations, animation) >= 0;
-}
-
 bool Armature::isComplete() const {
     return m_animation && m_passes != ENDLESS && m_elapsed + TIME_EPSILON >= m_duration * m_passes;
 }

@@ -24,7 +24,6 @@ public:
 
     // Plays from the start, blending from the present pose. An unknown name is ignored.
     void gotoAndPlay(std::string_view animation, double fadeIn = OWN, double duration = OWN, int passes = OWN);
-    bool hasAnimation(std::string_view animation) const;
     // The last pass has ended, and the armature holds its last pose.
     bool isComplete() const;
 

@@ -17,7 +17,6 @@ struct Quantity {
 
 constexpr Quantity QUANTITIES[] = {
     {"n", "30", "maxParticles", nullptr},
-    {"time", "-1", "duration", nullptr},
     {"life", "0.8~0.2", "particleLifeSpan", "particleLifespanVariance"},
     {"speed", "100~40", "speed", "speedVariance"},
     {"angle", "270~180", "angle", "angleVariance"},

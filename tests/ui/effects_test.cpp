@@ -1,0 +1,126 @@
+#include "support/effects_test.h"
+
+#include "board/effects/fx_combo.h"
+#include "board/effects/fx_gem_shot.h"
+#include "board/effects/fx_shuffle_text.h"
+#include "board/effects/gem_effects.h"
+#include "engine/display/movie_clip.h"
+#include "ui/effects/fx_arrow_tutorial.h"
+#include "ui/effects/fx_better_luck.h"
+#include "ui/effects/fx_book_complete.h"
+#include "ui/effects/fx_burst.h"
+#include "ui/effects/fx_frame_reel.h"
+#include "ui/effects/fx_moves_out.h"
+#include "ui/effects/fx_score_text.h"
+#include "ui/effects/menu_sparkles.h"
+#include "ui/effects/screen_flashes.h"
+
+namespace {
+
+constexpr Point SPOT{300, 400};
+// Each step of an effect may end up to a frame late.
+constexpr double SLACK = 0.15;
+
+TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
+    struct Case {
+        const char* name;
+        std::function<DisplayObject*()> add;
+        double seconds;
+        bool freezes;
+    };
+    const Case cases[] = {
+        {"score", [&] { return stage.add<FxScoreText>(SPOT, 150); }, 0.8, true},
+        {"big score", [&] { return stage.add<FxScoreText>(SPOT, -1, true); }, 1.1, true},
+        {"moves out", [&] { return stage.add<FxMovesOut>("timesUp"); }, 1.2, true},
+        {"combo", [&] { return stage.add<FxCombo>(7); }, 0.8, true},
+        {"shuffle", [&] { return stage.add<FxShuffleText>(); }, 2, true},
+        {"pick-up", [&] { return stage.add<FxPickupBorder>(SPOT); }, 10 / 15.0, true},
+        {"shot", [&] { return stage.add<FxGemShot>(SPOT, SPOT + Point{302.4, 100}); }, 0.5, true},
+        {"flying gem", [&] { return stage.add<FxFlyingGem>(Level::assets().getTexture("gem_red"), SPOT); }, 1, true},
+        {"lightning", [&] { return stage.add<FxLightningScreenFlash>(Lightning{0.5, 2, 0.25}); }, 1, true},
+        {"pulses", [&] { return stage.add<FxPulseMask>(2); }, 2, false},
+        {"poof", [&] { return stage.add<FxCharacterPoof>(SPOT); }, 2.1, false},
+        {"burst", [&] { return stage.add<FxBurst>(SPOT, "fx_streakVertical", "fx_streak", 0.2); }, 0.5, false},
+        {"reel", [&] { return stage.add<FxFrameReel>(SPOT, "fx_explosion_", Level::assets()); }, 10 / 15.0, false},
+    };
+    const std::vector<uint8_t> emptyStage = runtime().screenshot().pixels;
+    for (const Case& effect : cases) {
+        SCOPED_TRACE(effect.name);
+        Handle<DisplayObject> shown = effect.add();
+        wait(0.2);
+        EXPECT_TRUE(runtime().screenshot().pixels != emptyStage);
+        wait(effect.seconds - 0.2 - SLACK);
+        EXPECT_TRUE(shown);
+        wait(2 * SLACK);
+        EXPECT_FALSE(shown);
+
+        Level::juggler().pause();
+        shown = effect.add();
+        wait(effect.seconds + SLACK);
+        EXPECT_EQ(shown != nullptr, effect.freezes);
+        Level::juggler().start();
+        shown.destroy();
+    }
+}
+
+TEST_F(EffectsTest, AReelThatStaysReportsOnlyTheRunsThatItFinishes) {
+    auto* reel = stage.add<FxFrameReel>(SPOT, "fx_explosion_", Level::assets(),
+                                        FrameReelOptions{.fps = 10, .autoDestroy = false, .autoStart = false});
+    int runs = 0;
+    reel->completed.connect(&owner, [&] { ++runs; });
+    wait(2);
+    reel->start();
+    wait(0.7);
+    reel->start();
+    wait(0.7);
+    EXPECT_EQ(runs, 0);
+    wait(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(reel->destroyed());
+}
+
+TEST_F(EffectsTest, LettersComeToRestUprightAndInOrder) {
+    auto* luck = stage.add<FxBetterLuck>();
+    luck->play();
+    wait(0.5);
+    luck->play();
+    auto* shuffle = stage.add<FxShuffleText>();
+    wait(1.2);
+    EXPECT_EQ(luck->position(), Constants::center());
+    for (const TextFieldEffect* line : std::initializer_list<TextFieldEffect*>{luck, shuffle}) {
+        double previousX = -1;
+        for (const BaseTextField* letter : line->characters()) {
+            EXPECT_NEAR(letter->rotation, 0, 1e-9);
+            EXPECT_GT(letter->x, std::exchange(previousX, letter->x));
+        }
+    }
+}
+
+TEST_F(EffectsTest, TheTutorialHandSlidesOneCellAndStartsOver) {
+    const DisplayObject* hand = stage.add<FxArrowTutorial>(SPOT, "UP")->children().back();
+    wait(2);
+    EXPECT_EQ(hand->position(), Point(0, -48));
+    wait(0.7);
+    EXPECT_EQ(hand->position(), Point());
+}
+
+TEST_F(EffectsTest, MenuEffectsTakeBackWhatTheyPutIntoTheirParents) {
+    auto* node = stage.add<SpriteContainer>();
+    auto* book = node->add<Quad>(200, 300);
+    book->centerPivot();
+
+    auto* pulse = node->add<FxNodeActiveIdle>();
+    EXPECT_EQ(node->getChildIndex(book), 1);
+    pulse->destroy();
+    node->add<FxRectOutline>(Rect(0, 0, 200, 300))->animate();
+
+    int childrenAtTheEnd = 0;
+    node->make<FxBookComplete>(book)->play([&] { childrenAtTheEnd = node->numChildren(); });
+    wait(3.65 - SLACK);
+    EXPECT_EQ(childrenAtTheEnd, 0);
+    wait(2 * SLACK);
+    EXPECT_EQ(childrenAtTheEnd, 1);
+    EXPECT_DOUBLE_EQ(book->scaleX, 1);
+}
+
+} // namespace
