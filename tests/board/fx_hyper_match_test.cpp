@@ -40,7 +40,8 @@ TEST_F(FxHyperMatchTest, APauseLosesNoHit) {
 
     Level::juggler().start();
     wait(1.3);
-    EXPECT_THAT(heard, ElementsAre("gem", "special", "special", "special", "special", "special", "complete", "callback"));
+    EXPECT_THAT(heard,
+                ElementsAre("gem", "special", "special", "special", "special", "special", "complete", "callback"));
 }
 
 TEST_F(FxHyperMatchTest, WithoutTargetsItCompletesWithinTheCall) {

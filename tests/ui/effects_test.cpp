@@ -35,9 +35,17 @@ TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
         {"combo", [&] { return stage.add<FxCombo>(7); }, 0.8, true},
         {"shuffle", [&] { return stage.add<FxShuffleText>(); }, 2, true},
         {"pick-up", [&] { return stage.add<FxPickupBorder>(SPOT); }, 10 / 15.0, true},
-        {"shot", [&] { return stage.add<FxGemShot>(SPOT, SPOT + Point{302.4, 100}); }, 0.5, true},
+        {"shot",
+         [&] {
+             return stage.add<FxGemShot>(SPOT, SPOT + Point{302.4, 100});
+         },
+         0.5, true},
         {"flying gem", [&] { return stage.add<FxFlyingGem>(Level::assets().getTexture("gem_red"), SPOT); }, 1, true},
-        {"lightning", [&] { return stage.add<FxLightningScreenFlash>(Lightning{0.5, 2, 0.25}); }, 1, true},
+        {"lightning",
+         [&] {
+             return stage.add<FxLightningScreenFlash>(Lightning{0.5, 2, 0.25});
+         },
+         1, true},
         {"pulses", [&] { return stage.add<FxPulseMask>(2); }, 2, false},
         {"poof", [&] { return stage.add<FxCharacterPoof>(SPOT); }, 2.1, false},
         {"burst", [&] { return stage.add<FxBurst>(SPOT, "fx_streakVertical", "fx_streak", 0.2); }, 0.5, false},
