@@ -1,5 +1,7 @@
+#include "bake/levels/goal_kinds.h"
 #include "bake/levels/level_checks.h"
 #include "engine/xml/xml_mapper.h"
+#include "events/objective_manager.h"
 
 #include <gmock/gmock.h>
 
@@ -127,4 +129,12 @@ TEST(BakeLevels, ALastLevelCannotLeanOnTheMetersCues) {
     };
     for (const auto& [lines, message] : cases)
         EXPECT_THAT([&] { bakeWith("", lines); }, ThrowsMessage<bake::Error>(HasSubstr(message))) << lines;
+}
+
+TEST(BakeLevels, TheGameCountsEveryKindOfGoal) {
+    std::vector<std::string_view> counted{events::ObjectiveManager::SCORE.name};
+    for (const auto& event : events::ObjectiveManager::COUNTED_KINDS)
+        counted.push_back(event.name);
+    for (const bake::GoalKind& kind : bake::GOAL_KINDS)
+        EXPECT_THAT(counted, Contains(std::string(bake::OBJECTIVE_PREFIX) + kind.name));
 }
