@@ -85,6 +85,17 @@ TEST_F(BakedArtTest, ASkeletonStrikesTheSamePosesAsARun) {
     EXPECT_THAT(after(2.1), ElementsAre(YELLOW, NOTHING, NOTHING, BLUE));
 }
 
+TEST_F(BakedArtTest, AChildArmatureRidesOnItsPart) {
+    bakeAndLoad("skeleton bones\narmature doll figure scale=.5\nanim blink; self a 1 0\n"
+                "armature figure\nchild \"held doll\" doll on=armR\nanim reach; armR x 0 20");
+    auto* armature = stage.add<Armature>(store.getSkeleton("bones"), "figure", store);
+    armature->gotoAndPlay("reach");
+    armature->advanceTime(1);
+    ASSERT_NE(armature->childArmature("held doll"), nullptr);
+    EXPECT_TRUE(armature->childArmature("held doll")->hasAnimation("blink"));
+    EXPECT_THAT(colours(armature, {{30, -50}, {40, -50}}), ElementsAre(RED, NOTHING));
+}
+
 TEST_F(BakedArtTest, PhonesGetTheirOwnSizes) {
     bakeAndLoad("still {a,b} figure size=40x30|{80x60,20x30} fit flash\n"
                 "picture c figure size=100x50 phone=.5\nstill d figure only=tablet\nrun e_### figure n=2 from=9",

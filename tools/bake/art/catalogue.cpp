@@ -10,6 +10,7 @@ namespace {
 
 /// Raise these whenever the same source comes out differently.
 constexpr int PICTURE_VERSION = 1;
+constexpr int SKELETON_VERSION = 2;
 constexpr int ATLAS_VERSION = 1;
 
 /// A picture of this many pixels gets a page of its own, and is not packed again whenever a neighbour changes.
@@ -139,7 +140,7 @@ void Catalogue::addTo(Plan& plan) && {
     }
     for (SkeletonEntry& entry : skeletons) {
         const int scale = entry.destination.texelsPerPixel();
-        Key key = Key("skeleton", PICTURE_VERSION).add(scale);
+        Key key = Key("skeleton", SKELETON_VERSION).add(PICTURE_VERSION).add(scale);
         entry.skeleton.addTo(key);
         const auto make = [scale, skeleton = std::move(entry.skeleton)] {
             const Skeleton::Baked baked = skeleton.render(scale);

@@ -109,11 +109,19 @@ private:
         sprite.frame = sprite.bitmap.area.empty() ? Area{0, 0, m_texelsPerPixel, m_texelsPerPixel} : sprite.bitmap.area;
         const Vec corner = Vec{double(sprite.frame.x), double(sprite.frame.y)} * (1.0 / m_texelsPerPixel);
         const Vec pivot = m_rig.parts[layer.part].joint * m_scale - corner;
-        baked.xml += fmt::format("    <Bone name=\"layer.{}\" parent=\"{}\"><Image texture=\"{}\" pivotX=\"{:.2f}\" "
-                                 "pivotY=\"{:.2f}\"/></Bone>\n",
-                                 index, boneOf(layer.part), sprite.name, pivot.x, pivot.y);
+        baked.xml += fmt::format(R"(    <Bone name="layer.{}" parent="{}">)", index, boneOf(layer.part));
+        if (startsHidden(layer)) {
+            baked.sprites.push_back(
+                {.name = sprite.name + ".blank", .frame = {0, 0, m_texelsPerPixel, m_texelsPerPixel}});
+            baked.xml += fmt::format(R"(<Image texture="{}"/>)", baked.sprites.back().name);
+        }
+        baked.xml += fmt::format("<Image texture=\"{}\" pivotX=\"{:.2f}\" pivotY=\"{:.2f}\"/></Bone>\n", sprite.name,
+                                 pivot.x, pivot.y);
         baked.sprites.push_back(std::move(sprite));
     }
+
+    /// A bone shows its first display until an animation says otherwise, so such a layer's first is a blank.
+    bool startsHidden(const Layer& layer) const { return !shows(layer.part, m_rig.restPose()); }
 
     bool shows(int part, const Pose& pose) const {
         return part < 0 || (pose[part].visible && shows(m_rig.parts[part].parent, pose));
@@ -136,9 +144,10 @@ private:
             xml += trackXml(boneOf(part), samples, animation.seconds);
         }
         for (size_t layer = 0; layer < m_rig.layers.size(); ++layer) {
+            const int picture = startsHidden(m_rig.layers[layer]) ? 1 : 0;
             std::transform(poses.begin(), poses.end(), samples.begin(), [&](const Pose& pose) {
                 Sample sample = restSample();
-                sample[DISPLAY] = shows(m_rig.layers[layer].part, pose) ? 0 : -1;
+                sample[DISPLAY] = shows(m_rig.layers[layer].part, pose) ? picture : picture - 1;
                 return sample;
             });
             xml += trackXml(fmt::format("layer.{}", layer), samples, animation.seconds);
