@@ -1,8 +1,10 @@
 #include "app/registries.h"
 
-#include "level/chapter_state.h"
-#include "services/sound/qvr_sound_manager.h"
+#include "border/powerup.h"
+#include "stories/wonderland/wonderland.h"
 
 void fillRegistries() {
-    registerChapter<ChapterState>({"ChapterWonderland1", QVRSoundManager::MUSIC_WONDERLAND_1});
+    Powerup::registerKinds();
+
+    wonderland::registerBook();
 }

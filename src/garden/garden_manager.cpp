@@ -1,5 +1,6 @@
 #include "garden/garden_manager.h"
 
+#include "engine/strings.h"
 #include "events/chapter_state.h"
 
 GardenManager::GardenManager(SpriteContainer* container) : Manager(container) {
@@ -20,6 +21,7 @@ void GardenManager::listen() {
     using namespace events::GardenManager;
     addAppListener(HAS_CONTENT, &GardenManager::aimAlong);
     addAppListener(CHANGE_SLOT_POSITION, &GardenManager::move);
+    addAppListener(events::ChapterState::SHOW_GARDEN_ITEMS, &GardenManager::highlight);
     addAppListener(GET_GARDEN_SLOTS, [this] { return &m_slots; });
     addAppListener(GET_ACTIVE, [this](int id) {
         const GardenSlot* slot = slotAt(id);
@@ -53,6 +55,12 @@ std::vector<int> GardenManager::aimAlong(bool isRow, int index) {
     // The list is not made again afterwards: whoever steps onto one of its ends is not shot at.
     appBroadcast(events::GardenMovingElement::MOVING_ACTION, occupied);
     return occupied;
+}
+
+void GardenManager::highlight(const std::string& ids) {
+    for (const std::string& id : strings::split(ids, ','))
+        if (const GardenSlot* slot = slotAt(strings::toInt(id)); slot && slot->content())
+            slot->content()->highlight();
 }
 
 void GardenManager::move(int from, int to) {

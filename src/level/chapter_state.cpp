@@ -5,6 +5,7 @@
 #include "board/objective_manager.h"
 #include "board/tiles/brick_manager.h"
 #include "board/tiles/empty_space_manager.h"
+#include "border/border_manager.h"
 #include "core/pellar_utils.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
@@ -13,6 +14,7 @@
 #include "events/counters.h"
 #include "events/game.h"
 #include "events/gem_manager.h"
+#include "garden/garden_manager.h"
 #include "hud/hud.h"
 #include "hud/objective/summary_objective.h"
 #include "level/parts/bonus_interlude.h"
@@ -164,6 +166,8 @@ void ChapterState::setupbackground() {
 
 void ChapterState::initManagers() {
     ChapterLevel& level = m_levelDefinitions.chapterLevel;
+    make<BorderManager>(m_elementsContainer);
+    make<GardenManager>(m_elementsContainer);
     m_objectiveManager = make<ObjectiveManager>(m_chapterId, m_level, level.getObjectiveItems());
     m_gemManager = make<GemManager>(m_gemContainer, level);
     if (level.destroyableLayer.hasBricks())

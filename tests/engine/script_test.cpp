@@ -3,7 +3,7 @@
 
 namespace {
 
-class ScriptTest : public EngineTest {
+class AnimationScriptTest : public EngineTest {
 protected:
     Script inner() {
         co_await Pause{defaultJuggler(), 1};
@@ -34,7 +34,7 @@ protected:
     std::string diary;
 };
 
-TEST_F(ScriptTest, WaitsForEachThingInTurn) {
+TEST_F(AnimationScriptTest, WaitsForEachThingInTurn) {
     const Handle<Object> running = scene().run(owner, [&] { diary += "end"; });
     bell.emit();
     wait(1);
@@ -51,7 +51,7 @@ TEST_F(ScriptTest, WaitsForEachThingInTurn) {
     EXPECT_FALSE(running);
 }
 
-TEST_F(ScriptTest, EndsWithItsOwnerWhereverItStands) {
+TEST_F(AnimationScriptTest, EndsWithItsOwnerWhereverItStands) {
     for (const double seconds : {0.5, 1.5, 2.5}) {
         Object* actor = owner.make<Object>();
         scene().run(*actor, [&] { diary += "end"; });

@@ -9,6 +9,8 @@
 #include "events/hud.h"
 #include "events/interface_events.h"
 #include "hud/highlight.h"
+#include "models/powerups.h"
+#include "powerups/in_game_powerups.h"
 #include "services/game.h"
 #include "services/level.h"
 #include "services/save/save_manager.h"
@@ -74,4 +76,11 @@ void PowerupButton::press() {
 void PowerupButton::start() {
     stock().setPowerupQuantity(m_powerupId, stock().getPowerupQuantity(m_powerupId) - 1);
     showStock();
+    InGamePowerup* powerup = nullptr;
+    if (m_powerupId == Powerups::POWERUP_IG_A)
+        powerup = make<InGamePowerupA>();
+    else
+        powerup = make<InGamePowerupB>();
+    // It lies above every screen, but ends with the level.
+    appBroadcast(events::Game::PUSH_CHILD, keep(powerup));
 }

@@ -1,0 +1,149 @@
+#include "powerups/in_game_powerups.h"
+
+#include "board/gem.h"
+#include "border/scenery.h"
+#include "events/chapter_state.h"
+#include "events/counters.h"
+#include "events/game.h"
+#include "events/in_game_powerups.h"
+#include "events/interface_events.h"
+#include "platform/log.h"
+#include "powerups/description_banner.h"
+#include "powerups/powerup_character.h"
+#include "services/game.h"
+#include "services/sound/qvr_sound_manager.h"
+#include "ui/stage/curtains.h"
+
+namespace {
+
+constexpr double MASK_ALPHA = 0.7;
+constexpr double BANNER_RISE = 200;
+constexpr double CHARACTER_DELAY = 0.6;
+// Time for the mask and the curtains to leave.
+constexpr double CLOSING_TIME = 0.5;
+
+// The spinning mark on the chosen gem.
+class PowerupTarget : public SpriteComponent {
+public:
+    explicit PowerupTarget(Point gem) { setPosition(gem - Point{0, 10}); }
+
+private:
+    void awake() override {
+        SpriteComponent::awake();
+        Juggler& clock = Level::juggler();
+        Image* mark = addChild(scenery::image(*this, "powerup_target"));
+        mark->setScale(4);
+        mark->alpha = 0;
+        tween(clock, mark, 0.6).scaleTo(1).ease(Ease::OUT);
+        tween(clock, mark, 0.3).fadeTo(1);
+        tween(clock, mark, 2).rotateTo(2 * PI).repeat(Tween::ENDLESS);
+
+        addAppListener(events::PowerupTarget::HIDE, [this, &clock, mark] {
+            tween(clock, mark, 0.3).scaleTo(2).fadeTo(0).ease(Ease::OUT).onComplete([this] { destroy(); });
+        });
+    }
+};
+
+} // namespace
+
+InGamePowerup::InGamePowerup() {
+    addAppListener(events::InterfaceEvents::POWERUP_INGAME_ACTIVE, [this] { return !destroyed(); });
+    addAppListener(events::Game::UPDATE, [this] {
+        if (!m_spent && appBroadcast(events::ChapterState::ROUND_COMPLETE))
+            destroy();
+    });
+    appBroadcast(events::GemManager::DISABLE_HINTS);
+}
+
+void InGamePowerup::awake() {
+    SpriteComponent::awake();
+    Game::soundManager().playMusic(QVRSoundManager::MUSIC_POWERUP_INGAME_SELECT);
+    appBroadcast(events::HourGlass::STOP_CLOCK);
+    appBroadcast(events::ChapterState::SHOW_CHAPTER_MASK, this, -1, MASK_ALPHA);
+}
+
+void InGamePowerup::onDestroy() {
+    hideMask();
+    appBroadcast(events::GemManager::ENABLE_HINTS);
+    appBroadcast(events::HourGlass::RESUME_CLOCK);
+}
+
+void InGamePowerup::showBanner(Juggler& clock) {
+    m_descriptionBanner = add<DescriptionBanner>();
+    m_descriptionBanner->setPosition(Constants::center());
+    tween(clock, m_descriptionBanner, 0.5).yTo(Constants::CenterY() - BANNER_RISE).ease(Ease::OUT);
+}
+
+void InGamePowerup::hideMask() {
+    appBroadcast(events::ChapterState::HIDE_CHAPTER_MASK, this);
+}
+
+void InGamePowerupA::awake() {
+    InGamePowerup::awake();
+    showBanner(defaultJuggler());
+    appBroadcast(events::GemManager::EXPLODE_NEXT_SELECTED_GEM);
+    addAppListener(events::InGamePowerupA::HIDE, &InGamePowerupA::hide);
+}
+
+void InGamePowerupA::hide() {
+    setSpent();
+    hideMask();
+    m_descriptionBanner->leave(defaultJuggler()).onComplete([this] { destroy(); });
+}
+
+void InGamePowerupA::onDestroy() {
+    InGamePowerup::onDestroy();
+    appBroadcast(events::ChapterState::PLAY_LEVEL_MUSIC);
+}
+
+InGamePowerupB::InGamePowerupB() {
+    appBroadcast(events::GemManager::SPECIAL_POWERUP);
+}
+
+void InGamePowerupB::awake() {
+    InGamePowerup::awake();
+    if (!Constants::isPhone()) {
+        m_curtains = add<Curtains>(Curtains::BLUE);
+        m_curtains->show();
+    }
+    showBanner(Level::juggler());
+    addAppListener(events::InGamePowerupB::START, &InGamePowerupB::start);
+    addAppListener(events::InGamePowerupB::FADE_MASK, [this] { hideMask(); });
+    addAppListener(events::InGamePowerupB::HIDE, &InGamePowerupB::hide);
+}
+
+void InGamePowerupB::start(Gem* gem) {
+    removeAppListener(events::InGamePowerupB::START);
+    setSpent();
+    m_gem = gem;
+    m_descriptionBanner->leave(Level::juggler());
+    add<PowerupTarget>(gem->position());
+    delayCall(&InGamePowerupB::callCharacter, CHARACTER_DELAY);
+}
+
+void InGamePowerupB::callCharacter() {
+    const PowerupShow* show = findPowerupShow(appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr(""));
+    if (!show) {
+        platform::logError("Chapter didnt set for the Powerup in-game Character");
+        hide();
+        return;
+    }
+    m_characterCalled = true;
+    add<BasePowerupCharacter>(*m_gem.get(), *show);
+}
+
+void InGamePowerupB::hide() {
+    hideMask();
+    if (m_curtains)
+        m_curtains->hide();
+    after(defaultJuggler(), CLOSING_TIME, [this] { destroy(); });
+}
+
+void InGamePowerupB::onDestroy() {
+    appBroadcast(events::GemManager::SPECIAL_POWERUP, false);
+    appBroadcast(events::GemManager::ENABLE_GEMS);
+    InGamePowerup::onDestroy();
+    // A character brings the music back itself.
+    if (!m_characterCalled)
+        appBroadcast(events::ChapterState::PLAY_LEVEL_MUSIC);
+}

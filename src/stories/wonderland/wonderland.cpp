@@ -1,0 +1,97 @@
+#include "stories/wonderland/wonderland.h"
+
+#include "border/scenery.h"
+#include "events/border.h"
+#include "level/chapter_state.h"
+#include "models/level/level_definitions.h"
+#include "stories/wonderland/characters.h"
+#include "stories/wonderland/cues.h"
+#include "stories/wonderland/parts.h"
+
+#include <algorithm>
+
+namespace wonderland {
+namespace {
+
+// The hall of doors. A full meter sends the eaten cakes back through them.
+class ChapterWonderland1 : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    void addCharacters() override {
+        if (Constants::isPhone())
+            m_elementsContainer->add<RabbitPhone>();
+        else
+            addDoorsAndLights();
+        m_elementsContainer->add<Alice>();
+
+        addAppListener(events::ChapterWonderland1::CHECK_RABBITS_DOORS, [] {
+            appBroadcast(events::RabbitPhone::START_ANIM);
+            appBroadcast(events::BorderManager::CHECK_RABBITS_DOORS);
+        });
+    }
+
+    void addDoorsAndLights() {
+        constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {143, 477}},  {7, {140, 200}},  {12, {303, 12}},
+                                                           {17, {565, 5}},   {22, {782, 162}}, {27, {779, 360}},
+                                                           {32, {608, 644}}, {37, {363, 655}}};
+        // Each flickers at a rate of its own.
+        constexpr std::pair<Point, int> LIGHTS[] = {{{124, -31}, 25}, {{730, -38}, 27}, {{766, 300}, 26},
+                                                    {{730, 604}, 24}, {{122, 593}, 28}, {{78, 292}, 22}};
+        for (const auto& [slot, at] : DOORS_BY_SLOT)
+            m_elementsContainer->add<Rabbit>(slot, at);
+        for (const auto& [at, fps] : LIGHTS)
+            m_elementsContainer->add<FxGeneric>(scenery::clip(*this, "chapter01_lights", Point{}, fps), at, false,
+                                                Level::juggler());
+    }
+};
+
+// Alice, and one host who reacts to the meter.
+template <class Host>
+class ChapterWith : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+protected:
+    void addCharacters() override {
+        m_elementsContainer->add<Alice>();
+        m_elementsContainer->add<Host>();
+    }
+};
+
+using ChapterWonderland2 = ChapterWith<Caterpillar>;
+using ChapterWonderland3 = ChapterWith<Cat>;
+using ChapterWonderland4 = ChapterWith<Hatter>;
+using ChapterWonderland6 = ChapterWith<Queen>;
+
+// The croquet ground. Where there are flamingos there is a hedgehog for them to hit.
+class ChapterWonderland5 : public ChapterWith<Painters> {
+public:
+    using ChapterWith::ChapterWith;
+
+private:
+    void addCharacters() override {
+        ChapterWith::addCharacters();
+        const std::vector<Slot>& garden = m_levelDefinitions.spacePoints.gardenSpace.slot;
+        if (std::any_of(garden.begin(), garden.end(),
+                        [](const Slot& slot) { return slot.type == SpacePoints::FLAMINGO; }))
+            m_elementsContainer->add<Hedgehog>();
+    }
+};
+
+} // namespace
+
+void registerBook() {
+    registerChapter<ChapterWonderland1>({"ChapterWonderland1", QVRSoundManager::MUSIC_WONDERLAND_1});
+    registerChapter<ChapterWonderland2>({"ChapterWonderland2", QVRSoundManager::MUSIC_WONDERLAND_2});
+    registerChapter<ChapterWonderland3>({"ChapterWonderland3", QVRSoundManager::MUSIC_WONDERLAND_3});
+    registerChapter<ChapterWonderland4>({"ChapterWonderland4", QVRSoundManager::MUSIC_WONDERLAND_4});
+    registerChapter<ChapterWonderland5>({"ChapterWonderland5", QVRSoundManager::MUSIC_WONDERLAND_5});
+    registerChapter<ChapterWonderland6>({"ChapterWonderland6", QVRSoundManager::MUSIC_WONDERLAND_6});
+    registerBorderItems();
+    registerGardenElements();
+    registerPowerupShows();
+}
+
+} // namespace wonderland
