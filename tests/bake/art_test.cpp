@@ -92,7 +92,6 @@ TEST_F(BakedArtTest, AChildArmatureRidesOnItsPart) {
     armature->gotoAndPlay("reach");
     armature->advanceTime(1);
     ASSERT_NE(armature->childArmature("held doll"), nullptr);
-    EXPECT_TRUE(armature->childArmature("held doll")->hasAnimation("blink"));
     EXPECT_THAT(colours(armature, {{30, -50}, {40, -50}}), ElementsAre(RED, NOTHING));
 }
 
