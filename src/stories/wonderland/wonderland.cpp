@@ -13,7 +13,7 @@
 namespace wonderland {
 namespace {
 
-// The hall of doors. A full meter sends the eaten cakes back through them.
+// The warren. A full meter sends the eaten cakes back through its doors.
 class ChapterWonderland1 : public ChapterState {
 public:
     using ChapterState::ChapterState;
@@ -33,12 +33,13 @@ private:
     }
 
     void addDoorsAndLights() {
-        constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {143, 477}},  {7, {140, 200}},  {12, {303, 12}},
-                                                           {17, {565, 5}},   {22, {782, 162}}, {27, {779, 360}},
-                                                           {32, {608, 644}}, {37, {363, 655}}};
+        // The bars cover the ground above and below the path, so the doors of those sides stand on the lawn.
+        constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {166, 562}},  {7, {166, 290}},  {12, {347, 202}},
+                                                           {17, {622, 202}}, {22, {858, 240}}, {27, {858, 510}},
+                                                           {32, {677, 620}}, {37, {402, 620}}};
         // Each flickers at a rate of its own.
-        constexpr std::pair<Point, int> LIGHTS[] = {{{124, -31}, 25}, {{730, -38}, 27}, {{766, 300}, 26},
-                                                    {{730, 604}, 24}, {{122, 593}, 28}, {{78, 292}, 22}};
+        constexpr std::pair<Point, int> LIGHTS[] = {{{286, 290}, 25}, {{724, 215}, 27}, {{850, 400}, 26},
+                                                    {{730, 560}, 24}, {{290, 600}, 28}, {{160, 440}, 22}};
         for (const auto& [slot, at] : DOORS_BY_SLOT)
             m_elementsContainer->add<Rabbit>(slot, at);
         for (const auto& [at, fps] : LIGHTS)
