@@ -120,6 +120,18 @@ Fit fitInto(Point room, const MeasuredText& text, const TextFieldStyle& style) {
     }
 }
 
+// The same number of lines, as equal in width as they can be, so that no last word is left on its own.
+std::vector<Line> balanced(std::vector<Line> lines, const MeasuredText& text) {
+    while (lines.size() > 1) {
+        const double width = text.widest(lines);
+        std::vector<Line> narrower = text.wrap(width - 1);
+        if (narrower.size() > lines.size() || text.widest(narrower) >= width)
+            break;
+        lines = std::move(narrower);
+    }
+    return lines;
+}
+
 template <class Align>
 double shareBefore(Align align) {
     return static_cast<int>(align) / 2.0;
@@ -134,7 +146,9 @@ TextLayout layOutText(std::string_view text, const TextFieldStyle& style, const 
                      freeHeight ? UNLIMITED : box.size.y + TOLERANCE};
 
     const MeasuredText measured(text, style);
-    const auto [lines, scale] = fitInto(room, measured, style);
+    auto [lines, scale] = fitInto(room, measured, style);
+    if (box.hAlign == HAlign::CENTER)
+        lines = balanced(std::move(lines), measured);
     const Point size = Point{measured.widest(lines), heightOf(lines.size(), style)} * scale;
 
     TextLayout layout{.fontSize = style.size * scale, .lineCount = static_cast<int>(lines.size())};

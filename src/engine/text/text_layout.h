@@ -39,6 +39,7 @@ struct TextLayout {
 };
 
 // Wraps at blanks and after hyphens, and shrinks a text that would not fit. Nothing is ever cut off.
+// Centred lines are evened out.
 TextLayout layOutText(std::string_view text, const TextFieldStyle& style, const TextBox& box);
 
 // The size of a text that has all the room it wants.

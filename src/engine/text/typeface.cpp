@@ -8,6 +8,8 @@
 namespace {
 
 constexpr size_t MAX_MASK_BYTES = 4 << 20;
+// Outlines grow into the blanks, and would run words together.
+constexpr double MIN_BLANK_WIDTH = 0.3;
 
 bool isDigit(char32_t character) {
     return character >= '0' && character <= '9';
@@ -26,9 +28,16 @@ Typeface& Typeface::named(std::string_view fontName) {
 
 Typeface::Typeface(const std::string& path, double emsPerSize) : m_font(path), m_emsPerSize(emsPerSize) {}
 
+double Typeface::advance(char32_t character) {
+    const double width = m_font.metrics(character).advance * m_emsPerSize;
+    return character == ' ' ? std::max(width, MIN_BLANK_WIDTH) : width;
+}
+
 double Typeface::kerning(char32_t first, char32_t second) {
     // Kerned digits would make a counter tremble, and glyphs are drawn singly, so an f joins no ligature.
     if (isDigit(first) || isDigit(second) || first == 'f')
+        return 0;
+    if (first == ' ' || second == ' ')
         return 0;
     return m_font.kerning(first, second) * m_emsPerSize;
 }

@@ -16,7 +16,7 @@ public:
 
     Typeface(const std::string& path, double emsPerSize);
 
-    double advance(char32_t character) { return m_font.metrics(character).advance * m_emsPerSize; }
+    double advance(char32_t character);
     double kerning(char32_t first, char32_t second);
     // Around the glyph's ink, from the pen on the baseline.
     platform::GlyphMetrics ink(char32_t character);

@@ -1,0 +1,95 @@
+#include "engine/text/number_format.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+using testing::ElementsAre;
+
+namespace {
+
+const TextFieldStyle STYLE{.size = 20};
+
+// Without their blanks.
+std::vector<std::string> linesOf(const TextLayout& layout) {
+    std::map<double, std::u32string> byBaseline;
+    for (const PlacedGlyph& glyph : layout.glyphs)
+        byBaseline[glyph.pen.y] += glyph.character;
+    std::vector<std::string> lines;
+    for (const auto& [baseline, line] : byBaseline)
+        lines.push_back(utf8::encode(line));
+    return lines;
+}
+
+TextLayout wrappedAfter(std::string_view fitting, std::string_view text, HAlign align = HAlign::LEFT) {
+    return layOutText(
+        text, STYLE, {.size = {measureText(fitting, STYLE).x + 5, 0}, .hAlign = align, .autoSize = AutoSize::VERTICAL});
+}
+
+} // namespace
+
+TEST(TextLayout, BreaksLinesWhereAReaderWould) {
+    EXPECT_THAT(linesOf(wrappedAfter("down the", "down the hole")), ElementsAre("downthe", "hole"));
+    EXPECT_THAT(linesOf(wrappedAfter("down the", "a\nb")), ElementsAre("a", "b"));
+    EXPECT_THAT(linesOf(wrappedAfter("a looking-", "a looking-glass")), ElementsAre("alooking-", "glass"));
+    EXPECT_THAT(linesOf(wrappedAfter("bien joué", "bien joué !")), ElementsAre("bien", "joué!"));
+    EXPECT_EQ(wrappedAfter("down the", "a\n\nb").lineCount, 3);
+    EXPECT_THAT(linesOf(wrappedAfter("off with her", "off with her head", HAlign::CENTER)),
+                ElementsAre("offwith", "herhead"));
+}
+
+TEST(TextLayout, ShrinksRatherThanCutsOffOrBreaksAWord) {
+    const TextLayout word = layOutText("Buchstabenjongleur", STYLE, {.size = {80, 200}});
+    EXPECT_EQ(word.lineCount, 1);
+    EXPECT_THAT(word.bounds.width, testing::AllOf(testing::Gt(72), testing::Le(80)));
+
+    const TextLayout speech = layOutText("Oh dear! Oh dear! I shall be too late for tea!", STYLE, {.size = {120, 44}});
+    EXPECT_GT(speech.lineCount, 1);
+    EXPECT_LT(speech.fontSize, STYLE.size);
+    for (const PlacedGlyph& glyph : speech.glyphs)
+        EXPECT_TRUE(Rect(0, 0, 120, 44).contains(glyph.pen + Point{speech.bounds.x, speech.bounds.y}));
+
+    EXPECT_EQ(layOutText("no room", STYLE, {}).glyphs.size(), 6U);
+}
+
+TEST(TextLayout, KeepsItsSizeInABoxThatWasMeasuredForIt) {
+    const Point measured = layOutText("Tap to Continue", STYLE, {.autoSize = AutoSize::BOTH}).boxSize;
+    for (const Point box : {measured, Point{measured.x, STYLE.size}}) {
+        const TextLayout layout = layOutText("Tap to Continue", STYLE, {.size = box});
+        EXPECT_EQ(layout.fontSize, STYLE.size);
+        EXPECT_EQ(layout.lineCount, 1);
+    }
+}
+
+TEST(TextLayout, AlignsSpacesAndKerns) {
+    const auto boundsAt = [](HAlign across, VAlign down) {
+        return layOutText("Oz", STYLE, {{200, 100}, across, down}).bounds;
+    };
+    EXPECT_NEAR(boundsAt(HAlign::LEFT, VAlign::TOP).x, 0, 2);
+    EXPECT_NEAR(distance(boundsAt(HAlign::CENTER, VAlign::CENTER).center(), {100, 50}), 0, 0.01);
+    EXPECT_NEAR(boundsAt(HAlign::RIGHT, VAlign::BOTTOM).right(), 200, 2.01);
+    EXPECT_NEAR(boundsAt(HAlign::RIGHT, VAlign::BOTTOM).bottom(), 100, 0.01);
+
+    const Point added = measureText("abc\nd", STYLE.withSpacing(1.5, -4)) - measureText("abc\nd", STYLE);
+    EXPECT_NEAR(distance(added, {3, -4}), 0, 0.01);
+    EXPECT_LT(measureText("AV", STYLE).x, measureText("A", STYLE).x + measureText("V", STYLE).x - 0.1);
+}
+
+TEST(Utf8, WorksByCharacter) {
+    EXPECT_EQ(utf8::upper("Größe, ação"), "GRÖSSE, AÇÃO");
+    EXPECT_EQ(utf8::lower("ÉLÈVE"), "élève");
+    EXPECT_EQ(utf8::substring("¡Olé!", 2, 2), "lé");
+    EXPECT_EQ(utf8::substring("Olé", 9, 2), "");
+    EXPECT_THAT(utf8::characters("ü\xC3"), ElementsAre("ü", "\uFFFD"));
+}
+
+TEST(NumberFormat, GroupsThousandsAndPadsTimes) {
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0"}, {950, "950"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-100, "-100"}, {-100000, "-100,000"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(formatThousands(number), text);
+    EXPECT_EQ(formatMinutesAndSeconds(59), "00:59");
+    EXPECT_EQ(formatMinutesAndSeconds(6000), "100:00");
+}

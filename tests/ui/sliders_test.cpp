@@ -1,0 +1,135 @@
+#include "engine/display/image.h"
+#include "engine/textures/shapes.h"
+#include "events/game.h"
+#include "events/objects_sliders.h"
+#include "support/engine_test.h"
+#include "ui/widgets/sliders/horizontal_objects_slider.h"
+#include "ui/widgets/sliders/pooled_horizontal_slider.h"
+#include "ui/widgets/sliders/slider.h"
+#include "ui/widgets/sliders/vertical_objects_slider.h"
+
+namespace {
+
+class Sliders : public EngineTest {
+protected:
+    std::vector<DisplayObject*> quads(int count, Point size) {
+        std::vector<DisplayObject*> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(owner.make<Quad>(size.x, size.y));
+        return made;
+    }
+
+    // And waits until everything has settled.
+    void swipe(Point from, Point by, double seconds) {
+        stage.pointerDown(from);
+        wait(seconds);
+        stage.pointerMove(from + by);
+        stage.pointerUp(from + by);
+        wait(0.6);
+    }
+
+    const Texture thumb = roundedRectTexture(20, 40, 0);
+};
+
+struct Cell : IPoolCell {
+    void reset(int shown) override { entry = shown; }
+    Point nominalSize() const override { return {100, 100}; }
+
+    int entry = -1;
+};
+
+} // namespace
+
+TEST_F(Sliders, AThumbWaitsAtTheEndUntilTheFingerIsBack) {
+    Slider* slider = stage.add<Slider>(thumb, Slider::Track{250, 0, 1}, 0.2);
+    slider->setPosition(100, 100);
+    std::vector<double> values;
+    slider->slid.connect(&owner, [&](double value) { values.push_back(value); });
+
+    stage.pointerDown({150, 100});
+    for (const int x : {250, 430, 400, 325})
+        stage.pointerMove({x, 300});
+    EXPECT_THAT(values, testing::Pointwise(testing::DoubleNear(1e-9), {0.6, 1.0, 1.0, 0.9}));
+}
+
+TEST_F(Sliders, AColumnIsThrownAndSettlesWithinItsEnds) {
+    const struct {
+        int rows;
+        double drag, seconds, rest;
+    } cases[] = {
+        {20, -100, 0.2, -150}, {20, 200, 1, 0},    {20, -300, 0, -300}, // No time has passed, so there is no speed.
+        {6, -300, 0.1, -160},  {6, -110, 1, -160}, {4, -100, 1, 0},
+    };
+    for (const auto& [rows, drag, seconds, rest] : cases) {
+        auto* list = stage.add<VerticalObjectsSlider>(quads(rows, {100, 100}), Rect{0, 0, 590, 440}, 0);
+        swipe({20, 350}, {0, drag}, seconds);
+        EXPECT_NEAR(list->offset(), rest, 1) << rows << " rows dragged by " << drag;
+        list->destroy();
+    }
+}
+
+TEST_F(Sliders, AColumnFollowsItsScrollBarAndCanBeRefilled) {
+    const std::vector<DisplayObject*> rows = quads(20, {100, 100});
+    auto* list = stage.add<VerticalObjectsSlider>(rows, Rect{0, 0, 590, 440}, 0);
+    list->setupScroll(thumb);
+    EXPECT_TRUE(rows.front()->visible && !rows.back()->visible);
+    swipe({595, 10}, {0, 600}, 0.1);
+    EXPECT_EQ(list->offset(), -1560);
+    EXPECT_TRUE(!rows.front()->visible && rows.back()->visible);
+
+    list->newValues({rows.back()});
+    EXPECT_EQ(rows.back()->stageBounds().y, 0);
+    EXPECT_FALSE(rows.front()->destroyed() || rows.front()->onStage());
+    EXPECT_FALSE(list->children().back()->visible) << "nothing is left to scroll";
+}
+
+TEST_F(Sliders, ACarouselCentresAndMagnifiesTheNearestObject) {
+    int changes = 0;
+    Broadcaster::addAppListener(events::HorizontalObjectsSlider::FOCUS_CHANGED, &owner, [&] { ++changes; });
+    const std::vector<DisplayObject*> books = quads(3, {90, 100});
+    auto* shelf = stage.add<HorizontalObjectsSlider>(books, Rect{0, 0, 1024, 768},
+                                                     HorizontalObjectsSlider::Settings{.space = 60, .zoom = 0.6});
+    wait(1);
+
+    swipe({512, 20}, {-4, 0}, 0);
+    EXPECT_EQ(changes, 0);
+    swipe({512, 20}, {-400, 0}, 0.1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(shelf->getFocusedObject(), books[2]);
+    appBroadcast(events::Game::UPDATE);
+    EXPECT_NEAR(books[2]->stageBounds().center().x, 512, 1e-6);
+    for (size_t i = 0; i < books.size(); ++i)
+        EXPECT_NEAR(books[i]->scaleX, 0.6 + 0.2 * i, 1e-6);
+
+    shelf->clickRight();
+    EXPECT_EQ(changes, 1) << "there is no book beyond the last";
+    shelf->clickLeft();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(shelf->focus(), 1);
+}
+
+TEST_F(Sliders, APoolShowsTheRightEntriesHoweverFastItMoves) {
+    std::vector<Cell*> cells;
+    const auto makeCell = [&](Object& maker) { return cells.emplace_back(maker.make<Cell>()); };
+    auto* list = stage.add<PooledHorizontalSlider>(makeCell, 100, 8, Rect{0, 0, 490, 100}, 0);
+    const auto shownEntries = [&] {
+        std::vector<int> entries;
+        for (const Cell* cell : cells) {
+            EXPECT_EQ(cell->x, cell->entry * 100);
+            if (cell->visible)
+                entries.push_back(cell->entry);
+        }
+        return entries;
+    };
+
+    list->go(-5000);
+    wait(0.6);
+    EXPECT_THAT(shownEntries(), testing::UnorderedElementsAre(50, 51, 52, 53, 54));
+    list->go(-99999);
+    wait(0.6);
+    EXPECT_THAT(shownEntries(), testing::UnorderedElementsAre(96, 97, 98, 99));
+    list->go(99999);
+    wait(0.6);
+    EXPECT_THAT(shownEntries(), testing::UnorderedElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(cells.size(), 8U);
+}

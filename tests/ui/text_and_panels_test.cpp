@@ -1,0 +1,38 @@
+#include "engine/textures/shapes.h"
+#include "support/engine_test.h"
+#include "ui/text/curved_text.h"
+#include "ui/text/text_field_effect.h"
+#include "ui/widgets/scale9_image.h"
+
+using TextAndPanels = EngineTest;
+using testing::ElementsAre;
+
+TEST_F(TextAndPanels, ACurvedCaptionFillsItsArchWhateverItsLength) {
+    const double arch = 1400 * 16 * PI / 180;
+    for (const char* caption : {"GAME PAUSED", "SCHLIESSE DIESES SCHWIERIGE ZIEL AB"}) {
+        auto* text = stage.add<CurvedText>(caption, TextFieldStyle{.size = 40}, 1400, -8, 8);
+        EXPECT_NEAR(text->width(), arch, 20) << caption;
+        EXPECT_NEAR(distance({text->bounds().x, text->bounds().y}, {}), 0, 1e-6);
+    }
+}
+
+TEST_F(TextAndPanels, AWordOfSingleLettersMovesWholeToTheNextLine) {
+    const auto& letters = stage.add<TextFieldEffect>(200, "BETTER LUCK", TextFieldStyle{.size = 30})->characters();
+    EXPECT_EQ(letters[5]->y, 0);
+    EXPECT_EQ(letters[7]->x, 0);
+    EXPECT_GT(letters[7]->y, 0);
+    EXPECT_EQ(letters[10]->y, letters[7]->y);
+
+    EXPECT_EQ(stage.add<TextFieldEffect>(60, "MISCHEN", TextFieldStyle{.size = 30})->characters().back()->y, 0);
+}
+
+TEST_F(TextAndPanels, APanelStretchesItsMiddleAndSqueezesItsCornersOnlyIfItMust) {
+    auto* panel = stage.add<Scale9Image>(roundedRectTexture(100, 60, 0), Rect{30, 10, 40, 20}, 120, 20);
+    EXPECT_THAT(panel->columns(), ElementsAre(0, 30, 90, 120));
+    EXPECT_THAT(panel->rows(), ElementsAre(0, 5, 5, 20));
+
+    panel->setScale(2);
+    panel->setWidth(200);
+    EXPECT_EQ(panel->width(), 200);
+    EXPECT_THAT(panel->columns(), ElementsAre(0, 30, 70, 100));
+}

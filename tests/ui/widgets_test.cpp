@@ -1,0 +1,123 @@
+#include "events/chapter_state.h"
+#include "events/connecting_facebook_popup.h"
+#include "events/display_life.h"
+#include "events/facebook_manager_event.h"
+#include "events/game.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "support/game_test.h"
+#include "ui/popups/chapter_progress_bar.h"
+#include "ui/text/phrase.h"
+#include "ui/widgets/base_button.h"
+#include "ui/widgets/player_displays.h"
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+class Widgets : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        start().loginAsGuest();
+    }
+
+    template <class T, class... Args>
+    T* show(Args&&... args) {
+        return runtime().stage().add<T>(std::forward<Args>(args)...);
+    }
+};
+
+} // namespace
+
+TEST_F(Widgets, AButtonFiresWhereverTheFingerLiftsUnlessItIsDisabled) {
+    int presses = 0;
+    auto* button = show<BaseButton>(
+        "Okay", [&] { ++presses; }, 235, 60);
+    button->setPosition(200, 100);
+    button->setBaseScale(0.8);
+    const Point corner{200 - 90, 100 - 22};
+
+    game->drag(corner, {600, 600});
+    EXPECT_EQ(presses, 1);
+
+    runtime().stage().pointerDown(corner);
+    EXPECT_DOUBLE_EQ(button->scaleX, 0.72);
+    button->setEnabled(false);
+    runtime().stage().pointerUp(corner);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(button->scaleX, 0.8);
+
+    button->setText("Ein Etikett, das viel zu lang ist");
+    EXPECT_DOUBLE_EQ(button->width(), 235 * 0.8);
+}
+
+TEST_F(Widgets, AToolTipNeedsAPointerAndStaysOnTheStage) {
+    for (const auto device : {Constants::TABLET, Constants::WEB}) {
+        Constants::setDevice(device);
+        auto* button = show<BaseButton>(
+            "Okay", [] {}, 80, 60);
+        button->setPosition(1000, 740);
+        button->setToolTipText("A long word of advice");
+        button->setToolTipText(LanguageManager::NULL_PHRASE);
+        runtime().stage().pointerMove({1000, 740});
+        ASSERT_EQ(button->toolTip() != nullptr, device == Constants::WEB);
+        if (const ZK_ToolTip* toolTip = button->toolTip()) {
+            EXPECT_THAT(game->texts(), Contains("A long word of advice"));
+            EXPECT_LT(toolTip->stageBounds().right(), 1024);
+            EXPECT_LT(toolTip->stageBounds().bottom(), 720);
+        }
+        button->destroy();
+        EXPECT_THAT(game->texts(), Not(Contains("A long word of advice")));
+    }
+}
+
+TEST_F(Widgets, OneBackPressClosesEveryErrorAndRunsEachCallbackOnce) {
+    int closed = 0;
+    for (const char* message : {"First", "Second", "Third"})
+        appBroadcast(events::Game::ERROR_POPUP, message, Callback([&] { ++closed; }));
+    game->tapText("back");
+    EXPECT_EQ(closed, 1);
+    game->back();
+    EXPECT_EQ(closed, 3);
+    EXPECT_THAT(game->texts(), Not(Contains("First")));
+    EXPECT_FALSE(runtime().hasQuit());
+}
+
+TEST_F(Widgets, ALoginThatTakesTooLongIsReportedAndMayStillComplete) {
+    appBroadcast(events::Game::FACEBOOK_LOADING);
+    game->wait(60.5);
+    EXPECT_THAT(game->texts(), Not(Contains(phrase("connection_error"))));
+    game->wait(1);
+    EXPECT_THAT(game->texts(), Contains(phrase("connection_error")));
+    EXPECT_TRUE(appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING));
+
+    appBroadcast(events::FacebookManagerEvent::FACEBOOK_CONNECTED);
+    EXPECT_FALSE(appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING));
+}
+
+TEST_F(Widgets, TheDisplaysFollowTheSave) {
+    show<DisplayCoins>();
+    show<DisplayLife>();
+    show<DisplayLevel>();
+    Game::saveManager().setCoins(1234567);
+    game->wait(2.5);
+    EXPECT_THAT(game->texts(), testing::IsSupersetOf({"1,234,567", "5", "FULL", "Level 1", "Novice Reader"}));
+
+    Game::saveManager().setLife(3);
+    appBroadcast(events::DisplayLife::UPDATE_TIME, 60);
+    EXPECT_THAT(game->texts(), testing::IsSupersetOf({"3", "01:00"}));
+}
+
+TEST_F(Widgets, TheLoadingScreenReportsOneTapAndOnlyOnceItAsksForIt) {
+    int taps = 0;
+    Broadcaster::addAppListener(events::ChapterState::LOADING_COMPLETE, &owner, [&] { ++taps; });
+    auto* screen = show<ChapterProgressBar>();
+    game->tap({5, 5});
+    EXPECT_EQ(taps, 0);
+    screen->activeClickToContinue();
+    game->tap({5, 5});
+    game->tap({5, 5});
+    EXPECT_EQ(taps, 1);
+}
