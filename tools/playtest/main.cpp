@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/log.h"
+#include "playtest/levels/level_runs.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 
@@ -38,6 +39,17 @@ int main(int argc, char** argv) {
     script->add_option("file", file, "The script; - reads standard input")->required();
     script->footer(playtest::describeCommands());
     script->callback([&] { passed = playScript(options, file); });
+
+    playtest::LevelRuns runs;
+    CLI::App* levels =
+        commandLine.add_subcommand("levels", "Has the bot play levels, and prints a JSON object for each");
+    levels->add_option("prefix", runs.prefix, "Only the levels whose id starts so");
+    levels->add_option("--seeds", runs.seeds, "Games for each level")->check(CLI::PositiveNumber);
+    levels->add_option("--first-seed", runs.firstSeed, "The seed of each level's first game");
+    levels->add_option("--jobs", runs.jobs, "Games played at once; one on each core unless given");
+    levels->add_flag("--monkey", runs.settings.monkey, "Add stray touches, pauses and power-ups at random moments");
+    levels->add_flag("--obstacles", runs.settings.obstacles, "Play on boards strewn with obstacles and specials");
+    levels->callback([&] { passed = playtest::playLevels(options, runs, std::cout); });
 
     try {
         CLI11_PARSE(commandLine, argc, argv);

@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include "engine/strings.h"
+#include "playtest/bot/bot.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
 
@@ -14,8 +15,8 @@ namespace {
 // One line of a script, behind the command's name.
 class Line {
 public:
-    Line(Session& playedIn, const std::string& arguments, std::ostream& output)
-        : session(playedIn), m_arguments(arguments), m_output(output) {}
+    Line(Session& playedIn, Bot& player, const std::string& arguments, std::ostream& output)
+        : session(playedIn), bot(player), m_arguments(arguments), m_output(output) {}
 
     double number() {
         double value = 0;
@@ -38,6 +39,7 @@ public:
     }
 
     Session& session;
+    Bot& bot;
 
 private:
     std::istringstream m_arguments;
@@ -85,18 +87,20 @@ const Command COMMANDS[] = {
     {"foreground", "", [](Line& line) { line.session.foreground(); }},
     {"resize", "WIDTH HEIGHT", resize},
     {"level", "LEVEL [POWERUP...]", enterLevel},
+    {"move", "", [](Line& line) { line.bot.move(); }},
+    {"autoplay", "", [](Line& line) { line.bot.autoplay(); }},
     {"shot", "FILE.png", [](Line& line) { line.session.shot(line.rest()); }},
     {"texts", "", [](Line& line) { line.print(line.session.texts()); }},
     {"board", "", printBoard},
     {"events", "", [](Line& line) { line.print(line.session.takeEvents()); }},
 };
 
-void runLine(Session& session, std::string_view text, std::ostream& output) {
+void runLine(Session& session, Bot& bot, std::string_view text, std::ostream& output) {
     const std::string_view name = text.substr(0, text.find(' '));
     const auto command = std::ranges::find(COMMANDS, name, &Command::name);
     if (command == std::end(COMMANDS))
         throw Failure(fmt::format("there is no command \"{}\"", name));
-    Line line(session, std::string(text.substr(name.size())), output);
+    Line line(session, bot, std::string(text.substr(name.size())), output);
     command->run(line);
     if (!line.exhausted())
         throw Failure("too many arguments");
@@ -108,12 +112,13 @@ void runScript(Session& session, std::string_view script, std::string_view name,
     // Recording slows the game down, so only a script that will ask gets it.
     if (script.find("events") != std::string_view::npos)
         session.recordEvents();
+    Bot bot(session);
     int number = 0;
     for (const std::string& line : strings::split(script, '\n')) {
         ++number;
         try {
             if (const std::string_view text = strings::trim(line); !text.empty() && !text.starts_with('#'))
-                runLine(session, text, output);
+                runLine(session, bot, text, output);
         } catch (const Failure& failure) {
             throw Failure(fmt::format("{}:{}: {}", name, number, failure.what()));
         }

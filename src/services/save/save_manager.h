@@ -23,6 +23,8 @@ public:
     // Null for what is not on the shelf. These live for the whole run and are shared by all callers.
     const BookDefinitions* getBookDefinition(std::string_view bookId) const { return m_library.book(bookId); }
     const ChapterItem* getChapterItem(std::string_view chapterId) const { return m_library.chapter(chapterId); }
+    // Every level on the shelf, in playing order.
+    const std::vector<LevelPlace>& levelPlaces() const { return m_library.places(); }
     LevelDefinitions* getLevelDefinitions(std::string_view levelId) { return m_library.level(levelId); }
     // The game's n-th level, counting from 1 across all books.
     const LevelPlace* getChapterIdAndLevel(int n) const;

@@ -1,0 +1,60 @@
+#include "playtest/levels/level_run.h"
+
+#include "engine/runtime.h"
+#include "models/level/level_definitions.h"
+#include "platform/log.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/level_sight.h"
+#include "playtest/bot/monkey.h"
+#include "playtest/levels/obstacle_course.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+
+namespace playtest {
+namespace {
+
+// Long enough for a second summary to show itself.
+constexpr double SUMMARY_WATCH = 3;
+
+void play(Session& session, const std::string& levelId, const RunSettings& settings, uint64_t seed) {
+    session.start();
+    if (LevelDefinitions* level = Game::saveManager().getLevelDefinitions(levelId); level && settings.obstacles)
+        layObstacleCourse(level->chapterLevel, seed);
+
+    Bot bot(session);
+    session.enterLevel(levelId);
+    std::optional<Monkey> monkey;
+    if (settings.monkey) {
+        monkey.emplace(session, bot, seed);
+        bot.meanwhile = [&] { monkey->maybeMeddle(); };
+    }
+    bot.autoplay();
+    session.wait(SUMMARY_WATCH);
+    if (bot.summaries() != 1)
+        throw Failure("the summary was asked for " + std::to_string(bot.summaries()) + " times");
+}
+
+} // namespace
+
+RunResult runLevel(const platform::Options& options, const std::string& levelId, const RunSettings& settings) {
+    RunResult result;
+    {
+        Session session(options);
+        try {
+            play(session, levelId, settings, options.seed.value_or(1));
+            const std::vector<ObjectiveItem*> objectives = levelObjectives();
+            for (size_t i = 0; i < objectives.size(); ++i) {
+                result.objectives.at(i) = objectives[i]->done;
+                result.won |= objectives[i]->mainObjective && objectives[i]->done;
+            }
+        } catch (const Failure& failure) {
+            result.stalled = dynamic_cast<const Stall*>(&failure) != nullptr;
+            platform::logError(failure.what());
+        }
+        result.frames = runtime().frameCount();
+    }
+    result.errors = static_cast<int>(platform::loggedErrors().size()) - result.stalled;
+    return result;
+}
+
+} // namespace playtest
