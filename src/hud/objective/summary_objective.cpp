@@ -20,7 +20,6 @@
 #include "ui/text/styles.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -39,6 +38,10 @@ constexpr double CROWDED_TEXT_SIZE = 26;
 constexpr double MAX_TEXT_WIDTH = 700;
 constexpr double CROWDED_WIDTH = 610;
 constexpr double TEXT_MARGIN = 10;
+constexpr double TEXT_Y = -2;
+constexpr double MAIN_TEXT_Y = -12;
+constexpr double MAIN_ICON_Y = -8;
+constexpr double LIMIT_LINE_Y = 16;
 
 constexpr double LIVE_FILL_TIME = 0.3;
 constexpr double SILENT_FILL = 0.05;
@@ -113,14 +116,13 @@ void SummaryObjective::buildDescription(const std::string& limit) {
     m_description = m_content->add<TextField>(text, Styles::mainObjective.withSize(size))->autoSized(AutoSize::NONE);
     m_description->setWidth(std::min(m_description->width() + TEXT_MARGIN, MAX_TEXT_WIDTH));
     if (limit.empty()) {
-        m_description->centeredAt(0, -3);
+        m_description->centeredAt(0, TEXT_Y);
         return;
     }
 
-    const double quarter = std::floor(m_fillArea.height / 4);
-    m_description->centeredAt(0, -(quarter + 2));
+    m_description->centeredAt(0, MAIN_TEXT_Y);
     const TextFieldStyle style{.size = 20, .nativeFilters = {DropShadowFilter{.distance = 1, .blurX = 2, .blurY = 2}}};
-    m_limitLine = m_content->add<TextField>(300, 50, limit, style)->centeredAt(0, quarter - 3);
+    m_limitLine = m_content->add<TextField>(300, 50, limit, style)->centeredAt(0, LIMIT_LINE_Y);
 }
 
 void SummaryObjective::addIcons() {
@@ -130,7 +132,7 @@ void SummaryObjective::addIcons() {
     const double iconWidth = Game::assets().getTexture(m_objective.icon).width();
     const double reach = (m_description->width() + iconWidth) / 2 + TEXT_MARGIN;
     for (const double iconX : {-reach, reach})
-        addCentered(*m_icons, m_objective.icon)->setPosition(iconX, m_description->y - 2);
+        addCentered(*m_icons, m_objective.icon)->setPosition(iconX, m_limitLine ? MAIN_ICON_Y : TEXT_Y);
     if (m_description->width() + iconWidth >= CROWDED_WIDTH)
         m_description->setFontSize(CROWDED_TEXT_SIZE);
 }

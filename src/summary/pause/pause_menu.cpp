@@ -25,7 +25,7 @@ struct Layout {
     double ribbonX;
     double ribbonScale;
 };
-constexpr PerDevice<Layout> LAYOUT{.phone = {680, 0.76, 230, 0.7}, .tablet = {778, 0.8, 245, 1}};
+constexpr PerDevice<Layout> LAYOUT{.phone = {632, 0.74, 222, 0.85}, .tablet = {778, 0.8, 245, 1}};
 
 constexpr double PANEL_HEIGHT = 370;
 constexpr Rect PANEL_GRID{68, 159, 74, 75};
