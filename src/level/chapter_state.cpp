@@ -10,9 +10,11 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/runtime.h"
+#include "engine/strings.h"
 #include "events/chapter_state.h"
 #include "events/counters.h"
 #include "events/game.h"
+#include "events/garden.h"
 #include "events/gem_manager.h"
 #include "garden/garden_manager.h"
 #include "hud/hud.h"
@@ -42,6 +44,12 @@ constexpr double LOSS_MASK_ALPHA = 0.8;
 
 LevelDefinitions* findLevel(const std::string& chapterId, int level) {
     return Game::saveManager().getLevelDefinitions(books::levelId(chapterId, level));
+}
+
+void showGardenItems(const std::string& slots) {
+    for (const std::string& slot : strings::splitUnlessEmpty(slots))
+        if (auto* element = appBroadcast(events::GardenManager::GET_GARDEN_ITEM, strings::toInt(slot)).orNull())
+            element->highlight();
 }
 
 } // namespace
@@ -145,6 +153,7 @@ void ChapterState::answerCommands() {
     addAppListener(PUSH_OVER, [this](DisplayObject* child) { m_overContainer->addChild(child); });
     addAppListener(PUSH_ELEMENT_CONTAINER, [this](DisplayObject* child) { m_elementsContainer->addChild(child); });
     addAppListener(PUSH_TILE, [this](DisplayObject* child) { m_tileContainer->addChild(child); });
+    addAppListener(SHOW_GARDEN_ITEMS, showGardenItems);
     addAppListener(SHINE_SCREEN, &ChapterState::shineScreen);
     addAppListener(PLAY_LEVEL_MUSIC, &ChapterState::playLevelMusic);
     addAppListener(TRIGGER_BOARD_EVENT, &ChapterState::triggerBoardEvent);

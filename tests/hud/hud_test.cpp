@@ -1,0 +1,154 @@
+#include "events/game.h"
+#include "events/hud.h"
+#include "events/interface_events.h"
+#include "events/meter_cues.h"
+#include "events/objective_bar.h"
+#include "events/score_bar.h"
+#include "models/powerups.h"
+#include "support/level_test.h"
+
+using namespace events::ChapterState;
+using events::ObjectiveBar::BAR_FILL_COMPLETE;
+using events::ObjectiveBar::INCREMENT_BAR;
+using events::ObjectiveManager::FILL_COUNT;
+using testing::Contains;
+
+namespace {
+
+using HudTest = LevelTest;
+
+TEST_F(HudTest, TheScoreCountsAtOnceAndShowsASecondLater) {
+    prepare({}).getMainObjective()->type = events::ObjectiveManager::SCORE.name;
+    enter();
+    appBroadcast(PAUSE);
+    appBroadcast(events::ScoreBar::ADD_SCORE, 500);
+    appBroadcast(events::ScoreBar::ADD_SCORE, 1000);
+    EXPECT_EQ(appBroadcast(events::ScoreBar::GET_SCORE).value(), 1500);
+    EXPECT_TRUE(appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE).orNull()->done);
+
+    appBroadcast(UNPAUSE);
+    game->wait(1.1);
+    EXPECT_THAT(game->texts(), Contains("1,500"));
+
+    for (int i = 0; i < 10; ++i)
+        appBroadcast(events::ScoreBar::INCREMENT_MULTIPLIER);
+    EXPECT_EQ(appBroadcast(events::ScoreBar::GET_MULTIPLIER).value(), 8);
+}
+
+TEST_F(HudTest, ObjectivesOfOneKindCompleteEachAtItsOwnTargetAndStartAfreshOnAReplay) {
+    const std::vector<ObjectiveItem*> objectives = prepare({.time = 60}).getObjectiveItems();
+    enter();
+    catchMice(2 * MICE_TO_WIN + 1);
+    EXPECT_EQ(objectives[0]->valueDone, MICE_TO_WIN);
+    EXPECT_TRUE(objectives[1]->done);
+    EXPECT_FALSE(objectives[2]->done);
+    EXPECT_EQ(objectives[2]->valueDone, 2 * MICE_TO_WIN + 1);
+    // A banner for the secondary objective only.
+    EXPECT_EQ(heard(PUSH_OVER), 1);
+
+    enter();
+    EXPECT_FALSE(objectives[1]->done);
+    EXPECT_EQ(objectives[2]->valueDone, 0);
+}
+
+TEST_F(HudTest, OnlyACountedLastMoveCallsForTheRoundUp) {
+    using namespace events::MoveCounter;
+    play({.moves = 2});
+    appBroadcast(SET_ACTIVE, false);
+    appBroadcast(DECREMENT_MOVE);
+    appBroadcast(SET_ACTIVE, true);
+    appBroadcast(DECREMENT_MOVE);
+    EXPECT_THAT(game->texts(), Contains("1 MOVE"));
+    EXPECT_EQ(heard(ROUND_UP), 0);
+
+    appBroadcast(DECREMENT_MOVE);
+    EXPECT_THAT(game->texts(), Contains("0 MOVES"));
+    EXPECT_EQ(heard(ROUND_UP), 1);
+}
+
+TEST_F(HudTest, TheTimerStandsStillWhileAnythingHoldsIt) {
+    using namespace events::HourGlass;
+    play({.time = 65});
+    EXPECT_THAT(game->texts(), Contains("1:05"));
+
+    // A power-up that ends under the pause menu, and a resume under a power-up.
+    appBroadcast(PAUSE);
+    appBroadcast(RESUME_CLOCK);
+    game->wait(5);
+    Object powerup;
+    Broadcaster::addAppListener(events::InterfaceEvents::POWERUP_INGAME_ACTIVE, &powerup, [] { return true; });
+    appBroadcast(UNPAUSE);
+    game->wait(5.1);
+    EXPECT_EQ(remaining(), 65);
+
+    powerup.destroy();
+    appBroadcast(STOP_CLOCK);
+    appBroadcast(RESUME_CLOCK);
+    appBroadcast(ADD_TIME, -60);
+    game->wait(2);
+    EXPECT_EQ(remaining(), 3);
+    game->wait(4);
+    EXPECT_EQ(heard(ROUND_UP), 1);
+}
+
+TEST_F(HudTest, ExactlyTheRequiredGemsFillTheMeter) {
+    play({});
+    int fills = 0;
+    for (const int required : {9, 15, 24, 30}) {
+        SCOPED_TRACE(required);
+        for (int gem = 1; gem < required; ++gem)
+            appBroadcast(INCREMENT_BAR, 1.0 / required);
+        game->wait(3);
+        EXPECT_EQ(heard(FILL_COUNT), fills);
+
+        appBroadcast(INCREMENT_BAR, 1.0 / required);
+        // Lost, since the meter is full.
+        appBroadcast(INCREMENT_BAR, 0.9);
+        game->wait(3);
+        EXPECT_EQ(heard(FILL_COUNT), ++fills);
+    }
+    EXPECT_EQ(heard(TRIGGER_BOARD_EVENT), fills);
+    EXPECT_EQ(heard(events::GutterWolf::BEGIN_PATROL), fills);
+}
+
+TEST_F(HudTest, AFillThatEndsAfterTheLastGemDoesNotFireTheMeter) {
+    play({});
+    appBroadcast(INCREMENT_BAR, 0.5);
+    game->wait(1);
+    EXPECT_FALSE(appBroadcast(BAR_FILL_COMPLETE));
+    appBroadcast(INCREMENT_BAR, 0.5);
+    game->wait(0.7);
+    EXPECT_EQ(heard(FILL_COUNT), 0);
+
+    game->wait(4);
+    EXPECT_EQ(heard(FILL_COUNT), 1);
+    EXPECT_TRUE(appBroadcast(BAR_FILL_COMPLETE));
+}
+
+TEST_F(HudTest, AFullMeterStartsTheBonusGameOnALastLevelAndNothingAfterTheRoundUp) {
+    play({.level = 5});
+    appBroadcast(INCREMENT_BAR, 1.0);
+    game->wait(2.5);
+    EXPECT_EQ(heard(ACTIVE_SCRUMBLE), 1);
+    EXPECT_EQ(heard(TRIGGER_BOARD_EVENT), 0);
+
+    play({});
+    catchMice(MICE_TO_WIN);
+    appBroadcast(INCREMENT_BAR, 1.0);
+    game->wait(2.5);
+    EXPECT_EQ(heard(FILL_COUNT), 0);
+}
+
+TEST_F(HudTest, APowerupIsOfferedWhenOutOfStockAndIgnoredAfterTheLastMove) {
+    play({.moves = 1});
+    progress().powerups.setPowerupQuantity(Powerups::POWERUP_IG_A, 2);
+    progress().powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 0);
+    appBroadcast(events::Hud::USE_POWERUP_B);
+    EXPECT_EQ(heard(events::Game::PURCHASE_POWERUP), 1);
+
+    appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+    appBroadcast(events::Hud::USE_POWERUP_A);
+    EXPECT_EQ(progress().powerups.getPowerupQuantity(Powerups::POWERUP_IG_A), 2);
+}
+
+} // namespace

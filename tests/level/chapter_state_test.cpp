@@ -1,0 +1,214 @@
+#include "core/state.h"
+#include "engine/runtime.h"
+#include "events/border.h"
+#include "events/game.h"
+#include "events/gem_manager.h"
+#include "support/level_test.h"
+
+using namespace events::ChapterState;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+class ChapterStateTest : public LevelTest {
+protected:
+    void enterLoadingScreen() {
+        prepare({});
+        progress().toggleStoryboard(CHAPTER);
+        game->recordEvents();
+        Game::setState(CHAPTER, {.level = 3});
+    }
+    static void spendMove() { appBroadcast(events::MoveCounter::DECREMENT_MOVE); }
+    static State& level() { return *appBroadcast(events::Game::GET_STATE).orNull(); }
+};
+
+TEST_F(ChapterStateTest, GoesOnWithoutATapAndCannotBePausedOrFailedWhileLoading) {
+    enterLoadingScreen();
+    game->wait(10);
+    game->back();
+    EXPECT_FALSE(appBroadcast(GET_CHAPTER_ID).answered());
+    EXPECT_THAT(game->texts(), Not(Contains("GAME PAUSED")));
+
+    Game::setState(CHAPTER, {.level = 3});
+    EXPECT_EQ(record().tries, 0);
+    game->waitUntil("play", [&] { return heard(events::GemManager::START_GAME) == 1; }, 22);
+}
+
+TEST_F(ChapterStateTest, APauseDuringTheGoTextHoldsPlayUntilTheResume) {
+    enterLoadingScreen();
+    game->waitUntil("the go text", [&] { return testing::Value(game->texts(), Contains("GO!")); });
+    game->back();
+    game->wait(3);
+    EXPECT_EQ(heard(events::GemManager::START_GAME), 0);
+    EXPECT_FALSE(progress().wasPlaying);
+
+    game->back();
+    EXPECT_EQ(heard(events::GemManager::START_GAME), 1);
+}
+
+TEST_F(ChapterStateTest, StaysPausedAfterATripToTheBackgroundAndLosesNoTime) {
+    play({.time = 60});
+    game->background();
+    game->wait(20);
+    game->foreground();
+    game->wait(5);
+    EXPECT_TRUE(paused());
+
+    game->tapText("continue");
+    game->wait(0.2);
+    EXPECT_FALSE(paused());
+    EXPECT_GE(remaining(), 59);
+}
+
+TEST_F(ChapterStateTest, ShootsTheMovesLeftAtTheBoardOnceTheObjectiveIsComplete) {
+    play({.moves = 8});
+    catchMice(MICE_TO_WIN);
+    waitForSummary();
+
+    EXPECT_EQ(remaining(), 0);
+    EXPECT_EQ(heard(ROUND_UP), 0);
+    EXPECT_GE(heard(events::ObjectiveManager::LINE_CRASH) + heard(events::ObjectiveManager::BONUS_BOMB), 1);
+    // Three of the eight explode, and pay twice.
+    EXPECT_GE(record().bestScore, 3 * 2 * 1000);
+    EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
+}
+
+TEST_F(ChapterStateTest, ATimedLevelIsPlayedToItsEnd) {
+    play({.time = 12});
+    catchMice(MICE_TO_WIN);
+    game->wait(10);
+    EXPECT_FALSE(appBroadcast(ROUND_COMPLETE));
+    waitForSummary();
+    EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
+}
+
+TEST_F(ChapterStateTest, RoundsUpOnceAndWinsHoweverLateTheObjectiveIsCompleted) {
+    for (const bool withTheClosingCoins : {false, true}) {
+        SCOPED_TRACE(withTheClosingCoins);
+        play({.moves = 1, .level = withTheClosingCoins ? 2 : 3});
+        Object listener;
+        spendMove();
+        if (withTheClosingCoins)
+            Broadcaster::addAppListener(SET_GAME_FINISHED, &listener, [] { catchMice(MICE_TO_WIN); });
+        else
+            catchMice(MICE_TO_WIN);
+
+        waitForSummary();
+        game->wait(6);
+        EXPECT_EQ(heard(SET_GAME_FINISHED), 1);
+        EXPECT_EQ(heard(SHOW_SUMMARY), 1);
+        EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
+    }
+}
+
+TEST_F(ChapterStateTest, TheLastMoveIsJudgedOnlyWhenTheWalkerHasArrived) {
+    play({.moves = 1});
+    appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, 15);
+    spendMove();
+    game->waitUntil("the round-up", [] { return static_cast<bool>(appBroadcast(ROUND_COMPLETE)); });
+    EXPECT_EQ(heard(events::ObjectiveManager::BORDER_STEPS), 15);
+}
+
+TEST_F(ChapterStateTest, AWinIsSavedWithItsRewardsBeforeTheSummaryAndCostsNoLife) {
+    ChapterLevel& rules = prepare({.moves = 1, .level = 5});
+    // Enough for two player levels at once.
+    rules.getMainObjective()->stars = 7;
+    const int coins = progress().coins;
+    enter();
+    catchMice(MICE_TO_WIN);
+    waitForSummary();
+    const int earned = progress().coins - coins;
+    EXPECT_GE(earned, 100 + 150);
+
+    game->back();
+    EXPECT_FALSE(paused());
+
+    crashAndRestart();
+    EXPECT_EQ(progress().life, SaveProgress::MAX_LIFES);
+    EXPECT_EQ(progress().coins, coins + earned);
+    EXPECT_EQ(progress().getChapter("ChapterWonderland21")->state(), LevelRecordState::OPEN);
+}
+
+TEST_F(ChapterStateTest, OnlyAPlayThatIsNotWonCountsAsFailed) {
+    play({.moves = 1});
+    catchMice(MICE_TO_WIN - 1);
+    spendMove();
+    waitForSummary();
+    EXPECT_TRUE(record().saveObjectives.empty());
+
+    for (int wins = 0; wins < 2; ++wins) {
+        enter();
+        catchMice(MICE_TO_WIN);
+        waitForSummary();
+        record().bestScore = 1'000'000;
+    }
+    enter();
+    EXPECT_EQ(Game::saveManager().getTotalLevelFail(levelId), 1);
+    EXPECT_EQ(record().tries, 1);
+}
+
+TEST_F(ChapterStateTest, GivingUpCostsExactlyOneLifeWheneverTheAppIsClosed) {
+    int lives = SaveProgress::MAX_LIFES;
+    for (const double secondsOnQuitScreen : {0.0, 1.0, 2.0}) {
+        SCOPED_TRACE(secondsOnQuitScreen);
+        play({});
+        game->wait(2);
+        if (secondsOnQuitScreen > 0) {
+            game->back();
+            game->tapText("quit round");
+            game->wait(secondsOnQuitScreen);
+            game->back();
+            EXPECT_TRUE(paused());
+        }
+        runtime().quit();
+        crashAndRestart();
+        EXPECT_EQ(progress().life, --lives);
+    }
+}
+
+TEST_F(ChapterStateTest, TheLastLifeCannotBeSpentOnARestart) {
+    play({});
+    for (const int lives : {2, 1}) {
+        Game::saveManager().setLife(lives);
+        game->back();
+        EXPECT_EQ(testing::Value(game->texts(), Contains("RESTART ROUND")), lives > 1);
+        game->back();
+    }
+}
+
+TEST_F(ChapterStateTest, TheLatestOrderDecidesWhetherAMaskShows) {
+    play({});
+    game->wait(1);
+    auto* holder = level().add<Sprite>();
+
+    appBroadcast(SHOW_CHAPTER_MASK, holder);
+    appBroadcast(HIDE_CHAPTER_MASK, holder);
+    game->wait(0.5);
+    EXPECT_EQ(holder->numChildren(), 0);
+
+    appBroadcast(SHOW_CHAPTER_MASK, holder);
+    game->wait(0.5);
+    appBroadcast(HIDE_CHAPTER_MASK, holder);
+    game->wait(0.2);
+    appBroadcast(SHOW_CHAPTER_MASK, holder, 0, 0.46);
+    // Meant for the overlay, where the mask is not.
+    appBroadcast(HIDE_CHAPTER_MASK);
+    game->wait(0.5);
+    ASSERT_EQ(holder->numChildren(), 1);
+    EXPECT_NEAR(holder->getChildAt(0)->alpha, 0.46, 1e-6);
+}
+
+TEST_F(ChapterStateTest, OverlappingShakesLeaveTheLevelInItsPlace) {
+    play({});
+    appBroadcast(SHAKE_SCREEN2, 4);
+    for (int i = 0; i < 3; ++i) {
+        appBroadcast(SHAKE_SCREEN);
+        game->step(3);
+        EXPECT_NE(level().position(), Point{});
+    }
+    game->wait(1);
+    EXPECT_EQ(level().position(), Point{});
+}
+
+} // namespace
