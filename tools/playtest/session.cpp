@@ -30,6 +30,10 @@ Session::Session(const platform::Options& options) : m_machine(platform::Platfor
     platform::clearLog();
 }
 
+Session::~Session() {
+    Broadcaster::instance().observer = nullptr;
+}
+
 void Session::start() {
     m_game.emplace();
     waitUntil("the start-up", [this] { return m_game->root().started(); });

@@ -22,6 +22,7 @@ public:
 
     // Only makes the machine, whose device, settings and files can then be prepared.
     explicit Session(const platform::Options& options = {});
+    ~Session();
 
     platform::Platform& machine() { return m_machine; }
     // Starts the game, and runs until the main menu is entered.
