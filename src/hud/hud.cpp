@@ -32,7 +32,7 @@ struct TopLayout {
 // clang-format off
 constexpr PerDevice<TopLayout> LAYOUT{
     //         score      highlight   button A   button B   counter
-    .phone =  {{324, 15}, {320, -15}, {203, 30}, {436, 30}, {85, 15}},
+    .phone =  {{324, 15}, {320, -15}, {203, 30}, {436, 30}, {85, 17}},
     .tablet = {{516, 15}, {512, -15}, {765, 27}, {815, 42}, {140, 22}},
 };
 // clang-format on

@@ -32,7 +32,8 @@ TEST_F(ChapterStateTest, GoesOnWithoutATapAndCannotBePausedOrFailedWhileLoading)
 
     Game::setState(CHAPTER, {.level = 3});
     EXPECT_EQ(record().tries, 0);
-    game->waitUntil("play", [&] { return heard(events::GemManager::START_GAME) == 1; }, 22);
+    game->waitUntil(
+        "play", [&] { return heard(events::GemManager::START_GAME) == 1; }, 22);
 }
 
 TEST_F(ChapterStateTest, APauseDuringTheGoTextHoldsPlayUntilTheResume) {
@@ -104,10 +105,16 @@ TEST_F(ChapterStateTest, RoundsUpOnceAndWinsHoweverLateTheObjectiveIsCompleted) 
 
 TEST_F(ChapterStateTest, TheLastMoveIsJudgedOnlyWhenTheWalkerHasArrived) {
     play({.moves = 1});
-    appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, 15);
+    bool stopped = false;
+    Object walker;
+    Broadcaster::addAppListener(events::BorderCharacter::IS_STOPPED, &walker, [&] { return stopped; });
     spendMove();
-    game->waitUntil("the round-up", [] { return static_cast<bool>(appBroadcast(ROUND_COMPLETE)); });
-    EXPECT_EQ(heard(events::ObjectiveManager::BORDER_STEPS), 15);
+    game->wait(5);
+    EXPECT_FALSE(appBroadcast(ROUND_COMPLETE));
+
+    stopped = true;
+    game->wait(0.2);
+    EXPECT_TRUE(appBroadcast(ROUND_COMPLETE));
 }
 
 TEST_F(ChapterStateTest, AWinIsSavedWithItsRewardsBeforeTheSummaryAndCostsNoLife) {

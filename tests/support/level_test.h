@@ -4,6 +4,7 @@
 #include "events/chapter_state.h"
 #include "events/counters.h"
 #include "events/objective_manager.h"
+#include "level/chapter_state.h"
 #include "models/level/level_definitions.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
@@ -11,8 +12,8 @@
 
 #include <algorithm>
 
-// A level of the whole game whose rules the test sets. Its objectives count mice, of which there are none, so only the
-// test makes progress.
+// A level of the whole game whose rules the test sets. It has no story characters, and its objectives count mice, of
+// which there are none, so only the test makes progress.
 class LevelTest : public GameTest {
 protected:
     static constexpr const char* CHAPTER = "ChapterWonderland1";
@@ -28,7 +29,12 @@ protected:
     ChapterLevel& prepare(const Rules& rules) {
         start().loginAsGuest();
         levelId = CHAPTER + std::to_string(rules.level);
-        ChapterLevel& level = Game::saveManager().getLevelDefinitions(levelId)->chapterLevel;
+        registerChapter<ChapterState>({.id = CHAPTER});
+        LevelDefinitions& file = *Game::saveManager().getLevelDefinitions(levelId);
+        for (Slot& slot : file.spacePoints.borderSpace.slot)
+            slot.type = SpacePoints::EMPTY;
+
+        ChapterLevel& level = file.chapterLevel;
         level.moves = rules.moves;
         level.time = rules.time;
         level.tutorialTrigger.clear();

@@ -4,6 +4,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/textures/render_texture.h"
+#include "engine/textures/shapes.h"
 #include "hud/bottom/bottom_hud_bar.h"
 #include "services/game.h"
 #include "services/level.h"
@@ -19,6 +20,8 @@ constexpr double BANNER_DELAY = 0.5;
 constexpr double CURTAINS_STAY = 3.6;
 constexpr double HOLD_TIME = 3.5;
 constexpr double GLARE_SCALE = 7;
+constexpr double PLATE_MARGIN = 24;
+constexpr ShapeStyle PLATE{.fill = 0x33204A, .borderThickness = 3, .border = 0xF5BE4A};
 
 // Positions are from the middle of the stage.
 constexpr double BANNER_Y = -65;
@@ -29,7 +32,7 @@ struct BarLayout {
     Point home;
     double titleWidth;
 };
-constexpr PerDevice<BarLayout> LAYOUT{.phone = {0.82, {16, 455}, 600}, .tablet = {1, {6, 352}, 800}};
+constexpr PerDevice<BarLayout> LAYOUT{.phone = {0.82, {16, 455}, 550}, .tablet = {1, {6, 352}, 800}};
 
 // The banner that pops up with a glare and slowly shrinks.
 class MainObjectiveAnimation : public SpriteComponent {
@@ -54,7 +57,7 @@ class MainObjectiveAnimation : public SpriteComponent {
 
     // One picture in place of a ribbon, a title and every letter of a caption.
     Texture drawBanner() {
-        const double middle = LAYOUT->titleWidth / 2 + 10;
+        const double middle = LAYOUT->titleWidth / 2 + PLATE_MARGIN + 10;
         auto* group = make<Sprite>();
         auto* ribbon = group->add<Image>(Game::assets().getTexture("ui_blue_banner_1"));
         ribbon->x = middle - ribbon->width() / 2;
@@ -62,8 +65,15 @@ class MainObjectiveAnimation : public SpriteComponent {
             group->add<CurvedText>(upperPhrase("objectivesCompleteThis"), Styles::yellowOrangeBanner, 1400, -8, 8);
         caption->centerPivot();
         caption->setPosition(middle, 38);
-        group->add<TextField>(LAYOUT->titleWidth, 100, upperPhrase("mainObjective"), Styles::smallBlueGreen)
-            ->centeredAt(middle, 115);
+        auto* title =
+            group->add<TextField>(LAYOUT->titleWidth, 70, upperPhrase("mainObjective"), Styles::smallBlueGreen)
+                ->centeredAt(middle, 120);
+
+        // The gems would show through the letters.
+        auto* plate = make<Image>(roundedRectTexture(title->textBounds().width + 2 * PLATE_MARGIN, 76, 24, PLATE));
+        plate->centerPivot();
+        plate->setPosition(title->position());
+        group->addChildAt(plate, 0);
 
         RenderTexture banner(2 * middle, group->bounds().bottom());
         banner.draw(*group);

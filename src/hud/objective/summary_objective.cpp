@@ -42,6 +42,8 @@ constexpr double TEXT_Y = -2;
 constexpr double MAIN_TEXT_Y = -12;
 constexpr double MAIN_ICON_Y = -8;
 constexpr double LIMIT_LINE_Y = 16;
+// Keeps the words readable where the fill has reached them.
+constexpr GlowFilter OUTLINE{.color = 0x24143A, .blurX = 4, .blurY = 4, .strength = 6};
 
 constexpr double LIVE_FILL_TIME = 0.3;
 constexpr double SILENT_FILL = 0.05;
@@ -112,8 +114,10 @@ void SummaryObjective::buildStars() {
 
 void SummaryObjective::buildDescription(const std::string& limit) {
     const std::string text = describeObjective(m_objective);
-    const double size = utf8::length(text) > LONG_TEXT ? LONG_TEXT_SIZE : SHORT_TEXT_SIZE;
-    m_description = m_content->add<TextField>(text, Styles::mainObjective.withSize(size))->autoSized(AutoSize::NONE);
+    TextFieldStyle lettering =
+        Styles::mainObjective.withSize(utf8::length(text) > LONG_TEXT ? LONG_TEXT_SIZE : SHORT_TEXT_SIZE);
+    lettering.nativeFilters.push_back(OUTLINE);
+    m_description = m_content->add<TextField>(text, lettering)->autoSized(AutoSize::NONE);
     m_description->setWidth(std::min(m_description->width() + TEXT_MARGIN, MAX_TEXT_WIDTH));
     if (limit.empty()) {
         m_description->centeredAt(0, TEXT_Y);
@@ -121,7 +125,7 @@ void SummaryObjective::buildDescription(const std::string& limit) {
     }
 
     m_description->centeredAt(0, MAIN_TEXT_Y);
-    const TextFieldStyle style{.size = 20, .nativeFilters = {DropShadowFilter{.distance = 1, .blurX = 2, .blurY = 2}}};
+    const TextFieldStyle style{.size = 20, .nativeFilters = {OUTLINE}};
     m_limitLine = m_content->add<TextField>(300, 50, limit, style)->centeredAt(0, LIMIT_LINE_Y);
 }
 

@@ -41,7 +41,6 @@ void LevelOpening::makeRoomForTutorial() {
 }
 
 void LevelOpening::showMainObjectiveScreen(bool fast) {
-    // A tutorial that is played in the middle of a level asks again when it ends.
     if (std::exchange(m_shown, true))
         return;
 
