@@ -15,4 +15,9 @@ inline constexpr Event<bool()> IN_PROGRESS{"TutorialManager.IN_PROGRESS"};
 inline constexpr Event<std::vector<std::vector<std::string>>()> GET_GEM_TABLE{"TutorialManager.GET_GEM_TABLE"};
 inline constexpr Event<const SpawnOdds*()> GET_SPAWN_ODDS{"TutorialManager.GET_SPAWN_ODDS"};
 
+// True for as long as the boss tutorial's state lives, also while it waits between its steps.
+inline constexpr Event<bool()> IS_BOSS_TUTORIAL{"TutorialManager.IS_BOSS_TUTORIAL"};
+// The current tutorial has ended.
+inline constexpr Event<void()> CLEAR_TUTORIAL_STATE{"TutorialManager.CLEAR_TUTORIAL_STATE"};
+
 } // namespace events::TutorialManager
