@@ -11,5 +11,24 @@ inline constexpr Event<void(double x, double y)> BONUS_MATCH{"Bonus.BONUS_MATCH"
 // The story characters leave and return.
 inline constexpr Event<void()> POOF_OUT_CHARACTER{"Bonus.POOF_OUT_CHARACTER"};
 inline constexpr Event<void()> POOF_IN_CHARACTER{"Bonus.POOF_IN_CHARACTER"};
+// The phrase, not its key.
+inline constexpr Event<std::string()> GET_BONUS_TITLE{"Bonus.GET_BONUS_TITLE"};
+// Less than five seconds remain.
+inline constexpr Event<void()> PLAY_TIME_WARNING{"Bonus.PLAY_TIME_WARNING"};
 
 } // namespace events::Bonus
+
+namespace events::BonusCharacter {
+
+// Takes one of the boss's state ids.
+inline constexpr Event<void(std::string state)> SET_STATE{"BonusCharacter.SET_STATE"};
+inline constexpr Event<int()> GET_HEALTH{"BonusCharacter.GET_HEALTH"};
+
+} // namespace events::BonusCharacter
+
+namespace events::BonusSplashScreen {
+
+// The last socket has been filled.
+inline constexpr Event<void()> GOAL_COMPLETE{"BonusSplashScreen.GOAL_COMPLETE"};
+
+} // namespace events::BonusSplashScreen

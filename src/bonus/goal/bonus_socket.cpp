@@ -1,0 +1,62 @@
+#include "bonus/goal/bonus_socket.h"
+
+#include "border/scenery.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/random.h"
+#include "services/board_geometry.h"
+#include "services/game.h"
+
+namespace {
+
+// Gem pictures are drawn this far below their middle, which their cells make up for.
+constexpr double GEM_DROP = 8;
+constexpr double GEM_SIZE = 46;
+constexpr double SHADOW_SCALE = 0.72;
+constexpr Color SHADOW_TINT = 0x8A6BB0;
+constexpr double SHAKE_REACH = 20;
+
+} // namespace
+
+Image* BonusSocket::makeGem(Object& owner, const std::string& gemName) {
+    Image* gem = scenery::image(owner, "gem_" + gemName);
+    gem->pivotY += GEM_DROP;
+    return gem;
+}
+
+BonusSocket::BonusSocket(std::string gemName) : m_gemName(std::move(gemName)) {
+    addChild(scenery::image(*this, "bonusSocket"));
+    Image* shadow = addGem();
+    shadow->setScale(shadow->scaleX * SHADOW_SCALE);
+    shadow->setColor(SHADOW_TINT);
+    shadow->alpha = 0.55;
+}
+
+Image* BonusSocket::addGem() {
+    Image* gem = addChild(makeGem(*this, m_gemName));
+    gem->setScale(GEM_SIZE / BoardGeometry::TABLE_SHIFT());
+    return gem;
+}
+
+void BonusSocket::fillSocket() {
+    dropGem().run(*this);
+}
+
+Script BonusSocket::dropGem() {
+    Juggler& clock = Level::juggler();
+    Image* gem = addGem();
+    const double restingScale = gem->scaleX;
+    gem->setScale(5);
+    gem->alpha = 0.3;
+    co_await tween(clock, gem, 0.2).scaleTo(restingScale).fadeTo(1).ease(Ease::IN);
+
+    for (DisplayObject* child : children())
+        child->visible = child == gem;
+    add<ParticleEmitter>(Game::assets().getParticleConfig("fx_bonus_socketSwitch"),
+                         Game::assets().getTexture("particle_star_white"), clock)
+        ->burst(0.1);
+    scenery::playSfx(QVRSoundManager::SFX_SHATTER_4);
+    gem->x = randomReal(-SHAKE_REACH, SHAKE_REACH);
+    gem->y = randomReal(-SHAKE_REACH, SHAKE_REACH);
+    tween(clock, gem, 0.5).moveTo(0, 0).ease(Ease::OUT_ELASTIC);
+}
