@@ -13,8 +13,8 @@ namespace bonus_rules {
 namespace {
 
 constexpr std::string_view VILLAINS_CHAPTERS[] = {
-    "ChapterWonderland5", "ChapterWonderland6", "ChapterOz1",      "ChapterOz5",         "ChapterOz6",
-    "ChapterDracula1",    "ChapterDracula2",    "ChapterDracula3", "ChapterDracula4",    "ChapterDracula5",
+    "ChapterWonderland5", "ChapterWonderland6", "ChapterOz1",         "ChapterOz5",        "ChapterOz6",
+    "ChapterDracula1",    "ChapterDracula2",    "ChapterDracula3",    "ChapterDracula4",   "ChapterDracula5",
     "ChapterDracula6",    "ChapterPan5",        "ChapterJungleBook1", "ChapterJungleBook6"};
 
 double setting(std::string_view name) {

@@ -127,7 +127,7 @@ void ChapterState::init() {
     m_effects = make<ScreenEffects>(*this);
     m_hud = make<Hud>(level.time, level.moves);
     m_pause = make<LevelPause>(m_levelDefinitions.chapterLevel.getObjectiveItems());
-    m_bonusInterlude = make<BonusInterlude>(*m_hud);
+    m_bonusInterlude = make<BonusInterlude>(*this, *m_hud, m_chapterId, m_levelDefinitions.bonusConfig);
     answerQueries();
     answerCommands();
 

@@ -40,15 +40,15 @@ TextField* makeText(Object& owner, double width, double height, std::string text
 
 void BonusSplashScreen::awake() {
     SpriteComponent::awake();
-    m_gemName = bonus_rules::gemName(*appBroadcast(events::ChapterState::GET_CHAPTER_ID));
-    m_socketCount = bonus_rules::socketCount(*appBroadcast(events::BonusCharacter::GET_HEALTH));
+    m_gemName = bonus_rules::gemName(*appBroadcast(events::ChapterState::GET_CHAPTER_ID).value());
+    m_socketCount = bonus_rules::socketCount(*appBroadcast(events::BonusCharacter::GET_HEALTH).value());
     m_splash = add<Sprite>();
     m_splash->setPosition(Constants::center());
 }
 
 Script BonusSplashScreen::playIntro() {
     Juggler& clock = Level::juggler();
-    const std::string titleText = utf8::upper(*appBroadcast(events::Bonus::GET_BONUS_TITLE));
+    const std::string titleText = utf8::upper(*appBroadcast(events::Bonus::GET_BONUS_TITLE).value());
     TextField* title = makeText(*this, Constants::GameWidth() - 20, 50, titleText, Styles::whiteBlack.withSize(38));
     m_splash->addChild(title)->setScale(0.4);
     co_await tween(clock, title, 0.2).scaleTo(0.95).ease(Ease::OUT);

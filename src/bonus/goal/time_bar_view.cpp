@@ -56,8 +56,8 @@ BonusTimeBarContainer::BonusTimeBarContainer(int duration) : m_duration(duration
 }
 
 void BonusTimeBarContainer::addFrame() {
-    auto* backer = make<Scale9Image>(Level::assets().getTexture("bonusMeter_backer"), BACKER_GRID, BACKER_SIZE.x,
-                                     BACKER_SIZE.y);
+    auto* backer =
+        make<Scale9Image>(Level::assets().getTexture("bonusMeter_backer"), BACKER_GRID, BACKER_SIZE.x, BACKER_SIZE.y);
     backer->centerPivot();
     backer->y = BACKER_Y;
     backer->rotation = -PI / 2;

@@ -1,5 +1,7 @@
 #include "level/parts/bonus_interlude.h"
 
+#include "bonus/bonus.h"
+#include "bonus/bonus_rules.h"
 #include "events/bonus.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
@@ -9,13 +11,27 @@
 #include "events/objective_bar.h"
 #include "events/toto.h"
 #include "hud/hud.h"
+#include "platform/log.h"
 
-BonusInterlude::BonusInterlude(Hud& hud) : m_hud(hud) {
+BonusInterlude::BonusInterlude(Sprite& level, Hud& hud, std::string chapterId, const std::optional<BonusConfig>& config)
+    : m_level(level), m_hud(hud), m_chapterId(std::move(chapterId)), m_config(config) {
+    addAppListener(events::ChapterState::ACTIVE_SCRUMBLE, &BonusInterlude::begin);
     addAppListener(events::ChapterState::GET_SCRUMBLE_ACTIVE, &BonusInterlude::active);
     addAppListener(events::ChapterState::DEACTIVATE_SCRUMBLE, &BonusInterlude::end);
 }
 
+bool BonusInterlude::active() const {
+    return m_bonus.get() != nullptr;
+}
+
 void BonusInterlude::begin() {
+    if (m_won || active())
+        return;
+    if (const std::optional<std::string> fault = bonus_rules::faultOf(m_config)) {
+        platform::logErrorOnce("the bonus game of " + m_chapterId + " is skipped: " + *fault);
+        return;
+    }
+
     appBroadcast(events::HourGlass::STOP_CLOCK);
     appBroadcast(events::MoveCounter::SET_ACTIVE, false);
     appBroadcast(events::Hud::HIDE_HUD);
@@ -23,14 +39,17 @@ void BonusInterlude::begin() {
     appBroadcast(events::GemManager::DISABLE_TABLE);
     appBroadcast(events::Bonus::POOF_OUT_CHARACTER);
 
-    m_scrubleActive = true;
+    m_bonus = m_level.add<Bonus>(m_chapterId, *m_config);
+    m_bonus->showIntro();
     m_hud.touchable = false;
     appBroadcast(events::Gem::ACTIVE_SCRUMBLE);
 }
 
 void BonusInterlude::end() {
-    if (!std::exchange(m_scrubleActive, false))
+    if (!active())
         return;
+    m_won = m_bonus->win;
+    m_bonus.destroy();
     m_hud.touchable = true;
 
     appBroadcast(events::Gem::DEACTIVATE_SCRUMBLE);

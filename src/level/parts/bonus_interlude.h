@@ -1,22 +1,29 @@
 #pragma once
 
 #include "core/component.h"
+#include "models/level/bonus_config.h"
 
+class Bonus;
 class Hud;
 
 // Sets the level's own play aside for the bonus game, and takes it up again afterwards.
 class BonusInterlude : public Actor<> {
 public:
-    explicit BonusInterlude(Hud& hud);
+    BonusInterlude(Sprite& level, Hud& hud, std::string chapterId, const std::optional<BonusConfig>& config);
 
     Signal<> ended;
 
-    bool active() const { return m_scrubleActive; }
-    void begin();
+    bool active() const;
 
 private:
+    void begin();
     void end();
 
+    Sprite& m_level;
     Hud& m_hud;
-    bool m_scrubleActive = false;
+    const std::string m_chapterId;
+    const std::optional<BonusConfig>& m_config;
+    Handle<Bonus> m_bonus;
+    // A lost bonus game comes again, and a won one never.
+    bool m_won = false;
 };

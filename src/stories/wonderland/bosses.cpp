@@ -1,6 +1,7 @@
 #include "bonus/bonus_character.h"
 #include "border/scenery.h"
 #include "engine/particles/particle_emitter.h"
+#include "services/constants.h"
 #include "stories/wonderland/parts.h"
 
 namespace wonderland {

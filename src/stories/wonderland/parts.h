@@ -4,6 +4,7 @@
 namespace wonderland {
 
 void registerBorderItems();
+void registerBosses();
 void registerGardenElements();
 void registerPowerupShows();
 

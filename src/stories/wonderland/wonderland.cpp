@@ -91,6 +91,7 @@ void registerBook() {
     registerChapter<ChapterWonderland5>({"ChapterWonderland5", QVRSoundManager::MUSIC_WONDERLAND_5});
     registerChapter<ChapterWonderland6>({"ChapterWonderland6", QVRSoundManager::MUSIC_WONDERLAND_6});
     registerBorderItems();
+    registerBosses();
     registerGardenElements();
     registerPowerupShows();
 }
