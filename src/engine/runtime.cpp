@@ -110,8 +110,11 @@ void Runtime::movePointer(const InputEvent& event) {
 }
 
 int Runtime::draw() {
+    return draw(window().renderer());
+}
+
+int Runtime::draw(platform::Renderer& renderer) {
     const auto [scale, area] = viewport();
-    platform::Renderer& renderer = window().renderer();
     renderer.setTarget(nullptr);
     renderer.clear(BLACK, 1);
 

@@ -39,6 +39,7 @@ public:
     void handle(const platform::InputEvent& event);
     // Draws the stage and says how many draw calls that took. Nothing shows until the renderer presents it.
     int draw();
+    int draw(platform::Renderer& renderer);
     platform::Bitmap screenshot();
 
     // Plays in real time until quit.

@@ -27,6 +27,8 @@ struct Options {
     // Lists the fifth book, which the shipped configuration leaves out.
     bool allBooks = false;
     std::optional<uint64_t> seed;
+    // A simulated machine whose every frame will be drawn loads pictures ahead, as a real one does.
+    bool watched = false;
 };
 
 // Teaches a command line the flags that the game and the playtests share.

@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 #include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -39,10 +40,12 @@ std::string userFolder(const char* variable, const char* belowHome) {
     return (folder.empty() ? environment("HOME") + belowHome : folder) + "/orbelline";
 }
 
-// Programs lie in build/<preset>, and all of them share build/content.
+// Programs lie in build/<preset>, and all of them share build/content. An installed one lies in bin.
 std::string contentBesideProgram() {
     const SdlOwned<char> folder(SDL_GetBasePath(), SDL_free);
-    return std::string(folder ? folder.get() : "") + "../content";
+    const std::string parent = std::string(folder ? folder.get() : "") + "../";
+    const std::string installed = parent + "share/orbelline";
+    return std::filesystem::is_directory(installed + "/app") ? installed : parent + "content";
 }
 
 std::vector<std::string> preferredLanguages() {
@@ -105,7 +108,7 @@ struct Platform::Parts {
     Http http;
     NetworkWatch network{!simulated};
     Notifications notifications;
-    std::unique_ptr<Window> window = simulated ? makeUnseenWindow() : makeDesktopWindow();
+    std::unique_ptr<Window> window = simulated ? makeUnseenWindow(options.watched) : makeDesktopWindow();
     std::unique_ptr<Mixer> mixer = simulated ? nullptr : openSdlMixer();
 };
 

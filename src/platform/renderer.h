@@ -61,6 +61,8 @@ public:
 
     virtual Bitmap readPixels() = 0;
     virtual void present() = 0;
+    // Waits until all that was asked for has been drawn. Only for measuring.
+    virtual void finish() = 0;
 };
 
 } // namespace platform

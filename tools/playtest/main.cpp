@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/log.h"
+#include "playtest/bench.h"
 #include "playtest/levels/level_runs.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
     levels->add_flag("--monkey", runs.settings.monkey, "Add stray touches, pauses and power-ups at random moments");
     levels->add_flag("--obstacles", runs.settings.obstacles, "Play on boards strewn with obstacles and specials");
     levels->callback([&] { passed = playtest::playLevels(options, runs, std::cout); });
+
+    playtest::BenchSettings benchSettings;
+    CLI::App* bench = commandLine.add_subcommand("bench", "Measures speed and memory, and prints a JSON object");
+    bench->add_option("level", benchSettings.level, "The level to play")->capture_default_str();
+    bench->add_option("--levels", benchSettings.levelsBefore, "Levels to play first, to see whether memory grows");
+    bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });
 
     try {
         CLI11_PARSE(commandLine, argc, argv);

@@ -45,7 +45,7 @@ double Session::seconds() const {
 
 void Session::step(int frames) {
     for (int i = 0; i < frames && !runtime().hasQuit(); ++i)
-        runtime().step();
+        frameRunner ? frameRunner() : runtime().step();
 }
 
 void Session::wait(double seconds) {

@@ -28,6 +28,9 @@ public:
     // Starts the game, and runs until the main menu is entered.
     void start();
 
+    // If set, it is what runs each frame, and must step the runtime.
+    Callback frameRunner;
+
     // Since the start, the time in the background included.
     double seconds() const;
     // Time stands still once the game has quit.

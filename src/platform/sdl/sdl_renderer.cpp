@@ -160,6 +160,12 @@ Bitmap SdlRenderer::readPixels() {
     return bitmap;
 }
 
+void SdlRenderer::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void SdlRenderer::present() {
     if (m_backBuffer)
         SDL_RenderFlush(m_renderer.get());

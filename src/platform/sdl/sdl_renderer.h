@@ -25,6 +25,7 @@ public:
               std::span<const int> indices) override;
     Bitmap readPixels() override;
     void present() override;
+    void finish() override;
 
 private:
     std::unique_ptr<GpuTexture> create(int access, int width, int height);

@@ -8,6 +8,6 @@ namespace platform {
 std::unique_ptr<Window> makeDesktopWindow();
 
 // A window that needs no display and hears no input. It opens at the stage's own size.
-std::unique_ptr<Window> makeUnseenWindow();
+std::unique_ptr<Window> makeUnseenWindow(bool watched);
 
 } // namespace platform

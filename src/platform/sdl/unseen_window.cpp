@@ -27,6 +27,8 @@ SdlRenderer& offscreenRenderer() {
 
 class UnseenWindow : public Window {
 public:
+    explicit UnseenWindow(bool watched) : m_watched(watched) {}
+
     void open(int stageWidth, int stageHeight) override { resize(stageWidth, stageHeight); }
 
     void resize(int width, int height) override {
@@ -37,7 +39,7 @@ public:
 
     int pixelWidth() const override { return m_width; }
     int pixelHeight() const override { return m_height; }
-    bool visible() const override { return false; }
+    bool visible() const override { return m_watched; }
 
     Renderer& renderer() override {
         if (!m_hasBackBuffer)
@@ -49,6 +51,7 @@ public:
     std::vector<InputEvent> takeEvents(double) override { return {}; }
 
 private:
+    bool m_watched;
     int m_width = 1;
     int m_height = 1;
     bool m_hasBackBuffer = false;
@@ -56,8 +59,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Window> makeUnseenWindow() {
-    return std::make_unique<UnseenWindow>();
+std::unique_ptr<Window> makeUnseenWindow(bool watched) {
+    return std::make_unique<UnseenWindow>(watched);
 }
 
 } // namespace platform
