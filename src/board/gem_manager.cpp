@@ -110,9 +110,7 @@ void GemManager::startGame() {
 
 void GemManager::update() {
     m_board->layer.sortChildren(PellarUtils::sortY);
-    if (isBusy())
-        return;
-    if (m_board->tableChanged || (m_board->searchDue && !isTableMoving()))
+    if (!isBusy() && (m_board->tableChanged || (m_board->searchDue && !isTableMoving())))
         scanOrSearch();
     m_board->hints->update();
 

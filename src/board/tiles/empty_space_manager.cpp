@@ -14,13 +14,24 @@ namespace {
 
 // Around the board, for the outline of its outer cells.
 constexpr int MARGIN = 10;
-constexpr double OUTLINE_BLUR = 5;
+// Half of each lies outside the field. The outline is edged with ink, like every other shape in the game.
+constexpr double OUTLINE_BLUR = 9;
+constexpr double INK_BLUR = 13;
+constexpr Color INK = 0x3B2342;
 constexpr double OUTLINE_STRENGTH = 1000;
 constexpr double SHADOW_ALPHA = 0.5;
 
 bool isCutOut(Cell cell) {
     const Gem* gem = appBroadcast(events::GemManager::GET_GEM, cell.column, cell.line).orNull();
     return gem && (gem->type() == GemIds::BLOCK || gem->type() == GemIds::HOLE);
+}
+
+// A solid band just outside the edge of the playing field.
+void drawBand(RenderTexture& backdrop, const Texture& field, Color color, double blur) {
+    FilteredImage band(
+        field,
+        {GlowFilter{.color = color, .blurX = blur, .blurY = blur, .strength = OUTLINE_STRENGTH, .knockout = true}});
+    backdrop.draw(band);
 }
 
 } // namespace
@@ -43,10 +54,8 @@ EmptySpaceManager::EmptySpaceManager(SpriteContainer* container, std::string_vie
         (cutOut ? backdrop : field).draw(square);
     }
 
-    const GlowFilter band{
-        .color = outline, .blurX = OUTLINE_BLUR, .blurY = OUTLINE_BLUR, .strength = OUTLINE_STRENGTH, .knockout = true};
-    FilteredImage fieldOutline(field.texture(), {band});
-    backdrop.draw(fieldOutline);
+    drawBand(backdrop, field.texture(), INK, INK_BLUR);
+    drawBand(backdrop, field.texture(), outline, OUTLINE_BLUR);
 
     auto* image = make<FilteredImage>(backdrop.texture(), Filters{DropShadowFilter{.alpha = SHADOW_ALPHA}});
     image->centerPivot();

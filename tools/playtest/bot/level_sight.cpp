@@ -13,6 +13,7 @@
 #include "models/level/level_definitions.h"
 #include "playtest/sight.h"
 #include "services/board_geometry.h"
+#include "services/level.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -33,9 +34,12 @@ const char* faultOf(const Gem& gem, Cell cell) {
         return "belongs to another cell";
     if (!gem.visible || gem.alpha < 1)
         return "cannot be seen";
-    // One that was swapped in vain is on its way back.
-    if (distance(gem.position(), centerOf(cell)) > BoardGeometry::TABLE_SHIFT() + 1)
-        return "is drawn somewhere else";
+    if (GemIds::isObstacle(gem.type()) && gem.powerup() != Special::NONE)
+        return "is an obstacle with a special";
+    // One that pops in, pulses or was swapped in vain is on its way back.
+    const bool inPlace = gem.position() == centerOf(cell) && gem.scaleX == 1 && gem.scaleY == 1;
+    if (!inPlace && !Level::juggler().containsTweens(&gem))
+        return "is left out of place or out of shape";
     return nullptr;
 }
 

@@ -1,0 +1,195 @@
+#include "board/board_test.h"
+#include "board/play/selection.h"
+#include "events/chapter_state.h"
+#include "events/garden.h"
+#include "events/objective_manager.h"
+
+using namespace events::ObjectiveManager;
+using testing::Contains;
+
+namespace {
+
+class Specials : public BoardTest {
+protected:
+    // Up to the refill, before any gem has fallen.
+    void waitForBlast() {
+        game->wait(0.3);
+        game->waitUntil("the blast's end", [] { return !playtest::runningBoard()->isBusy(); });
+    }
+};
+
+TEST_F(Specials, EachClearsItsOwnShape) {
+    const struct {
+        const char* row;
+        const char* blasted;
+        int paid;
+    } cases[] = {
+        {"r r- b r", "....... ....... ....... ####### ....... ....... .......", 650},
+        {"r r+ b r", ".#..... .#..... .#..... ####### .#..... .#..... .#.....", 650},
+        {". . b o", "....... ....... .###... .###... .###... ....... .......", 500},
+        {"r rx b r", "....... ....... ....... ###.... ....... ....... .......", 1150},
+        {"r rt b r", "....... ....... ....... ###.... ....... ....... .......", 400},
+        // A sweep turns a line crasher that it reaches across itself, and passes a star by.
+        {"r r- b r . * g-", "......# ......# ......# #####.# ......# ......# ......#", 500},
+    };
+    for (const auto& one : cases) {
+        play({one.row, "", "", ""});
+        swap({3, 3}, {2, 3});
+        waitForBlast();
+        EXPECT_EQ(blasted(), one.blasted) << one.row;
+        EXPECT_THAT(payments, Contains(one.paid)) << one.row;
+        EXPECT_EQ(remaining(), MOVES - 1) << one.row;
+    }
+}
+
+TEST_F(Specials, RunsAndBlastsShootAlongTheirLines) {
+    const std::pair<const char*, const char*> cases[] = {{"r r b r", "row0"},
+                                                         {"r r- b r", "row0"},
+                                                         {"r r+ b r", "row0 column1"},
+                                                         // Only from the part of its diagonal that is on the board.
+                                                         {". . b o", "row0 column2 row1 column3"}};
+    for (const auto& [row, expected] : cases) {
+        play({row});
+        std::vector<std::string> lines;
+        Broadcaster::addAppListener(events::GardenManager::HAS_CONTENT, &owner, [&](bool isRow, int index) {
+            lines.push_back((isRow ? "row" : "column") + std::to_string(index));
+            return std::nullopt;
+        });
+        swap({3, 0}, {2, 0});
+        waitForBlast();
+        EXPECT_EQ(strings::join(lines, " "), expected) << row;
+    }
+}
+
+TEST_F(Specials, ALineCrasherInARunOfFourFiresAndStays) {
+    play({". . r", "r r- b r"});
+    swap({2, 1}, {2, 0});
+    waitForBlast();
+    EXPECT_EQ(blasted(), "....... ....... ....... ....... ....... ....... #.#####");
+    EXPECT_EQ(gem({1, 0}).powerup(), Special::LINE_CRASHER);
+}
+
+// The gem touched, at 3,3, leads where the two are alike. The other one fires by itself when the first blast reaches
+// it.
+TEST_F(Specials, TwoSwappedTogetherCombine) {
+    const struct {
+        Drawing pair;
+        Cell selected;
+        const char* blasted;
+        int paid;
+    } cases[] = {
+        {{". . r- b-"}, {2, 3}, "..##... ..##... ..##... ####### ..##... ..##... ..##...", 1000},
+        {{". . r- o"}, {2, 3}, "..#.... ..#.... ####### ####### ####### ..#.... ..#....", 1000},
+        {{". . . r-", ". . . o"}, {3, 4}, "..###.. ..###.. ####### ..###.. ..###.. ..###.. ..###..", 1000},
+        {{". . r- b+"}, {2, 3}, "..##... ..##... ####### ####### ####### ..##... ..##...", 1000},
+        {{". . r+ b+"}, {2, 3}, "..###.. ..###.. ####### ####### ####### ..###.. ..###..", 1000},
+        {{". . . b+ o"}, {4, 3}, "..###.. ..###.. ####### ####### ####### ..###.. ..###..", 1000},
+        {{". . o o"}, {2, 3}, "....... ....... #####.. #####.. #####.. #####.. .......", 1500},
+    };
+    for (auto [board, selected, expected, paid] : cases) {
+        SCOPED_TRACE(board.back());
+        board.insert(board.end(), 3, "");
+        play(board);
+        swap(selected, {3, 3});
+        EXPECT_EQ(remaining(), MOVES - 1);
+        waitForBlast();
+        EXPECT_EQ(blasted(), expected);
+        EXPECT_THAT(payments, Contains(paid));
+        waitForBoard();
+    }
+}
+
+TEST_F(Specials, AHyperStarTakesEveryGemOfItsPartnersKind) {
+    play({"g . . . g", "", "* g . . . O g"});
+    swap({0, 0}, {1, 0});
+    waitForBlast();
+    EXPECT_EQ(blasted(), "....... ....... ....... ....... #...#.. ....... ##...##");
+    EXPECT_THAT(payments, testing::ElementsAre(50, 50, 50, 50));
+    EXPECT_EQ(heard(HYPERSTAR), 1);
+    EXPECT_EQ(heard(events::HourGlass::RESUME_CLOCK), 1);
+}
+
+TEST_F(Specials, AHyperStarSpreadsItsPartnersSpecial) {
+    play({". . . . . . g", "", "", "", "", "", "* g+"});
+    swap({0, 0}, {1, 0});
+    waitForBlast();
+    EXPECT_EQ(blasted(), "####### .#....# .#....# .#....# .#....# .#....# #######");
+    EXPECT_EQ(specials(Special::CROSS_FIRE), 0);
+
+    const std::string obstacles = "W O X _ W O X";
+    play({obstacles, obstacles, obstacles, obstacles, "", "", "* o"});
+    swap({0, 0}, {1, 0});
+    waitForBlast();
+    EXPECT_EQ(specials(Special::BOMB), 5);
+    EXPECT_EQ(gem({0, 5}).type(), GemIds::WALL);
+}
+
+TEST_F(Specials, TwoHyperStarsClearAllButOtherStars) {
+    play({"* * X . . . *"});
+    swap({0, 0}, {1, 0});
+    waitForBlast();
+    EXPECT_EQ(blasted(), "####### ####### ####### ####### ####### ####### ##.###.");
+    EXPECT_EQ(heard(HYPERSTAR), 1);
+}
+
+TEST_F(Specials, NeitherAnEarlierBlastNorAResumeFreesTheBoardUnderAHyperStar) {
+    play({". . . . . b o", "g . . g", "", "", "", "* g"});
+    swap({6, 5}, {5, 5});
+    swap({0, 0}, {1, 0});
+    game->wait(0.8);
+    appBroadcast(events::ChapterState::PAUSE);
+    game->wait(3);
+    game->back();
+
+    tap({3, 2});
+    EXPECT_EQ(playtest::runningBoard()->selection->gem(), nullptr);
+    EXPECT_TRUE(gem({5, 5}).hasExploded()) << "refilled too early";
+    waitForBoard();
+    EXPECT_EQ(heard(GEM_GREEN), 3);
+}
+
+TEST_F(Specials, TheInGamePowerupsCostNoMove) {
+    using namespace events::GemManager;
+    play({". . . . . r r", ". . . . r", "", "o", "", "", "*"});
+    appBroadcast(EXPLODE_NEXT_SELECTED_GEM);
+    tap({6, 0});
+    appBroadcast(SPECIAL_POWERUP_DESTROY_COLUMN, 0, 3);
+    appBroadcast(SPECIAL_POWERUP_DESTROY_DEFAULT, 4, 0);
+    game->wait(1);
+    EXPECT_EQ(blasted(), "#...... #...... #...... #...... #...... #.####. ..#####");
+    EXPECT_EQ(heard(BONUS_BOMB), 0);
+    waitForBoard();
+    EXPECT_EQ(remaining(), MOVES);
+}
+
+TEST_F(Specials, PickUpsWaitForAGemAtRestAndAvoidObstacles) {
+    using namespace events::GemManager;
+    play({"r r b r . . O"});
+    swap({3, 0}, {2, 0});
+    game->wait(0.3);
+    EXPECT_FALSE(appBroadcast(VALIDATE_POWERUP_POS, 0, 0));
+    appBroadcast(PUSH_POWER_UP_DIRECT, Powerups::POWERUP_TIME, 0, 0);
+    appBroadcast(PUSH_POWER_UP_DIRECT, Powerups::POWERUP_MULTIPLIER, 1, 0);
+    game->wait(1.5);
+    EXPECT_EQ(gem({0, 0}).powerup(), Special::TIME);
+    EXPECT_EQ(gem({1, 0}).powerup(), Special::MULTIPLIER);
+
+    appBroadcast(PUSH_POWER_UP_DIRECT, Powerups::POWERUP_BOMB, 6, 0);
+    game->wait(2);
+    EXPECT_EQ(gem({6, 0}).type(), GemIds::ROCK);
+    EXPECT_EQ(specials(Special::BOMB), 1);
+}
+
+TEST_F(Specials, TheLastHurrahFiresEachOnce) {
+    play({"* . . . . . gt", "", ". . . . . . o", "", "", "", "g r r b r . bx"}, [](ChapterLevel& level) {
+        level.moves = 1;
+        level.getMainObjective()->type = GEM_RED.name;
+        level.getMainObjective()->value = 3;
+    });
+    swap({4, 0}, {3, 0});
+    waitForSummary();
+    for (const Kind& kind : {HYPERSTAR, BONUS_BOMB, BONUS_TIME, BONUS_MULTIPLY})
+        EXPECT_EQ(heard(kind), 1) << kind.name;
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "board/board_drawing.h"
+#include "board/rules/first_board.h"
+#include "board/rules/moves.h"
+#include "board/rules/refill.h"
+#include "board/rules/runs.h"
+#include "board/rules/shuffle.h"
+#include "engine/random.h"
+#include "support/engine_test.h"
+
+using drawing::layoutOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class BoardRules : public EngineTest {};
+
+Grid<Arrival> refill(const Layout& layout) {
+    return planRefill(layout, [](auto) { return GemIds::RED; });
+}
+
+TEST_F(BoardRules, RunsAreOfLikeGemsAtRestRowsFirst) {
+    Layout layout = layoutOf({"g . . . . . .", //
+                              "g . 1 3 1 1 .", //
+                              "g O O O * * *"});
+    EXPECT_THAT(findRuns(layout), ElementsAre(::Run{{2, 1}, Axis::ROW, 4}, ::Run{{0, 0}, Axis::COLUMN, 3}));
+
+    layout[{0, 1}].ready = layout[{2, 1}].ready = false;
+    EXPECT_THAT(findRuns(layout), ElementsAre(::Run{{3, 1}, Axis::ROW, 3}));
+}
+
+TEST_F(BoardRules, JudgesSwaps) {
+    const std::pair<const char*, SwapKind> cases[] = {{"r b r r", SwapKind::MAKES_RUN},
+                                                      {"r b r b", SwapKind::REFUSED},
+                                                      {"r O r r", SwapKind::REFUSED},
+                                                      {"o b", SwapKind::SETS_OFF_BOMB},
+                                                      {"o O", SwapKind::REFUSED},
+                                                      {"* ?", SwapKind::REFUSED},
+                                                      {"bx *", SwapKind::HYPER_STAR},
+                                                      {"r- bx", SwapKind::REFUSED},
+                                                      {"rt o", SwapKind::SETS_OFF_BOMB},
+                                                      {"r- b-", SwapKind::LINE_CRASHERS},
+                                                      {"o b-", SwapKind::LINE_CRASHER_AND_BOMB}};
+    for (const auto& [row, kind] : cases)
+        EXPECT_EQ(judgeSwap(layoutOf({row}), {{0, 0}, {1, 0}}), kind) << row;
+}
+
+TEST_F(BoardRules, TheSearchFindsExactlyTheSwapsThatAreAccepted) {
+    EXPECT_THAT(findPossibleMoves(layoutOf({})), IsEmpty());
+    EXPECT_THAT(findPossibleMoves(layoutOf({"O .", "o O"})), IsEmpty());
+    EXPECT_THAT(findPossibleMoves(layoutOf({". . . . . r- b+", "", "", "", "", "", ""})),
+                ElementsAre(Move{{5, 6}, {6, 6}}));
+
+    Layout chained = layoutOf({"r b r r"});
+    EXPECT_THAT(hintCells(chained, {{0, 0}, {1, 0}}), UnorderedElementsAre(Cell{0, 0}, Cell{2, 0}, Cell{3, 0}));
+    chained[{1, 0}].locked = true;
+    EXPECT_THAT(findPossibleMoves(chained), IsEmpty());
+
+    // A chained gem can be a star's partner, as long as the star is the one selected.
+    chained = layoutOf({"X X X", "b * X"});
+    chained[{0, 0}].locked = true;
+    EXPECT_THAT(findPossibleMoves(chained), ElementsAre(Move{{1, 0}, {0, 0}}));
+}
+
+TEST_F(BoardRules, GemsFallPastHoles) {
+    const Grid<Arrival> arrivals = refill(layoutOf({"b", "_", "?", "g"}));
+    EXPECT_EQ((arrivals[{0, 1}].from), (Cell{0, 3}));
+    EXPECT_EQ((arrivals[{0, 2}].from), (Cell{0, 2}));
+    EXPECT_EQ((arrivals[{0, 6}].newKind), GemIds::RED);
+}
+
+TEST_F(BoardRules, AGapUnderABlockIsFilledFromTheSide) {
+    const Grid<Arrival> arrivals = refill(layoutOf({"b X", ". g", ". ?"}));
+    EXPECT_EQ((arrivals[{1, 0}].from), (Cell{1, 1}));
+    EXPECT_EQ((arrivals[{1, 1}].from), (Cell{0, 2}));
+    EXPECT_THAT((arrivals[{1, 1}].sideSteps), ElementsAre(SideStep{1, 3}));
+    EXPECT_EQ((arrivals[{1, 3}].from), (Cell{1, 3}));
+    EXPECT_FALSE((arrivals[{0, 6}].from));
+}
+
+TEST_F(BoardRules, AGapThatNoGemReachesStaysEmpty) {
+    for (const char* roof : {"W W W W W W W", "_ X _"}) {
+        const Arrival gap = refill(layoutOf({"X X X X", roof, ". ?"}))[{1, 0}];
+        EXPECT_FALSE(gap.from) << roof;
+        EXPECT_EQ(gap.newKind, GemIds::EMPTY) << roof;
+    }
+}
+
+TEST_F(BoardRules, NoRefillLosesAGemOrMovesWhatIsFixed) {
+    using namespace GemIds;
+    for (int round = 0; round < 2000; ++round) {
+        Layout layout;
+        for (Piece& piece : layout) {
+            piece.kind = randomPick(std::array{BLUE, BLUE, BLUE, BLUE, EMPTY, EMPTY, ROCK, WALL, BLOCK, HOLE});
+            piece.locked = piece.kind == BLUE && randomChance(0.1);
+        }
+        const Grid<Arrival> arrivals = refill(layout);
+        Grid<int> uses;
+        for (Cell cell : ALL_CELLS) {
+            const std::optional<Cell>& from = arrivals[cell].from;
+            if (layout[cell].stopsFall() || layout[cell].kind == HOLE) {
+                ASSERT_EQ(from, cell);
+            }
+            if (from) {
+                ASSERT_LE(cell.line, from->line);
+                ++uses[*from];
+            }
+        }
+        for (Cell cell : ALL_CELLS)
+            ASSERT_EQ(uses[cell], layout[cell].kind != EMPTY);
+    }
+}
+
+TEST_F(BoardRules, PickListsFollowTheOdds) {
+    using namespace GemIds;
+    const SpawnOdds odds{{{"blue", 2}, {"dice_3", 1}, {"red", -1}, {"bonus", 1, "oz"}, {"bonus", 1}}};
+    const PickList picks = PickList::ordinary(odds);
+    EXPECT_THAT(picks.entries(), ElementsAre(BLUE, BLUE, DICE_3));
+    EXPECT_THAT(PickList::forBonusGame(odds).entries(), ElementsAre(BLUE, BLUE, OZ, DICE_1));
+
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(picks.draw(std::array{DICE}), BLUE);
+        EXPECT_THAT(picks.draw(std::array{DICE, BLUE}), testing::AnyOf(BLUE, DICE_3));
+    }
+}
+
+TEST_F(BoardRules, TheFirstBoardHoldsNoRun) {
+    const PickList picks = PickList::ordinary({{{"blue", 1}, {"red", 1}, {"dice_1", 1}, {"dice_3", 1}}});
+    for (int round = 0; round < 50; ++round) {
+        const Grid<StartCell> cells = dealFirstBoard(std::nullopt, picks);
+        Layout layout;
+        for (Cell cell : ALL_CELLS)
+            layout[cell].kind = GemIds::checkKind(cells[cell].kind);
+        ASSERT_THAT(findRuns(layout), IsEmpty());
+    }
+}
+
+TEST_F(BoardRules, AShuffleOffersAMoveOrGivesUp) {
+    Layout layout = layoutOf({"O W X _ b"});
+    layout[{4, 0}].locked = true;
+    const auto steps = planShuffle(layout);
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(steps->size(), CELL_COUNT - 5);
+    Layout dealt = layout;
+    for (const ShuffleStep& step : *steps)
+        dealt[step.to] = layout[step.from];
+    EXPECT_THAT(findRuns(dealt), IsEmpty());
+    EXPECT_THAT(findPossibleMoves(dealt), testing::Not(IsEmpty()));
+
+    // Gems that have no neighbours offer no move in any order.
+    for (Cell cell : ALL_CELLS)
+        layout[cell] = {(cell.column + cell.line) % 2 == 0 ? GemIds::BLUE : GemIds::BLOCK};
+    EXPECT_FALSE(planShuffle(layout));
+}
+
+} // namespace

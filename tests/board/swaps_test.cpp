@@ -1,0 +1,173 @@
+#include "board/board_test.h"
+#include "board/play/selection.h"
+#include "events/border.h"
+#include "events/chapter_state.h"
+#include "events/objective_bar.h"
+#include "events/objective_manager.h"
+
+using namespace events::ObjectiveManager;
+using playtest::centerOf;
+using testing::ElementsAre;
+
+namespace {
+
+class Swaps : public BoardTest {};
+
+TEST_F(Swaps, ADragMustPassHalfACell) {
+    play({"r r b r"});
+    const Point from = centerOf({3, 0});
+    game->drag(from, from - Point{24, 0});
+    game->wait(1);
+    EXPECT_EQ(remaining(), MOVES);
+
+    game->drag(from, from - Point{25, 0});
+    game->wait(1);
+    EXPECT_EQ(remaining(), MOVES - 1);
+    EXPECT_EQ(heard(GEM_RED), 3);
+}
+
+TEST_F(Swaps, AnIllegalOneComesBackAndIsFree) {
+    play({"r r b r"});
+    const Gem& blue = gem({2, 0});
+    swap({2, 0}, {2, 1});
+    game->wait(0.3);
+    EXPECT_NE(blue.position(), centerOf({2, 0}));
+    game->wait(0.1);
+    EXPECT_EQ(blue.position(), centerOf({2, 0}));
+    EXPECT_EQ(remaining(), MOVES);
+}
+
+TEST_F(Swaps, TheRunsOfAChainPayMoreAndMore) {
+    // Ten runs lie ready, and the first scan finds them all.
+    int banners = 0;
+    play({"r r r . b b b", "b b b . r r r", "r r r . b b b", "b b b . r r r", "r r r . b b b"}, [&](ChapterLevel&) {
+        for (const Kind& combo : {COMBO1, COMBO2, COMBO3})
+            Broadcaster::addAppListener(combo, &owner, [&] { ++banners; });
+    });
+    game->step();
+    payments.resize(10);
+    EXPECT_THAT(payments, ElementsAre(150, 250, 350, 450, 550, 650, 750, 850, 950, 950));
+    EXPECT_EQ(banners, 3);
+}
+
+TEST_F(Swaps, OnesOnAMovingBoardNeverPayLessThanAPlainRun) {
+    play({"r r b r", "", "g g b g", "", "p p b p"});
+    for (int line : {4, 2, 0})
+        swap({3, line}, {2, line});
+    waitForBoard();
+    EXPECT_EQ(payments.size(), 3);
+    EXPECT_THAT(payments, testing::Each(testing::Ge(150)));
+    EXPECT_EQ(remaining(), MOVES - 3);
+}
+
+TEST_F(Swaps, TheLastMoveCannotBeMadeTwice) {
+    play({"r r b r", "", "g g b g"}, [](ChapterLevel& level) { level.moves = 1; });
+    swap({3, 2}, {2, 2});
+    swap({3, 0}, {2, 0});
+    game->wait(1);
+    EXPECT_EQ(heard(events::ObjectiveManager::MOVES), 1);
+    EXPECT_EQ(heard(GEM_GREEN), 0);
+}
+
+TEST_F(Swaps, LongRunsAndCrossingsLeaveSpecials) {
+    const struct {
+        Drawing board;
+        Special special;
+        int exploded;
+    } cases[] = {
+        {{". . r", "r r b r"}, Special::LINE_CRASHER, 3},
+        {{". . r", "r r b r r"}, Special::HYPER_STAR, 4},
+    };
+    for (const auto& [board, special, exploded] : cases) {
+        play(board);
+        swap({2, 1}, {2, 0});
+        waitForBoard();
+        EXPECT_EQ(gem({2, 0}).powerup(), special) << board.back();
+        EXPECT_EQ(heard(GEM_RED), exploded) << board.back();
+        // The run's score waits in the gem that has stayed.
+        EXPECT_THAT(payments, testing::IsEmpty()) << board.back();
+    }
+
+    play({". . r", ". . r", "r r b r"});
+    swap({3, 0}, {2, 0});
+    waitForBoard();
+    EXPECT_EQ(gem({2, 0}).powerup(), Special::CROSS_FIRE);
+    EXPECT_THAT(payments, ElementsAre(150, 250));
+}
+
+TEST_F(Swaps, ARunBreaksRocksAndWallsAndWearsBricksDown) {
+    play({"O W X . O", "r r b r"},
+         [](ChapterLevel& level) { level.destroyableLayer.data = {"2", "1", "0", "1", "0", "0", "0", "1"}; });
+    swap({3, 0}, {2, 0});
+    waitForBoard();
+    EXPECT_EQ(blasted(), "....... ....... ....... ....... ....... ##..... ###....");
+    EXPECT_EQ(heard(GEM_ROCK), 1);
+    // The brick under the rock is spared.
+    EXPECT_EQ(heard(ALL_BRICKS), 2);
+    EXPECT_TRUE(appBroadcast(events::BrickManager::CHECK_BRICK_LOCATION, 0, 0));
+    EXPECT_FALSE(appBroadcast(events::BrickManager::CHECK_BRICK_LOCATION, 1, 0));
+}
+
+TEST_F(Swaps, DiceMoveTheWalkerAndItemsFillTheMeter) {
+    play({"1 3 b 1", "", "k k b k"});
+    int steps = 0;
+    Broadcaster::addAppListener(events::BorderCharacter::ADD_TARGET_POSITION, &owner, [&](int more) { steps += more; });
+    swap({3, 2}, {2, 2});
+    swap({3, 0}, {2, 0});
+    waitForBoard();
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(heard(events::ObjectiveBar::INCREMENT_BAR), 3);
+}
+
+TEST_F(Swaps, TheSelectionEndsWhenItsGemFalls) {
+    play({"g", "r r b r"});
+    swap({3, 0}, {2, 0});
+    tap({0, 1});
+    EXPECT_EQ(playtest::runningBoard()->selection->gem(), &gem({0, 1}));
+    waitForBoard();
+    EXPECT_EQ(playtest::runningBoard()->selection->gem(), nullptr);
+}
+
+TEST_F(Swaps, AHintShowsAfterFiveIdleSeconds) {
+    play({"r r b r"});
+    const auto pulses = [&](Cell cell) { return gem(cell).scaleX > 1; };
+    game->wait(4.5);
+    EXPECT_FALSE(pulses({3, 0}));
+    game->wait(1);
+    EXPECT_TRUE(pulses({0, 0}) && pulses({1, 0}) && pulses({3, 0}));
+    EXPECT_FALSE(pulses({2, 0}));
+}
+
+TEST_F(Swaps, ADeadBoardIsReshuffledWithTheClockStopped) {
+    play({"O"});
+    game->waitUntil("the shuffle", [&] { return heard(events::HourGlass::STOP_CLOCK) == 1; });
+    tap({3, 3});
+    EXPECT_EQ(playtest::runningBoard()->selection->gem(), nullptr);
+
+    waitForBoard();
+    EXPECT_EQ(heard(events::HourGlass::RESUME_CLOCK), 1);
+    EXPECT_EQ(gem({0, 0}).type(), GemIds::ROCK);
+    EXPECT_FALSE(findPossibleMoves(playtest::runningBoard()->layout()).empty());
+    EXPECT_EQ(playtest::findFault(*playtest::runningBoard()), std::nullopt);
+}
+
+TEST_F(Swaps, ABoardThatNoShuffleHelpsExplodesInstead) {
+    const std::string rocks = "O O O O O O O";
+    play({rocks, rocks, rocks, rocks, rocks, rocks, rocks});
+    game->waitUntil("the explosions", [&] { return heard(events::HourGlass::RESUME_CLOCK) == 1; });
+    EXPECT_THAT(heard(GEM_ROCK), testing::AllOf(testing::Gt(0), testing::Le(12)));
+    waitForBoard();
+}
+
+TEST_F(Swaps, PenGemsTurnBackAfterTheBonusGame) {
+    play({"1 k 3 . o r"});
+    appBroadcast(events::Gem::ACTIVE_SCRUMBLE);
+    EXPECT_EQ(gem({0, 0}).type(), GemIds::PENSWORD);
+    EXPECT_EQ(gem({4, 0}).type(), GemIds::POWERUP_BOMB);
+    EXPECT_EQ(gem({5, 0}).type(), GemIds::RED);
+    appBroadcast(events::Gem::DEACTIVATE_SCRUMBLE);
+    EXPECT_EQ(gem({2, 0}).type(), GemIds::DICE_3);
+    EXPECT_EQ(gem({4, 0}).type(), GemIds::POWERUP_BOMB);
+}
+
+} // namespace
