@@ -159,10 +159,8 @@ private:
     static constexpr double FPS = 12;
 
     void awake() override {
-        constexpr Point PIVOTS[] = {{28, 46}, {29, 43}, {29, 47}, {29, 44}};
         Item::awake();
-        const int look = randomIndex(std::size(PIVOTS));
-        m_cup = addChild(scenery::clip(*this, "cups_" + std::to_string(look) + "_", PIVOTS[look], FPS));
+        m_cup = addChild(scenery::clip(*this, "cups_" + variant(0, 3) + "_", {}, FPS));
         m_teapuddle = addChild(scenery::clip(*this, "teapot_teapuddle_", {}, FPS));
         m_teapuddle->pivotY += 5;
         m_cup->visible = m_teapuddle->visible = false;

@@ -40,8 +40,8 @@ class Plant : public Element {
 public:
     struct Kind {
         std::string prefix;
-        // One for each stage, fullest first.
-        std::vector<Point> pivots;
+        // A frame each, fullest first.
+        int stages;
         std::string_view explosion;
         Sound::Id sound;
     };
@@ -63,19 +63,16 @@ protected:
     void awake() override {
         Element::awake();
         m_movie = addChild(scenery::clip(*this, m_kind.prefix));
-        const int stages = static_cast<int>(m_kind.pivots.size());
         const int hits = m_slot.intArg(0);
-        showStage(hits >= 1 && hits < stages ? stages - hits : 0);
+        showStage(hits >= 1 && hits < m_kind.stages ? m_kind.stages - hits : 0);
     }
 
 private:
     void showStage(int stage) {
         m_stage = stage;
-        visible = stage < std::ssize(m_kind.pivots);
-        if (!visible)
-            return;
-        m_movie->setCurrentFrame(stage);
-        m_movie->setPivot(m_kind.pivots[stage].x, m_kind.pivots[stage].y);
+        visible = stage < m_kind.stages;
+        if (visible)
+            m_movie->setCurrentFrame(stage);
     }
 
     Kind m_kind;
@@ -86,7 +83,7 @@ private:
 class Mushroom : public Plant {
 public:
     explicit Mushroom(const Slot& slot)
-        : Plant(slot, {"mushrooms_", {{23, 35}, {23, 30}, {21, 26}}, "fx_mushroom_explosion_", Sound::SFX_MUSHROOM}) {
+        : Plant(slot, {"mushrooms_", 3, "fx_mushroom_explosion_", Sound::SFX_MUSHROOM}) {
         addAppListener(events::Mushroom::HIGHLIGHT_ALL, &Mushroom::highlight);
         addAppListener(events::Mushroom::UNHIGHLIGHT_ALL, [this] { m_highlight.destroy(); });
     }
@@ -105,17 +102,12 @@ private:
 
 class WildFlowers : public Plant {
 public:
-    explicit WildFlowers(const Slot& slot) : Plant(slot, randomKind()) {}
+    explicit WildFlowers(const Slot& slot)
+        : Plant(slot, {"wildflowers_" + std::to_string(randomIndex(LOOKS)) + "_", 4, "fx_wildflower_explosion_",
+                       Sound::SFX_PICKUP_5}) {}
 
 private:
-    static Kind randomKind() {
-        const std::vector<Point> PIVOTS[] = {{{21, 23}, {21, 24}, {21, 24}, {21, 24}},
-                                             {{23, 19}, {24, 19}, {24, 19}, {24, 19}},
-                                             {{16, 23}, {16, 23}, {15, 23}, {15, 23}}};
-        const int look = randomIndex(std::size(PIVOTS));
-        return {"wildflowers_" + std::to_string(look) + "_", PIVOTS[look], "fx_wildflower_explosion_",
-                Sound::SFX_PICKUP_5};
-    }
+    static constexpr int LOOKS = 3;
 };
 
 // Vanishes in a puff, pours into the cup on the border slot that its second argument names, and returns.
@@ -135,17 +127,20 @@ private:
     static constexpr double POUR_DROP = 15;
 
     void awake() override {
-        constexpr Point PIVOTS[] = {{31, 39}, {26, 46}, {32, 47}, {29, 41}, {27, 47},
-                                    {28, 44}, {31, 44}, {33, 45}, {27, 42}};
+        constexpr int LOOKS = 9;
+
         Element::awake();
-        const int type = look(std::size(PIVOTS));
-        m_image = addChild(scenery::image(*this, "teapot_" + std::to_string(type), PIVOTS[type]));
-        m_movie = addChild(scenery::clip(*this, "teapot_anim_" + std::to_string(type) + "_", Point{50, 95}, SLOW_FPS));
+        const int type = look(LOOKS);
+        m_image = addChild(scenery::image(*this, "teapot_" + std::to_string(type)));
+        m_movie = addChild(scenery::clip(*this, "teapot_anim_" + std::to_string(type) + "_", {}, SLOW_FPS));
         m_poof = addChild(scenery::reel(*this, "fx_teapot_poof"));
         m_movie->visible = m_poof->visible = false;
 
         const Point cup = appBroadcast(events::BorderManager::GET_XY_SPOT, cupSlot()).valueOr(position());
-        m_movie->setPosition(cup - position() - Point{0, POUR_DROP});
+        const Point toCup = cup - position() - Point{0, POUR_DROP};
+        m_movie->setPosition(toCup.x / scenery::STANDING_SCALE, toCup.y / scenery::STANDING_SCALE);
+        // It pours from the board's side, where there is room for it.
+        m_movie->scaleX = cup.x > Constants::center().x ? -1 : 1;
     }
 
     int cupSlot() const { return m_slot.intArg(1); }

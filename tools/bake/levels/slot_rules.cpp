@@ -21,7 +21,7 @@ constexpr SlotRule BORDER_RULES[] = {
     {S::RABBIT_CAKE, 100, 1, ON_METER},
     {S::MUSICNOTE, 100, 0, ON_METER},
     {S::ACORN, 100, 0, ON_METER},
-    {S::CUP, 100, 0, ON_METER},
+    {S::CUP, 200, 0, ON_METER},
     {S::ROSE, 100, 0, ON_METER},
     {S::GAVEL, 100, 1, BY_ITSELF},
 
@@ -71,7 +71,7 @@ constexpr int BREAKABLE_FRAMES = 3;
 constexpr SlotRule GARDEN_RULES[] = {
     {.type = S::MUSHROOM, .score = 50, .counts = 3, .returns = NEVER, .countsFromArgument = true},
     {.type = S::WILD_FLOWER, .score = 50, .counts = 4, .returns = NEVER, .countsFromArgument = true},
-    {S::TEAPOT, 50, 0, ON_METER, {1, BORDER, S::CUP}},
+    {S::TEAPOT, 50, 1, BY_ITSELF, {1, BORDER, S::CUP}},
     {S::FLAMINGO, 200, 1, BY_ITSELF, {1, GARDEN, S::FLAMINGO}},
     {S::HOOP, 50, 0, NEVER},
     {S::CARD_SOLDIER, 100, 1, ON_METER},
