@@ -1,9 +1,11 @@
 #include "app/registries.h"
 
+#include "book/book_states.h"
 #include "border/powerup.h"
 #include "stories/wonderland/wonderland.h"
 
 void fillRegistries() {
+    registerBookScreens();
     Powerup::registerKinds();
 
     wonderland::registerBook();

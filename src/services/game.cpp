@@ -20,6 +20,10 @@ const auto* findScreen(std::string_view name) {
 
 } // namespace
 
+std::string_view Screens::book() {
+    return Constants::isPhone() ? BOOK_PHONE : BOOK;
+}
+
 Registry<State*(Object&, const ScreenArguments&)>& Screens::registry() {
     static Registry<State*(Object&, const ScreenArguments&)> s_screens;
     return s_screens;

@@ -26,6 +26,9 @@ inline constexpr std::string_view BOOK = "BookState";
 inline constexpr std::string_view BOOK_PHONE = "BookStatePhone";
 inline constexpr std::string_view LOADING_BACK = "LoadingBackState";
 
+// The book screen of this kind of device.
+std::string_view book();
+
 Registry<State*(Object& owner, const ScreenArguments& arguments)>& registry();
 
 } // namespace Screens

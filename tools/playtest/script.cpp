@@ -63,6 +63,10 @@ void enterLevel(Line& line) {
     line.session.enterLevel(words.front(), {words.begin() + 1, words.end()});
 }
 
+void enterBook(Line& line) {
+    line.session.enterBook(line.exhausted() ? "" : line.rest());
+}
+
 void printBoard(Line& line) {
     const std::vector<std::string> rows = boardRows();
     if (rows.empty())
@@ -89,6 +93,7 @@ const Command COMMANDS[] = {
     {"level", "LEVEL [POWERUP...]", enterLevel},
     {"move", "", [](Line& line) { line.bot.move(); }},
     {"autoplay", "", [](Line& line) { line.bot.autoplay(); }},
+    {"book", "[CHAPTER]", enterBook},
     {"shot", "FILE.png", [](Line& line) { line.session.shot(line.rest()); }},
     {"texts", "", [](Line& line) { line.print(line.session.texts()); }},
     {"board", "", printBoard},

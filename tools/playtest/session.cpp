@@ -141,6 +141,14 @@ void Session::enterLevel(std::string_view levelId, std::vector<std::string> powe
     });
 }
 
+void Session::enterBook(std::string_view chapterId) {
+    const books::Chapter chapter = books::findChapter(chapterId);
+    if (!chapter && !chapterId.empty())
+        throw Failure(fmt::format("there is no chapter {}", chapterId));
+    loginAsGuest();
+    Game::setState(Screens::book(), {.bookId = chapter ? chapter.book->id : "", .chapterId = std::string(chapterId)});
+}
+
 void Session::shot(const std::string& fileName) {
     if (!platform::writePng(fileName, runtime().screenshot()))
         throw Failure("cannot write " + fileName);

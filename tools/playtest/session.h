@@ -54,6 +54,8 @@ public:
     void loginAsGuest();
     // Enters a level such as "ChapterOz34" with its storyboard counted as seen, and runs until the board takes moves.
     void enterLevel(std::string_view levelId, std::vector<std::string> powerups = {});
+    // Enters the book screen: at the shelf, or opening a book at a chapter such as "ChapterOz3".
+    void enterBook(std::string_view chapterId = {});
 
     void shot(const std::string& fileName);
     // In drawing order.

@@ -1,0 +1,219 @@
+#include "book/book_screen.h"
+
+#include "book/book_art.h"
+#include "book/open/open_book.h"
+#include "book/shelf/book_button.h"
+#include "book/shelf/shelf.h"
+#include "book/top_bar.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/text/text_field.h"
+#include "events/facebook_manager_event.h"
+#include "events/interface_events.h"
+#include "events/keyboard_manager.h"
+#include "models/books.h"
+#include "services/content/loading_manager.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "services/sound/qvr_sound_manager.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+
+namespace {
+
+constexpr double LOADING_FADE_IN_TIME = 0.2;
+constexpr double LOADING_FADE_OUT_TIME = 1;
+constexpr double PAUSE_BEFORE_SHUTTING = 0.1;
+constexpr double WHITE_OUT_TIME = 1;
+
+// A finished book fades in, lies open once more, and is back on the shelf before it is celebrated.
+constexpr double FINISHED_FADE_TIME = 0.25;
+constexpr double FINISHED_OPEN_TIME = 3;
+constexpr double FINISHED_CLOSING_TIME = 2;
+constexpr double PAUSE_BEFORE_CELEBRATION = 0.1;
+
+Handle<Object> timer(Object* owner, double seconds) {
+    return defaultJuggler().delayCall(owner, seconds, [] {});
+}
+
+// The place of the newest book reached. After the last book the shelf starts over.
+int currentBook() {
+    SaveProgress* progress = Game::saveManager().saveProgress();
+    if (!progress)
+        return 0;
+    if (progress->currentBook < 0 || progress->currentBook >= std::ssize(Game::config().products.elements))
+        progress->currentBook = 0;
+    return progress->currentBook;
+}
+
+} // namespace
+
+BookScreen::BookScreen(const ScreenArguments& arguments, Layout layout)
+    : m_layout(std::move(layout)), m_startBookId(arguments.bookId), m_startChapterId(arguments.chapterId) {}
+
+void BookScreen::enter() {
+    State::enter();
+    book_art::addPicture(*this, "library_in_background");
+    m_container = add<Sprite>();
+    m_topHudContainer = add<Sprite>();
+    m_shelf = m_container->add<Shelf>();
+
+    addAppListener(events::InterfaceEvents::OPEN_BOOK, &BookScreen::onOpenBook);
+    addAppListener(events::InterfaceEvents::OPEN_LEVEL_POPUP, &BookScreen::openLevelPopup);
+    addAppListener(events::InterfaceEvents::WHITE_SCREEN, &BookScreen::whiteScreen);
+    addAppListener(events::InterfaceEvents::PUSH_OVER,
+                   [this](DisplayObject* child) { m_topHudContainer->addChild(child); });
+    addAppListener(events::KeyboardManager::PROCESS_BACK_ACTION, &BookScreen::backToMainMenu);
+    addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, [] { Game::setState(Screens::book()); });
+
+    const int current = currentBook();
+    if (m_shelf->books().at(current)->locked())
+        m_bookComplete = firstBookOpen(current).run(*this);
+    else
+        showShelf(current);
+}
+
+void BookScreen::onDestroy() {
+    Game::assetsBook().purge();
+}
+
+void BookScreen::showShelf(int currentBook) {
+    m_shelf->focus(currentBook);
+    m_shelf->fadeIn();
+    if (const ProductItem* book = Game::config().products.find(m_startBookId))
+        onOpenBook(book->id, book->assetPackage, Constants::CenterX(), 1);
+    createTopHud();
+}
+
+void BookScreen::createTopHud() {
+    m_topHudContainer->add<BookTopBar>([this] { backToMainMenu(); });
+}
+
+void BookScreen::openLevelPopup(const std::string&, int, double, double) {}
+
+void BookScreen::whiteScreen(std::optional<double> seconds) {
+    auto* white = m_topHudContainer->add<Quad>(Constants::GameWidth(), Constants::GameHeight());
+    white->blendMode = BlendMode::ADD;
+    white->touchable = false;
+    tween(defaultJuggler(), white, seconds.value_or(WHITE_OUT_TIME)).fadeTo(0).onComplete([white] {
+        white->destroy();
+    });
+}
+
+void BookScreen::backToMainMenu() {
+    if (m_opening || m_bookComplete)
+        return;
+    if (m_pages)
+        backToBookSelect().run(*this);
+    else
+        Game::setState(Screens::MAIN_MENU);
+}
+
+void BookScreen::onOpenBook(const std::string& bookId, const std::string& package, double shelfX, double shelfScale) {
+    if (m_osselBook)
+        return;
+    takeBook(bookId, package);
+    m_opening = open(shelfX, shelfScale).run(*this);
+}
+
+void BookScreen::takeBook(const std::string& bookId, const std::string& package) {
+    m_bookId = bookId;
+    Game::soundManager().playMusic(QVRSoundManager::bookMusic(package));
+    m_shelf->takeBook(bookId);
+    m_osselBook = m_container->add<BookCover>(package, m_layout.flight);
+
+    m_loading = make<Object>();
+    Game::loadingManager().setupBookStateAssets(bookId);
+    Game::assetsBook().loadQueue(this, [this](double ratio) {
+        if (ratio >= 1)
+            m_loading.destroy();
+    });
+}
+
+Script BookScreen::open(double shelfX, double shelfScale) {
+    co_await m_osselBook->open(shelfX, shelfScale);
+    co_await finishLoading();
+    co_await initBook();
+}
+
+Script BookScreen::finishLoading() {
+    m_loadingTexts = m_osselBook->parent()->add<Sprite>();
+    const TextFieldStyle style = Styles::loadingBook.withSize(Styles::loadingBook.size * m_layout.loadingTextScale);
+    for (const Rect& box : m_layout.loadingTexts)
+        m_loadingTexts->add<TextField>(box.width, box.height, phrase("loadingBookContent"), style)->at(box.x, box.y);
+    m_loadingTexts->touchable = false;
+    m_loadingTexts->alpha = 0;
+    // A book that lies open unseen has no paper to write on yet.
+    tween(defaultJuggler(), m_loadingTexts, LOADING_FADE_IN_TIME).fadeTo(m_osselBook->alpha);
+
+    co_await gone(m_loading);
+    co_await Pause{defaultJuggler(), m_layout.readyDelay};
+}
+
+int BookScreen::startPage() const {
+    const bool chosen = m_bookId == m_startBookId && !m_startChapterId.empty();
+    const books::Chapter chapter =
+        books::findChapter(chosen ? m_startChapterId : Game::saveManager().getCurrentChapter(m_bookId));
+    return chapter ? chapter.number - 1 : 0;
+}
+
+Script BookScreen::initBook() {
+    m_pages = m_container->addChild(makeOpenBook());
+    m_pages->revealBegan.connect(this, [this] { touchable = false; });
+    m_pages->revealEnded.connect(this, [this] { touchable = true; });
+    co_await m_pages->build(*Game::saveManager().getBookDefinition(m_bookId), startPage());
+
+    tween(defaultJuggler(), m_loadingTexts, LOADING_FADE_OUT_TIME).fadeTo(0).onComplete([texts = m_loadingTexts] {
+        texts.destroy();
+    });
+}
+
+Script BookScreen::backToBookSelect() {
+    m_pages.destroy();
+    m_loadingTexts.destroy();
+    touchable = true;
+    m_shelf->focus(m_bookId);
+    Game::assetsBook().purge();
+    co_await Pause{defaultJuggler(), PAUSE_BEFORE_SHUTTING};
+
+    co_await m_osselBook->shut();
+    m_shelf->bookShut();
+    co_await m_osselBook->flyBack();
+    m_shelf->putBookBack(m_layout.coversFadeIn);
+    m_osselBook.destroy();
+}
+
+Script BookScreen::firstBookOpen(int newBook) {
+    BookButton& cover = *m_shelf->books()[newBook];
+    if (SaveBook* record = Game::saveManager().getSaveBook(cover.productId()))
+        record->unlocked = true;
+
+    m_container->touchable = false;
+    if (newBook > 0)
+        co_await playCompleteBook(newBook - 1);
+    createTopHud();
+    m_shelf->focus(newBook);
+    co_await cover.playParticles();
+    m_container->touchable = true;
+}
+
+Script BookScreen::playCompleteBook(int finishedBook) {
+    const ProductItem& product = Game::config().products.elements[finishedBook];
+    takeBook(product.id, product.assetPackage);
+    co_await m_osselBook->openUnseen();
+    co_await finishLoading();
+    co_await tween(defaultJuggler(), m_osselBook, FINISHED_FADE_TIME).fadeTo(1);
+
+    const Handle<Object> openTime = timer(this, FINISHED_OPEN_TIME);
+    co_await initBook();
+    co_await gone(openTime);
+
+    const Handle<Object> closingTime = timer(this, FINISHED_CLOSING_TIME);
+    co_await backToBookSelect();
+    co_await gone(closingTime);
+
+    m_shelf->hideTitle();
+    m_shelf->focus(finishedBook);
+    co_await Pause{defaultJuggler(), PAUSE_BEFORE_CELEBRATION};
+    co_await m_shelf->books()[finishedBook]->playComplete();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "book/shelf/book_cover.h"
+#include "core/state.h"
+#include "services/screens.h"
+
+#include <optional>
+#include <vector>
+
+class OpenBook;
+class Shelf;
+
+// The library between the main menu and the levels. Its books are taken off the shelf, opened and put back; when one
+// has been finished it is celebrated, and the next is unlocked.
+class BookScreen : public State {
+public:
+    Shelf& shelf() const { return *m_shelf; }
+    // Null unless a book lies open with all its pages.
+    OpenBook* openBook() const { return m_opening ? nullptr : m_pages.get(); }
+
+protected:
+    struct Layout {
+        BookCover::Flight flight;
+        // Seconds from when a book has opened and loaded until its pages are made.
+        double readyDelay;
+        // The boxes that say that a book is loading.
+        std::vector<Rect> loadingTexts;
+        double loadingTextScale;
+        // Whether the other covers fade in when a book is back on the shelf.
+        bool coversFadeIn;
+    };
+
+    BookScreen(const ScreenArguments& arguments, Layout layout);
+
+    void enter() override;
+    void onDestroy() override;
+
+    virtual OpenBook* makeOpenBook() = 0;
+
+private:
+    void showShelf(int currentBook);
+    void createTopHud();
+    void openLevelPopup(const std::string& chapterClass, int level, double x, double y);
+    void whiteScreen(std::optional<double> seconds);
+    void backToMainMenu();
+
+    void onOpenBook(const std::string& bookId, const std::string& package, double shelfX, double shelfScale);
+    void takeBook(const std::string& bookId, const std::string& package);
+    int startPage() const;
+    Script open(double shelfX, double shelfScale);
+    Script finishLoading();
+    Script initBook();
+    Script backToBookSelect();
+    Script firstBookOpen(int newBook);
+    Script playCompleteBook(int finishedBook);
+
+    Layout m_layout;
+    std::string m_startBookId;
+    std::string m_startChapterId;
+    std::string m_bookId;
+
+    Sprite* m_container = nullptr;
+    Sprite* m_topHudContainer = nullptr;
+    Shelf* m_shelf = nullptr;
+    Handle<BookCover> m_osselBook;
+    Handle<OpenBook> m_pages;
+    Handle<Sprite> m_loadingTexts;
+    // Lives until the book's pictures have loaded.
+    Handle<Object> m_loading;
+    // The scripts during which the player cannot leave.
+    Handle<Object> m_opening;
+    Handle<Object> m_bookComplete;
+};

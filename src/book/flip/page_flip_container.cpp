@@ -1,0 +1,126 @@
+#include "book/flip/page_flip_container.h"
+
+#include "engine/display/image.h"
+#include "services/game.h"
+#include "services/sound/qvr_sound_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double SETTLE_TIME = 0.4;
+// A turn by code takes hold of the leaf's edge this far down.
+constexpr double GRIP_HEIGHT = 0.9;
+
+int pagesTurnedFrom(PageSide side) {
+    return side == PageSide::RIGHT ? 2 : -2;
+}
+
+PageSide opposite(PageSide side) {
+    return side == PageSide::RIGHT ? PageSide::LEFT : PageSide::RIGHT;
+}
+
+// The further the book has to go, the faster its leaves fly.
+double hurry(PageSide side, int leftPage, int target) {
+    const int nextPage = side == PageSide::RIGHT ? leftPage + 3 : leftPage - 2;
+    return std::max(std::abs(nextPage - target) / 2.0, 1.0);
+}
+
+} // namespace
+
+PageFlipContainer::PageFlipContainer(Textures pages, Point bookSize)
+    : m_textures(std::move(pages)), m_bookSize(bookSize), m_leftImage(add<Image>(m_textures.at(1))),
+      m_rightImage(add<Image>(m_textures.at(2))) {
+    m_rightImage->x = bookSize.x / 2;
+    touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
+}
+
+void PageFlipContainer::awake() {
+    SpriteComponent::awake();
+    touchable = true;
+}
+
+bool PageFlipContainer::hasPage(int page) const {
+    return page > 0 && page < std::ssize(m_textures) - 1;
+}
+
+void PageFlipContainer::onTouch(const Touch& touch) {
+    const Point point = globalToLocal(touch.position);
+    if (touch.began()) {
+        m_touchOn = true;
+        m_grabbed = leafAt(point);
+    } else if (touch.moved() && m_grabbed) {
+        if (!m_leaf)
+            liftLeaf(*m_grabbed, m_leftPageNum + pagesTurnedFrom(*m_grabbed));
+        m_leaf->drag = {std::clamp(point.x, 0.0, m_bookSize.x), std::clamp(point.y, 0.0, m_bookSize.y)};
+    } else if (touch.ended()) {
+        m_touchOn = false;
+        if (std::exchange(m_grabbed, std::nullopt) && m_leaf)
+            layLeaf(sideOf(point), SETTLE_TIME);
+    }
+}
+
+std::optional<PageSide> PageFlipContainer::leafAt(Point point) const {
+    const bool inLowerHalf = point.y > m_bookSize.y / 2;
+    const bool onSpine = point.x == m_bookSize.x / 2;
+    const PageSide side = sideOf(point);
+    if (!inLowerHalf || onSpine || !hasPage(m_leftPageNum + pagesTurnedFrom(side)))
+        return std::nullopt;
+    return side;
+}
+
+void PageFlipContainer::openPage(int page, double duration, bool direct) {
+    const int leftPage = page % 2 == 1 ? page : page - 1;
+    if (!hasPage(page) || leftPage == m_leftPageNum || !resting())
+        return;
+    m_target = leftPage;
+    turnTowardsTarget(duration, direct);
+}
+
+void PageFlipContainer::turnTowardsTarget(double duration, bool direct) {
+    const PageSide side = *m_target > m_leftPageNum ? PageSide::RIGHT : PageSide::LEFT;
+    liftLeaf(side, direct ? *m_target : m_leftPageNum + pagesTurnedFrom(side));
+    m_leaf->drag.y = m_bookSize.y * GRIP_HEIGHT;
+    if (m_leftPageBeyond == *m_target)
+        layLeaf(opposite(side), duration, [this] { m_target.reset(); });
+    else
+        layLeaf(opposite(side), duration / hurry(side, m_leftPageNum, *m_target),
+                [this, duration] { turnTowardsTarget(duration, false); });
+}
+
+void PageFlipContainer::liftLeaf(PageSide side, int leftPageBeyond) {
+    m_leftPageBeyond = leftPageBeyond;
+    if (side == PageSide::RIGHT) {
+        showPages(m_leftPageNum, leftPageBeyond + 1);
+        m_leaf = add<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum + 1], m_textures[leftPageBeyond]);
+    } else {
+        showPages(leftPageBeyond, m_leftPageNum + 1);
+        m_leaf = add<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum], m_textures[leftPageBeyond + 1]);
+    }
+}
+
+void PageFlipContainer::layLeaf(PageSide on, double duration, Callback onLanded) {
+    touchable = false;
+    Game::soundManager().playSfx(QVRSoundManager::SFX_PAGE_TURN);
+    const Point place = m_leaf->restingPlace(on);
+    tween(defaultJuggler(), m_leaf, duration)
+        .animate(m_leaf->drag.x, place.x)
+        .animate(m_leaf->drag.y, place.y)
+        .ease(Ease::OUT)
+        .onComplete([this, on, onLanded = std::move(onLanded)] {
+            if (on != m_leaf->side())
+                m_leftPageNum = m_leftPageBeyond;
+            m_leaf.destroy();
+            showPages(m_leftPageNum, m_leftPageNum + 1);
+            touchable = true;
+            if (onLanded)
+                onLanded();
+            leafLanded.emit();
+        });
+}
+
+void PageFlipContainer::showPages(int left, int right) {
+    m_leftImage->setTexture(m_textures[left]);
+    m_rightImage->setTexture(m_textures[right]);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "book/flip/image_page.h"
+#include "core/component.h"
+
+#include <optional>
+
+class Image;
+
+// An open book whose leaves are turned by dragging their lower half, or by code. It knows its pages only as pictures.
+// The first and the last of them stand for the covers and never show, so a spread is an odd page and the next.
+class PageFlipContainer : public SpriteComponent {
+public:
+    static constexpr double TURN_TIME = 0.3;
+
+    // It starts open at pages 1 and 2.
+    PageFlipContainer(Textures pages, Point bookSize);
+
+    // A leaf has come to lie flat; in a long opening, each of them.
+    Signal<> leafLanded;
+
+    // Turns leaf by leaf until the page shows or, if `direct`, with a single leaf. Ignored unless the book rests.
+    void openPage(int page, double duration = TURN_TIME, bool direct = false);
+
+    // No finger is on the book, and no leaf is turning or still to turn.
+    bool resting() const { return !m_touchOn && !m_leaf && !m_target; }
+    // The right page of the spread on which a leaf last landed.
+    int fixedPageNumber() const { return m_leftPageNum + 1; }
+
+protected:
+    void awake() override;
+
+private:
+    void onTouch(const Touch& touch);
+    std::optional<PageSide> leafAt(Point point) const;
+    PageSide sideOf(Point point) const { return point.x >= m_bookSize.x / 2 ? PageSide::RIGHT : PageSide::LEFT; }
+    bool hasPage(int page) const;
+
+    void turnTowardsTarget(double duration, bool direct);
+    // The leaf's back belongs to the spread with that left page.
+    void liftLeaf(PageSide side, int leftPageBeyond);
+    void layLeaf(PageSide on, double duration, Callback onLanded = {});
+    void showPages(int left, int right);
+
+    Textures m_textures;
+    Point m_bookSize;
+    Image* m_leftImage;
+    Image* m_rightImage;
+    Handle<ImagePage> m_leaf;
+    int m_leftPageNum = 1;
+    int m_leftPageBeyond = 1;
+    // The left page that an opening is on its way to.
+    std::optional<int> m_target;
+    std::optional<PageSide> m_grabbed;
+    bool m_touchOn = false;
+};

@@ -1,0 +1,172 @@
+#include "book/map/chapter_path.h"
+
+#include "book/book_art.h"
+#include "book/map/character_portrait.h"
+#include "book/map/level_button.h"
+#include "core/animation/ossel_component.h"
+#include "core/pellar_utils.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/xml/xml_mapper.h"
+#include "events/game.h"
+#include "models/books.h"
+#include "models/chapter_path_element.h"
+#include "platform/log.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "services/sound/qvr_sound_manager.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double TRAVEL_TIME = 2;
+constexpr double STRETCH_FADE_DELAY = 1;
+constexpr double STRETCH_FADE_TIME = 1;
+constexpr double PAUSE_BEFORE_RIDE = 0.1;
+
+ChapterPathElement readLayout(const std::string& chapterId) {
+    try {
+        if (const XmlDocument* document = Game::assetsMenu().getXml(chapterId + "_elements"))
+            return readXml<ChapterPathElement>(*document);
+    } catch (const XmlError& error) {
+        platform::logErrorOnce(error.what());
+    }
+    return {};
+}
+
+Image* addElement(Sprite& layer, const ChapterLayeredElement& element, const std::string& texture) {
+    auto* image = layer.add<Image>(Game::assetsBook().getTexture(texture));
+    image->setPivot(std::floor(image->width() / 2), std::floor(image->height() / 2));
+    image->setPosition(element.x, element.y);
+    image->scaleX = element.scaleX;
+    image->scaleY = element.scaleY;
+    image->rotation = PellarUtils::toRadian(element.rotation);
+    return image;
+}
+
+} // namespace
+
+ChapterPath::ChapterPath(const ChapterItem& chapter)
+    : m_chapterId(chapter.id),
+      m_guide(make<OsselComponent>(Game::assetsMenu().getSkeleton(chapter.id + "_path_skeleton"), Game::assets(), "path")),
+      m_background(add<Image>(Game::assetsBook().getTexture(chapter.id + "_nodeMap"))), m_stretchLayer(add<Sprite>()),
+      m_nodeLayer(add<Sprite>()), m_portraitLayer(add<Sprite>()),
+      m_portrait(m_portraitLayer->add<CharacterPortrait>()) {
+    m_background->touchable = m_stretchLayer->touchable = m_portraitLayer->touchable = false;
+
+    const ChapterPathElement layout = readLayout(chapter.id);
+    addNodes(chapter, layout);
+    addStretches(layout);
+    placePortrait();
+    for (const ChapterLayeredElement& decoration : layout.layersElements)
+        addElement(*m_portraitLayer, decoration, decoration.image);
+    sortPortraitLayer();
+}
+
+void ChapterPath::awake() {
+    SpriteComponent::awake();
+    touchable = true;
+}
+
+SaveChapter* ChapterPath::recordOf(int level) const {
+    return Game::saveManager().getSaveChapter(books::levelId(m_chapterId, level));
+}
+
+void ChapterPath::addNodes(const ChapterItem& chapter, const ChapterPathElement& layout) {
+    // No other level leads to the game's first.
+    SaveChapter* first = recordOf(1);
+    if (m_chapterId == books::FIRST_CHAPTER && first && first->state() == LevelRecordState::LOCKED)
+        Game::saveManager().setLevelState(*first, LevelRecordState::OPEN);
+
+    for (int level = 1; level <= chapter.levels; ++level) {
+        const SaveChapter* record = recordOf(level);
+        const int state = record ? record->state() : LevelRecordState::LOCKED;
+        m_nodes.push_back(m_nodeLayer->add<LevelButton>(level, chapter.callClass, state));
+        m_nodes.back()->setPosition(layout.getNodePosition(ChapterPathElement::idOf(level)));
+    }
+}
+
+void ChapterPath::addStretches(const ChapterPathElement& layout) {
+    auto* grey = m_stretchLayer->add<Sprite>();
+    for (int level = 1; level < std::ssize(m_nodes); ++level) {
+        Image* coloured = nullptr;
+        if (const ChapterPathImage* stretch = layout.getPathImage(ChapterPathElement::idOf(level))) {
+            addElement(*grey, *stretch, stretch->image + "b");
+            coloured = addElement(*m_stretchLayer, *stretch, stretch->image);
+            coloured->alpha = m_nodes[level]->locked() ? 0 : 1;
+        }
+        m_stretches.push_back(coloured);
+    }
+}
+
+void ChapterPath::placePortrait() {
+    const LevelButton* toPlay = nullptr;
+    for (size_t i = 0; i < m_nodes.size(); ++i) {
+        const bool wayEndsHere = i + 1 < m_nodes.size() ? m_nodes[i + 1]->locked() : !m_nodes[i]->finished();
+        if (wayEndsHere && !m_nodes[i]->locked())
+            toPlay = m_nodes[i];
+    }
+    m_portrait->visible = toPlay != nullptr;
+    if (toPlay) {
+        m_portrait->setPosition(toPlay->position());
+        m_portrait->upAnimation();
+    }
+}
+
+void ChapterPath::sortPortraitLayer() {
+    m_portraitLayer->sortChildren(PellarUtils::sortY);
+}
+
+void ChapterPath::playCompletedObjectiveParticles() {
+    for (LevelButton* node : m_nodes)
+        node->playCompletedObjectiveParticles();
+}
+
+void ChapterPath::enableNodes(bool enabled) {
+    for (LevelButton* node : m_nodes)
+        node->enable = enabled;
+}
+
+void ChapterPath::checkLockedStates() {
+    for (size_t i = 1; i < m_nodes.size() && !m_reveal; ++i)
+        if (m_nodes[i]->locked() && m_nodes[i - 1]->finished())
+            m_reveal = reveal(*m_nodes[i]).run(*this);
+}
+
+Script ChapterPath::reveal(LevelButton& next) {
+    const int from = next.level() - 1;
+    // At once, so that the level stays open should the player not wait for the show.
+    if (SaveChapter* record = recordOf(next.level()))
+        Game::saveManager().setLevelState(*record, LevelRecordState::OPEN);
+
+    ParticleEmitter* trail = book_art::addEmitter(*m_nodeLayer, "fx_pixieDust_blue", "particle_star_white");
+    trail->setEmitterPosition(m_nodes[from - 1]->position());
+    trail->start();
+    Game::soundManager().playSfx(QVRSoundManager::SFX_REVEAL_PATH);
+    if (Image* stretch = m_stretches[from - 1])
+        tween(defaultJuggler(), stretch, STRETCH_FADE_TIME).fadeTo(1).delay(STRETCH_FADE_DELAY);
+    co_await travel(from, [trail](Point at) { trail->setEmitterPosition(at); });
+
+    trail->stopAndDestroy();
+    next.explosionAnimation();
+    m_portrait->downAnimation();
+    Game::soundManager().playSfx(QVRSoundManager::SFX_OPEN_NODE);
+    co_await Pause{defaultJuggler(), PAUSE_BEFORE_RIDE};
+
+    next.setState(LevelRecordState::OPEN);
+    co_await travel(from, [this](Point at) {
+        m_portrait->setPosition(at);
+        sortPortraitLayer();
+    });
+    m_portrait->setPosition(next.position());
+    m_portrait->upAnimation();
+}
+
+Script ChapterPath::travel(int fromLevel, std::function<void(Point)> moveTo) {
+    m_guide->play(ChapterPathElement::idOf(fromLevel), OsselComponent::NONE, Armature::OWN, TRAVEL_TIME);
+    addAppListener(events::Game::UPDATE, [this, moveTo] { moveTo(m_guide->armature().bonePosition("bone")); });
+    co_await m_guide->completed;
+    removeAppListener(events::Game::UPDATE);
+}

@@ -1,0 +1,51 @@
+#include "book/map/character_portrait.h"
+
+#include "book/book_art.h"
+#include "engine/display/image.h"
+#include "events/game.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double IMAGE_SIZE = 44;
+constexpr Point IMAGE_AT{0, -6};
+constexpr double REST_OFFSET = -25;
+constexpr double FLOAT_RANGE = 5;
+constexpr double FLOAT_STEP = 0.06;
+constexpr double DROP_TIME = 0.2;
+constexpr double RISE_TIME = 1;
+
+} // namespace
+
+CharacterPortrait::CharacterPortrait() : m_pin(add<Sprite>()), m_floatInc(FLOAT_STEP) {
+    pivotY = book_art::addCentered(*m_pin, "default_portrait_frame")->height() / 2;
+    m_picture = book_art::addCentered(*m_pin, "default_portrait", IMAGE_AT);
+    m_picture->setWidth(IMAGE_SIZE);
+    m_picture->setHeight(IMAGE_SIZE);
+    addAppListener(events::Game::UPDATE, &CharacterPortrait::bob);
+}
+
+void CharacterPortrait::bob() {
+    if (m_busy)
+        return;
+    m_floatStep = std::clamp(m_floatStep + m_floatInc, -1.0, 1.0);
+    if (std::abs(m_floatStep) == 1)
+        m_floatInc = -m_floatInc;
+    m_pin->y = REST_OFFSET + FLOAT_RANGE * m_floatStep;
+}
+
+void CharacterPortrait::downAnimation() {
+    m_busy = true;
+    m_pin->y = REST_OFFSET;
+    tween(defaultJuggler(), m_pin, DROP_TIME).yTo(0);
+}
+
+void CharacterPortrait::upAnimation() {
+    m_busy = true;
+    tween(defaultJuggler(), m_pin, RISE_TIME).yTo(REST_OFFSET).ease(Ease::OUT_BACK).onComplete([this] {
+        m_busy = false;
+        m_floatStep = 0;
+    });
+}

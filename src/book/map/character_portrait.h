@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/component.h"
+
+class Image;
+
+// The player's picture on a pin, which floats above its position.
+class CharacterPortrait : public SpriteComponent {
+public:
+    CharacterPortrait();
+
+    // Drops onto its position, and stays there until it rises again.
+    void downAnimation();
+    void upAnimation();
+
+private:
+    void bob();
+
+    Sprite* m_pin;
+    Image* m_picture;
+    // From -1 to 1 and back.
+    double m_floatStep = 0;
+    double m_floatInc;
+    bool m_busy = false;
+};

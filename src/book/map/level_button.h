@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/component.h"
+#include "models/save/level_record_state.h"
+
+#include <string>
+
+class MovieClip;
+class TextField;
+
+// A level's node on its chapter's map, centred on its position. A tap asks for the level-start popup.
+class LevelButton : public SpriteComponent {
+public:
+    LevelButton(int level, std::string chapterClass, int state);
+
+    // A node that is not enabled ignores touches.
+    bool enable = true;
+
+    int level() const { return m_level; }
+    // A LevelRecordState.
+    int state() const { return m_state; }
+    void setState(int state);
+    bool locked() const { return m_state == LevelRecordState::LOCKED; }
+    bool finished() const { return m_state >= LevelRecordState::FINISHED_1; }
+
+    // Shows the stars of a finished node.
+    void playCompletedObjectiveParticles();
+    // The burst with which a node opens.
+    void explosionAnimation();
+
+protected:
+    void awake() override;
+
+private:
+    void addUnlockedLook();
+    void addStars();
+    void playPress();
+    void pulse();
+    void onTouch(const Touch& touch);
+    void choose(Point touchedAt);
+
+    int m_level;
+    std::string m_chapterClass;
+    int m_state = LevelRecordState::LOCKED;
+    Sprite* m_look;
+    TextField* m_number;
+    Handle<MovieClip> m_press;
+    Handle<Sprite> m_stars;
+    bool m_tapArmed = false;
+};

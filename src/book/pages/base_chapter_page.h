@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/component.h"
+
+#include <vector>
+
+class ChapterPath;
+struct ChapterItem;
+
+// What a chapter's page does on every device: it knows whether the chapter can be reached and whether its package is
+// there, and has the map reveal the next level when it is first seen.
+class BaseChapterPage : public SpriteComponent {
+public:
+    enum PageState { STATE_BLOCKED = 0, STATE_OPEN = 2 };
+
+    static constexpr Point PAGE_SIZE{418, 538};
+
+    PageState state() const { return m_state; }
+    // The chapter's place in its book, from 0.
+    int pageNumber() const { return m_pageNumber; }
+    ChapterPath& chapterPath() const { return *m_chapterPath; }
+
+    // Whether the chapter's package is on the device.
+    bool hasContent();
+    // Fetches a missing package, and asks for the reveal of a page that was dimmed while it waited.
+    void checkContentExists();
+    // Whether this is the page that the player is looking at.
+    void setActiveView(bool active);
+
+    // Makes all that needs the package so faint.
+    void dimContent(double opacity);
+
+protected:
+    // `alphaBlocked` is the opacity of a page that cannot be played.
+    BaseChapterPage(const ChapterItem& chapter, int pageNumber, double alphaBlocked);
+
+    void awake() override;
+
+    // What dims along with the map.
+    void dimWithMap(DisplayObject* part) { m_dimmed.push_back(part); }
+    // Ends the construction. A blocked page fades `content` and shows its message, whose box is centred on `middle`.
+    void decideState(std::vector<DisplayObject*> content, Point middle, double messageWidth);
+    // For the subclass to put pictures behind. Null on an open page.
+    Sprite* blockedMessage() const { return m_blockedMessage; }
+
+private:
+    void addMissingLevelRecords() const;
+    bool anyLevelReachable() const;
+    void setState(PageState state);
+    void download();
+    void checkStart();
+
+    const ChapterItem& m_chapter;
+    int m_pageNumber;
+    double m_alphaBlocked;
+    PageState m_state = STATE_BLOCKED;
+    ChapterPath* m_chapterPath = nullptr;
+    std::vector<DisplayObject*> m_content;
+    std::vector<DisplayObject*> m_dimmed;
+    Handle<Sprite> m_blockedMessage;
+    bool m_hasContent;
+    bool m_activeView = false;
+    bool m_checkStart = false;
+};

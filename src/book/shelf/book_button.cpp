@@ -1,0 +1,126 @@
+#include "book/shelf/book_button.h"
+
+#include "book/book_art.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/movie_clip.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/random.h"
+#include "engine/text/text_field.h"
+#include "events/game.h"
+#include "events/interface_events.h"
+#include "models/config/qvr_config.h"
+#include "services/game.h"
+#include "ui/effects/fx_book_complete.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Point MIDDLE = ShelfCover::SIZE * 0.5;
+constexpr double LARGEST_OFFSET = 5;
+constexpr double SWIPE_DISTANCE = 10;
+
+constexpr Point MESSAGE_SIZE{350, 70};
+constexpr double MESSAGE_Y = ShelfCover::SIZE.y + 82;
+constexpr double MESSAGE_DELAY = 1;
+constexpr double MESSAGE_FADE_TIME = 0.5;
+
+constexpr double SHAKE_RANGE = 5;
+constexpr double RATTLE_TIME = 1;
+constexpr double RATTLE_STARS_TIME = 0.8;
+constexpr double PADLOCK_TIME = 1;
+constexpr double BURST_TIME = 0.4;
+constexpr double PAUSE_BEFORE_OPENING = 0.8;
+constexpr double PAUSE_BEFORE_CELEBRATION = 0.8;
+
+} // namespace
+
+ShelfCover::ShelfCover(std::string productId, std::string_view picture) : m_productId(std::move(productId)) {
+    setPivot(MIDDLE.x, SIZE.y);
+    book_art::addCentered(*this, "ui_book_shadow", {MIDDLE.x, SIZE.y})->touchable = false;
+    m_picture = book_art::addCentered(*this, picture, MIDDLE);
+    m_picture->rotation = TILT;
+}
+
+Rect ShelfCover::boundsUnder(const Matrix& matrix) const {
+    return matrix.apply(Rect(0, 0, SIZE.x, SIZE.y));
+}
+
+BookButton::BookButton(const ProductItem& product, bool locked)
+    : ShelfCover(product.id, product.image), m_package(product.assetPackage), m_locked(locked),
+      m_offsetY(randomReal(0, LARGEST_OFFSET)) {
+    if (locked)
+        addLock();
+    touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
+}
+
+void BookButton::awake() {
+    ShelfCover::awake();
+    touchable = true;
+}
+
+void BookButton::addLock() {
+    m_padlock = add<MovieClip>(Game::assetsMenu().getTextures("unlockbook"));
+    m_padlock->centerPivot();
+    m_padlock->setPosition(MIDDLE);
+    m_padlock->rotation = TILT;
+
+    m_lockMessage =
+        add<TextField>(MESSAGE_SIZE.x, MESSAGE_SIZE.y, phrase("unlockByCompletingPerviousBook"), Styles::lockedBook)
+            ->centeredAt(MIDDLE.x, MESSAGE_Y);
+    m_lockMessage->alpha = 0;
+    tween(defaultJuggler(), m_lockMessage, MESSAGE_FADE_TIME).fadeTo(1).delay(MESSAGE_DELAY);
+}
+
+void BookButton::putBack() {
+    m_picture->y = MIDDLE.y + m_offsetY;
+}
+
+void BookButton::onTouch(const Touch& touch) {
+    if (touch.began())
+        m_tapAllowed = true;
+    else if (touch.moved() && std::abs(touch.position.x - touch.start.x) > SWIPE_DISTANCE)
+        m_tapAllowed = false;
+    else if (touch.ended() && m_tapAllowed && !m_locked)
+        open();
+}
+
+void BookButton::open() {
+    appBroadcast(events::InterfaceEvents::OPEN_BOOK, productId(), m_package, x + parent()->x, scaleX);
+}
+
+void BookButton::addStars(std::string_view particleFile, double seconds) {
+    ParticleEmitter* stars = book_art::addEmitter(*this, particleFile, "particle_star_white");
+    stars->setPosition(MIDDLE);
+    stars->burst(seconds);
+}
+
+Script BookButton::playParticles() {
+    m_lockMessage.destroy();
+    addAppListener(events::Game::UPDATE, [this] { m_picture->x = MIDDLE.x + randomReal(-SHAKE_RANGE, SHAKE_RANGE); });
+    addStars("particle_fx_unlock_a", RATTLE_STARS_TIME);
+    co_await Pause{defaultJuggler(), RATTLE_TIME};
+
+    co_await tween(defaultJuggler(), m_padlock, PADLOCK_TIME).frameTo(m_padlock->lastFrame());
+    m_locked = false;
+    m_padlock.destroy();
+    appBroadcast(events::InterfaceEvents::WHITE_SCREEN);
+    addStars("particle_fx_unlock_b", BURST_TIME);
+    co_await Pause{defaultJuggler(), BURST_TIME};
+
+    removeAppListener(events::Game::UPDATE);
+    m_picture->x = MIDDLE.x;
+    co_await Pause{defaultJuggler(), PAUSE_BEFORE_OPENING};
+    open();
+}
+
+Script BookButton::playComplete() {
+    co_await Pause{defaultJuggler(), PAUSE_BEFORE_CELEBRATION};
+    // Its light and its captions reach over the neighbours.
+    parent()->addChild(this);
+    auto* celebration = make<FxBookComplete>(m_picture);
+    celebration->play();
+    co_await gone(celebration);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/component.h"
+#include "engine/animation/script.h"
+
+#include <string>
+
+class Image;
+class MovieClip;
+struct ProductItem;
+
+// Something that stands on the shelf. Its pivot is its foot, so it stays on the board when the shelf shrinks it.
+class ShelfCover : public SpriteComponent {
+public:
+    static constexpr Point SIZE{260, 340};
+    // How far every cover leans, in radians.
+    static constexpr double TILT = -0.035;
+
+    // The key of its title's phrase.
+    const std::string& productId() const { return m_productId; }
+
+    // The cover's alone, whatever is written or sparkles around it.
+    Rect boundsUnder(const Matrix& matrix) const override;
+
+protected:
+    ShelfCover(std::string productId, std::string_view picture);
+
+    // Pivoted on its centre.
+    Image* m_picture;
+
+private:
+    std::string m_productId;
+};
+
+// The shelf's last cover, which promises more.
+class ComingBook : public ShelfCover {
+public:
+    ComingBook() : ShelfCover("comingSoon", "ui_coming_book") {}
+};
+
+// A book's cover. A tap opens the book, unless it wears a padlock.
+class BookButton : public ShelfCover {
+public:
+    BookButton(const ProductItem& product, bool locked);
+
+    bool locked() const { return m_locked; }
+
+    // Puts the cover back on the shelf, never quite in line with the others.
+    void putBack();
+    // Shakes off the padlock, and then opens the book.
+    Script playParticles();
+    // Celebrates that the story has been finished.
+    Script playComplete();
+
+protected:
+    void awake() override;
+
+private:
+    void addLock();
+    void addStars(std::string_view particleFile, double seconds);
+    void onTouch(const Touch& touch);
+    void open();
+
+    std::string m_package;
+    bool m_locked;
+    double m_offsetY;
+    Handle<MovieClip> m_padlock;
+    Handle<DisplayObject> m_lockMessage;
+    bool m_tapAllowed = false;
+};

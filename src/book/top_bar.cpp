@@ -1,0 +1,62 @@
+#include "book/top_bar.h"
+
+#include "book/book_art.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "events/game.h"
+#include "services/game.h"
+#include "ui/text/phrase.h"
+#include "ui/widgets/player_displays.h"
+#include "ui/widgets/texture_button.h"
+
+#include <array>
+
+namespace {
+
+enum Place { HOME, NOTIFICATIONS, SETTINGS, BUTTON_COUNT };
+
+struct Layout {
+    Point life;
+    Point level;
+    Point coins;
+    Point firstButton;
+    double buttonPitch;
+    Point buttonsFrom;
+    std::array<double, BUTTON_COUNT> buttonDelays;
+};
+
+constexpr PerDevice<Layout> LAYOUT{
+    .phone = {{8, 0}, {130, 14}, {428, 2}, {470, 73}, 66, {0, -120}, {0.8, 1.2, 1}},
+    .tablet = {{12, 0}, {136, 8}, {592, 18}, {848, 37}, 68, {440, 0}, {}},
+};
+constexpr Point FROM_THE_LEFT{-130, 0};
+constexpr double SLIDE_TIME = 1;
+
+} // namespace
+
+BookTopBar::BookTopBar(Callback onHome) {
+    Image* strip = book_art::addPicture(*this, "book_top_bar");
+    strip->touchable = false;
+    slideIn(strip, {}, {0, -strip->height()});
+
+    addButton("button_home", "toopTip_back", HOME, std::move(onHome));
+    addButton("button_notifications", "toopTip_notifications", NOTIFICATIONS,
+              [] { appBroadcast(events::Game::NOTIFICATION_PANEL); });
+    addButton("button_settings", "toopTip_options", SETTINGS, [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
+
+    slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
+    add<DisplayLevel>()->setPosition(LAYOUT->level);
+    slideIn(add<DisplayCoins>(), LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
+}
+
+void BookTopBar::addButton(std::string_view picture, std::string_view toolTip, int place, Callback onTap) {
+    auto* button = add<TextureButton>(Game::assetsMenu().getTexture(picture), std::move(onTap));
+    button->setToolTipText(phrase(toolTip));
+    slideIn(button, LAYOUT->firstButton + Point(LAYOUT->buttonPitch * place, 0), LAYOUT->buttonsFrom,
+            LAYOUT->buttonDelays[place]);
+}
+
+void BookTopBar::slideIn(DisplayObject* part, Point to, Point fromOffset, double delay) {
+    part->setPosition(to + fromOffset);
+    tween(defaultJuggler(), part, SLIDE_TIME).moveTo(to).ease(Ease::OUT).delay(delay);
+}
