@@ -50,7 +50,8 @@ Image* addElement(Sprite& layer, const ChapterLayeredElement& element, const std
 
 ChapterPath::ChapterPath(const ChapterItem& chapter)
     : m_chapterId(chapter.id),
-      m_guide(make<OsselComponent>(Game::assetsMenu().getSkeleton(chapter.id + "_path_skeleton"), Game::assets(), "path")),
+      m_guide(
+          make<OsselComponent>(Game::assetsMenu().getSkeleton(chapter.id + "_path_skeleton"), Game::assets(), "path")),
       m_background(add<Image>(Game::assetsBook().getTexture(chapter.id + "_nodeMap"))), m_stretchLayer(add<Sprite>()),
       m_nodeLayer(add<Sprite>()), m_portraitLayer(add<Sprite>()),
       m_portrait(m_portraitLayer->add<CharacterPortrait>()) {

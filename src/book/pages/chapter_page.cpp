@@ -58,10 +58,12 @@ ChapterPage::ChapterPage(const ChapterItem& chapter, int pageNumber)
 void ChapterPage::fillLeftPage(const ChapterItem& chapter) {
     m_leftContent = m_left->add<Sprite>();
     book_art::addCentered(*m_leftContent, "chapterpage_title_background", {MIDDLE, BAND_Y});
-    m_leftContent->add<TextField>(NUMBER_SIZE.x, NUMBER_SIZE.y, phrase("chapterNumber", pageNumber() + 1), numberStyle())
+    m_leftContent
+        ->add<TextField>(NUMBER_SIZE.x, NUMBER_SIZE.y, phrase("chapterNumber", pageNumber() + 1), numberStyle())
         ->centeredAt(MIDDLE, NUMBER_Y);
     m_leftContent
-        ->add<TextField>(TITLE_SIZE.x, TITLE_SIZE.y, upperPhrase(chapter.id + "Title"), Styles::topHudScore.withSize(22))
+        ->add<TextField>(TITLE_SIZE.x, TITLE_SIZE.y, upperPhrase(chapter.id + "Title"),
+                         Styles::topHudScore.withSize(22))
         ->centeredAt(MIDDLE, TITLE_Y)
         ->alpha = TITLE_ALPHA;
 

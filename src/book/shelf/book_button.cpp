@@ -23,7 +23,7 @@ constexpr double LARGEST_OFFSET = 5;
 constexpr double SWIPE_DISTANCE = 10;
 
 constexpr Point MESSAGE_SIZE{350, 70};
-constexpr double MESSAGE_Y = ShelfCover::SIZE.y + 82;
+constexpr double MESSAGE_Y = ShelfCover::SIZE.y + 104;
 constexpr double MESSAGE_DELAY = 1;
 constexpr double MESSAGE_FADE_TIME = 0.5;
 

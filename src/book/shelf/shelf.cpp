@@ -100,7 +100,8 @@ void Shelf::onFocusChanged() {
 }
 
 void Shelf::showFocusedTitle() {
-    const std::string title = upperPhrase(static_cast<ShelfCover*>(m_horizontalSlider->getFocusedObject())->productId());
+    const std::string title =
+        upperPhrase(static_cast<ShelfCover*>(m_horizontalSlider->getFocusedObject())->productId());
     if (title == m_bookTitle->text())
         return;
     m_bookTitle->setText(title);
