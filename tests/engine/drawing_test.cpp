@@ -90,6 +90,19 @@ TEST_F(DrawingTest, ThreeHundredSpritesOfOnePageAreOneDrawCall) {
     EXPECT_THAT(colorsAt({{25, 25}, {975, 725}}), ElementsAre(RED, GREEN));
 }
 
+TEST_F(DrawingTest, PagesThatTakeTurnsShareDrawCallsUnlessTheyOverlap) {
+    const Texture red = quarters().subTexture({0, 0, 50, 50});
+    for (int i = 0; i < 10; ++i) {
+        stage.add<Image>(red)->setPosition(i * 100, 0);
+        stage.add<Quad>(30, 30, GREEN)->setPosition(i * 100 + 20, 20);
+    }
+    EXPECT_EQ(runtime().draw(), 2);
+
+    stage.add<Image>(red)->setPosition(40, 40);
+    EXPECT_EQ(runtime().draw(), 3);
+    EXPECT_THAT(colorsAt({{10, 10}, {30, 30}, {45, 45}, {945, 45}}), ElementsAre(RED, GREEN, RED, GREEN));
+}
+
 TEST_F(DrawingTest, AWideWindowGetsBlackMargins) {
     stage.add<Quad>(3000, 3000, RED)->setPosition(-1000, -1000);
     machine.window().resize(1000, 384);

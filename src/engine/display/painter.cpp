@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,40 @@ platform::PixelRect toPixels(const Rect& area) {
     const auto nearest = [](double value) { return static_cast<int>(std::lround(value)); };
     return {nearest(area.x), nearest(area.y), nearest(area.right()) - nearest(area.x),
             nearest(area.bottom()) - nearest(area.y)};
+}
+
+// Where the footprints' grid lies while there is no clip to spread it over.
+constexpr Rect USUAL_TARGET{0, 0, 1024, 1024};
+
+// A block of a footprint's cells.
+struct Cells {
+    using Footprint = std::array<uint64_t, 64>;
+
+    uint64_t columns;
+    int firstRow;
+    int lastRow;
+
+    bool touch(const Footprint& footprint) const {
+        return std::any_of(&footprint[firstRow], &footprint[lastRow] + 1,
+                           [this](uint64_t row) { return row & columns; });
+    }
+    void mark(Footprint& footprint) const {
+        for (int row = firstRow; row <= lastRow; ++row)
+            footprint[row] |= columns;
+    }
+};
+
+// What lies outside the grid counts as its edge.
+Cells cellsUnder(const std::array<platform::Vertex, 4>& quad, const Rect& grid) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const auto cell = [](double offset, double length) {
+        const double place = offset / length * 64;
+        return place > 0 ? static_cast<int>(std::min(place, 63.0)) : 0;
+    };
+    constexpr uint64_t ALL = ~uint64_t{0};
+    return {ALL << cell(left - grid.x, grid.width) & ALL >> (63 - cell(right - grid.x, grid.width)),
+            cell(top - grid.y, grid.height), cell(bottom - grid.y, grid.height)};
 }
 
 } // namespace
@@ -43,67 +78,75 @@ void Painter::drawTexture(const DrawState& state, const Texture& texture, Color 
 
 void Painter::drawQuad(const DrawState& state, const std::shared_ptr<TexturePage>& page,
                        const std::array<Corner, 4>& corners) {
-    if (join(page, state.blend == BlendMode::ADD ? BlendMode::NORMAL : state.blend))
-        for (const Corner& corner : corners)
-            m_vertices.push_back(toVertex(state, corner));
+    add(page, state.blend == BlendMode::ADD ? BlendMode::NORMAL : state.blend,
+        {toVertex(state, corners[0]), toVertex(state, corners[1]), toVertex(state, corners[2]),
+         toVertex(state, corners[3])});
 }
 
 void Painter::replay(const RecordedBatch& batch, Point scale) {
     if (batch.clip)
         pushClip(Matrix::scaling(scale.x, scale.y).apply(*batch.clip));
-    if (join(batch.page, batch.blend)) {
-        for (platform::Vertex vertex : batch.vertices) {
-            vertex.x *= static_cast<float>(scale.x);
-            vertex.y *= static_cast<float>(scale.y);
-            m_vertices.push_back(vertex);
-        }
+    std::array<platform::Vertex, 4> quad;
+    for (size_t i = 0; i < batch.vertices.size(); ++i) {
+        platform::Vertex& vertex = quad[i % 4] = batch.vertices[i];
+        vertex.x *= static_cast<float>(scale.x);
+        vertex.y *= static_cast<float>(scale.y);
+        if (i % 4 == 3)
+            add(batch.page, batch.blend, quad);
     }
     if (batch.clip)
         popClip();
 }
 
-// Goes on with the open batch or begins another. False if the page has no pixels to show.
-bool Painter::join(const std::shared_ptr<TexturePage>& page, BlendMode blend) {
-    if (page != m_page || blend != m_blend) {
-        flush();
-        m_page = page;
-        m_blend = blend;
+void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
+                  const std::array<platform::Vertex, 4>& quad) {
+    const std::optional<Rect> clip = m_clips.empty() ? std::nullopt : std::optional(m_clips.back());
+    if (m_batches.empty())
+        m_grid = m_clips.empty() ? USUAL_TARGET : m_clips.front();
+    const Cells cells = cellsUnder(quad, m_grid);
+
+    Batch* home = nullptr;
+    for (auto batch = m_batches.rbegin(); batch != m_batches.rend(); ++batch) {
+        if (batch->page == page && batch->blend == blend && batch->clip == clip)
+            home = &*batch;
+        if (home || cells.touch(batch->footprint))
+            break;
     }
-    if (m_recording)
-        return true;
-    if (m_vertices.empty())
-        m_gpu = page ? page->prepare(*m_renderer) : nullptr;
-    return !page || m_gpu;
+    const bool isNew = !home;
+    if (isNew)
+        home = &m_batches.emplace_back(Batch{.page = page, .blend = blend, .clip = clip});
+    if (page && m_renderer && (std::exchange(m_lastPage, page.get()) != page.get() || isNew))
+        home->gpu = page->prepare(*m_renderer);
+
+    cells.mark(home->footprint);
+    home->vertices.insert(home->vertices.end(), quad.begin(), quad.end());
 }
 
 void Painter::pushClip(const Rect& area) {
-    flush();
     m_clips.push_back(m_clips.empty() ? area : area.intersected(m_clips.back()));
 }
 
 void Painter::popClip() {
-    flush();
     m_clips.pop_back();
 }
 
 void Painter::flush() {
-    if (m_vertices.empty())
-        return;
-    if (m_recording)
-        m_recording->push_back(
-            {m_page, m_blend, m_clips.empty() ? std::nullopt : std::optional(m_clips.back()), m_vertices});
-    else
-        submit();
-    m_vertices.clear();
+    for (Batch& batch : m_batches) {
+        if (m_recording)
+            m_recording->push_back({batch.page, batch.blend, batch.clip, std::move(batch.vertices)});
+        else if (batch.gpu || !batch.page)
+            submit(batch);
+    }
+    m_batches.clear();
 }
 
-void Painter::submit() {
-    const auto clip = m_clips.empty() ? std::nullopt : std::optional(toPixels(m_clips.back()));
+void Painter::submit(const Batch& batch) {
+    const auto clip = batch.clip ? std::optional(toPixels(*batch.clip)) : std::nullopt;
     if (clip && (clip->width <= 0 || clip->height <= 0))
         return;
 
     // Every batch is a run of quads, so all of them share one list of indices.
-    const size_t indexCount = m_vertices.size() / 4 * 6;
+    const size_t indexCount = batch.vertices.size() / 4 * 6;
     for (int first = static_cast<int>(m_indices.size() / 6 * 4); m_indices.size() < indexCount; first += 4)
         for (const int corner : {0, 1, 2, 1, 3, 2})
             m_indices.push_back(first + corner);
@@ -111,6 +154,6 @@ void Painter::submit() {
     // Preparing a page may have drawn into another target meanwhile.
     m_renderer->setTarget(m_target);
     m_renderer->setClip(clip);
-    m_renderer->draw(m_gpu, m_blend, m_vertices, {m_indices.data(), indexCount});
+    m_renderer->draw(batch.gpu, batch.blend, batch.vertices, {m_indices.data(), indexCount});
     ++m_drawCalls;
 }

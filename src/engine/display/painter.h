@@ -38,7 +38,8 @@ struct RecordedBatch {
     std::vector<platform::Vertex> vertices;
 };
 
-// Gathers quads for one target, and hands them to the renderer in as few draw calls as their order allows.
+// Gathers quads for one target, and hands them to the renderer in few draw calls: a quad joins an earlier batch of its
+// page whenever nothing drawn since lies under it, so the picture is the same as if each were drawn in turn.
 class Painter {
 public:
     // Draws into `target`, or into the window for null, until it is flushed or goes out of scope.
@@ -64,17 +65,29 @@ public:
     int drawCalls() const { return m_drawCalls; }
 
 private:
-    bool join(const std::shared_ptr<TexturePage>& page, BlendMode blend);
-    void submit();
+    // The cells of a coarse grid over the target that a batch has drawn on, a bit each.
+    using Footprint = std::array<uint64_t, 64>;
+    struct Batch {
+        std::shared_ptr<TexturePage> page;
+        platform::GpuTexture* gpu = nullptr;
+        BlendMode blend = BlendMode::NORMAL;
+        std::optional<Rect> clip;
+        Footprint footprint{};
+        std::vector<platform::Vertex> vertices;
+    };
+
+    void add(const std::shared_ptr<TexturePage>& page, BlendMode blend, const std::array<platform::Vertex, 4>& quad);
+    void submit(const Batch& batch);
 
     platform::Renderer* m_renderer = nullptr;
     platform::GpuTexture* m_target = nullptr;
     std::vector<RecordedBatch>* m_recording = nullptr;
     std::vector<Rect> m_clips;
-    std::shared_ptr<TexturePage> m_page;
-    platform::GpuTexture* m_gpu = nullptr;
-    BlendMode m_blend = BlendMode::NORMAL;
-    std::vector<platform::Vertex> m_vertices;
+    // Since the last flush, in drawing order.
+    std::vector<Batch> m_batches;
+    Rect m_grid;
+    // Of the last quad.
+    const TexturePage* m_lastPage = nullptr;
     std::vector<int> m_indices;
     int m_drawCalls = 0;
 };
