@@ -21,6 +21,7 @@
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "services/xml_manager.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/popups/chapter_progress_bar.h"
 #include "ui/widgets/progress_bar.h"
 
@@ -128,6 +129,7 @@ void GameRoot::readConfiguration() {
 
 void GameRoot::delayedCreation() {
     Game::services().saveManager = make<SaveManager>(m_mainContainer);
+    make<TutorialManager>(Game::xmlManager().getXml("tutorialDefinitions"));
     make<AppPopups>(*this);
     addAppListener(events::Game::GET_STATE, []() -> std::optional<State*> {
         State* state = Game::services().stateMachine->currentState();

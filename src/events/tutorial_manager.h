@@ -21,3 +21,23 @@ inline constexpr Event<bool()> IS_BOSS_TUTORIAL{"TutorialManager.IS_BOSS_TUTORIA
 inline constexpr Event<void()> CLEAR_TUTORIAL_STATE{"TutorialManager.CLEAR_TUTORIAL_STATE"};
 
 } // namespace events::TutorialManager
+
+// Special actions of tutorial steps.
+namespace events::TutorialState {
+// Puts the pointing hand on a gem: "column,line,direction".
+inline constexpr Event<void(std::string where)> SHOW_ARROW{"TutorialState.SHOW_ARROW"};
+// The bubble keeps level with the walker until the step is over.
+inline constexpr Event<void()> FOLLOW_CHARACTER{"TutorialState.FOLLOW_CHARACTER"};
+} // namespace events::TutorialState
+
+namespace events::FableFuryTutorial {
+// Lends the player one power-up B.
+inline constexpr Event<void()> SETUP_TUTORIAL{"FableFuryTutorial.FableFuryTutorial"};
+// Lifts the tutorial above the power-up's overlay.
+inline constexpr Event<void()> PLACE_ABOVE{"FableFuryTutorial.PLACE_ABOVE"};
+} // namespace events::FableFuryTutorial
+
+namespace events::Mushroom {
+inline constexpr Event<void()> HIGHLIGHT_ALL{"Mushroom.HIGHLIGHT_ALL"};
+inline constexpr Event<void()> UNHIGHLIGHT_ALL{"Mushroom.UNHIGHLIGHT_ALL"};
+} // namespace events::Mushroom

@@ -10,15 +10,14 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/runtime.h"
-#include "engine/strings.h"
 #include "events/chapter_state.h"
 #include "events/counters.h"
 #include "events/game.h"
-#include "events/garden.h"
 #include "events/gem_manager.h"
 #include "garden/garden_manager.h"
 #include "hud/hud.h"
 #include "hud/objective/summary_objective.h"
+#include "hud/storyboard/storyboard.h"
 #include "level/parts/bonus_interlude.h"
 #include "level/parts/level_ledger.h"
 #include "level/parts/level_loading.h"
@@ -34,22 +33,18 @@
 #include "services/level.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace {
 
 constexpr double FIRST_GEMS_DELAY = 0.6;
 constexpr double INTRO_DELAY = 2;
+constexpr double TUTORIAL_DELAY = 2;
 constexpr double SUMMARY_RETRY = 1;
 constexpr double LOSS_MASK_ALPHA = 0.8;
 
 LevelDefinitions* findLevel(const std::string& chapterId, int level) {
     return Game::saveManager().getLevelDefinitions(books::levelId(chapterId, level));
-}
-
-void showGardenItems(const std::string& slots) {
-    for (const std::string& slot : strings::splitUnlessEmpty(slots))
-        if (auto* element = appBroadcast(events::GardenManager::GET_GARDEN_ITEM, strings::toInt(slot)).orNull())
-            element->highlight();
 }
 
 } // namespace
@@ -80,6 +75,9 @@ ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArgumen
     addAppListener(GET_CHAPTER_DEFINITIONS, [this] { return &m_levelDefinitions.chapterLevel; });
     addAppListener(GET_TUTORIAL_TRIGGER, [this] { return m_tutorialTrigger; });
 
+    TutorialManager::instance().setNewContainer(m_tutorialContainer);
+    m_tutorialTrigger = TutorialManager::instance().setState(m_levelDefinitions.chapterLevel.tutorialTrigger);
+
     Game::saveManager().calculateLevel();
 }
 
@@ -89,10 +87,12 @@ void ChapterState::enter() {
     Level::juggler().start();
     runtime().frame.connect(this, [this] { onEnterFrame(); });
 
+    m_introDue = !Game::saveManager().saveProgress()->storyboardViewed(m_chapterId);
     m_loading = make<LevelLoading>(*this, LevelLoading::Request{.bookId = m_bookId,
                                                                 .chapterId = m_chapterId,
                                                                 .level = m_level,
-                                                                .lastLevel = m_isLastLevelFromChapter});
+                                                                .storyboard = m_introDue,
+.lastLevel = m_isLastLevelFromChapter});
     m_loading->completed.connect(this, [this] { onLoaded(); });
 }
 
@@ -103,10 +103,26 @@ void ChapterState::onEnterFrame() {
 
 void ChapterState::onLoaded() {
     m_assetsLoaded = true;
-    if (m_facebookConnectedFlag)
+    if (m_facebookConnectedFlag) {
         onLoginChanged();
-    else
+    } else if (m_introDue) {
+        m_loading->hideElements();
+        playStoryboard(m_chapterId, [this] { init(); });
+    } else {
         init();
+    }
+}
+
+// It counts as viewed from its start, so one that is cut short does not come again.
+void ChapterState::playStoryboard(const std::string& id, Callback then) {
+    Game::saveManager().saveProgress()->toggleStoryboard(id);
+    m_storyboard.destroy();
+    m_storyboard = IStoryboard::addTo(*this, id);
+    m_storyboard->completed.connect(this, [this, then = std::move(then)] {
+        m_storyboard.destroy();
+        then();
+    });
+    m_storyboard->play();
 }
 
 void ChapterState::onLoginChanged() {
@@ -153,7 +169,6 @@ void ChapterState::answerCommands() {
     addAppListener(PUSH_OVER, [this](DisplayObject* child) { m_overContainer->addChild(child); });
     addAppListener(PUSH_ELEMENT_CONTAINER, [this](DisplayObject* child) { m_elementsContainer->addChild(child); });
     addAppListener(PUSH_TILE, [this](DisplayObject* child) { m_tileContainer->addChild(child); });
-    addAppListener(SHOW_GARDEN_ITEMS, showGardenItems);
     addAppListener(SHINE_SCREEN, &ChapterState::shineScreen);
     addAppListener(PLAY_LEVEL_MUSIC, &ChapterState::playLevelMusic);
     addAppListener(TRIGGER_BOARD_EVENT, &ChapterState::triggerBoardEvent);
@@ -190,10 +205,12 @@ void ChapterState::initManagers() {
     m_bonusInterlude->ended.connect(this, [this] { m_roundUp->checkLimit(); });
 
     parseChapterArgs(level.chapterArgs);
-    if (m_tutorialTrigger)
+    if (m_tutorialTrigger) {
         m_opening->makeRoomForTutorial();
-    else
+        after(Level::juggler(), TUTORIAL_DELAY, [] { TutorialManager::instance().begin(); });
+    } else {
         processPreGameEvents();
+    }
 
     after(Level::juggler(), FIRST_GEMS_DELAY, [this] { m_gemManager->callFirstGemsToPosition(); });
     m_loading->fadeOut();
@@ -255,7 +272,7 @@ void ChapterState::showLoss() {
 }
 
 void ChapterState::onBookComplete() {
-    Game::setState(Screens::LOADING_BACK);
+    playStoryboard(m_chapterId + "Final", [] { Game::setState(Screens::LOADING_BACK); });
 }
 
 void ChapterState::onDestroy() {

@@ -8,6 +8,7 @@ class BonusInterlude;
 class GemManager;
 class Hud;
 class Image;
+class IStoryboard;
 class LevelLedger;
 class LevelLoading;
 class LevelMasks;
@@ -77,6 +78,7 @@ protected:
 private:
     void onEnterFrame();
     void onLoaded();
+    void playStoryboard(const std::string& id, Callback then);
     void onLoginChanged();
     void init();
     void answerQueries();
@@ -92,11 +94,13 @@ private:
     const std::vector<std::string> m_selectedPowerupsIds;
     const bool m_isLastLevelFromChapter;
     bool m_tutorialTrigger = false;
+    bool m_introDue = false;
     bool m_assetsLoaded = false;
     bool m_facebookConnectedFlag = false;
     bool m_summaryShown = false;
 
     LevelLoading* m_loading = nullptr;
+    Handle<IStoryboard> m_storyboard;
     // These exist from set-up on.
     LevelLedger* m_ledger = nullptr;
     LevelMasks* m_masks = nullptr;

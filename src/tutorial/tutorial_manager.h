@@ -3,6 +3,8 @@
 #include "core/component.h"
 #include "models/tutorial/tutorial_definitions.h"
 
+#include <map>
+
 class TutorialState;
 class XmlDocument;
 
@@ -30,10 +32,9 @@ public:
     static constexpr std::string_view PURCHASE_POWERUP = "TutorialManager.PURCHASE_POWERUP";
     static constexpr std::string_view REMEMBER_POWERUP = "TutorialManager.REMEMBER_POWERUP";
 
-    // Until it is initialised it knows no tutorial.
+    // Start-up makes the one manager. Throws an XmlError for a document of another kind.
+    explicit TutorialManager(const XmlDocument& definitions);
     static TutorialManager& instance();
-    // Throws an XmlError for a document of another kind.
-    void initialize(const XmlDocument& definitions);
 
     // Where later tutorials go. The current one stays where it is.
     void setNewContainer(Sprite* layer) { m_layer = layer; }
@@ -51,7 +52,8 @@ public:
     // Null once it has finished or its screen has gone.
     TutorialState* currentState() const;
     bool inProgress() const;
-    const std::vector<TutorialDefinition>& definitions() const { return m_definitions; }
+    // Null for an unknown id.
+    TutorialDefinition* definition(std::string_view id);
 
     // Whether the current player has finished it. An unknown one counts as finished.
     bool isCompleted(std::string_view id) const;
@@ -60,9 +62,9 @@ public:
     void setEnabled(bool enabled);
 
 private:
-    const TutorialDefinition* find(std::string_view id) const;
+    void answerBoard();
 
-    std::vector<TutorialDefinition> m_definitions;
+    std::map<std::string, TutorialDefinition, std::less<>> m_definitions;
     Handle<Sprite> m_layer;
     Handle<TutorialState> m_state;
     bool m_forceTop = false;

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     levels->add_option("--jobs", runs.jobs, "Games played at once; one on each core unless given");
     levels->add_flag("--monkey", runs.settings.monkey, "Add stray touches, pauses and power-ups at random moments");
     levels->add_flag("--obstacles", runs.settings.obstacles, "Play on boards strewn with obstacles and specials");
+    levels->add_flag("--first-visit", runs.settings.firstVisit, "Play the storyboards and tutorials too");
     levels->callback([&] { passed = playtest::playLevels(options, runs, std::cout); });
 
     playtest::BenchSettings benchSettings;

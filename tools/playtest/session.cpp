@@ -11,6 +11,7 @@
 #include "playtest/sight.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "tutorial/tutorial_manager.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -115,7 +116,7 @@ void Session::loginAsGuest() {
     saves.setSaveProgress(Game::currentPlayer().data);
 }
 
-void Session::enterLevel(std::string_view levelId, std::vector<std::string> powerups) {
+void Session::openLevel(std::string_view levelId, std::vector<std::string> powerups) {
     SaveManager& saves = Game::saveManager();
     if (!saves.getLevelDefinitions(levelId))
         throw Failure(fmt::format("there is no level {} on the shelf", levelId));
@@ -123,16 +124,24 @@ void Session::enterLevel(std::string_view levelId, std::vector<std::string> powe
     const int level = std::stoi(std::string(levelId.substr(chapterId.size())));
 
     loginAsGuest();
-    saves.saveProgress()->toggleStoryboard(chapterId);
     if (SaveChapter* record = saves.getSaveChapter(levelId); record && record->state() == LevelRecordState::LOCKED)
         record->setStateNoSave(LevelRecordState::OPEN);
+
+    Game::setState(saves.getChapterItem(chapterId)->callClass, {level, std::move(powerups)});
+    if (Game::shownScreen() != chapterId)
+        throw Failure("the chapter " + chapterId + " cannot be entered");
+}
+
+void Session::enterLevel(std::string_view levelId, std::vector<std::string> powerups) {
+    loginAsGuest();
+    TutorialManager::instance().completeAll();
+    if (const books::Chapter chapter = books::findChapter(levelId))
+        Game::saveManager().saveProgress()->toggleStoryboard(chapter.id());
 
     Object listener;
     bool playing = false;
     Broadcaster::addAppListener(events::GemManager::START_GAME, &listener, [&] { playing = true; });
-    Game::setState(saves.getChapterItem(chapterId)->callClass, {level, std::move(powerups)});
-    if (Game::shownScreen() != chapterId)
-        throw Failure("the chapter " + chapterId + " cannot be entered");
+    openLevel(levelId, std::move(powerups));
     waitUntil("the board to take moves", [&] {
         // The loading screen listens for this only while it asks for a tap.
         if (Broadcaster::instance().hasListeners(events::ChapterState::LOADING_COMPLETE.name))

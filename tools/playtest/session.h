@@ -52,7 +52,9 @@ public:
 
     // Makes the guest the current player, unless there is a progress already.
     void loginAsGuest();
-    // Enters a level such as "ChapterOz34" with its storyboard counted as seen, and runs until the board takes moves.
+    // Changes the screen to a level such as "ChapterOz34", with whatever storyboard and tutorial are still due.
+    void openLevel(std::string_view levelId, std::vector<std::string> powerups = {});
+    // The same with its storyboard and all tutorials counted as seen. Runs until the board takes moves.
     void enterLevel(std::string_view levelId, std::vector<std::string> powerups = {});
     // Enters the book screen: at the shelf, or opening a book at a chapter such as "ChapterOz3".
     void enterBook(std::string_view chapterId = {});

@@ -34,6 +34,16 @@ void collectTexts(DisplayObject& object, double alpha, Rect clip, std::vector<Sh
     }
 }
 
+DisplayObject* findShownIn(DisplayObject& object, const std::function<bool(const DisplayObject&)>& test) {
+    if (!object.visible)
+        return nullptr;
+    if (const DisplayObjectContainer* container = object.asContainer())
+        for (int index = container->numChildren() - 1; index >= 0; --index)
+            if (DisplayObject* found = findShownIn(*container->getChildAt(index), test))
+                return found;
+    return test(object) ? &object : nullptr;
+}
+
 Gem* gemAt(int column, int line) {
     return appBroadcast(events::GemManager::GET_GEM, column, line).orNull();
 }
@@ -56,6 +66,10 @@ std::optional<Point> findText(std::string_view text) {
             (upper == wanted ? whole : part) = shown.area.center();
     }
     return whole ? whole : part;
+}
+
+DisplayObject* findShown(const std::function<bool(const DisplayObject&)>& test) {
+    return findShownIn(runtime().stage(), test);
 }
 
 std::vector<std::string> boardRows() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/geometry.h"
+#include "engine/display/display_object.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +19,13 @@ struct ShownText {
 std::vector<ShownText> shownTexts();
 // The middle of the topmost text that reads so, or else contains it, in any case.
 std::optional<Point> findText(std::string_view text);
+
+// The topmost object that is not hidden and passes the test, or null.
+DisplayObject* findShown(const std::function<bool(const DisplayObject&)>& test);
+template <class T>
+T* findShown() {
+    return dynamic_cast<T*>(findShown([](const DisplayObject& object) { return dynamic_cast<const T*>(&object); }));
+}
 
 // The names of the gems, a row a line, top first. Empty outside a level.
 std::vector<std::string> boardRows();

@@ -39,6 +39,10 @@ void LevelLoading::complete() {
     completed.emit();
 }
 
+void LevelLoading::hideElements() {
+    m_screen->hideElements();
+}
+
 void LevelLoading::fadeOut() {
     tween(Level::juggler(), m_screen, FADE_TIME).fadeTo(0).onComplete([this] { m_screen.destroy(); });
 }

@@ -19,6 +19,8 @@ public:
 
     Signal<> completed;
 
+    // Leaves only its background, for a storyboard to play on.
+    void hideElements();
     // The screen stays until the level beneath it is set up.
     void fadeOut();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/meter_cues.h"
+#include "events/tutorial_manager.h"
 
 // What Wonderland's characters, items and garden elements tell each other.
 namespace events {
@@ -18,11 +19,5 @@ namespace Hedgehog { inline constexpr Event<void(int gardenSlot)> SET_TARGET_POS
 namespace Hoop { inline constexpr Event<void(int gardenSlot)> START_ANIM{"Hoop_START_ANIM"}; }
 namespace CardSoldier { inline constexpr Event<void()> UP_CARD{"CardSoldier_UP_CARD"}; }
 // clang-format on
-
-// The tutorials send these by name.
-namespace Mushroom {
-inline constexpr Event<void()> HIGHLIGHT_ALL{"Mushroom.HIGHLIGHT_ALL"};
-inline constexpr Event<void()> UNHIGHLIGHT_ALL{"Mushroom.UNHIGHLIGHT_ALL"};
-} // namespace Mushroom
 
 } // namespace events

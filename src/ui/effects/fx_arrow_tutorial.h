@@ -8,6 +8,9 @@ public:
     // "UP", "DOWN", "LEFT" or "RIGHT", as on the screen. With any other word the hand only taps.
     explicit FxArrowTutorial(Point at = {}, std::string_view direction = "LEFT");
 
+    // From where the finger lands to where it lifts.
+    Point stroke() const { return m_slide; }
+
 protected:
     void awake() override;
 

@@ -87,6 +87,7 @@ void Bot::idle() {
     m_session.step();
     if (meanwhile)
         meanwhile();
+    m_pupil.attend();
     if (runtime().hasQuit())
         throw Failure("the game quit in the middle of a level");
     if (secondsWithoutProgress() >= Session::PATIENCE)

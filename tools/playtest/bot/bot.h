@@ -2,6 +2,7 @@
 
 #include "board/rules/moves.h"
 #include "core/actor.h"
+#include "playtest/bot/pupil.h"
 #include "playtest/session.h"
 
 namespace playtest {
@@ -12,7 +13,8 @@ public:
     using Failure::Failure;
 };
 
-// Plays levels as a decent player would: by touch, from what can be seen, and without power-ups.
+// Plays levels as a decent player would: by touch, from what can be seen, and without power-ups. It does what
+// a tutorial or a storyboard asks.
 class Bot : public Actor<> {
 public:
     // It follows the game from here on, so it must be made before a level's summary.
@@ -37,6 +39,7 @@ private:
     void swap(Move move);
 
     Session& m_session;
+    Pupil m_pupil{m_session};
     int m_summaries = 0;
     double m_lastProgress = 0;
     int m_movesMade = 0;

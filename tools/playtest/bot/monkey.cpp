@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "events/chapter_state.h"
 #include "events/hud.h"
+#include "events/tutorial_manager.h"
 #include "models/powerups.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/level_sight.h"
@@ -49,9 +50,11 @@ void Monkey::maybeMeddle() {
         &Monkey::pressButton,   &Monkey::pressBack,     &Monkey::visitBackground};
 
     const Board* board = runningBoard();
-    if (!board || m_bot.summaries() > 0 || m_bot.secondsWithoutProgress() > HANDS_OFF_AFTER)
+    // A loading screen, a storyboard or a tutorial has the say.
+    const bool led = !board || appBroadcast(events::TutorialManager::IN_PROGRESS);
+    if (m_bot.summaries() > 0 || m_bot.secondsWithoutProgress() > HANDS_OFF_AFTER)
         return;
-    if (below(board->allGemsReady() ? CALM_ON_STILL_BOARD : CALM_ON_MOVING_BOARD) > 0)
+    if (below(!led && board->allGemsReady() ? CALM_ON_STILL_BOARD : CALM_ON_MOVING_BOARD) > 0)
         return;
     (this->*PRANKS[below(std::size(PRANKS))])();
     returnToLevel();
@@ -64,6 +67,8 @@ void Monkey::swapAnywhere() {
 
 // With two taps, which is quicker than a drag.
 void Monkey::swapForEffect() {
+    if (!runningBoard())
+        return;
     const Layout layout = runningBoard()->layout();
     std::vector<Move> moves = findPossibleMoves(layout);
     std::erase_if(moves, [&](Move move) { return !layout[move.selected].ready || !layout[move.touched].ready; });

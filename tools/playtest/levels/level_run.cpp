@@ -22,7 +22,10 @@ void play(Session& session, const std::string& levelId, const RunSettings& setti
         layObstacleCourse(level->chapterLevel, seed);
 
     Bot bot(session);
-    session.enterLevel(levelId);
+    if (settings.firstVisit)
+        session.openLevel(levelId);
+    else
+        session.enterLevel(levelId);
     std::optional<Monkey> monkey;
     if (settings.monkey) {
         monkey.emplace(session, bot, seed);

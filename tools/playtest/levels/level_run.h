@@ -12,6 +12,8 @@ struct RunSettings {
     bool monkey = false;
     // Replaces the level's board with one that the seed strews with obstacles and specials.
     bool obstacles = false;
+    // Meets the level as a new player does, with its storyboard and its tutorial.
+    bool firstVisit = false;
 };
 
 // How one play of a level went. Plain bytes, so that a process can hand it to its parent.

@@ -1,0 +1,106 @@
+#include "hud/storyboard/storyboard_forms.h"
+
+#include "core/animation/ossel_component.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
+#include "engine/text/text_field.h"
+#include "events/chapter_state.h"
+#include "models/books.h"
+#include "services/constants.h"
+#include "services/level.h"
+#include "ui/text/continue_prompt.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr double PROMPT_FONT_SIZE = 50;
+constexpr double PROMPT_HEIGHT = 60;
+constexpr double PROMPT_TIME = 0.5;
+
+constexpr double BLACKOUT_TIME = 0.5;
+constexpr double CLOSING_PAUSE = 0.1;
+
+constexpr int PANELS = 3;
+constexpr double WONDERLAND_SLIDE_TIMES[PANELS] = {0.9, 1.5, 1.65};
+constexpr double SLIDE_TIMES[PANELS] = {0.9, 1.15, 1};
+constexpr double SLIDE_DISTANCE = 50;
+constexpr double FLARE_TIME = 0.7;
+constexpr double PROMPT_RISE_TIME = 0.75;
+
+Quad* addCover(Sprite& storyboard) {
+    auto* cover = storyboard.add<Quad>(Constants::GameWidth(), Constants::GameHeight(), BLACK);
+    cover->centerPivot();
+    cover->alpha = 0;
+    return cover;
+}
+
+TextField* addPrompt(Sprite& storyboard, double aboveBottom) {
+    const TextFieldStyle style{.size = PROMPT_FONT_SIZE, .nativeFilters = {DropShadowFilter{}}};
+    return storyboard.add<TextField>(Constants::GameWidth(), PROMPT_HEIGHT, continuePrompt(), style)
+        ->centeredAt(0, Constants::CenterY() - aboveBottom);
+}
+
+double slideTime(int panel) {
+    const bool wonderland = appBroadcast(events::ChapterState::GET_BOOK).valueOr("") == books::BOOK_WONDERLAND;
+    return (wonderland ? WONDERLAND_SLIDE_TIMES : SLIDE_TIMES)[panel];
+}
+
+} // namespace
+
+Script StoryboardComponent::scene() {
+    co_await tween(Level::juggler(), addCover(*this), BLACKOUT_TIME).fadeTo(1);
+    const AssetManager& store = Level::assets();
+    auto* clip = add<OsselComponent>(store.getSkeleton(m_id + "Storyboard_skeleton"), store, "introClip", "intro");
+    co_await clip->completed;
+
+    TextField* prompt = addPrompt(*this, PROMPT_HEIGHT);
+    prompt->setScale(0);
+    tween(defaultJuggler(), prompt, PROMPT_TIME).scaleTo(1).ease(Ease::OUT_BACK);
+    co_await untilTap();
+    co_await tween(Level::juggler(), prompt, PROMPT_TIME).scaleTo(0).ease(Ease::IN_BACK);
+    prompt->visible = false;
+    co_await fadeAway();
+    visible = false;
+    co_await Pause{defaultJuggler(), CLOSING_PAUSE};
+}
+
+Script StoryboardPhoneComponent::scene() {
+    // Unseen, it keeps the finger off what shows between the panels.
+    addCover(*this);
+    for (int panel = 0; panel < PANELS; ++panel)
+        co_await playPanel(panel);
+
+    TextField* prompt = addPrompt(*this, PROMPT_HEIGHT / 2 - SLIDE_DISTANCE);
+    const double sunkY = prompt->y;
+    prompt->alpha = 0;
+    tween(Level::juggler(), prompt, PROMPT_RISE_TIME).yTo(sunkY - SLIDE_DISTANCE).fadeTo(1).ease(Ease::OUT_BACK);
+    co_await untilTap();
+    co_await tween(Level::juggler(), prompt, PROMPT_TIME).yTo(sunkY).fadeTo(0).ease(Ease::IN_BACK);
+    prompt->visible = false;
+    co_await fadeAway();
+}
+
+Script StoryboardPhoneComponent::playPanel(int panel) {
+    const auto addPicture = [this, panel](std::string_view look) {
+        auto* picture =
+            add<Image>(Level::assets().getTexture(fmt::format("{}StoryboardPhone_{}{:02}", m_id, look, panel + 1)));
+        picture->centerPivot();
+        picture->y = (panel - PANELS / 2) * picture->height();
+        return picture;
+    };
+
+    Image* blurred = addPicture("blur");
+    const double restingY = std::exchange(blurred->y, blurred->y + SLIDE_DISTANCE);
+    blurred->alpha = 0;
+    co_await tween(Level::juggler(), blurred, slideTime(panel)).yTo(restingY).fadeTo(1).ease(Ease::OUT);
+    blurred->destroy();
+
+    const Image* sharp = addPicture("normal");
+    auto* flare = add<Quad>(sharp->width(), sharp->height());
+    flare->centerPivot();
+    flare->y = restingY;
+    flare->blendMode = BlendMode::ADD;
+    co_await tween(Level::juggler(), flare, FLARE_TIME).fadeTo(0).ease(Ease::OUT);
+    flare->destroy();
+}

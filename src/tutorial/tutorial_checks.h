@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct TutorialDefinition;
+struct TutorialKind;
+
+// Why a player could not get through the tutorial, if there is a reason.
+std::optional<std::string> findFault(const TutorialDefinition& tutorial, const TutorialKind& kind);

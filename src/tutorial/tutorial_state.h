@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/state.h"
+#include "engine/animation/script.h"
+#include "models/tutorial/tutorial_definitions.h"
+#include "tutorial/progression.h"
+
+class FxArrowTutorial;
+class Gem;
+class Presentation;
+struct TutorialKind;
+
+// Plays the steps of a tutorial, each a speech bubble and one action of the player, and catches every other touch
+// meanwhile. It runs on the default clock, so it talks on under a pause menu.
+class TutorialState : public State {
+public:
+    TutorialState(const TutorialDefinition& definition, const TutorialKind& kind);
+
+    // Only the first call counts.
+    void begin();
+    bool inProgress() const { return m_inProgress; }
+    const TutorialDefinition& definition() const { return m_definition; }
+
+protected:
+    // Comes before a step that is not autoPlay.
+    virtual Script holdStep();
+    // Where a TOUCH step wants its tap, and what follows from it.
+    virtual Rect touchArea(const TutorialStep& step) const;
+    virtual Script triggerTutorialTouchProgression(const TutorialStep& step);
+    // What follows from the touch of a GEM step.
+    virtual void successfulGemClickProgress(Gem&) {}
+
+    Presentation& presentation() const { return *m_presentation; }
+    // While it is not, the screen below is the player's.
+    void setInProgress(bool inProgress) { touchable = m_inProgress = inProgress; }
+    Script untilUnpaused();
+
+private:
+    Script play();
+    Script playStep(const TutorialStep& step);
+    void finish();
+
+    Script awaitPlayer(const TutorialStep& step);
+    Script awaitSwap(std::vector<Cell> cells);
+    Script awaitNext(std::vector<Cell> shownCells);
+    Script awaitTouch(const TutorialStep& step);
+    Script awaitGem(Cell cell);
+    // Until a touch on the tutorial, or on a gem that it has lifted, is accepted.
+    Script untilTouch(std::function<bool(const Touch&)> accepts);
+
+    void showArrow(const std::string& where);
+    void showHand(Point at, std::string_view direction = {});
+
+    const TutorialDefinition m_definition;
+    const TutorialKind& m_kind;
+    bool m_inProgress = false;
+
+    // These exist from the beginning on.
+    DisplayObject* m_catcher = nullptr;
+    Presentation* m_presentation = nullptr;
+    Handle<FxArrowTutorial> m_hand;
+    Signal<> m_touchAccepted;
+};

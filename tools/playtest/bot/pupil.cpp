@@ -1,0 +1,60 @@
+#include "playtest/bot/pupil.h"
+
+#include "events/chapter_state.h"
+#include "playtest/session.h"
+#include "playtest/sight.h"
+#include "ui/effects/fx_arrow_tutorial.h"
+#include "ui/text/continue_prompt.h"
+
+namespace playtest {
+namespace {
+
+constexpr double LOOK_INTERVAL = 1;
+// The hand has come down by then.
+constexpr double SETTLING_TIME = 1.3;
+
+// A tap, if its ends are the same.
+struct Stroke {
+    Point from;
+    Point to;
+};
+
+std::optional<Stroke> requested() {
+    if (appBroadcast(events::ChapterState::IS_PAUSED))
+        return std::nullopt;
+    if (const auto* hand = findShown<FxArrowTutorial>())
+        return Stroke{hand->localToGlobal({}), hand->localToGlobal(hand->stroke())};
+    if (const std::optional<Point> prompt = findText(continuePrompt()))
+        return Stroke{*prompt, *prompt};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Pupil::attend() {
+    if (m_session.seconds() < m_nextLook)
+        return false;
+    m_nextLook = m_session.seconds() + LOOK_INTERVAL;
+    const std::optional<Stroke> stroke = requested();
+    if (!stroke)
+        return false;
+    if (stroke->from == stroke->to)
+        m_session.tap(stroke->from);
+    else
+        m_session.drag(stroke->from, stroke->to);
+    return true;
+}
+
+void Pupil::waitForRequest() {
+    m_session.waitUntil("a pointing hand or a prompt", [] { return requested().has_value(); });
+    m_session.wait(SETTLING_TIME);
+}
+
+void Pupil::followNext() {
+    waitForRequest();
+    m_nextLook = 0;
+    attend();
+    m_session.waitUntil("the hand or the prompt to go", [] { return !requested(); });
+}
+
+} // namespace playtest
