@@ -92,7 +92,7 @@ void ChapterState::enter() {
                                                                 .chapterId = m_chapterId,
                                                                 .level = m_level,
                                                                 .storyboard = m_introDue,
-.lastLevel = m_isLastLevelFromChapter});
+                                                                .lastLevel = m_isLastLevelFromChapter});
     m_loading->completed.connect(this, [this] { onLoaded(); });
 }
 

@@ -9,7 +9,8 @@ class Bot;
 class Session;
 
 // Gets in the bot's way at random moments: swaps during cascades, stray taps, pauses, the back key, trips to the
-// background and in-game power-ups, also during storyboards and tutorials. It always resumes the level, and never quits it.
+// background and in-game power-ups, also during storyboards and tutorials. It always resumes the level, and never quits
+// it.
 class Monkey {
 public:
     // The player must be logged in, since the monkey fills the stock of power-ups.
