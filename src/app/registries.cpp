@@ -2,6 +2,7 @@
 
 #include "book/book_states.h"
 #include "border/powerup.h"
+#include "stories/pan/pan.h"
 #include "stories/wonderland/wonderland.h"
 
 void fillRegistries() {
@@ -9,4 +10,5 @@ void fillRegistries() {
     Powerup::registerKinds();
 
     wonderland::registerBook();
+    pan::registerBook();
 }

@@ -1,0 +1,131 @@
+#include "stories/pan/characters/hook_fight.h"
+
+#include "events/border.h"
+#include "garden/garden_element.h"
+#include "stories/pan/cues.h"
+
+#include <algorithm>
+
+namespace pan {
+namespace {
+
+constexpr std::string_view ANIMATION_FIGHT = "animation_fight";
+// Peter's strike, and Hook taking it.
+constexpr std::string_view ANIMATION_BLOW = "animation_blow";
+
+constexpr int BORDER_SIDE = 10;
+constexpr int GARDEN_SIDE = 8;
+
+WalkerLook duellist(WalkerLook look, const std::string& fightStem, const std::string& blowStem) {
+    look.animations.push_back(figureRun(ANIMATION_FIGHT, fightStem + "{}_"));
+    // Each diagonal borrows the blow of the direction before it.
+    WalkerAnimation& blow = look.animations.emplace_back(WalkerAnimation{ANIMATION_BLOW, {}, {FEET}});
+    for (const char* direction : {"0_", "0_", "2_", "2_", "4_", "4_", "6_", "6_"})
+        blow.prefixes.push_back(blowStem + direction);
+    return look;
+}
+
+} // namespace
+
+PanFight::PanFight()
+    : HeldWalker(duellist(looks::peterPan(), "b04_ch05_PeterPan_fight_", "b04_ch05_PeterPan_strike_")) {}
+
+void PanFight::initListeners() {
+    HeldWalker::initListeners();
+    addAppListener(events::CaptainHook::FIGHT_WITH_PAN, &PanFight::fightWithHook);
+    addAppListener(events::CaptainHook::DAZED, [this] {
+        // With the old strike goes its return to the fight, which would cut the new one short.
+        m_strike.destroy();
+        m_strike = strike().run(*this);
+    });
+}
+
+void PanFight::takeStep() {
+    HeldWalker::takeStep();
+    appBroadcast(events::PanFight::PAN_MOVED, m_current, m_moveCount - 1);
+}
+
+void PanFight::processStepOnEvents() {
+    if (m_moveCount == 1)
+        appBroadcast(events::CaptainHook::BEGIN_FIGHT_WITH_PAN);
+    HeldWalker::processStepOnEvents();
+}
+
+void PanFight::fightWithHook(Point hook) {
+    setDirectionBasedOnAngle(getAngle(position(), hook));
+    m_acting = true;
+    setAnimation(ANIMATION_FIGHT, looping());
+}
+
+Script PanFight::strike() {
+    constexpr double BREATHER = 0.25;
+
+    m_held = true;
+    pauseMovement();
+    co_await act(ANIMATION_BLOW);
+    m_held = false;
+    appBroadcast(events::PanFight::PAN_STRIKE);
+    co_await Pause{m_juggler, BREATHER};
+
+    resumeMovment();
+    if (m_moveCount == 0)
+        appBroadcast(events::CaptainHook::BEGIN_FIGHT_WITH_PAN);
+    else
+        setAnimation(ANIMATION_WALK, looping());
+}
+
+GardenCaptainHook::GardenCaptainHook()
+    : GardenWalker(duellist(looks::captainHook(), "b04_ch05_Hook_fight_", "b04_ch05_hook_hit_"), "captainHook") {}
+
+void GardenCaptainHook::initListeners() {
+    addAppListener(events::PanFight::PAN_MOVED, &GardenCaptainHook::onPanMove);
+    addAppListener(events::PanFight::PAN_STRIKE, &GardenCaptainHook::onHookStrike);
+    addAppListener(events::CaptainHook::BEGIN_FIGHT_WITH_PAN, &GardenCaptainHook::fightWithPan);
+    addAppListener(events::GardenMovingElement::MOVING_ACTION, &GardenCaptainHook::onGardenMovingAction);
+}
+
+bool GardenCaptainHook::doAction() {
+    if (!m_active || m_current % GARDEN_SIDE == 0)
+        return false;
+    m_active = false;
+    countGardenHit(*this, 0);
+    return true;
+}
+
+void GardenCaptainHook::processStepOnEvents() {
+    setTimeScale(1);
+    GardenWalker::processStepOnEvents();
+}
+
+void GardenCaptainHook::onPanMove(int borderSlot, int stepsAfterThis) {
+    // A side of the border is two slots longer than his, so he sits out two of Peter's steps at each corner.
+    if (borderSlot % BORDER_SIDE < BORDER_SIDE - GARDEN_SIDE)
+        setAnimation(ANIMATION_IDLE, looping());
+    else
+        stepOn(stepsAfterThis + 1);
+}
+
+void GardenCaptainHook::fightWithPan() {
+    if (m_dazed)
+        return;
+    const BorderCharacter* peter = appBroadcast(events::BorderCharacter::GET_CHARACTER).orNull();
+    setDirectionBasedOnAngle(getAngle(position(), peter->position()));
+    setAnimation(ANIMATION_FIGHT, looping());
+    appBroadcast(events::CaptainHook::FIGHT_WITH_PAN, position());
+}
+
+void GardenCaptainHook::onGardenMovingAction(const std::vector<int>& targets) {
+    if (std::find(targets.begin(), targets.end(), m_current) == targets.end())
+        return;
+    m_dazed = true;
+    setAnimation(ANIMATION_BLOW);
+    appBroadcast(events::CaptainHook::DAZED);
+}
+
+void GardenCaptainHook::onHookStrike() {
+    starPow(*this);
+    m_dazed = false;
+    m_active = true;
+}
+
+} // namespace pan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "stories/pan/characters/walkers.h"
+
+// The duel on the ship's deck.
+namespace pan {
+
+// Peter, who fences with Hook whenever he stands, and strikes when a shot has dazed him.
+class PanFight : public HeldWalker {
+public:
+    PanFight();
+
+private:
+    void initListeners() override;
+    void takeStep() override;
+    void processStepOnEvents() override;
+    void fightWithHook(Point hook);
+    Script strike();
+
+    Handle<Object> m_strike;
+};
+
+// Hook in the garden. He keeps level with Peter, and so stands on one row or column after another.
+class GardenCaptainHook : public GardenWalker {
+public:
+    GardenCaptainHook();
+
+    bool doAction() override;
+
+private:
+    void initListeners() override;
+    void processStepOnEvents() override;
+    void onPanMove(int borderSlot, int stepsAfterThis);
+    void fightWithPan();
+    void onGardenMovingAction(const std::vector<int>& targets);
+    void onHookStrike();
+
+    // He has been shot at, and waits for Peter's strike.
+    bool m_dazed = false;
+};
+
+} // namespace pan

@@ -1,0 +1,113 @@
+#include "stories/pan/characters/peter_pan.h"
+
+#include "engine/particles/particle_emitter.h"
+#include "events/objective_manager.h"
+#include "stories/pan/cues.h"
+
+namespace pan {
+namespace {
+
+constexpr std::string_view ANIMATION_GRAB = "ANIMATION_GRAB";
+constexpr std::string_view ANIMATION_PANIC = "ANIMATION_PANIC";
+constexpr std::string_view ANIMATION_PREKNOCK_OUT = "ANIMATION_PREKNOCK_OUT";
+constexpr std::string_view ANIMATION_KNOCK_OUT = "ANIMATION_KNOCK_OUT";
+
+WalkerLook lookFor(PeterPan::Role role) {
+    constexpr double COWERING_FPS = 7;
+    WalkerLook look = looks::peterPan();
+    if (role == PeterPan::Role::SHADOW_CATCHER)
+        look.animations.push_back(figureRun(ANIMATION_GRAB, "b04ch00_PeterPan_grab_{}_"));
+    if (role == PeterPan::Role::CANNON_TARGET) {
+        look.animations.push_back(figureRun(ANIMATION_PANIC, "b04ch02_PeterPan_pre_panic_6"));
+        look.animations.push_back(figureRun(ANIMATION_PREKNOCK_OUT, "b04ch02_PeterPan_pre_knockout_6", COWERING_FPS));
+        look.animations.push_back(figureRun(ANIMATION_KNOCK_OUT, "b04ch02_PeterPan_knockout_6"));
+    }
+    return look;
+}
+
+} // namespace
+
+PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {}
+
+void PeterPan::initListeners() {
+    HeldWalker::initListeners();
+    addAppListener(events::PeterPanShadow::CAUGHT, &PeterPan::catchShadow);
+    addAppListener(events::FxCannonCrosshair::LOCK_ONTO_PETER, [this] {
+        m_scene.destroy();
+        m_scene = panic().run(*this);
+    });
+    addAppListener(events::HooksShip::FIRE_COMPLETE, [this] {
+        if (!m_held)
+            return;
+        m_scene.destroy();
+        m_scene = getKnockedOut().run(*this);
+    });
+}
+
+void PeterPan::takeStep() {
+    HeldWalker::takeStep();
+    setTimeScale(1);
+    if (appBroadcast(events::PeterPanShadow::IS_DAZED) &&
+        appBroadcast(events::PeterPanShadow::GET_CURRENT).value() == m_current)
+        catchShadow();
+    else
+        appBroadcast(events::PeterPan::PAN_MOVE, m_pathPoints[m_current], m_velocity);
+}
+
+void PeterPan::goIdle() {
+    HeldWalker::goIdle();
+    appBroadcast(events::PeterPan::PAN_IDLE);
+}
+
+void PeterPan::stopActing() {
+    m_acting = false;
+    setAnimation(m_moveTween ? ANIMATION_WALK : ANIMATION_IDLE, looping());
+}
+
+void PeterPan::catchShadow() {
+    if (std::exchange(m_hasShadow, true))
+        return;
+    appBroadcast(events::ObjectiveManager::PICKUP_BORDER_ITEM);
+    m_scene.destroy();
+    m_scene = fightShadow().run(*this);
+}
+
+Script PeterPan::fightShadow() {
+    constexpr double SCUFFLE_TIME = 2;
+    constexpr double VANISH_DELAY = 0.25;
+    constexpr double RECOVERY_TIME = 2;
+
+    m_held = true;
+    co_await act(ANIMATION_GRAB);
+
+    ParticleEmitter* cloud = overlayEmitter(*this, "fx_Peter_and_Shadow_fight", "B_WSwirl_light2");
+    cloud->setEmitterPosition(m_pathPoints[m_current]);
+    cloud->burst(SCUFFLE_TIME);
+    co_await Pause{m_juggler, VANISH_DELAY};
+    appBroadcast(events::PeterPan::FIGHT_START);
+    tween(m_juggler, this, 0.1).scaleTo(0);
+    co_await Pause{m_juggler, SCUFFLE_TIME - VANISH_DELAY};
+
+    setScale(1);
+    stopActing();
+    m_hasShadow = false;
+    appBroadcast(events::PeterPan::FIGHT_COMPLETE);
+    co_await Pause{m_juggler, RECOVERY_TIME};
+    m_held = false;
+}
+
+Script PeterPan::panic() {
+    m_held = true;
+    pauseMovement();
+    co_await act(ANIMATION_PANIC);
+    setAnimation(ANIMATION_PREKNOCK_OUT, looping());
+}
+
+Script PeterPan::getKnockedOut() {
+    co_await act(ANIMATION_KNOCK_OUT);
+    resumeMovment();
+    m_held = false;
+    stopActing();
+}
+
+} // namespace pan

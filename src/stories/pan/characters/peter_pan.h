@@ -1,0 +1,31 @@
+#pragma once
+
+#include "stories/pan/characters/walkers.h"
+
+namespace pan {
+
+// The book's own walker. He announces his steps, for his shadow and for Hook's cannon to follow.
+class PeterPan : public HeldWalker {
+public:
+    // Each comes with animations that only its chapter has.
+    enum class Role { PLAIN, SHADOW_CATCHER, CANNON_TARGET };
+
+    explicit PeterPan(Role role = Role::PLAIN);
+
+private:
+    void initListeners() override;
+    void takeStep() override;
+    void goIdle() override;
+    void stopActing();
+
+    void catchShadow();
+    Script fightShadow();
+    Script panic();
+    Script getKnockedOut();
+
+    Handle<Object> m_scene;
+    // From the grab until the fight is over.
+    bool m_hasShadow = false;
+};
+
+} // namespace pan

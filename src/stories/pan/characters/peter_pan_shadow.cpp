@@ -1,0 +1,137 @@
+#include "stories/pan/characters/peter_pan_shadow.h"
+
+#include "core/animation/moving_animated_component.h"
+#include "engine/runtime.h"
+#include "events/border.h"
+#include "models/level/space_points.h"
+#include "stories/pan/cues.h"
+#include "stories/pan/staging.h"
+
+#include <cmath>
+
+namespace pan {
+namespace {
+
+constexpr std::string_view IDLE = "PeterPanShadow.IDLE";
+constexpr std::string_view DAZED = "PeterPanShadow.DAZED";
+constexpr int DIRECTIONS = 8;
+
+std::string flight(int direction) {
+    return "b04ch00_PeterPan_shadow_fly_" + std::to_string(direction) + "_";
+}
+
+// 0 is left, and the others follow clockwise.
+int directionOf(Point from, Point to) {
+    if (from == to)
+        return 0;
+    const int fromLeft = (540 - MovingAnimatedComponent::getAngle(from, to)) % 360;
+    return static_cast<int>(std::lround(fromLeft / 45.0)) % DIRECTIONS;
+}
+
+// A third of the time that a walker with so many steps to go would take.
+double legTime(int stepsToGo) {
+    return (0.3 + 0.7 / stepsToGo) / 3;
+}
+
+Point borderPoint(int slot) {
+    return appBroadcast(events::BorderCharacter::GET_PATH_POSTION, slot).valueOr(Point{});
+}
+
+} // namespace
+
+void PeterPanShadow::awake() {
+    ChapterCharacter::awake();
+    addAnimation(IDLE, scenery::clip(*this, "b04ch00_PeterPan_shadow_idle_6_", FEET));
+    addAnimation(DAZED, scenery::clip(*this, "b04ch01_PeterPan_Shadow_dazed", FEET));
+    for (int direction = 0; direction < DIRECTIONS; ++direction)
+        addAnimation(flight(direction), scenery::clip(*this, flight(direction), FEET));
+    m_daze = make<Daze>(*this);
+    appearAt(position(), IDLE, scenery::STANDING_SCALE);
+    listen();
+}
+
+void PeterPanShadow::listen() {
+    runtime().frame.connect(this, [this] { onFrame(); });
+    addAppListener(events::PeterPanShadow::GET_CURRENT, [this] { return m_current; });
+    addAppListener(events::PeterPanShadow::IS_DAZED, [this] { return m_phase == Phase::DAZED; });
+
+    addAppListener(events::PeterPan::PAN_MOVE, [this](Point to, double seconds) {
+        if (m_phase == Phase::FOLLOW)
+            flyTo(to, seconds);
+    });
+    addAppListener(events::PeterPan::PAN_IDLE, [this] {
+        if (m_phase == Phase::FOLLOW)
+            setAnimation(IDLE, looping());
+    });
+    addAppListener(events::NightStand::DAZE_SHADOW, [this] {
+        if (m_phase == Phase::HIDDING)
+            fallOut().run(*this);
+    });
+    m_daze->woreOff.connect(this, [this] {
+        checkCaught();
+        if (m_phase == Phase::DAZED)
+            runAway();
+    });
+
+    addAppListener(events::PeterPan::FIGHT_START, [this] { tween(m_juggler, this, 0.1).scaleTo(0); });
+    addAppListener(events::PeterPan::FIGHT_COMPLETE, [this] {
+        setScale(1);
+        replaceDelayCall(m_juggler, &PeterPanShadow::runAway, 0.25);
+    });
+}
+
+void PeterPanShadow::onFrame() {
+    // The layer has just been sorted, and a shadow belongs under everything.
+    if (m_phase == Phase::FOLLOW)
+        parent()->addChildAt(this, 0);
+    checkCaught();
+}
+
+void PeterPanShadow::runAway() {
+    if (!m_nightStands)
+        m_nightStands.emplace(SpacePoints::NIGHT_STAND);
+    if (m_nightStands->size() > 0)
+        flyToStand().run(*this);
+}
+
+Tween& PeterPanShadow::flyTo(Point point, double seconds) {
+    setAnimation(flight(directionOf(position(), point)), looping());
+    m_followTween.destroy();
+    m_followTween = tween(m_juggler, this, seconds).moveTo(point);
+    return *m_followTween;
+}
+
+Script PeterPanShadow::flyToStand() {
+    m_phase = Phase::HIDE;
+    const Hideout& stand = m_nightStands->chooseNext();
+    const int slots = appBroadcast(events::BorderCharacter::GET_PATH_LENGTH).valueOr(1);
+    for (m_current = (m_current + 1) % slots; m_current != stand.borderSlot; m_current = (m_current + 1) % slots)
+        co_await flyTo(borderPoint(m_current), legTime((stand.borderSlot - m_current + slots) % slots));
+    co_await flyTo(stand.point, 0.3).ease(Ease::OUT);
+
+    m_phase = Phase::HIDDING;
+    visible = false;
+    appBroadcast(events::NightStand::HIDE_SHADOW.at(stand.gardenSlot));
+}
+
+Script PeterPanShadow::fallOut() {
+    constexpr double HEIGHT = 25;
+
+    m_phase = Phase::DAZED;
+    visible = true;
+    setAnimation(DAZED, looping());
+    const Point landing = borderPoint(m_current);
+    co_await arc(*this, landing, (y + landing.y) / 2 - HEIGHT, 0.25, Ease::OUT_BOUNCE);
+    if (m_phase == Phase::DAZED)
+        m_daze->start();
+}
+
+void PeterPanShadow::checkCaught() {
+    if (m_phase != Phase::DAZED || scenery::walkerSlot() != m_current)
+        return;
+    m_phase = Phase::CAUGHT;
+    m_daze->stop();
+    appBroadcast(events::PeterPanShadow::CAUGHT);
+}
+
+} // namespace pan

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/animation/script.h"
+#include "level/chapter_character.h"
+#include "stories/pan/mechanics/hide_and_seek.h"
+
+namespace pan {
+
+// It glides along under Peter until it is told to run away. From then on it hides in one night stand after another.
+class PeterPanShadow : public ChapterCharacter {
+public:
+    // With no night stand in the garden it goes on following.
+    void runAway();
+
+private:
+    enum class Phase { FOLLOW, HIDE, HIDDING, DAZED, CAUGHT };
+
+    void awake() override;
+    Point puffOffset() const override { return {}; }
+    void listen();
+    void onFrame();
+    Tween& flyTo(Point point, double seconds);
+    Script flyToStand();
+    Script fallOut();
+    void checkCaught();
+
+    Phase m_phase = Phase::FOLLOW;
+    // Its border slot, or -1 while it follows Peter.
+    int m_current = -1;
+    std::optional<Hideouts> m_nightStands;
+    Daze* m_daze = nullptr;
+    Handle<Tween> m_followTween;
+};
+
+} // namespace pan

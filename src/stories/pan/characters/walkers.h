@@ -1,0 +1,85 @@
+#pragma once
+
+#include "border/border_character.h"
+#include "events/garden.h"
+#include "stories/pan/staging.h"
+
+// The walkers that only walk, and the bases of those that do more.
+namespace pan {
+
+// "{}" in a prefix stands for the direction.
+WalkerAnimation figureRun(std::string_view id, std::string prefix, double fps = scenery::FPS);
+WalkerLook walkerLook(std::string idlePrefix, std::string walkPrefix, double scale = scenery::STANDING_SCALE);
+
+namespace looks {
+WalkerLook peterPan();
+WalkerLook tootles();
+WalkerLook tinkerBell();
+WalkerLook captainHook();
+WalkerLook nana();
+WalkerLook mrsDarling();
+} // namespace looks
+
+// A walker whom the story holds up now and then. Steps stay pending meanwhile, and the level waits for them.
+class HeldWalker : public BorderCharacter {
+public:
+    using BorderCharacter::BorderCharacter;
+
+    bool isStopped() const override { return m_isIdle && !(m_held && m_moveCount > 0); }
+    void setAnimation(std::string_view id, Playback playback = {}) override;
+
+protected:
+    void moveCharacterToNextLocation() final;
+    virtual void takeStep() { BorderCharacter::moveCharacterToNextLocation(); }
+    // Plays an animation once, at its own rate, and stays on its last frame. The result waits for its end.
+    Pause act(std::string_view id);
+
+    // No step starts.
+    bool m_held = false;
+    // Turning idle leaves the animation alone.
+    bool m_acting = false;
+};
+
+// A character that walks the garden ring, from its slot 0, and can be shot at there. Dice do not move it.
+class GardenWalker : public BorderCharacter, public IGardenComponent {
+public:
+    GardenWalker(WalkerLook look, std::string type) : BorderCharacter(std::move(look)), m_type(std::move(type)) {}
+
+    bool active() const final { return m_active; }
+    DisplayObject& body() final { return *this; }
+
+protected:
+    void appear() override;
+    void processStepOnEvents() override { m_active = true; }
+    // One slot on, as fast as a walker with so many steps pending. Nothing is shot at it on the way.
+    void stepOn(int pending);
+
+    bool m_active = false;
+
+private:
+    std::string m_type;
+};
+
+// She flies, bobbing above her shadow.
+class Wendy : public BorderCharacter {
+public:
+    Wendy();
+
+    MovieClip* addAnimation(std::string_view id, MovieClip* animation) override;
+
+private:
+    Image* m_shadow;
+    Sprite* m_wendyContainer;
+    Bob m_bob{0.015};
+};
+
+// Her tail beats at one rate, however fast she goes.
+class BorderMermaid : public BorderCharacter {
+public:
+    BorderMermaid();
+
+private:
+    void processStepOffEvents() override { setTimeScale(1); }
+};
+
+} // namespace pan

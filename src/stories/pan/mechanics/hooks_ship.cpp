@@ -1,0 +1,67 @@
+#include "stories/pan/mechanics/hooks_ship.h"
+
+#include "core/pellar_utils.h"
+#include "events/chapter_state.h"
+#include "stories/pan/cues.h"
+#include "stories/pan/staging.h"
+
+namespace pan {
+namespace {
+
+using PellarUtils::toRadian;
+
+constexpr int SHAKE_STEPS = 5;
+
+} // namespace
+
+Script shootCannonBall(Object& owner, Point from, Point to) {
+    constexpr double TOP = 25;
+    constexpr double RISE_TIME = 1.5;
+    constexpr double FALL_TIME = 1.25;
+
+    Image* ball = owner.keep(scenery::image(owner, "b04_ch02_cannonball"));
+    ball->setPosition(from);
+    ball->setScale(0.15);
+    ball->touchable = false;
+    scenery::pushOver(ball);
+
+    Juggler& clock = Level::juggler();
+    clock.tween(ball, ball, RISE_TIME).xTo((from.x + to.x) / 2).rotateTo(toRadian(50));
+    co_await clock.tween(ball, ball, RISE_TIME).yTo(TOP).scaleTo(2).ease(Ease::OUT);
+    clock.tween(ball, ball, FALL_TIME).xTo(to.x).rotateTo(toRadian(100));
+    co_await clock.tween(ball, ball, FALL_TIME).yTo(to.y).scaleTo(1).ease(Ease::IN);
+
+    ball->destroy();
+    scenery::pushOver(cannonSmash(owner, to));
+    appBroadcast(events::ChapterState::SHAKE_SCREEN2, SHAKE_STEPS);
+}
+
+void HooksShip::awake() {
+    constexpr double ROLL = toRadian(0.75);
+    constexpr Point DRIFT{-1.5, -1.5};
+
+    SpriteComponent::awake();
+    setPosition(*POSITION);
+    Image* hull = addChild(scenery::image(*this, "b04_ch02_ship", Point{158, 144}));
+    hull->rotation = -ROLL;
+    tween(Level::juggler(), hull, 3).moveTo(DRIFT).rotateTo(ROLL).ease(Ease::IN_OUT).repeat(Tween::ENDLESS).reverse();
+
+    addAppListener(events::HooksShip::TRIGGER_FIRE, [this](bool atItself) {
+        if (!m_shot)
+            m_shot = fire(atItself).run(*this, [] { appBroadcast(events::HooksShip::FIRE_COMPLETE); });
+    });
+}
+
+Script HooksShip::fire(bool atItself) {
+    addChild(cannonFlash(*this, {-14, 6}));
+    if (atItself) {
+        appBroadcast(events::ChapterState::SHAKE_SCREEN2, SHAKE_STEPS);
+        addChild(cannonSmash(*this, WEAK_SPOT));
+        co_await Pause{Level::juggler(), 1.5};
+    } else {
+        const Point target = appBroadcast(events::FxCannonCrosshair::GET_POSITION).valueOr(position());
+        co_await shootCannonBall(*this, *CANNON, target);
+    }
+}
+
+} // namespace pan

@@ -1,0 +1,207 @@
+#include "stories/pan/pan.h"
+
+#include "engine/strings.h"
+#include "level/chapter_state.h"
+#include "stories/pan/characters/bystanders.h"
+#include "stories/pan/characters/hook_fight.h"
+#include "stories/pan/characters/peter_pan.h"
+#include "stories/pan/characters/peter_pan_shadow.h"
+#include "stories/pan/characters/tinker_bell.h"
+#include "stories/pan/characters/tootles.h"
+#include "stories/pan/cues.h"
+#include "stories/pan/mechanics/fx_cannon_crosshair.h"
+#include "stories/pan/mechanics/hooks_ship.h"
+#include "stories/pan/mechanics/volleyball_bubble.h"
+#include "stories/pan/parts.h"
+
+namespace pan {
+namespace {
+
+bool mentions(const std::string& arguments, std::string_view name) {
+    return arguments.find(name) != std::string::npos;
+}
+
+// A piece of scenery that lies in front of something, and lets touches through.
+Image* overlay(Object& owner, std::string_view name) {
+    Image* picture = scenery::image(owner, name, Point{});
+    picture->touchable = false;
+    return picture;
+}
+
+// The nursery. Peter's shadow follows him, or runs away before play starts.
+class ChapterPan1 : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    void setupbackground() override {
+        ChapterState::setupbackground();
+        if (!Constants::isPhone())
+            for (int id = 1; id <= ChapterPan1Bed::BEDS; ++id)
+                m_elementsContainer->add<ChapterPan1Bed>(id);
+    }
+
+    void addCharacters() override {
+        m_peterPanShadow = m_elementsContainer->add<PeterPanShadow>();
+        m_peterPanShadow->setPosition(m_elementsContainer->add<PeterPan>(PeterPan::Role::SHADOW_CATCHER)->position());
+    }
+
+    void parseChapterArgs(const std::string& arguments) override { m_shadowHides = mentions(arguments, "shadowHide"); }
+
+    void processPreGameEvents() override {
+        constexpr double GETAWAY_TIME = 3;
+        if (!m_shadowHides) {
+            ChapterState::processPreGameEvents();
+            return;
+        }
+        m_peterPanShadow->runAway();
+        after(defaultJuggler(), GETAWAY_TIME, [this] { ChapterState::processPreGameEvents(); });
+    }
+
+    void triggerBoardEvent() override { appBroadcast(events::Thimble::CHECK_RESPAWN); }
+
+    PeterPanShadow* m_peterPanShadow = nullptr;
+    bool m_shadowHides = false;
+};
+
+// The flight over Hook's ship. A full meter turns its cannon on the ship itself.
+class ChapterPan2 : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    void setupbackground() override {
+        ChapterState::setupbackground();
+        if (!Constants::isPhone())
+            addChildAt(overlay(*this, "bg_ChapterPan2_foreground"), 1);
+        addChildAt(make<HooksShip>(), 1);
+    }
+
+    void addCharacters() override { m_elementsContainer->add<PeterPan>(PeterPan::Role::CANNON_TARGET); }
+
+    void parseChapterArgs(const std::string& arguments) override {
+        if (!mentions(arguments, "avoidCannon"))
+            return;
+        const std::vector<std::string> pieces = strings::split(arguments);
+        m_crosshair =
+            make<FxCannonCrosshair>(pieces.size() > 1 ? strings::toInt(pieces[1]) : FxCannonCrosshair::DEFAULT_LIMIT);
+        addChildAt(m_crosshair, getChildIndex(m_elementsContainer));
+    }
+
+    void triggerBoardEvent() override {
+        if (m_crosshair)
+            m_crosshair->fakeLock();
+    }
+
+    FxCannonCrosshair* m_crosshair = nullptr;
+};
+
+// The wood of the Lost Boys. From here on a set-up is chosen by the whole text of the arguments.
+class ChapterPan3 : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    void parseChapterArgs(const std::string& setUp) override {
+        if (setUp == "tinker_bell") {
+            m_elementsContainer->add<TinkerBell>();
+            m_elementsContainer->add<HidingTootles>();
+        } else if (setUp == "wendy") {
+            m_elementsContainer->add<Wendy>();
+            m_elementsContainer->add<GardenTinkerBell>();
+        } else {
+            m_elementsContainer->add<BorderCharacter>(looks::tootles());
+        }
+    }
+
+    void triggerBoardEvent() override { appBroadcast(events::Arrows::CHECK_RESPAWN); }
+};
+
+// The mermaids' lagoon.
+class ChapterPan4 : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    void setupbackground() override {
+        ChapterState::setupbackground();
+        if (!Constants::isPhone())
+            m_elementsContainer->add<FxWaterFall>();
+        m_overContainer->addChild(overlay(*this, "ChapterPan4Plants_1"));
+        Image* right = m_overContainer->addChild(overlay(*this, "ChapterPan4Plants_2"));
+        right->x = Constants::GameWidth() - right->width();
+    }
+
+    void parseChapterArgs(const std::string& setUp) override {
+        if (setUp == "mermaid")
+            m_elementsContainer->add<BorderMermaid>();
+        else
+            m_elementsContainer->add<PeterPan>();
+        if (setUp == "volleyball")
+            m_elementsContainer->add<VolleyballBubble>();
+        m_elementsContainer->add<TigerLily>();
+    }
+
+    void triggerBoardEvent() override {
+        appBroadcast(events::PheonixNest::CHECK_RESPAWN);
+        appBroadcast(events::Pheonix::CHECK_RESPAWN);
+        appBroadcast(events::Mermaid::CHECK_RESPAWN);
+        appBroadcast(events::TigerLilyFlower::CHECK_RESPAWN);
+    }
+};
+
+// The deck of the Jolly Roger.
+class ChapterPan5 : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    void setupbackground() override {
+        ChapterState::setupbackground();
+        m_elementsContainer->add<WendyMast>();
+    }
+
+    void parseChapterArgs(const std::string& setUp) override {
+        if (setUp == "panHookFight") {
+            m_elementsContainer->add<PanFight>();
+            m_elementsContainer->add<GardenCaptainHook>();
+        } else if (setUp == "captainHook") {
+            m_elementsContainer->add<BorderCharacter>(looks::captainHook());
+        } else {
+            m_elementsContainer->add<PeterPan>();
+        }
+    }
+
+    void triggerBoardEvent() override { appBroadcast(events::PanDagger::CHECK_RESPAWN); }
+};
+
+// The house in London, where the children are missed.
+class ChapterPan6 : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    void parseChapterArgs(const std::string& setUp) override {
+        m_elementsContainer->add<BorderCharacter>(setUp == "nana" ? looks::nana() : looks::mrsDarling());
+    }
+
+    void triggerBoardEvent() override { appBroadcast(events::ToyDoll::CHECK_RESPAWN); }
+};
+
+} // namespace
+
+void registerBook() {
+    registerChapter<ChapterPan1>({"ChapterPan1", QVRSoundManager::MUSIC_PAN_1});
+    registerChapter<ChapterPan2>({"ChapterPan2", QVRSoundManager::MUSIC_PAN_2});
+    registerChapter<ChapterPan3>({"ChapterPan3", QVRSoundManager::MUSIC_PAN_3});
+    registerChapter<ChapterPan4>({"ChapterPan4", QVRSoundManager::MUSIC_PAN_4});
+    registerChapter<ChapterPan5>({"ChapterPan5", QVRSoundManager::MUSIC_PAN_5});
+    registerChapter<ChapterPan6>({"ChapterPan6", QVRSoundManager::MUSIC_PAN_6});
+    registerBorderItems();
+    registerGardenElements();
+    registerHidingPlaces();
+    registerBosses();
+    registerPowerupShows();
+}
+
+} // namespace pan

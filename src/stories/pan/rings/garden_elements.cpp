@@ -1,0 +1,269 @@
+#include "stories/pan/parts.h"
+
+#include "core/pellar_utils.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/random.h"
+#include "events/chapter_state.h"
+#include "garden/garden_element.h"
+#include "stories/pan/cues.h"
+#include "stories/pan/staging.h"
+#include "ui/effects/fx_frame_reel.h"
+
+#include <algorithm>
+
+namespace pan {
+namespace {
+
+constexpr std::string_view IDLE = "animation_idle";
+
+// An element on which a hit counts exactly when it is active.
+class Element : public GardenElement {
+public:
+    using GardenElement::GardenElement;
+
+    bool active() const override { return m_active; }
+    bool doAction() override {
+        if (!std::exchange(m_active, false))
+            return false;
+        onHit();
+        countGardenHit(*this, m_slot.score);
+        return true;
+    }
+
+protected:
+    virtual void onHit() = 0;
+
+    // The slot's first argument, which counts from 1, as an index. Sides run left, top, right, bottom.
+    int variant(int count) const { return std::clamp(m_slot.intArg(0), 1, count) - 1; }
+    void addRun(std::string_view id, const std::string& stem, int look) {
+        addAnimation(id, scenery::clip(*this, stem + std::to_string(look) + "_", FEET));
+    }
+    void showReel(std::string_view prefix) {
+        scenery::pushOver(make<FxFrameReel>(position(), prefix, Level::assets()));
+    }
+
+    bool m_active = false;
+};
+
+// Dives when hit, and leaves a scale on the border slot that her second argument names.
+class Mermaid : public Element {
+public:
+    using Element::Element;
+
+    // A shot may set off while she surfaces, and counts if she is up when it lands.
+    bool active() const override { return m_active || currentAnimation() == SPAWN; }
+
+private:
+    static constexpr std::string_view HIT = "animation_hit";
+    static constexpr std::string_view SPAWN = "animation_spawn";
+
+    void awake() override {
+        constexpr int FACINGS[] = {4, 6, 0, 2};
+
+        Element::awake();
+        const int facing = FACINGS[variant(std::size(FACINGS))];
+        addRun(IDLE, "b04_ch04_mermaid_idle_", facing);
+        addRun(HIT, "b04_ch04_mermaid_hit_", facing);
+        addRun(SPAWN, "b04_ch04_mermaid_spawn_", facing);
+        surface();
+        addAppListener(events::Mermaid::CHECK_RESPAWN, [this] {
+            if (!visible)
+                surface();
+        });
+    }
+
+    void surface() {
+        visible = true;
+        setAnimation(SPAWN, {.onComplete = [this] {
+                         m_active = true;
+                         setAnimation(IDLE, looping());
+                     }});
+    }
+
+    void onHit() override {
+        constexpr int SPLASH_FRAME = 7;
+        appBroadcast(events::Scale::CHECK_RESPAWN.at(m_slot.intArg(1)));
+        setAnimation(HIT, {.onComplete = [this] { visible = false; }});
+        after(m_juggler, SPLASH_FRAME / FPS, [this] { showReel("b04ch04_mermaid_splash_"); });
+    }
+};
+
+// The feathers that a phoenix leaves behind. They lie there a while, and fade.
+class FxPhoenixSmash : public SpriteComponent {
+public:
+    explicit FxPhoenixSmash(Point at) { setPosition(at); }
+
+private:
+    void awake() override {
+        SpriteComponent::awake();
+        play().run(*this, [this] { destroy(); });
+    }
+
+    Script play() {
+        Juggler& clock = Level::juggler();
+        Image* fallen = addChild(scenery::image(*this, "fx_phoenixhit_feathers_static_01"));
+        fallen->visible = false;
+        add<FxFrameReel>(Point{}, "fx_guttersmash", Level::assets())->rotation = randomReal(0, 2 * PI);
+        add<FxFrameReel>(Point{}, "fx_phoenixhit_feathers_anim_", Level::assets());
+        co_await Pause{clock, 0.25};
+        fallen->visible = true;
+        co_await Pause{clock, 1.75};
+        appBroadcast(events::ChapterState::PUSH_ELEMENT_CONTAINER, this);
+        co_await tween(clock, this, 0.25).fadeTo(0);
+    }
+};
+
+// Flies off when hit, until the meter calls it back.
+class Pheonix : public Element {
+public:
+    using Element::Element;
+
+private:
+    static constexpr std::string_view FLY = "animation_fly";
+    static constexpr double CLIMB = 100;
+    static constexpr double FLIGHT_TIME = 1;
+    static constexpr double FADE_TIME = 0.75;
+
+    void awake() override {
+        constexpr int LOOKS[] = {0, 1, 7};
+
+        Element::awake();
+        const int look = randomPick(LOOKS);
+        addRun(IDLE, "b04_ch04_RainbowPhoenix_idle_", look);
+        addRun(FLY, "b04_ch04_RainbowPhoenix_fly_", look);
+        perch();
+        addAppListener(events::Pheonix::CHECK_RESPAWN, &Pheonix::comeBack);
+    }
+
+    void perch() {
+        m_active = true;
+        setAnimation(IDLE, looping());
+    }
+
+    void onHit() override {
+        setAnimation(FLY, looping());
+        scenery::pushOver(make<FxPhoenixSmash>(position()));
+        tween(m_juggler, this, FADE_TIME).fadeTo(0).delay(FLIGHT_TIME - FADE_TIME);
+        tween(m_juggler, this, FLIGHT_TIME).yTo(m_slot.y - CLIMB).ease(Ease::IN).onComplete([this] { m_away = true; });
+    }
+
+    void comeBack() {
+        if (!std::exchange(m_away, false))
+            return;
+        tween(m_juggler, this, FADE_TIME).fadeTo(1);
+        tween(m_juggler, this, FLIGHT_TIME).yTo(m_slot.y).ease(Ease::OUT).onComplete([this] { perch(); });
+    }
+
+    bool m_away = false;
+};
+
+// Hit while she holds the bubble, she passes it to the garden slot that her second argument names.
+class VolleyballMermaid : public Element {
+public:
+    using Element::Element;
+
+private:
+    static constexpr std::string_view HAS_BALL = "animation_has_ball";
+    static constexpr std::string_view PASS = "animation_pass";
+
+    void awake() override {
+        constexpr int POSES = 3;
+        constexpr int FACING_PLAYER = 6;
+
+        Element::awake();
+        const int pose = variant(POSES) + 1;
+        // The first two hold the bubble in front of them, and the third behind.
+        y += pose == POSES ? -1 : 1;
+        addRun(IDLE, "b04_ch04_mermaid_idle_", FACING_PLAYER);
+        addRun(HAS_BALL, "b04_ch04_mermaid_volleyball_", pose);
+        addRun(PASS, "b04_ch04_mermaid_volleyballpass_", pose);
+        setAnimation(IDLE, looping());
+        addAppListener(events::VolleyballMermaid::GIVE_BALL_TO.at(m_slot.id), [this] {
+            m_active = true;
+            setAnimation(HAS_BALL, looping());
+        });
+    }
+
+    void onHit() override {
+        setAnimation(PASS, {.onComplete = [this] {
+                         setAnimation(IDLE, looping());
+                         appBroadcast(events::VolleyballBubble::PASS_BALL, m_slot.intArg(1));
+                     }});
+    }
+};
+
+// One hit knocks them over for good.
+class ToyBlocks : public Element {
+public:
+    using Element::Element;
+
+private:
+    void awake() override {
+        Element::awake();
+        addChild(scenery::image(*this, "ch06_blocks"));
+        m_active = true;
+    }
+
+    void onHit() override {
+        showReel("fx_guttersmash");
+        visible = false;
+    }
+};
+
+// Fires outwards when hit, and is ready again once it has recoiled.
+class Cannon : public Element {
+public:
+    using Element::Element;
+
+private:
+    struct Side {
+        const char* picture;
+        Point pivot;
+        Point muzzle;
+        double degrees;
+    };
+    static constexpr Side SIDES[] = {{"b04ch05_cannon_0_001", {77, 52}, {-59, -13}, 180},
+                                     {"b04ch05_cannon_2_001", {30, 68}, {-2, -55}, -90},
+                                     {"b04ch05_cannon_4_001", {27, 37}, {56, -14}, 0},
+                                     {"b04ch05_cannon_6_001", {29, 23}, {0, 36}, 90}};
+
+    void awake() override {
+        Element::awake();
+        const Side& side = SIDES[variant(std::size(SIDES))];
+        m_image = addChild(scenery::image(*this, side.picture, side.pivot));
+        m_blast = make<ParticleEmitter>(Level::assets().getParticleConfig("fx_cannonblast"),
+                                        Level::assets().getTexture("fx_puff"), m_juggler);
+        m_blast->setPosition(side.muzzle);
+        m_blast->rotation = PellarUtils::toRadian(side.degrees);
+        const bool facesPlayer = side.muzzle.y > 0;
+        addChildAt(m_blast, facesPlayer ? 1 : 0);
+        m_active = true;
+    }
+
+    void onHit() override { fire().run(*this); }
+
+    Script fire() {
+        double& length = variant(std::size(SIDES)) % 2 == 0 ? m_image->scaleX : m_image->scaleY;
+        co_await tween(m_juggler, m_image, 0.5).animate(length, 0.75).ease(Ease::OUT);
+        co_await tween(m_juggler, m_image, 0.25).animate(length, 1.25).ease(Ease::IN);
+        m_blast->start(0.01);
+        co_await tween(m_juggler, m_image, 0.5).animate(length, 1).ease(Ease::OUT_ELASTIC);
+        m_active = true;
+    }
+
+    Image* m_image = nullptr;
+    ParticleEmitter* m_blast = nullptr;
+};
+
+} // namespace
+
+void registerGardenElements() {
+    registerGardenElement<Mermaid>(SpacePoints::MERMAID);
+    registerGardenElement<Pheonix>(SpacePoints::PHEONIX);
+    registerGardenElement<VolleyballMermaid>(SpacePoints::VOLLEYBALL);
+    registerGardenElement<ToyBlocks>(SpacePoints::TOY_BLOCKS);
+    registerGardenElement<Cannon>(SpacePoints::CANNON);
+}
+
+} // namespace pan
