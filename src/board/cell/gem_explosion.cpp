@@ -13,6 +13,7 @@
 #include "events/chapter_state.h"
 #include "events/counters.h"
 #include "events/hud.h"
+#include "events/mouse_character.h"
 #include "events/objective_bar.h"
 #include "events/objective_manager.h"
 #include "events/score_bar.h"
@@ -78,6 +79,7 @@ GemExplosion::GemExplosion(Gem& gem, GemLook& look)
 }
 
 void GemExplosion::run() {
+    appBroadcast(events::MouseCharacter::CHECK_HIT, m_gem.column(), m_gem.line());
     rollDice();
     if (m_gem.type() == GemIds::PENSWORD && inBonusGame())
         appBroadcast(events::Bonus::BONUS_MATCH, m_gem.x, m_gem.y);

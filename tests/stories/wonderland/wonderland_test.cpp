@@ -1,0 +1,235 @@
+#include "board/gem.h"
+#include "border/border_character.h"
+#include "border/border_item.h"
+#include "core/events/broadcaster.h"
+#include "engine/strings.h"
+#include "events/border.h"
+#include "events/chapter_state.h"
+#include "events/garden.h"
+#include "events/mouse_character.h"
+#include "events/objective_manager.h"
+#include "models/level/level_definitions.h"
+#include "powerups/powerup_character.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "stories/wonderland/cues.h"
+#include "support/game_test.h"
+
+namespace {
+
+// A chapter's first level with the test's own rings, and goals that it cannot reach.
+class WonderlandTest : public GameTest {
+protected:
+    struct Placed {
+        int slot;
+        std::string_view type;
+        std::string args;
+    };
+
+    void enter(int chapter, const std::vector<Placed>& border, const std::vector<Placed>& garden = {}) {
+        start().loginAsGuest();
+        const std::string levelId = "ChapterWonderland" + std::to_string(chapter) + "1";
+        LevelDefinitions& file = *Game::saveManager().getLevelDefinitions(levelId);
+        fill(file.spacePoints.borderSpace.slot, border);
+        fill(file.spacePoints.gardenSpace.slot, garden);
+        for (ObjectiveItem* objective : file.chapterLevel.getObjectiveItems())
+            objective->type = events::ObjectiveManager::KILL_MOUSE.name;
+        game->enterLevel(levelId);
+
+        listener = owner.make<Actor<>>();
+        listener->addAppListener(events::ObjectiveManager::PICKUP_BORDER_ITEM, [this] { ++collected; });
+        listener->addAppListener(events::ObjectiveManager::PICKUP_GARDEN_ITEM, [this] { ++struck; });
+    }
+
+    void TearDown() override {
+        listener.destroy();
+        GameTest::TearDown();
+    }
+
+    // Alice walks on, round the ring if need be.
+    void walkTo(int slot) {
+        const int from = *scenery::walkerSlot();
+        appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, (slot - from + 39) % 40 + 1);
+        game->waitUntil("Alice to set out", [=] { return scenery::walkerSlot() != from; });
+        game->waitUntil("Alice to arrive", [=] { return scenery::walkerSlot() == slot; });
+        game->wait(2);
+    }
+
+    template <class E>
+    void cue(const E& event) {
+        appBroadcast(event);
+        game->wait(5);
+    }
+
+    static IGardenComponent& element(int slot) {
+        return *appBroadcast(events::GardenManager::GET_GARDEN_ITEM, slot).orNull();
+    }
+    void shoot(int slot) {
+        if (element(slot).active())
+            element(slot).doAction();
+        game->wait(3);
+    }
+
+    int collected = 0;
+    int struck = 0;
+    Handle<Actor<>> listener;
+
+private:
+    static void fill(std::vector<Slot>& ring, const std::vector<Placed>& things) {
+        for (Slot& slot : ring)
+            slot.type = SpacePoints::EMPTY;
+        for (const Placed& thing : things) {
+            ring[thing.slot].type = thing.type;
+            ring[thing.slot].argsArray = strings::split(thing.args);
+        }
+    }
+};
+
+using S = SpacePoints;
+
+TEST_F(WonderlandTest, CakesResizeAliceAndComeBackThroughTheDoorsUnlessSheStandsThere) {
+    enter(1, {{2, S::RABBIT_CAKE, "1"}, {7, S::RABBIT_CAKE, "2"}});
+    const BorderCharacter* alice = appBroadcast(events::BorderCharacter::GET_CHARACTER).orNull();
+    walkTo(2);
+    EXPECT_NEAR(alice->scaleY, 0.6, 0.01);
+    walkTo(7);
+    EXPECT_NEAR(alice->scaleY, 1.2, 0.01);
+
+    cue(events::ChapterWonderland1::CHECK_RABBITS_DOORS);
+    walkTo(7);
+    EXPECT_EQ(collected, 3);
+}
+
+TEST_F(WonderlandTest, TheCaterpillarsSmokeBringsTheNotesAndASecondCueReplacesTheFirst) {
+    enter(2, {{1, S::MUSICNOTE}, {3, S::MUSICNOTE}});
+    int smokes = 0;
+    listener->addAppListener(events::MusicNotes::RESPAWN, [&] { ++smokes; });
+    walkTo(2);
+    EXPECT_EQ(collected, 0);
+
+    appBroadcast(events::Caterpillar::CALL_TOKE);
+    game->wait(0.5);
+    cue(events::Caterpillar::CALL_TOKE);
+    walkTo(4);
+    EXPECT_EQ(smokes, 1);
+    EXPECT_EQ(collected, 1);
+}
+
+TEST_F(WonderlandTest, NotesCollectedWhileTheyFadeInStayGone) {
+    enter(2, {{1, S::MUSICNOTE}});
+    const BorderCharacter* alice = appBroadcast(events::BorderCharacter::GET_CHARACTER).orNull();
+    const BorderItem* notes = nullptr;
+    for (const DisplayObject* child : alice->parent()->children())
+        if (const auto* item = dynamic_cast<const BorderItem*>(child))
+            notes = item;
+    ASSERT_TRUE(notes);
+
+    appBroadcast(events::MusicNotes::RESPAWN);
+    walkTo(1);
+    game->wait(2);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(notes->alpha, 0);
+}
+
+TEST_F(WonderlandTest, PlantsTakeAsManyHitsAsTheirSlotsSay) {
+    const struct {
+        int chapter;
+        std::string_view type;
+        const char* args;
+        int hits;
+    } CASES[] = {
+        {2, S::MUSHROOM, "1", 1}, {2, S::MUSHROOM, "", 3}, {3, S::WILD_FLOWER, "3", 3}, {3, S::WILD_FLOWER, "", 4}};
+    for (const auto& plant : CASES) {
+        enter(plant.chapter, {}, {{4, plant.type, plant.args}});
+        struck = 0;
+        for (int shot = 0; shot < 5; ++shot)
+            element(4).doAction();
+        EXPECT_EQ(struck, plant.hits) << plant.type << " " << plant.args;
+        EXPECT_FALSE(element(4).active());
+        listener.destroy();
+    }
+}
+
+TEST_F(WonderlandTest, TheCatsSneezeBringsDownTheAcorns) {
+    enter(3, {{1, S::ACORN}, {3, S::ACORN}});
+    walkTo(2);
+    EXPECT_EQ(collected, 0);
+    cue(events::Cat::CALL_SNEEZE);
+    walkTo(4);
+    EXPECT_EQ(collected, 1);
+}
+
+TEST_F(WonderlandTest, ACupMustBeThrownAndThenFilledByItsOwnTeapot) {
+    enter(4, {{2, S::CUP}, {4, S::CUP}}, {{1, S::TEAPOT, "0,2"}, {3, S::TEAPOT, "8,4"}, {5, S::TEAPOT, "4,6"}});
+    shoot(1);
+    cue(events::Hatter::CALL_THROW);
+    shoot(3);
+    // This one has no cup.
+    shoot(5);
+    EXPECT_EQ(struck, 3);
+
+    walkTo(3);
+    EXPECT_EQ(collected, 0);
+    walkTo(7);
+    EXPECT_EQ(collected, 1);
+}
+
+TEST_F(WonderlandTest, OnlyPaintedRosesArePickedAndTheyGrowBackWhite) {
+    enter(5, {{1, S::ROSE}, {3, S::ROSE}});
+    walkTo(2);
+    EXPECT_EQ(collected, 0);
+    cue(events::Painters::CALL_PAINT);
+    walkTo(6);
+    EXPECT_EQ(collected, 1);
+
+    game->wait(8);
+    walkTo(6);
+    EXPECT_EQ(collected, 2) << "the first rose is red by now, the second white again";
+}
+
+TEST_F(WonderlandTest, OnlyTheFlamingoWithTheBallScoresAndTheHedgehogRollsOnToTheNext) {
+    enter(5, {}, {{3, S::FLAMINGO, "0,6"}, {5, S::HOOP, "1"}, {6, S::FLAMINGO, "0,3"}});
+    std::vector<int> rolledFrom;
+    listener->addAppListener(events::Hoop::START_ANIM, [&](int slot) { rolledFrom.push_back(slot); });
+    shoot(6);
+    EXPECT_EQ(struck, 0);
+    shoot(3);
+    shoot(3);
+    EXPECT_EQ(struck, 1);
+    EXPECT_THAT(rolledFrom, testing::ElementsAre(3, 4, 5));
+    shoot(6);
+    EXPECT_EQ(struck, 2);
+}
+
+TEST_F(WonderlandTest, AFallenSoldierLiesUntilTheQueenRagesButGavelsReturnByThemselves) {
+    enter(6, {{1, S::GAVEL}}, {{4, S::CARD_SOLDIER, "0"}});
+    walkTo(4);
+    shoot(4);
+    shoot(4);
+    EXPECT_EQ(struck, 1);
+    cue(events::Queen::CALL_FURIOUS);
+    shoot(4);
+    EXPECT_EQ(struck, 2);
+
+    walkTo(2);
+    EXPECT_EQ(collected, 2);
+}
+
+TEST_F(WonderlandTest, EveryPowerupCharacterBlastsTheChosenGemAndLeaves) {
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        SCOPED_TRACE(chapter);
+        enter(chapter, {});
+        bool blasted = false;
+        listener->addAppListener(events::MouseCharacter::CHECK_HIT,
+                                 [&](int column, int line) { blasted |= column == 2 && line == 3; });
+        const Gem* gem = appBroadcast(events::GemManager::GET_GEM, 2, 3).orNull();
+        const Handle<BasePowerupCharacter> character =
+            owner.make<BasePowerupCharacter>(*gem, *findPowerupShow("ChapterWonderland" + std::to_string(chapter)));
+        appBroadcast(events::ChapterState::PUSH_OVER, character.get());
+        game->waitUntil("the character to leave", [&] { return !character; });
+        EXPECT_TRUE(blasted);
+        listener.destroy();
+    }
+}
+
+} // namespace
