@@ -3,6 +3,7 @@
 #include "book/book_states.h"
 #include "border/powerup.h"
 #include "stories/pan/pan.h"
+#include "stories/dracula/dracula.h"
 #include "stories/wonderland/wonderland.h"
 
 void fillRegistries() {
@@ -11,4 +12,5 @@ void fillRegistries() {
 
     wonderland::registerBook();
     pan::registerBook();
+    dracula::registerBook();
 }

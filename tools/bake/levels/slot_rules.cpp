@@ -84,7 +84,7 @@ constexpr SlotRule GARDEN_RULES[] = {
     {.type = S::KALIDAH, .score = 200, .counts = 1, .returns = ON_METER, .patrols = true},
     {.type = S::FLYINGMONKEY, .score = 200, .counts = 1, .returns = BY_ITSELF, .patrols = true},
 
-    {S::SPIDER, 50, 1, BY_ITSELF, {0, BORDER}},
+    {S::SPIDER, 50, 1, ON_METER, {0, BORDER}},
     {S::UNLIT_TORCH, 50, 1, NEVER},
     {S::CANDLE_STICK, 50, 1, NEVER},
     {S::CRATE, 50, BREAKABLE_FRAMES, NEVER, {0, BORDER, S::DIRT}},

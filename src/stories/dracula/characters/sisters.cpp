@@ -1,0 +1,271 @@
+#include "stories/dracula/characters/sisters.h"
+
+#include "border/border_character.h"
+#include "border/scenery.h"
+#include "engine/random.h"
+#include "events/border.h"
+#include "events/chapter_state.h"
+#include "events/counters.h"
+#include "events/game.h"
+#include "models/level/space_points.h"
+#include "services/board_geometry.h"
+#include "stories/dracula/cues.h"
+#include "stories/dracula/rings/garden_elements.h"
+#include "ui/effects/fx_burst.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dracula {
+namespace {
+
+constexpr int DIRECTIONS = 8;
+
+// A single step takes a second, and one of many little more than this share of it.
+constexpr double VELOCITY = 1;
+constexpr double QUICKEST_SHARE = 0.3;
+constexpr size_t START_INDEX = 10;
+// How far the sisters stray from the path, and how close they come to each other.
+constexpr double MAX_DISTANCE = 30;
+constexpr double MIN_DISTANCE = 25;
+
+// The darkness is drawn this many times smaller than it is shown.
+constexpr double SCALAR = 4;
+
+// 0 is left, and the rest follow clockwise.
+std::string walkTowards(Point from, Point goal) {
+    const double turns = std::atan2(from.y - goal.y, from.x - goal.x) / (2 * PI);
+    return "walk_" + std::to_string(std::lround((turns + 1) * DIRECTIONS) % DIRECTIONS);
+}
+
+Point walkerPosition() {
+    const BorderCharacter* walker = appBroadcast(events::BorderCharacter::GET_CHARACTER).orNull();
+    return walker ? walker->position() : Point{};
+}
+
+} // namespace
+
+Sister::Sister(int id, Point at, double opacity) : m_id(id) {
+    setPosition(at);
+    alpha = opacity;
+}
+
+void Sister::awake() {
+    struct Pivots {
+        Point upright, bite, scream;
+    };
+    constexpr Pivots PIVOTS[] = {
+        {{36, 77}, {55, 75}, {37, 77}}, {{42, 76}, {53, 73}, {41, 76}}, {{37, 76}, {53, 77}, {37, 76}}};
+
+    ChapterCharacter::awake();
+    const auto addAction = [this](const std::string& action, Point pivot) {
+        addAnimation(action,
+                     scenery::clip(*this, "b03_ch02_sister" + std::to_string(m_id) + "_" + action + "_", pivot));
+    };
+    const Pivots& pivots = PIVOTS[m_id - 1];
+    addAction("idle", pivots.upright);
+    addAction("bite", pivots.bite);
+    addAction("scream", pivots.scream);
+    for (int direction = 0; direction < DIRECTIONS; ++direction)
+        addAction("walk_" + std::to_string(direction), pivots.upright);
+    appearAt(position(), "idle", scenery::STANDING_SCALE);
+    addAppListener(events::CandleStick::CANDLE_LIT, &Sister::onCandleLit);
+}
+
+void Sister::moveSister(Point goal, double seconds) {
+    m_isIdle = false;
+    setTimeScale(seconds);
+    setAnimation(walkTowards(position(), goal), looping());
+    m_moveTween.destroy();
+    m_moveTween = tween(m_juggler, this, seconds).moveTo(goal);
+}
+
+void Sister::goIdle() {
+    m_isIdle = true;
+    m_moveTween.destroy();
+    setTimeScale(1);
+    setAnimation("idle", looping());
+}
+
+void Sister::biteJonathan() {
+    if (m_active)
+        playThenLoop("bite", "idle");
+}
+
+void Sister::disappear() {
+    m_active = false;
+    goIdle();
+    setAnimation("scream", {.onComplete = [this] { hideCharacter(); }});
+}
+
+void Sister::hideCharacter() {
+    if (std::exchange(visible, false))
+        puff();
+}
+
+void Sister::showCharacter() {
+    if (m_active && !std::exchange(visible, true))
+        puff();
+}
+
+void Sister::puff() {
+    scenery::pushOver(make<FxCharacterPoof>(position(), 0.6));
+}
+
+void Sister::onCandleLit() {
+    const double share = litShare(SpacePoints::CANDLE_STICK);
+    m_fade.destroy();
+    m_fade = tween(m_juggler, this, 1).fadeTo(share).onComplete([this, share] {
+        if (share == 1)
+            setAnimation("scream", {.onComplete = [this] { vanishFromLight(); }});
+    });
+}
+
+void Sister::vanishFromLight() {
+    puff();
+    alpha = 0;
+    setAnimation("idle", looping());
+}
+
+void ThreeSisters::awake() {
+    SpriteComponent::awake();
+    const std::vector<Slot>& border = appBroadcast(events::ChapterState::GET_SPACE_POINTS).orNull()->borderSpace.slot;
+    for (size_t slot = START_INDEX; slot < border.size(); ++slot)
+        m_path.emplace_back(border[slot].x, border[slot].y);
+    m_path.push_back(walkerPosition());
+
+    drawGoals();
+    for (size_t i = 0; i < m_sisters.size(); ++i)
+        m_sisters[i] = keep(parent()->add<Sister>(static_cast<int>(i) + 1, m_goals[i]));
+
+    using namespace events::ThreeSisters;
+    addAppListener(events::Game::UPDATE, &ThreeSisters::update);
+    addAppListener(events::MoveCounter::DECREMENT_MOVE, [this] {
+        if (!appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE))
+            ++m_moves;
+    });
+    addAppListener(REMOVE_ONE_SISTER, [this] {
+        const auto first = std::find_if(m_sisters.begin(), m_sisters.end(), std::mem_fn(&Sister::active));
+        if (first != m_sisters.end())
+            (*first)->disappear();
+    });
+    addAppListener(GET_ACTIVE_SISTERS, [this] {
+        return static_cast<int>(std::count_if(m_sisters.begin(), m_sisters.end(), std::mem_fn(&Sister::active)));
+    });
+    addAppListener(BITE_JONATHAN, [this] { replaceDelayCall(Level::juggler(), &ThreeSisters::bite, 1); });
+}
+
+void ThreeSisters::update() {
+    using namespace events::ChapterState;
+    if (appBroadcast(IS_PAUSED))
+        return;
+    if (m_stepping && std::all_of(m_sisters.begin(), m_sisters.end(), std::mem_fn(&Sister::moveComplete))) {
+        m_stepping = false;
+        --m_moves;
+    }
+    if (m_stepping && atEnd())
+        return;
+
+    if (m_moves == 0 || atEnd() || appBroadcast(GET_SCRUMBLE_ACTIVE) || appBroadcast(IS_GAME_FINISHED))
+        stop();
+    else if (!m_stepping)
+        step();
+}
+
+void ThreeSisters::step() {
+    ++m_current;
+    m_stepping = true;
+    drawGoals();
+    const double seconds = VELOCITY * (QUICKEST_SHARE + (1 - QUICKEST_SHARE) / m_moves);
+    for (size_t i = 0; i < m_sisters.size(); ++i)
+        if (m_sisters[i]->active())
+            m_sisters[i]->moveSister(m_goals[i], seconds);
+}
+
+void ThreeSisters::stop() {
+    for (Sister* sister : m_sisters)
+        if (!sister->isIdle())
+            sister->goIdle();
+}
+
+void ThreeSisters::drawGoals() {
+    if (atEnd()) {
+        const Point prey = walkerPosition();
+        m_goals = {prey + Point{-MAX_DISTANCE, 0}, prey + Point{MAX_DISTANCE, 0}, prey + Point{0, -MAX_DISTANCE}};
+        return;
+    }
+    for (Point& goal : m_goals) {
+        const auto crowds = [&](const Point& other) { return &other != &goal && distance(other, goal) < MIN_DISTANCE; };
+        do {
+            goal = m_path[m_current] +
+                   Point{randomReal(-MAX_DISTANCE, MAX_DISTANCE), randomReal(-MAX_DISTANCE, MAX_DISTANCE)};
+        } while (std::any_of(m_goals.begin(), m_goals.end(), crowds));
+    }
+}
+
+void ThreeSisters::bite() {
+    for (Sister* sister : m_sisters)
+        sister->biteJonathan();
+}
+
+ThreeSisterSpotLight::ThreeSisterSpotLight(const ThreeSisters& chase)
+    : m_chase(&chase), m_texture(Constants::GameWidth() / SCALAR, Constants::GameHeight() / SCALAR) {
+    visible = false;
+}
+
+void ThreeSisterSpotLight::awake() {
+    constexpr double DARKNESS = 0.9;
+    constexpr double SISTER_LIGHT = 150;
+    constexpr double WALKER_LIGHT_SCALE = 1.2;
+
+    SpriteComponent::awake();
+    m_stencil->add<Quad>(m_texture.texture().width(), m_texture.texture().height(), BLACK)->alpha = DARKNESS;
+    for (Image*& light : m_sisterLights)
+        light = makeLight("sisterSpotLight", {}, SISTER_LIGHT);
+    makeLight("sisterSpotLight", walkerPosition(), SISTER_LIGHT)->setScale(WALKER_LIGHT_SCALE);
+    makeLight("sisterSpotLight_gemTable", BoardGeometry::center(),
+              BoardGeometry::width() + BoardGeometry::TABLE_SHIFT())
+        ->alpha = 0.5;
+
+    add<Image>(m_texture.texture())->setScale(SCALAR);
+    follow();
+    addAppListener(events::Game::UPDATE, &ThreeSisterSpotLight::follow);
+}
+
+Image* ThreeSisterSpotLight::makeLight(std::string_view texture, Point at, double size) {
+    Image* light = m_stencil->addChild(scenery::image(*this, texture));
+    light->blendMode = BlendMode::ERASE;
+    light->setPosition(at * (1 / SCALAR));
+    light->setWidth(size / SCALAR);
+    light->setHeight(size / SCALAR);
+    return light;
+}
+
+void ThreeSisterSpotLight::follow() {
+    if (!m_chase)
+        return;
+    bool changed = false;
+    for (size_t i = 0; i < m_sisterLights.size(); ++i) {
+        const Sister& sister = *m_chase->sisters()[i];
+        Image& light = *m_sisterLights[i];
+        const Point feet = sister.position() * (1 / SCALAR);
+        changed |= light.position() != feet || light.visible != sister.visible;
+        light.setPosition(feet);
+        light.visible = sister.visible;
+    }
+    if (changed)
+        redraw();
+}
+
+void ThreeSisterSpotLight::redraw() {
+    m_texture.clear();
+    m_texture.draw(*m_stencil);
+}
+
+void ThreeSisterSpotLight::fadeLightsOut(Callback onComplete) {
+    alpha = 0;
+    visible = true;
+    tween(Level::juggler(), this, 1).fadeTo(1).onComplete(std::move(onComplete));
+}
+
+} // namespace dracula

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/geometry.h"
+#include "events/meter_cues.h"
+
+// What Dracula's characters, items and garden elements tell each other.
+namespace events {
+
+// clang-format off
+namespace ChapterDracula1 { inline constexpr Event<void()> TORCH_LIT{"ChapterDracula1.TORCH_LIT"}; }
+namespace Wolf { inline constexpr Event<void()> WOLF_HIDE{"Wolf.WOLF_HIDE"}; }
+namespace CandleStick { inline constexpr Event<void()> CANDLE_LIT{"CandleStick.CANDLE_LIT"}; }
+namespace Compass { inline constexpr Event<void()> RESPAWN{"Compass_RESPAWN"}; }
+
+// These are aimed at one border slot.
+namespace Dirt { inline constexpr Event<void(Point from)> SPAWN_DIRT{"Dirt.SPAWN_DIRT"}; }
+namespace LoveLetter { inline constexpr Event<void(Point from)> SPAWN_LETTER{"LoveLetter.SPAWN_LETTER"}; }
+namespace BlackRose { inline constexpr Event<void()> RESPAWN{"BlackRose.RESPAWN"}; }
+// clang-format on
+
+namespace Bird {
+inline constexpr Event<void()> SPAWN_BIRD{"Bird.SPAWN_BIRD"};
+// True from its arrival until it is collected.
+inline constexpr Event<bool()> CHECK_ACTIVE{"Bird.CHECK_PICKED"};
+} // namespace Bird
+
+namespace ThreeSisters {
+inline constexpr Event<void()> REMOVE_ONE_SISTER{"ThreeSisters.REMOVE_ONE_SISTER"};
+inline constexpr Event<void()> BITE_JONATHAN{"ThreeSisters.BITE_JONATHAN"};
+// No answer on a level without the chase.
+inline constexpr Event<int()> GET_ACTIVE_SISTERS{"ThreeSisters.GET_ACTIVE_SISTERS"};
+} // namespace ThreeSisters
+
+} // namespace events

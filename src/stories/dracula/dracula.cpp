@@ -1,0 +1,196 @@
+#include "stories/dracula/dracula.h"
+
+#include "board/gem.h"
+#include "border/scenery.h"
+#include "engine/strings.h"
+#include "level/chapter_state.h"
+#include "models/level/space_points.h"
+#include "stories/dracula/characters/bystanders.h"
+#include "stories/dracula/characters/sisters.h"
+#include "stories/dracula/characters/walkers.h"
+#include "stories/dracula/cues.h"
+#include "stories/dracula/parts.h"
+#include "stories/dracula/rings/garden_elements.h"
+#include "stories/dracula/weather.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dracula {
+namespace {
+
+bool lists(const std::string& arguments, std::string_view wanted) {
+    const std::vector<std::string> values = strings::split(arguments);
+    return std::find(values.begin(), values.end(), wanted) != values.end();
+}
+
+// The Borgo Pass. Wolves watch the carriage, unless the level has darkness or prowling wolves in their place.
+class ChapterDracula1 : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    static constexpr std::string_view TORCH_OVERLAY = "torchOverlay";
+
+    void parseChapterArgs(const std::string& arguments) override {
+        m_elementsContainer->add<Carriage>();
+        if (arguments.empty())
+            addWolves();
+        else if (lists(arguments, TORCH_OVERLAY))
+            m_darkness = m_overContainer->addChild(makeDarkness(*this));
+        addAppListener(events::ChapterDracula1::TORCH_LIT, &ChapterDracula1::onTorchLit);
+    }
+
+    void addWolves() {
+        if (Constants::isPhone()) {
+            add<Wolf>(Point{315, 175}, Wolf::TOP);
+            return;
+        }
+        add<Wolf>(Point{106, 310}, Wolf::LEFT);
+        add<Wolf>(Point{916, 221}, Wolf::RIGHT);
+        add<Wolf>(Point{920, 395}, Wolf::RIGHT);
+    }
+
+    void onTorchLit() {
+        const double share = litShare(SpacePoints::UNLIT_TORCH);
+        if (m_darkness) {
+            Level::juggler().removeTweens(m_darkness);
+            tween(Level::juggler(), m_darkness, 0.2).fadeTo(1 - share);
+        }
+        if (share == 1)
+            appBroadcast(events::Wolf::WOLF_HIDE);
+    }
+
+    Handle<Image> m_darkness;
+};
+
+// The castle. The sisters either chase Jonathan, or lurk until the candles show them up.
+class ChapterDracula2 : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    static constexpr std::string_view THREE_SISTERS = "threeSisters";
+    static constexpr std::string_view LITE_CANDLES = "liteCandles";
+
+    void parseChapterArgs(const std::string& arguments) override {
+        m_elementsContainer->add<Jonathan>();
+        if (lists(arguments, THREE_SISTERS))
+            addChase();
+        else
+            addLurkingSisters();
+
+        if (lists(arguments, LITE_CANDLES)) {
+            const Handle<Image> darkness = m_overContainer->addChild(makeDarkness(*this));
+            addAppListener(events::CandleStick::CANDLE_LIT,
+                           [darkness] { darkness->alpha = 1 - litShare(SpacePoints::CANDLE_STICK); });
+        }
+    }
+
+    void addChase() {
+        m_spotLight = m_elementsContainer->add<ThreeSisterSpotLight>(*m_elementsContainer->add<ThreeSisters>());
+        addAppListener(events::ChapterDracula2::TRIGGER_EVENT,
+                       [] { appBroadcast(events::ThreeSisters::REMOVE_ONE_SISTER); });
+    }
+
+    void addLurkingSisters() {
+        constexpr PerDevice<Point> PLACES[] = {{.phone = {421, 185}, .tablet = {841, 262}},
+                                               {.phone = {146, 185}, .tablet = {173, 262}},
+                                               {.phone = {308, 147}, .tablet = {193, 568}}};
+        for (int id = 1; const PerDevice<Point>& place : PLACES)
+            m_elementsContainer->add<Sister>(id++, *place, 0);
+    }
+
+    void processPreGameEvents() override {
+        constexpr double LIGHTS_OUT_DELAY = 3;
+        const Callback goOn = [this] { ChapterState::processPreGameEvents(); };
+        if (m_spotLight)
+            after(defaultJuggler(), LIGHTS_OUT_DELAY, [this, goOn] { m_spotLight->fadeLightsOut(goOn); });
+        else
+            goOn();
+    }
+
+    void processRoundUpEvents() override {
+        constexpr double BITE_TIME = 5;
+        if (appBroadcast(events::ThreeSisters::GET_ACTIVE_SISTERS).valueOr(0) == 0) {
+            ChapterState::processRoundUpEvents();
+            return;
+        }
+        appBroadcast(events::ThreeSisters::BITE_JONATHAN);
+        after(defaultJuggler(), BITE_TIME, [this] { ChapterState::processRoundUpEvents(); });
+    }
+
+    Handle<ThreeSisterSpotLight> m_spotLight;
+};
+
+// The Demeter in a storm. Its rocks are crates, and on tablets the sea rolls on both sides of the deck.
+class ChapterDracula3 : public ChapterState {
+public:
+    ChapterDracula3(const ChapterDescriptor& chapter, const ScreenArguments& arguments)
+        : ChapterState(chapter, arguments) {
+        *Gem::ROCK_REPLACEMENT = GemIds::CRATE;
+    }
+
+private:
+    void setupbackground() override {
+        constexpr double WAVE_DELAYS[] = {0, 0.3, 0.5};
+        constexpr Point WAVES_AT[] = {{-25, 234}, {849, 234}};
+        constexpr Point CRATES_AT[] = {{48, 147}, {27, 424}, {741, 120}};
+
+        if (Constants::isPhone()) {
+            ChapterState::setupbackground();
+            return;
+        }
+        auto* sea = make<Sprite>();
+        sea->touchable = false;
+        addChildAt(sea, 0);
+        const auto addPicture = [&](const std::string& name) {
+            return sea->addChild(scenery::image(*this, "b03_ch03_board_" + name, Point{}));
+        };
+
+        m_background = addPicture("bg");
+        for (int number = 1; const Point at : WAVES_AT)
+            for (const double delay : WAVE_DELAYS)
+                sea->add<FxDraculaWaves>("wave" + std::to_string(number++), delay, at);
+        for (int number = 1; const Point at : CRATES_AT)
+            addPicture("crates" + std::to_string(number++))->setPosition(at);
+        Image* ship = addPicture("ship");
+        ship->x = std::floor(m_background->width() / 2) + 10 - std::floor(ship->width() / 2);
+    }
+
+    void addCharacters() override {
+        m_elementsContainer->add<DraculaWolf>();
+        m_overContainer->add<Thunderstorm>();
+    }
+};
+
+// A chapter whose characters answer the meter by themselves.
+template <class... Characters>
+class ChapterWith : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+private:
+    void addCharacters() override { (m_elementsContainer->add<Characters>(), ...); }
+};
+
+using ChapterDracula4 = ChapterWith<Lucy, Dracula>;
+using ChapterDracula5 = ChapterWith<Mina>;
+using ChapterDracula6 = ChapterWith<VanHelsing, JonathanThrow>;
+
+} // namespace
+
+void registerBook() {
+    registerChapter<ChapterDracula1>({"ChapterDracula1", QVRSoundManager::MUSIC_DRACULA_1});
+    registerChapter<ChapterDracula2>({"ChapterDracula2", QVRSoundManager::MUSIC_DRACULA_2});
+    registerChapter<ChapterDracula3>({"ChapterDracula3", QVRSoundManager::MUSIC_DRACULA_3});
+    registerChapter<ChapterDracula4>({"ChapterDracula4", QVRSoundManager::MUSIC_DRACULA_4});
+    registerChapter<ChapterDracula5>({"ChapterDracula5", QVRSoundManager::MUSIC_DRACULA_5});
+    registerChapter<ChapterDracula6>({"ChapterDracula6", QVRSoundManager::MUSIC_DRACULA_6});
+    registerBorderItems();
+    registerGardenElements();
+    registerBosses();
+    registerPowerupShows();
+}
+
+} // namespace dracula

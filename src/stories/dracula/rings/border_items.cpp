@@ -1,0 +1,306 @@
+#include "stories/dracula/parts.h"
+
+#include "border/border_item.h"
+#include "border/scenery.h"
+#include "engine/animation/script.h"
+#include "engine/random.h"
+#include "events/border.h"
+#include "stories/dracula/characters/bystanders.h"
+#include "stories/dracula/cues.h"
+#include "ui/effects/fx_lightning.h"
+
+namespace dracula {
+namespace {
+
+// The point of the way that lies `gap` pixels before its end.
+Point shortOf(Point from, Point to, double gap) {
+    const double way = distance(from, to);
+    return way > 0 ? to + (from - to) * (gap / way) : to;
+}
+
+// None of Dracula's items is there at the start, and none comes back by itself: each waits for its cue.
+class Item : public BorderItem {
+public:
+    using BorderItem::BorderItem;
+
+    void doAction() final {
+        if (m_picked)
+            return;
+        scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
+        collect();
+        fadeOut();
+    }
+
+protected:
+    void awake() override {
+        BorderItem::awake();
+        startAbsent();
+    }
+
+    Tween& move(double seconds) { return tween(Level::juggler(), this, seconds); }
+    // Each axis with an easing of its own.
+    Tween& arcTo(Point goal, double seconds, Ease vertical) {
+        move(seconds).xTo(goal.x);
+        return move(seconds).yTo(goal.y).ease(vertical);
+    }
+
+    // In sight, but not to be had before it has landed.
+    void takeOff(Point from, double scale) {
+        reappear();
+        m_picked = true;
+        setPosition(from);
+        setScale(scale);
+    }
+    void land() {
+        rejoinElements();
+        m_picked = false;
+    }
+    void springUp() {
+        reappear();
+        scenery::popIn(*this, 1);
+    }
+
+    // Gone, and not yet on its way back.
+    bool isWaiting() const { return m_picked && !m_arrival; }
+
+    Handle<Object> m_arrival;
+};
+
+// Left behind by a bolt of lightning.
+class Compass : public Item {
+public:
+    using Item::Item;
+
+private:
+    void awake() override {
+        constexpr double STRIKE_TIME = 0.2;
+
+        Item::awake();
+        addChild(scenery::clip(*this, "b03_ch03_compass"));
+        m_lightning = keep(make<FxDraculaChapter3Lightning>(m_startPos));
+        addAppListener(events::Compass::RESPAWN, [this] {
+            if (!isWaiting())
+                return;
+            scenery::pushOver(m_lightning);
+            m_lightning->play();
+            m_arrival = after(Level::juggler(), STRIKE_TIME, [this] { springUp(); });
+        });
+    }
+
+    Handle<FxDraculaChapter3Lightning> m_lightning;
+};
+
+// Thrown by Jonathan, one flask after another.
+class HolyWater : public Item {
+public:
+    using Item::Item;
+
+    bool recall(int order) override {
+        if (!isWaiting())
+            return false;
+        m_arrival = fly((order + 1) * JonathanThrow::THROW_TIME).run(*this);
+        return true;
+    }
+
+private:
+    static constexpr double PPS = 700;
+
+    void awake() override {
+        Item::awake();
+        addChild(scenery::image(*this, "ch06_holywater", Point{17, 39}));
+    }
+
+    Script fly(double delay) {
+        co_await Pause{defaultJuggler(), delay};
+        takeOff(*JonathanThrow::POSITION, 0.2);
+        scenery::pushOver(this);
+
+        const double way = distance(position(), m_startPos);
+        const Ease curve = y < m_startPos.y ? Ease::IN : Ease::OUT;
+        move(way / PPS).scaleTo(1);
+        co_await arcTo(shortOf(position(), m_startPos, way / 10), way / PPS, curve);
+        co_await arcTo(m_startPos, 0.25, curve);
+        land();
+    }
+};
+
+// Flutters down from a broken grave stone, once.
+class LoveLetter : public Item {
+public:
+    using Item::Item;
+
+private:
+    void awake() override {
+        Item::awake();
+        addChild(scenery::clip(*this, "ch04_love_letters", Point{34, 38}));
+        addAppListener(events::LoveLetter::SPAWN_LETTER.at(m_id), [this](Point from) {
+            if (!std::exchange(m_sent, true))
+                flutter(from).run(*this);
+        });
+    }
+
+    Script flutter(Point from) {
+        constexpr Point SWINGS[] = {{-25, -75}, {25, -50}, {-25, -25}};
+        constexpr double SWING_TIME = 0.3;
+
+        takeOff(from, 0);
+        m_picked = false;
+        co_await move(SWING_TIME).moveTo(m_startPos + Point{0, -100}).scaleTo(1);
+        for (const Point swing : SWINGS)
+            co_await arcTo(m_startPos + swing, SWING_TIME, Ease::OUT);
+        co_await arcTo(m_startPos, 0.5, Ease::OUT);
+    }
+
+    bool m_sent = false;
+};
+
+// Flies off the carriage when the wolves' howl jolts it.
+class Luggage : public Item {
+public:
+    using Item::Item;
+
+private:
+    void awake() override {
+        Item::awake();
+        addChild(scenery::image(*this, "b03_ch1_luggage"));
+        addAppListener(events::Luggage::CHECK_RESPAWN_LUAGGAGE, [this] {
+            if (isWaiting())
+                m_arrival = tumble().run(*this);
+        });
+    }
+
+    Script tumble() {
+        constexpr double BOUNCE_LENGTH = 50;
+
+        const int carriage = scenery::walkerSlot().value_or(m_id);
+        takeOff(appBroadcast(events::BorderCharacter::GET_PATH_POSTION, carriage).valueOr(m_startPos), 1);
+        scenery::pushOver(this);
+        co_await move(1.5).moveTo(Constants::center()).scaleTo(2).rotateTo(4 * PI).ease(Ease::OUT);
+        rotation = 0;
+        co_await move(0.5).moveTo(shortOf(position(), m_startPos, BOUNCE_LENGTH)).scaleTo(1);
+        co_await arcTo(m_startPos, 0.75, Ease::OUT_BOUNCE);
+        land();
+    }
+};
+
+// Swoops on the spider that has jumped onto its slot.
+class Bird : public Item {
+public:
+    using Item::Item;
+
+private:
+    void awake() override {
+        Item::awake();
+        m_spider = addChild(scenery::image(*this, "b03_ch05_spider_land_024", Point{54, 44}));
+        m_bird = add<MultiAnimatedComponent>(Level::juggler());
+        const std::string look = "_" + std::to_string(randomInt(0, 2)) + "_";
+        for (const std::string action : {"fly", "idle", "land"})
+            m_bird->addAnimation(action, scenery::clip(*this, "b03_ch05_bird_" + action + look, Point{51, 59}));
+
+        addAppListener(events::Bird::CHECK_ACTIVE.at(m_id), [this] { return !m_picked; });
+        addAppListener(events::Bird::SPAWN_BIRD.at(m_id), [this] {
+            m_arrival.destroy();
+            m_arrival = swoop().run(*this);
+        });
+    }
+
+    Script swoop() {
+        Juggler& clock = Level::juggler();
+        clock.removeTweens(m_bird);
+        clock.removeTweens(m_spider);
+        reappear();
+        scenery::pushOver(this);
+        m_spider->setScale(1);
+        m_bird->setPosition(200, -400);
+        m_bird->alpha = 0;
+        m_bird->setAnimation("fly", looping());
+        co_await tween(clock, m_bird, 0.1).fadeTo(1);
+
+        tween(clock, m_bird, 1).xTo(0).ease(Ease::IN);
+        co_await tween(clock, m_bird, 1).yTo(0).ease(Ease::OUT);
+        rejoinElements();
+        m_bird->playThenLoop("land", "idle");
+        tween(clock, m_spider, 0.25).scaleTo(0);
+    }
+
+    Image* m_spider = nullptr;
+    MultiAnimatedComponent* m_bird = nullptr;
+};
+
+// Spills from a broken crate.
+class Dirt : public Item {
+public:
+    using Item::Item;
+
+private:
+    void awake() override {
+        Item::awake();
+        addChild(scenery::clip(*this, "03_dirt"));
+        addAppListener(events::Dirt::SPAWN_DIRT.at(m_id), [this](Point from) {
+            if (isWaiting())
+                m_arrival = hop(from).run(*this);
+        });
+    }
+
+    Script hop(Point from) {
+        takeOff(from, 0);
+        co_await move(0.25).moveTo((from + m_startPos) * 0.5).scaleTo(1.2);
+        move(0.5).scaleTo(1);
+        co_await arcTo(m_startPos, 0.5, Ease::OUT_BOUNCE);
+        land();
+    }
+};
+
+// Springs up whenever the meter fills.
+class Stake : public Item {
+public:
+    using Item::Item;
+
+private:
+    void awake() override {
+        Item::awake();
+        addChild(scenery::clip(*this, "b03_ch02_woodenstake"));
+        addAppListener(events::Stake::RESPAWN, [this] {
+            if (m_picked)
+                springUp();
+        });
+    }
+};
+
+// Grows where Dracula's fog has passed.
+class BlackRose : public Item {
+public:
+    using Item::Item;
+
+private:
+    void awake() override {
+        constexpr Point PIVOTS[] = {{43, 50}, {51, 52}};
+
+        Item::awake();
+        const int look = randomIndex(std::size(PIVOTS));
+        addChild(scenery::clip(*this, "ch04_black_rose_" + std::to_string(look + 1), PIVOTS[look]));
+        addAppListener(events::BlackRose::RESPAWN.at(m_id), [this] {
+            if (!m_picked)
+                return;
+            reappear();
+            setScale(1);
+            alpha = 0;
+            m_transition = &move(2).fadeTo(1);
+        });
+    }
+};
+
+} // namespace
+
+void registerBorderItems() {
+    registerBorderComponent<Compass>(SpacePoints::COMPASS, 1);
+    registerBorderComponent<HolyWater>(SpacePoints::HOLY_WATER, 1);
+    registerBorderComponent<LoveLetter>(SpacePoints::LOVE_LETTER, 1);
+    registerBorderComponent<Luggage>(SpacePoints::LUGGAGE, 1);
+    registerBorderComponent<Bird>(SpacePoints::BIRD, 1);
+    registerBorderComponent<Dirt>(SpacePoints::DIRT, 1);
+    registerBorderComponent<Stake>(SpacePoints::STAKE, 1);
+    registerBorderComponent<BlackRose>(SpacePoints::BLACK_ROSE, 1);
+}
+
+} // namespace dracula

@@ -1,0 +1,254 @@
+#include "stories/dracula/rings/garden_elements.h"
+
+#include "border/scenery.h"
+#include "engine/animation/script.h"
+#include "engine/random.h"
+#include "events/border.h"
+#include "stories/dracula/cues.h"
+#include "stories/dracula/parts.h"
+#include "stories/dracula/rings/gutter_wolf.h"
+#include "ui/effects/fx_burst.h"
+#include "ui/effects/fx_frame_reel.h"
+
+namespace dracula {
+namespace {
+
+constexpr double SMALL_PUFF = 0.3;
+
+// When hit, it jumps onto the border slot that it names, where a bird finds it. The meter lets it down again.
+class Spider : public GardenElement {
+public:
+    using GardenElement::GardenElement;
+
+    bool active() const override { return m_active; }
+    bool doAction() override {
+        m_active = false;
+        if (currentAnimation() != IDLE || !visible)
+            return false;
+        countGardenHit(*this, 0);
+        m_errand.destroy();
+        m_juggler.removeTweens(this);
+        m_errand = flee().run(*this);
+        return true;
+    }
+
+private:
+    static constexpr std::string_view IDLE = "animation_idle";
+    static constexpr std::string_view LAND = "animation_land";
+    static constexpr std::string_view SPAWN = "animation_spawn";
+
+    void awake() override {
+        GardenElement::awake();
+        m_thread = add<Quad>(1, 1);
+        addAnimation(IDLE, scenery::clip(*this, "b03_ch05_spider_idle_", Point{60, 33}));
+        addAnimation(LAND, scenery::clip(*this, "b03_ch05_spider_land_", Point{54, 44}));
+        addAnimation(SPAWN, scenery::clip(*this, "b03_ch05_spider_spawn_", Point{34, 15}));
+        idle();
+        addAppListener(events::Spider::SPAWN_SPIDER, [this] {
+            if (!visible && !appBroadcast(events::Bird::CHECK_ACTIVE.at(borderSlot())))
+                m_errand = dropIn().run(*this);
+        });
+    }
+
+    int borderSlot() const { return m_slot.intArg(0); }
+
+    void idle() {
+        m_active = true;
+        m_thread->visible = false;
+        setAnimation(IDLE, looping());
+    }
+
+    Script flee() {
+        using namespace events::BorderManager;
+        if (appBroadcast(GET_TRIGGER, borderSlot()).valueOr("").empty()) {
+            visible = false;
+            scenery::pushOver(make<FxCharacterPoof>(position(), SMALL_PUFF));
+            co_return;
+        }
+        const Point landing = appBroadcast(GET_XY_SPOT, borderSlot()).valueOr(position());
+        setAnimation(LAND);
+        co_await tween(m_juggler, this, 0.25).moveTo(landing).scaleTo(1.5).ease(Ease::OUT);
+        co_await tween(m_juggler, this, 0.2).scaleTo(1).ease(Ease::IN).delay(0.05);
+        visible = false;
+        appBroadcast(events::Bird::SPAWN_BIRD.at(borderSlot()));
+    }
+
+    Script dropIn() {
+        constexpr double THREAD = 300;
+        constexpr double LAST_DROP = 100;
+        const auto spin = [this](double progress) {
+            m_thread->scaleY = THREAD * progress;
+            m_thread->y = -m_thread->scaleY;
+        };
+
+        m_active = visible = m_thread->visible = true;
+        spin(0);
+        setAnimation(SPAWN);
+        setPosition(m_slot.x, m_slot.y - THREAD - LAST_DROP);
+        scenery::pushOver(this);
+        co_await tween(m_juggler, this, 0.5)
+            .yTo(m_slot.y - LAST_DROP)
+            .ease(Ease::OUT)
+            .delay(randomReal(0.2, 0.5))
+            .onProgress(spin);
+        idle();
+        co_await tween(m_juggler, this, 0.25).yTo(m_slot.y).ease(Ease::IN);
+        m_originalParent->addChild(this);
+    }
+
+    Quad* m_thread = nullptr;
+    Handle<Object> m_errand;
+    bool m_active = false;
+};
+
+// A hit lights it for the rest of the level. It is worth no points.
+class Light : public GardenElement {
+public:
+    using GardenElement::GardenElement;
+
+    bool active() const final { return !m_lit; }
+    bool doAction() final {
+        if (std::exchange(m_lit, true))
+            return false;
+        countGardenHit(*this, 0);
+        light();
+        return true;
+    }
+
+protected:
+    void awake() override {
+        GardenElement::awake();
+        scenery::popIn(*this, 1);
+    }
+    virtual void light() = 0;
+
+private:
+    bool m_lit = false;
+};
+
+class UnlitTorch : public Light {
+public:
+    using Light::Light;
+
+private:
+    void awake() override {
+        constexpr Point PIVOTS[] = {{38, 65}, {43, 61}, {36, 62}};
+
+        Light::awake();
+        const int look = randomIndex(std::size(PIVOTS));
+        const std::string number = std::to_string(look + 1);
+        addAnimation("unlit", scenery::clip(*this, "b03_ch1_unlit_torch" + number, PIVOTS[look]));
+        addAnimation("lit", scenery::clip(*this, "torch_" + number + "_", PIVOTS[look]));
+        setAnimation("unlit");
+    }
+
+    void light() override {
+        setAnimation("lit", looping());
+        add<FxCharacterPoof>(Point{}, SMALL_PUFF);
+        appBroadcast(events::ChapterDracula1::TORCH_LIT);
+    }
+};
+
+class CandleStick : public Light {
+public:
+    using Light::Light;
+
+private:
+    void awake() override {
+        Light::awake();
+        addAnimation("candle", scenery::clip(*this, "ch02_candle_stick", Point{37, 62}));
+        setAnimation("candle", looping());
+    }
+
+    void light() override {
+        constexpr double WICK = -30;
+        constexpr double FLAME_FPS = 12;
+
+        MovieClip* flame = addChild(scenery::loop(scenery::clip(*this, "ch02_candle_flame", Point{16, 35}, FLAME_FPS)));
+        flame->y = WICK;
+        flame->setCurrentFrame(randomIndex(flame->numFrames()));
+        scenery::popIn(*flame, 1);
+        appBroadcast(events::CandleStick::CANDLE_LIT);
+    }
+};
+
+// Takes a hit for each frame of its picture, and may then let something out onto the border slot that it names.
+class Breakable : public GardenElement {
+public:
+    struct Kind {
+        std::string_view prefix;
+        Point pivot;
+        std::string_view smash;
+        double smashLift;
+        // Hits within this time all count, but break it by one step only.
+        double breakDelay;
+        const Event<void(Point)>* release;
+    };
+
+    Breakable(const Slot& slot, const Kind& kind) : GardenElement(slot), m_kind(kind) {}
+
+    bool active() const override { return visible; }
+    bool doAction() override {
+        if (!visible)
+            return false;
+        countGardenHit(*this, m_slot.score);
+        scenery::pushOver(make<FxFrameReel>(Point{x, y - m_kind.smashLift}, m_kind.smash, Level::assets()));
+        if (m_kind.breakDelay > 0)
+            replaceDelayCall(m_juggler, &Breakable::crumble, m_kind.breakDelay);
+        else
+            crumble();
+        return true;
+    }
+
+private:
+    void awake() override {
+        GardenElement::awake();
+        m_stages = addChild(scenery::clip(*this, m_kind.prefix, m_kind.pivot));
+    }
+
+    void crumble() {
+        if (m_stages->currentFrame() < m_stages->lastFrame()) {
+            m_stages->setCurrentFrame(m_stages->currentFrame() + 1);
+            return;
+        }
+        visible = false;
+        if (m_kind.release)
+            appBroadcast(m_kind.release->at(m_slot.arg(0)), position());
+    }
+
+    Kind m_kind;
+    MovieClip* m_stages = nullptr;
+};
+
+constexpr Breakable::Kind Coffin{"ch06_coffin", {36, 47}, "fx_guttersmash", 0, 0.25, nullptr};
+constexpr Breakable::Kind GraveStone{"04_grave", {35, 52}, "fx_guttersmash",
+                                     20,         0.25,     &events::LoveLetter::SPAWN_LETTER};
+constexpr Breakable::Kind Crate{"ch03_crate_", {36, 47}, "fx_cratesmash_", 20, 0, &events::Dirt::SPAWN_DIRT};
+
+} // namespace
+
+double litShare(std::string_view slotType) {
+    int lit = 0;
+    int total = 0;
+    if (const auto* slots = appBroadcast(events::GardenManager::GET_GARDEN_SLOTS).orNull()) {
+        for (const GardenSlot& slot : *slots) {
+            if (slot.type == slotType && slot.content()) {
+                ++total;
+                lit += !slot.content()->active();
+            }
+        }
+    }
+    return total > 0 ? double(lit) / total : 0;
+}
+
+void registerGardenElements() {
+    registerGardenElement<Spider>(SpacePoints::SPIDER);
+    registerGardenElement<UnlitTorch>(SpacePoints::UNLIT_TORCH);
+    registerGardenElement<CandleStick>(SpacePoints::CANDLE_STICK);
+    registerGardenElement<Breakable>(SpacePoints::COFFIN, Coffin);
+    registerGardenElement<Breakable>(SpacePoints::GRAVE_STONE, GraveStone);
+    registerGardenElement<Breakable>(SpacePoints::CRATE, Crate);
+    registerGardenElement<GutterWolf>(SpacePoints::GUTTER_WOLF);
+}
+
+} // namespace dracula
