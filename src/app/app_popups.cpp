@@ -1,6 +1,9 @@
 #include "app/app_popups.h"
 
 #include "events/game.h"
+#include "menu/coins/out_of_lives_popup.h"
+#include "menu/coins/purchase_popups.h"
+#include "menu/options/options_menu.h"
 #include "ui/popups/message_popups.h"
 
 AppPopups::AppPopups(Sprite& root) {
@@ -11,4 +14,17 @@ AppPopups::AppPopups(Sprite& root) {
         root.add<ErrorPopup>(message, onClose);
     });
     addAppListener(events::Game::FACEBOOK_LOADING, [&root] { root.add<ConnectingFacebookPopup>(); });
+    addAppListener(events::Game::OPEN_OPTIONS_MENU, [&root] { root.add<OptionsMenu>(); });
+
+    addAppListener(events::Game::OUT_OF_LIFE, [&root](std::optional<bool> backdrop, const Callback& onClose) {
+        root.add<OutOfLivesPopup>(backdrop.value_or(true), onClose);
+    });
+    addAppListener(events::Game::PURCHASE_LIFE,
+                   [&root](std::optional<bool> backdrop, const Callback& onBuy, const Callback& onClose) {
+                       root.add<PurchaseLifePopup>(backdrop.value_or(true), onBuy, onClose);
+                   });
+    addAppListener(events::Game::PURCHASE_POWERUP,
+                   [&root](const std::string& powerupId, std::optional<bool> backdrop, const Callback& onClose) {
+                       root.add<PurchasePowerupPopup>(powerupId, backdrop.value_or(true), onClose);
+                   });
 }

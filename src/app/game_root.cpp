@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/skeleton/armature.h"
 #include "events/game.h"
+#include "menu/game_intro.h"
 #include "platform/device.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -66,6 +67,7 @@ void GameRoot::start() {
     Game::services().isAndroid = platform::current().device().isAndroid();
     createManagers();
     showLoadingProgress();
+    m_splash = add<GameIntro>();
 
     runtime().frame.connect(this, [this] { update(); });
     runtime().deactivated.connect(this, [this] { deactivate(); });
@@ -110,6 +112,7 @@ void GameRoot::startFirstLoading() {
 }
 
 void GameRoot::onFirstLoadingComplete() {
+    m_splash->hide();
     m_internet->addIconTo(*this);
     chooseLanguage();
     readConfiguration();
@@ -141,8 +144,7 @@ void GameRoot::delayedCreation() {
 
 void GameRoot::enterMainMenu() {
     m_started = true;
-    if (Screens::registry().find(Screens::MAIN_MENU))
-        Game::showScreen(Screens::MAIN_MENU);
+    Game::showScreen(Screens::MAIN_MENU);
 }
 
 void GameRoot::update() {

@@ -4,6 +4,7 @@
 #include "models/config/public_config.h"
 #include "models/config/qvr_config.h"
 
+class GameIntro;
 class InternetMonitor;
 
 // The root of the display list. It makes and owns all that Game hands out, runs the start-up sequence, sends the frame
@@ -34,6 +35,7 @@ private:
 
     SpriteContainer* m_mainContainer = nullptr;
     InternetMonitor* m_internet = nullptr;
+    Handle<GameIntro> m_splash;
     QVRConfig m_config;
     PublicConfig m_publicConfig;
     bool m_started = false;

@@ -3,11 +3,13 @@
 #include "book/book_states.h"
 #include "border/powerup.h"
 #include "stories/dracula/dracula.h"
+#include "menu/main_menu_state.h"
 #include "stories/pan/pan.h"
 #include "stories/wonderland/wonderland.h"
 
 void fillRegistries() {
     registerBookScreens();
+    MainMenuState::registerScreen();
     Powerup::registerKinds();
 
     wonderland::registerBook();

@@ -2,6 +2,7 @@
 
 #include "book/book_art.h"
 #include "book/open/open_book.h"
+#include "book/popup/chapter_popups.h"
 #include "book/shelf/book_button.h"
 #include "book/shelf/shelf.h"
 #include "book/top_bar.h"
@@ -89,7 +90,9 @@ void BookScreen::createTopHud() {
     m_topHudContainer->add<BookTopBar>([this] { backToMainMenu(); });
 }
 
-void BookScreen::openLevelPopup(const std::string&, int, double, double) {}
+void BookScreen::openLevelPopup(const std::string& chapterClass, int level, double fromX, double fromY) {
+    m_topHudContainer->add<ChapterPopups>(chapterClass, level)->transitionIn({fromX, fromY});
+}
 
 void BookScreen::whiteScreen(std::optional<double> seconds) {
     auto* white = m_topHudContainer->add<Quad>(Constants::GameWidth(), Constants::GameHeight());

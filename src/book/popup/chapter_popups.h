@@ -34,6 +34,7 @@ protected:
 
 private:
     void addLeaderboardStrip();
+    void ignoreInput();
     void showObjectives();
     void hideObjectives();
     void close();
@@ -46,4 +47,5 @@ private:
     Sprite* m_strip = nullptr;
     PowerupSelect* m_panel = nullptr;
     ObjectivesPopup* m_objectives = nullptr;
+    Handle<Tween> m_panelArrival;
 };

@@ -1,5 +1,6 @@
 #include "summary/pause/pause_menu.h"
 
+#include "book/popup/chapter_popups.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/textures/render_texture.h"
@@ -63,7 +64,7 @@ void PauseMenu::awake() {
 void PauseMenu::buildMenu() {
     // A restart takes one life and needs another.
     if (Game::saveManager().life() > 1)
-        addRibbon("restartRound", -1, [this] { restart({}); });
+        addRibbon("restartRound", -1, [this] { offerRestart(); });
     addRibbon("quitRound", 1, [this] { giveUp({}); });
 
     const Texture panel = Game::assets().getTexture("ui_menu_bg_scale9");
@@ -118,16 +119,34 @@ Texture PauseMenu::drawBanner() {
 
 void PauseMenu::slideAway() {
     m_menu->touchable = false;
-    tween(defaultJuggler(), m_menu, SLIDE_TIME)
-        .yTo(Constants::GameHeight() + Constants::CenterY())
-        .ease(Ease::OUT)
-        .onComplete([this] { m_menu->visible = false; });
+    m_slide.destroy();
+    m_slide = tween(defaultJuggler(), m_menu, SLIDE_TIME)
+                  .yTo(Constants::GameHeight() + Constants::CenterY())
+                  .ease(Ease::OUT)
+                  .onComplete([this] { m_menu->visible = false; });
 }
 
-void PauseMenu::restart(const std::vector<std::string>& powerups) {
+void PauseMenu::slideBack() {
+    m_menu->visible = m_menu->touchable = true;
+    m_slide.destroy();
+    m_slide = tween(defaultJuggler(), m_menu, SLIDE_TIME).yTo(Constants::CenterY()).ease(Ease::OUT);
+}
+
+void PauseMenu::offerRestart() {
     const std::string chapterId = appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("");
     const int level = appBroadcast(events::ChapterState::GET_CHAPTER_LEVEL).valueOr(1);
-    giveUp([=] { Game::setState(chapterId, {.level = level, .powerups = powerups}); });
+    slideAway();
+
+    auto* popup = add<ChapterPopups>(chapterId, level, false);
+    popup->onCloseCallback = [this, popup] {
+        popup->transitionOut();
+        slideBack();
+    };
+    popup->onPlay = [this, popup, chapterId, level](const std::vector<std::string>& powerups) {
+        giveUp([=] { Game::setState(chapterId, {.level = level, .powerups = powerups}); });
+        popup->transitionOut();
+    };
+    popup->transitionIn({Constants::CenterX(), -Constants::CenterY()});
 }
 
 void PauseMenu::giveUp(Callback onContinue) {

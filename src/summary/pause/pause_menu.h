@@ -16,10 +16,12 @@ private:
     void addRibbon(std::string_view phraseKey, int side, Callback onPress);
     Texture drawBanner();
     void slideAway();
-    void restart(const std::vector<std::string>& powerups);
+    void slideBack();
+    void offerRestart();
     void giveUp(Callback onContinue);
 
     std::vector<ObjectiveItem*> m_objectives;
     // Its origin is the middle of the stage.
     Sprite* m_menu = nullptr;
+    Handle<Tween> m_slide;
 };

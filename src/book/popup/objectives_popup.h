@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/component.h"
+
+struct ObjectiveItem;
+
+// Lists a level's objectives before it is played, with the stars that each is worth and whether they are won.
+class ObjectivesPopup : public SpriteComponent {
+public:
+    ObjectivesPopup(std::string chapterId, int level, Callback onClose);
+
+protected:
+    void awake() override;
+
+private:
+    void addHeadings();
+    void addRow(const ObjectiveItem& objective, int index);
+
+    std::string m_chapterId;
+    int m_level;
+};

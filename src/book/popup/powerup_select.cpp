@@ -1,0 +1,164 @@
+#include "book/popup/powerup_select.h"
+
+#include "board/effects/fx_objective.h"
+#include "book/popup/powerup_select_cell.h"
+#include "engine/text/text_field.h"
+#include "events/game.h"
+#include "events/powerup_select.h"
+#include "models/books.h"
+#include "models/level/level_definitions.h"
+#include "models/powerups.h"
+#include "services/save/save_manager.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+#include "ui/widgets/base_button.h"
+#include "ui/widgets/pictures.h"
+#include "ui/widgets/texture_button.h"
+#include "ui/widgets/title_banner.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double FOOT_OFFSET = 366;
+constexpr double BANNER_Y = -257;
+constexpr double MAX_TITLE_HALF_ANGLE = 9;
+constexpr double PROMPT_Y = -120;
+constexpr double PLAY_Y = 190;
+constexpr PerDevice<Point> CLOSE_AT{.phone = {286, -200}, .tablet = {300, -200}};
+
+constexpr int MAX_CELLS = 3;
+constexpr double CELL_PITCH = 203;
+constexpr double CELL_SIZE = 150;
+constexpr double CELL_Y = 20;
+
+constexpr double PLAY_DELAY = 0.9;
+constexpr double PLAY_GROW_TIME = 0.5;
+
+SavePowerups& stock() {
+    return Game::saveManager().saveProgress()->powerups;
+}
+
+} // namespace
+
+PowerupSelect::PowerupSelect(std::string chapterId, int level) : m_chapterId(std::move(chapterId)), m_level(level) {}
+
+void PowerupSelect::awake() {
+    SpriteComponent::awake();
+    touchable = true;
+
+    addBackground();
+    add<TextField>(500, 50, upperPhrase("tapToActivatePowerups"), Styles::pt20WhiteBlack.withSize(30))
+        ->centeredAt(0, PROMPT_Y);
+    if (LevelDefinitions* level = Game::saveManager().getLevelDefinitions(books::levelId(m_chapterId, m_level))) {
+        addCells(level->chapterLevel);
+        addMainObjective(level->chapterLevel);
+    }
+    addBanner();
+    addPlayButton();
+    add<TextureButton>(Game::assets().getTexture("ui_common_close_button"), [this] {
+        closePressed.emit();
+    })->setPosition(*CLOSE_AT);
+
+    addAppListener(events::PowerupSelect::SELECT_SPECIFIC_POWERUP, [this](const std::string& powerupId) {
+        if (PowerupSelectCell* cell = cellOf(powerupId))
+            cell->triggerSelect();
+    });
+    // Where the socket will come to rest, since it may be asked for while everything is still growing.
+    addAppListener(events::PowerupSelect::GET_POWERUP_AREA,
+                   [this, home = position()](const std::string& powerupId) -> std::optional<Rect> {
+                       const PowerupSelectCell* cell = cellOf(powerupId);
+                       if (!cell)
+                           return std::nullopt;
+                       const Point middle = home + cell->position();
+                       return Rect{middle.x - CELL_SIZE / 2, middle.y - CELL_SIZE / 2, CELL_SIZE, CELL_SIZE};
+                   });
+
+    if (cellOf(Powerups::POWERUP_BOMB) && stock().getPowerupQuantity(Powerups::POWERUP_BOMB) > 0)
+        startTutorial(TutorialManager::PURCHASE_POWERUP);
+}
+
+void PowerupSelect::startTutorial(std::string_view id) {
+    TutorialManager& tutorials = TutorialManager::instance();
+    // A lesson of the level or the map beneath goes first; one of the panel's own gives way.
+    if (tutorials.isCompleted(id) || (tutorials.currentState() && !m_tutorialContainer))
+        return;
+    m_tutorialContainer.destroy();
+    m_tutorialContainer = keep(make<Sprite>());
+    tutorials.setNewContainer(m_tutorialContainer);
+    if (!tutorials.setState(id)) {
+        m_tutorialContainer.destroy();
+        return;
+    }
+    appBroadcast(events::Game::PUSH_CHILD, m_tutorialContainer.get());
+    tutorials.begin(true);
+}
+
+void PowerupSelect::addBackground() {
+    const std::string book = m_chapterId.substr(0, m_chapterId.size() - 1);
+    auto* block = add<Sprite>();
+    block->add<Image>(Game::assets().getTexture(book + "Background"));
+    block->add<Image>(Game::assets().getTexture("powerupBottomBackground"))->y = FOOT_OFFSET;
+    block->centerPivot();
+}
+
+void PowerupSelect::addCells(const ChapterLevel& rules) {
+    const int count = std::min(static_cast<int>(rules.powerupsArray.size()), MAX_CELLS);
+    for (int i = 0; i < count; ++i) {
+        const std::string& id = rules.powerupsArray[i];
+        auto* cell = add<PowerupSelectCell>(id, id == rules.recommendedPowerup);
+        cell->setPosition(CELL_PITCH * (i - (count - 1) / 2.0), CELL_Y);
+        cell->setScale(0);
+        tween(defaultJuggler(), cell, 1).scaleTo(1).ease(Ease::OUT_BACK).delay(0.3 + 0.15 * i);
+        m_cells.push_back(cell);
+    }
+}
+
+void PowerupSelect::addBanner() {
+    const std::string chapter = upperPhrase(m_chapterId + "Title");
+    const double halfAngle = std::min<double>(5 + utf8::length(chapter) / 4, MAX_TITLE_HALF_ANGLE);
+    add<TitleBanner>(TitleBanner::RED, chapter + " - " + std::to_string(m_level), Styles::bannerPowerupSelection,
+                     halfAngle, Point{1.1, 1})
+        ->y = BANNER_Y;
+}
+
+void PowerupSelect::addMainObjective(ChapterLevel& rules) {
+    if (const ObjectiveItem* objective = rules.getMainObjective())
+        add<TextField>(384, 35, describeObjective(*objective), Styles::smallBlue)->centeredAt(0, -200);
+    const std::string limit =
+        rules.isMoveBased() ? upperPhrase("inMoves", rules.moves) : upperPhrase("inSeconds", rules.time);
+    add<TextField>(190, 24, limit, TextFieldStyle{.size = 14})->centeredAt(0, -175);
+    add<TextField>(110, 18, phrase("tapToSeeMore"), TextFieldStyle{.fontName = FONT_CINNAMON})->centeredAt(140, -174);
+
+    auto* button = add<BaseButton>(
+        "", [this] { objectivesPressed.emit(); }, 400, 60);
+    button->y = -185;
+    button->alpha = 0;
+}
+
+void PowerupSelect::addPlayButton() {
+    auto* button = add<BaseButton>(
+        phrase("play"), [this] { playPressed.emit(); }, 288, 75, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 52);
+    button->y = PLAY_Y;
+    button->setScale(0);
+    button->setEnabled(false);
+    tween(defaultJuggler(), button, PLAY_GROW_TIME)
+        .scaleTo(1)
+        .ease(Ease::OUT_BACK)
+        .delay(PLAY_DELAY)
+        .onComplete([button] { button->setEnabled(true); });
+}
+
+PowerupSelectCell* PowerupSelect::cellOf(const std::string& powerupId) const {
+    const auto found = std::ranges::find(m_cells, powerupId, &PowerupSelectCell::powerupId);
+    return found == m_cells.end() ? nullptr : *found;
+}
+
+std::vector<std::string> PowerupSelect::selectedPowerupIds() const {
+    std::vector<std::string> ids;
+    for (const PowerupSelectCell* cell : m_cells)
+        if (cell->selected() && stock().getPowerupQuantity(cell->powerupId()) > 0)
+            ids.push_back(cell->powerupId());
+    return ids;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/component.h"
+
+class PowerupSelectCell;
+struct ChapterLevel;
+
+// The main panel of the level-start popup, centred on its position: the level's name and main objective, up to three
+// power-ups to take along, and the play button.
+class PowerupSelect : public SpriteComponent {
+public:
+    PowerupSelect(std::string chapterId, int level);
+
+    Signal<> playPressed;
+    Signal<> objectivesPressed;
+    Signal<> closePressed;
+
+    // Those that are selected and in stock, from left to right.
+    std::vector<std::string> selectedPowerupIds() const;
+
+protected:
+    void awake() override;
+
+private:
+    void addBackground();
+    void addCells(const ChapterLevel& rules);
+    void addBanner();
+    void addMainObjective(ChapterLevel& rules);
+    void addPlayButton();
+    PowerupSelectCell* cellOf(const std::string& powerupId) const;
+    void startTutorial(std::string_view id);
+
+    std::string m_chapterId;
+    int m_level;
+    std::vector<PowerupSelectCell*> m_cells;
+    // It lies above every screen, but goes with the panel.
+    Handle<Sprite> m_tutorialContainer;
+};

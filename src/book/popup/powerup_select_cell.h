@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/widgets/tool_tip.h"
+
+class Image;
+class TextField;
+
+// A socket of the level-start panel, centred on its position. A tap picks its power-up, or offers to buy some.
+class PowerupSelectCell : public ToolTipCarrier {
+public:
+    PowerupSelectCell(std::string powerupId, bool recommended);
+
+    const std::string& powerupId() const { return m_powerupId; }
+    bool selected() const { return m_selected; }
+    void triggerSelect();
+
+protected:
+    void awake() override;
+
+private:
+    void addRecommendation();
+    void onTap();
+    void readStock();
+    void refresh();
+    void pulse();
+    void stopPulse();
+
+    std::string m_powerupId;
+    int m_count;
+    bool m_selected = false;
+    // What pulses and pops, so that the panel is free to scale the socket itself.
+    Sprite* m_body;
+    Image* m_socket;
+    Image* m_picture;
+    Sprite* m_stock;
+    TextField* m_countText;
+    Image* m_addSign;
+    Image* m_checkMark;
+    Handle<Tween> m_scaling;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/component.h"
+#include "ui/widgets/title_banner.h"
+
+class TextField;
+
+// What the coin popups share: a window with a banner, a ringed picture and a close button, which slides in from above.
+// Heights are measured from the window's top.
+class CoinPopup : public SpriteComponent {
+public:
+    // Slides out, deaf from now on, and destroys the popup. The close callback is not called.
+    void hide();
+
+protected:
+    struct Frame {
+        TitleBanner::Cloth cloth;
+        std::string title;
+        double titleSize = 28;
+        Color titleColor = 0xD3CE12;
+        bool showBackdrop;
+        double backdropFrom = 0;
+        double backdropTo;
+        double backdropTime = 0.2;
+        bool silent = false;
+    };
+
+    CoinPopup(const Frame& frame, Callback onClose);
+
+    void awake() override;
+
+    // As the close button: the close callback, then hide.
+    void close();
+    // Makes way for another popup, and comes back.
+    void stepAside();
+    void stepBack();
+
+    DisplayObject* addRingPicture(std::string_view texture, double scale = 1);
+    TextField* addLine(const std::string& text, double middleY, double boxHeight, double size, Color color = WHITE);
+    // The button shows the price, and takes it from the player's coins before it calls `deliver`.
+    void addCoinsButton(int price, Callback deliver);
+    template <class T>
+    T* addCentered(T* part, double middleY) {
+        part->setPosition(0, middleY);
+        return m_window->addChild(part);
+    }
+
+private:
+    Tween& slideTo(double windowY);
+    void settle();
+
+    Frame m_frame;
+    Callback m_onClose;
+    DisplayObject* m_backdrop = nullptr;
+    // Its origin is the middle of its top edge.
+    Sprite* m_window;
+    Handle<Tween> m_slide;
+    double m_goalY = 0;
+    bool m_hiding = false;
+};

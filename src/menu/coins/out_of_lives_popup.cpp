@@ -1,0 +1,76 @@
+#include "menu/coins/out_of_lives_popup.h"
+
+#include "engine/text/text_field.h"
+#include "events/display_life.h"
+#include "events/game.h"
+#include "events/life_time_manager.h"
+#include "models/save/save_players.h"
+#include "services/game.h"
+#include "ui/text/phrase.h"
+#include "ui/widgets/base_button.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+struct Layout {
+    double caption;
+    double countdown;
+    double buyButton;
+};
+constexpr Layout WITH_FRIENDS{214, 245, 302};
+constexpr Layout ALONE{244, 288, 382};
+constexpr double OR_Y = 343;
+constexpr double ASK_BUTTON_Y = 393;
+
+} // namespace
+
+OutOfLivesPopup::OutOfLivesPopup(bool showBackdrop, Callback onClose)
+    : CoinPopup({.cloth = TitleBanner::RED,
+                 .title = upperPhrase("outOfLives"),
+                 .showBackdrop = showBackdrop,
+                 .backdropTo = 0.5,
+                 .backdropTime = 0.1,
+                 .silent = true},
+                std::move(onClose)) {
+    const bool hasFriends = Game::currentPlayer().id != SavePlayer::GUEST_ID;
+    const Layout& layout = hasFriends ? WITH_FRIENDS : ALONE;
+    addRingPicture("ui_display_life_heart", 0.5)->alpha = 0.3;
+    addLine(upperPhrase("timeUntilNextLife"), layout.caption, 24, 15);
+    m_timeField = addLine("00:00", layout.countdown, 54, 42, 0xFFFF00);
+
+    m_buyMoreButton = addCentered(make<BaseButton>(
+                                      phrase("buyMoreLives"), [this] { buyMoreLives(); }, 284, 60),
+                                  layout.buyButton);
+    if (hasFriends) {
+        addLine(phrase("or"), OR_Y, 22, 15);
+        auto* ask = make<BaseButton>(
+            phrase("askFriends"), [this] { askFriends(); }, 300, 76, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);
+        m_askFriendsButton = addCentered(ask, ASK_BUTTON_Y);
+    }
+
+    updateTime(appBroadcast(events::LifeTimeManager::TIME_LEFT).valueOr(0));
+    addAppListener(events::DisplayLife::UPDATE_TIME, &OutOfLivesPopup::updateTime);
+}
+
+void OutOfLivesPopup::updateTime(int seconds) {
+    if (seconds >= 0) {
+        m_timeField->setText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+        return;
+    }
+    m_timeField->setText("FULL");
+    m_buyMoreButton->setEnabled(false);
+    if (m_askFriendsButton)
+        m_askFriendsButton->setEnabled(false);
+}
+
+void OutOfLivesPopup::buyMoreLives() {
+    // Without a backdrop of its own: this one's stays.
+    appBroadcast(events::Game::PURCHASE_LIFE, false, whileAlive(*this, [this] { hide(); }),
+                 whileAlive(*this, [this] { stepBack(); }));
+    stepAside();
+}
+
+void OutOfLivesPopup::askFriends() {
+    close();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "menu/coins/coin_popup.h"
+
+class BaseButton;
+
+// Counts down to the next free life, and offers to buy lives or to ask friends for some. It is asked for with
+// events::Game::OUT_OF_LIFE.
+class OutOfLivesPopup : public CoinPopup {
+public:
+    OutOfLivesPopup(bool showBackdrop, Callback onClose);
+
+private:
+    void updateTime(int seconds);
+    void buyMoreLives();
+    void askFriends();
+
+    TextField* m_timeField;
+    BaseButton* m_buyMoreButton;
+    // The guest has no friends to ask.
+    BaseButton* m_askFriendsButton = nullptr;
+};

@@ -1,0 +1,75 @@
+#include "menu/coins/purchase_popups.h"
+
+#include "events/counters.h"
+#include "events/hud.h"
+#include "events/parse_manager.h"
+#include "events/powerup_select.h"
+#include "models/config/public_config.h"
+#include "services/game.h"
+#include "services/keyboard_manager.h"
+#include "services/save/life_time_manager.h"
+#include "services/save/save_manager.h"
+#include "ui/text/phrase.h"
+
+namespace {
+
+constexpr Color PACK_COLOR = 0xFFFF42;
+
+} // namespace
+
+PurchasePowerupPopup::PurchasePowerupPopup(std::string powerupId, bool showBackdrop, Callback onClose)
+    : CoinPopup({.cloth = TitleBanner::BLUE,
+                 .title = upperPhrase("powerups"),
+                 .titleColor = 0xDBD426,
+                 .showBackdrop = showBackdrop,
+                 .backdropTo = 0.6},
+                std::move(onClose)),
+      m_powerupId(std::move(powerupId)) {
+    addRingPicture("ui_" + m_powerupId);
+    addLine(phrase(m_powerupId + "Title"), 224, 28, 20);
+    addLine(upperPhrase("powerupPlusXPack", POWER_UP_PACK_SIZE), 258, 40, 30, PACK_COLOR);
+    addLine(phrase(m_powerupId + "Description"), 314, 66, 15);
+    addCoinsButton(Game::publicConfig().coinsPricing.getPowerupPrice(m_powerupId), [this] { deliver(); });
+}
+
+void PurchasePowerupPopup::awake() {
+    CoinPopup::awake();
+    // The back key skips the close callback, with which the HUD lets a level's clock run on.
+    KeyboardManager::closeOnBackKey(this, [this] {
+        appBroadcast(events::HourGlass::RESUME_CLOCK);
+        destroy();
+    });
+}
+
+void PurchasePowerupPopup::deliver() {
+    SaveProgress& progress = *Game::saveManager().saveProgress();
+    progress.powerups.setPowerupQuantity(m_powerupId,
+                                         progress.powerups.getPowerupQuantity(m_powerupId) + POWER_UP_PACK_SIZE);
+    appBroadcast(events::PowerupSelectCell::UPDATE_DATA);
+    appBroadcast(events::Hud::UPDATE_POWERUPS);
+    // This makes the device's progress the newer one when the backend's is compared with it.
+    ++progress.sessionNumber;
+    appBroadcast(events::ParseManager::UPDATE_PLAYER_DATA);
+    close();
+}
+
+PurchaseLifePopup::PurchaseLifePopup(bool showBackdrop, Callback onBuy, Callback onClose)
+    : CoinPopup({.cloth = TitleBanner::RED,
+                 .title = upperPhrase("purchaseLives"),
+                 .showBackdrop = showBackdrop,
+                 .backdropFrom = 0.5,
+                 .backdropTo = 0.3},
+                std::move(onClose)),
+      m_onBuy(std::move(onBuy)) {
+    addRingPicture("ui_display_life_heart", 0.5);
+    addLine(upperPhrase("lives", "+" + std::to_string(LIFE_PACK_SIZE)), 278, 60, 42, PACK_COLOR);
+    addCoinsButton(Game::publicConfig().coinsPricing.getCoinsPrice(CoinsPricing::PACKAGE_LIFE), [this] { deliver(); });
+}
+
+void PurchaseLifePopup::deliver() {
+    SaveManager& saves = Game::saveManager();
+    saves.setLife(std::min(saves.life() + LIFE_PACK_SIZE, LifeTimeManager::MAX_LIFES));
+    hide();
+    if (m_onBuy)
+        m_onBuy();
+}

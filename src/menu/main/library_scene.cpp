@@ -1,0 +1,76 @@
+#include "menu/main/library_scene.h"
+
+#include "engine/display/movie_clip.h"
+#include "services/sound/qvr_sound_manager.h"
+#include "ui/effects/menu_sparkles.h"
+#include "ui/widgets/pictures.h"
+
+namespace {
+
+struct Layout {
+    Point door;
+    Point inside;
+    Point doorGlow;
+    Point zoomCenter;
+};
+constexpr PerDevice<Layout> LAYOUT{
+    .phone = {.door = {207, 470}, .inside = {331, 535}, .doorGlow = {85, 405}, .zoomCenter = {331, 642}},
+    .tablet = {.door = {401, 387}, .inside = {527, 535}, .doorGlow = {173, 268}, .zoomCenter = {527, 555}},
+};
+
+constexpr int STARS = 2;
+constexpr double GLOW_SCALE = 2;
+constexpr Color DOORWAY_COLOR = 0x2A1640;
+
+constexpr double ZOOM_TIME = 1.8;
+constexpr double DOOR_DELAY = 0.5;
+constexpr double DOOR_TIME = 0.3;
+
+} // namespace
+
+LibraryScene::LibraryScene() {
+    const AssetManager& store = Game::assetsMenu();
+    m_door = make<MovieClip>(store.getTextures("open_door"));
+    m_door->setPosition(LAYOUT->door);
+
+    // Halfway through the zoom the inside is a little smaller than the doorway.
+    add<Quad>(m_door->width(), m_door->height(), DOORWAY_COLOR)->setPosition(LAYOUT->door);
+    m_inside = addPicture(*this, "library_in_background", LAYOUT->inside, store);
+    m_inside->setScale(LIBRARY_START_ZOOM / BIG_ZOOM);
+    m_inside->visible = false;
+    addChild(m_door);
+
+    add<Image>(store.getTexture("library_out_background"));
+    for (int i = 0; i < STARS; ++i)
+        add<FxShinningStar>();
+}
+
+void LibraryScene::awake() {
+    SpriteComponent::awake();
+    touchable = true;
+}
+
+Image* LibraryScene::makeDoorGlow() {
+    auto* glow = make<Image>(Game::assetsMenu().getTexture("main_door_volumetrics"));
+    glow->setPosition(LAYOUT->doorGlow);
+    glow->setScale(GLOW_SCALE);
+    glow->touchable = false;
+    return glow;
+}
+
+void LibraryScene::walkIn(DisplayObject& screen, Callback onInside) {
+    Juggler& clock = defaultJuggler();
+    Game::soundManager().playSfx(QVRSoundManager::SFX_OPEN_DOOR);
+
+    m_inside->visible = true;
+    tween(clock, m_inside, ZOOM_TIME).scaleTo(1 / BIG_ZOOM).yTo(LAYOUT->zoomCenter.y).ease(Ease::IN);
+    tween(clock, m_door, DOOR_TIME).frameTo(m_door->lastFrame()).delay(DOOR_DELAY);
+
+    screen.setPivot(LAYOUT->zoomCenter.x, LAYOUT->zoomCenter.y);
+    screen.setPosition(LAYOUT->zoomCenter);
+    tween(clock, &screen, ZOOM_TIME)
+        .scaleTo(BIG_ZOOM)
+        .moveTo(Constants::center())
+        .ease(Ease::IN)
+        .onComplete(std::move(onInside));
+}

@@ -1,0 +1,39 @@
+#include "menu/main/login.h"
+
+#include "events/main_menu.h"
+#include "menu/main/social_link.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "ui/text/phrase.h"
+#include "ui/widgets/base_button.h"
+
+namespace {
+
+constexpr double PLAY_Y = -100;
+constexpr const char* GUEST_NAME = "Guest";
+
+void playAsGuest() {
+    Login::loadGuest();
+    appBroadcast(events::Login::GUEST_CONNECTED);
+}
+
+} // namespace
+
+Login::Login() {
+    social_link::signOut();
+    add<BaseButton>(phrase("play"), playAsGuest, 260, 84, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 44)->y = PLAY_Y;
+    if (social_link::isOffered())
+        add<BaseButton>(phrase("connect"), social_link::signIn, 270, 88, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);
+}
+
+void Login::loadGuest() {
+    SaveManager& saves = Game::saveManager();
+    if (SavePlayer* guest = saves.savePlayers().getGuest()) {
+        Game::services().currentPlayer = guest;
+        saves.savePlayers().currentPlayer = guest->id;
+        saves.setSaveProgress(guest->data);
+        return;
+    }
+    saves.generateNewSaveProgress(GUEST_NAME);
+    saves.addPlayer(SavePlayer::GUEST_ID, GUEST_NAME, SavePlayer::TYPE_GUEST, saves.saveProgressString());
+}

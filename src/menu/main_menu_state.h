@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/state.h"
+
+class LibraryScene;
+class Login;
+class MainMenu;
+
+// The first screen: the library from outside. It sees to it that somebody is logged in, and leads through the door to
+// the shelf, or in a player's first session straight to the first level.
+class MainMenuState : public State {
+public:
+    static void registerScreen();
+
+protected:
+    void enter() override;
+    void onDestroy() override;
+
+private:
+    void playGameIntro();
+    void gameIntroComplete();
+    void awaitSignIn();
+    void loadOfflineData();
+    void onLoginComplete();
+    void onLogOut();
+
+    void moveLogo();
+    void showOverlay();
+    void hideOverlay();
+    void showLoginScreen();
+    void hideLoginScreen();
+    void showMainMenu();
+    void hideMainMenu();
+    void deafenMainMenu();
+
+    void enterShelf();
+    void enterFirstLevel();
+    void transitionToGame(Callback onInside);
+
+    LibraryScene* m_scene = nullptr;
+    DisplayObject* m_overlay = nullptr;
+    DisplayObject* m_logo = nullptr;
+    DisplayObject* m_doorGlow = nullptr;
+    Handle<Login> m_login;
+    Handle<MainMenu> m_mainMenu;
+    // A new movement of each of these replaces the one under way.
+    Handle<Tween> m_logoMove;
+    Handle<Tween> m_overlayFade;
+    Handle<Tween> m_loginSlide;
+    Handle<Tween> m_menuFade;
+    // Lives while a tap on the scene opens the door.
+    Handle<Object> m_sceneTaps;
+};

@@ -1,0 +1,187 @@
+#include "book/popup/chapter_popups.h"
+#include "core/state.h"
+#include "events/chapter_state.h"
+#include "events/game.h"
+#include "models/books.h"
+#include "models/level/level_definitions.h"
+#include "models/powerups.h"
+#include "playtest/sight.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "support/game_test.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace {
+
+using Powerups::POWERUP_BOMB;
+using Powerups::POWERUP_CROSSFIRE;
+using Powerups::POWERUP_HYPER;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+// The level-start popup, and the coin popups that it leads to.
+class LevelStartTest : public GameTest {
+protected:
+    static constexpr const char* LEVEL = "ChapterWonderland13";
+    // On the tablet.
+    static constexpr Point PLAY{512, 494};
+    static constexpr Point CLOSE{812, 104};
+    static constexpr Point COIN_POPUP_CLOSE{702, 159};
+
+    void SetUp() override {
+        GameTest::SetUp();
+        start().loginAsGuest();
+        game->waitForText("tap to enter");
+        Game::currentPlayer().tutorialEnabled = false;
+        saves().saveProgress()->toggleStoryboard(books::FIRST_CHAPTER);
+        saves().getLevelDefinitions(LEVEL)->chapterLevel.powerupsArray = {POWERUP_BOMB, POWERUP_CROSSFIRE,
+                                                                          POWERUP_HYPER};
+    }
+
+    void open(double wait = 1.5) {
+        popup = Game::services().stateMachine->currentState()->add<ChapterPopups>(books::FIRST_CHAPTER, 3);
+        popup->transitionIn();
+        game->wait(wait);
+    }
+    void doubleTap(std::string_view text) {
+        game->wait(0.5);
+        const Point place = playtest::findText(text).value();
+        game->tap(place);
+        // Wherever the button has slid to by now.
+        game->tap(playtest::findText(text).value_or(place));
+        game->wait(0.5);
+    }
+
+    static SaveManager& saves() { return Game::saveManager(); }
+    static int stock(const char* id) { return saves().saveProgress()->powerups.getPowerupQuantity(id); }
+    static void give(const char* id, int count) { saves().saveProgress()->powerups.setPowerupQuantity(id, count); }
+    std::vector<std::string> powerupsInPlay() {
+        game->tapText("tap to continue");
+        game->waitUntil("the level",
+                        [] { return appBroadcast(events::ChapterState::GET_CHAPTER_LEVEL).valueOr(0) == 3; });
+        return appBroadcast(events::ChapterState::GET_POWERUPS).valueOr({});
+    }
+
+    Handle<ChapterPopups> popup;
+};
+
+TEST_F(LevelStartTest, PlayTakesOneOfEachSelectedPowerupIntoTheLevel) {
+    give(POWERUP_BOMB, 1);
+    give(POWERUP_CROSSFIRE, 2);
+    give(POWERUP_HYPER, 3);
+    open(1.1);
+    game->tap(PLAY);
+    EXPECT_TRUE(popup) << "play is not live yet";
+
+    for (const char* name : {"hyper star", "cross fire", "bomb", "cross fire"})
+        game->tapText(name);
+    game->wait(0.5);
+    game->tap(PLAY);
+    EXPECT_EQ(Game::shownScreen(), books::FIRST_CHAPTER);
+    EXPECT_THAT(powerupsInPlay(), ElementsAre(POWERUP_BOMB, POWERUP_HYPER));
+    EXPECT_THAT((std::array{stock(POWERUP_BOMB), stock(POWERUP_CROSSFIRE), stock(POWERUP_HYPER)}),
+                ElementsAre(0, 2, 2));
+}
+
+TEST_F(LevelStartTest, AFirstBombIsTaughtAndTheLessonGoesWithThePopup) {
+    Game::currentPlayer().tutorialEnabled = true;
+    open();
+    EXPECT_FALSE(TutorialManager::instance().inProgress());
+    game->back();
+
+    give(POWERUP_BOMB, 1);
+    open();
+    EXPECT_TRUE(TutorialManager::instance().inProgress());
+    game->back();
+    EXPECT_FALSE(TutorialManager::instance().inProgress());
+}
+
+TEST_F(LevelStartTest, AClosingPopupStartsNothing) {
+    open();
+    game->tap(CLOSE);
+    game->tap(playtest::findText("play").value());
+    game->wait(0.3);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(Game::shownScreen(), Screens::MAIN_MENU);
+}
+
+TEST_F(LevelStartTest, BombsCostExactlyTheirPriceAndComeBackSelected) {
+    saves().setCoins(4999);
+    open();
+    game->tapText("bomb");
+    game->tapText("5000");
+    game->waitForText("enough coins");
+    EXPECT_EQ(std::pair(saves().coins(), stock(POWERUP_BOMB)), std::pair(4999, 0));
+
+    game->tapText("back");
+    saves().setCoins(5000);
+    game->tapText("5000");
+    EXPECT_EQ(std::pair(saves().coins(), stock(POWERUP_BOMB)), std::pair(0, 3));
+    game->wait(0.5);
+    game->tap(PLAY);
+    EXPECT_THAT(powerupsInPlay(), ElementsAre(POWERUP_BOMB));
+}
+
+TEST_F(LevelStartTest, ADoubleTapPaysOnce) {
+    saves().setCoins(20000);
+    open();
+    game->tapText("bomb");
+    doubleTap("5000");
+    EXPECT_EQ(std::pair(saves().coins(), stock(POWERUP_BOMB)), std::pair(15000, 3));
+}
+
+TEST_F(LevelStartTest, WithNoLifePlayTakesNoStockAndOffersLives) {
+    give(POWERUP_BOMB, 1);
+    saves().setLife(0);
+    saves().setCoins(10000);
+    open();
+    game->tapText("bomb");
+    game->tap(PLAY);
+    game->waitForText("out of lives");
+    EXPECT_EQ(stock(POWERUP_BOMB), 1);
+
+    // Closing the offer brings the countdown back; buying closes both.
+    doubleTap("buy more lives");
+    game->tap(COIN_POPUP_CLOSE);
+    game->wait(0.5);
+    EXPECT_THAT(game->texts(), Not(Contains("5000")));
+    game->tapText("buy more lives");
+    doubleTap("5000");
+    EXPECT_EQ(std::pair(saves().coins(), saves().life()), std::pair(5000, 5));
+    game->tap(PLAY);
+    EXPECT_THAT(powerupsInPlay(), ElementsAre(POWERUP_BOMB));
+}
+
+TEST_F(LevelStartTest, ACoinPopupThatIsClosingAtAChangeOfScreenStillGoes) {
+    appBroadcast(events::Game::PURCHASE_POWERUP, POWERUP_BOMB);
+    game->wait(0.5);
+    game->tap(COIN_POPUP_CLOSE);
+    Game::setState(Screens::MAIN_MENU);
+    game->wait(3);
+    game->tapText("options");
+    game->waitForText("okay");
+}
+
+TEST_F(LevelStartTest, ThePauseMenuRestartsThroughItForOneLifeAndOneOfTheStock) {
+    give(POWERUP_BOMB, 3);
+    game->enterLevel(LEVEL);
+    game->wait(2);
+    game->back();
+    game->tapText("restart round");
+    game->wait(1.5);
+    game->tap(CLOSE);
+    game->wait(0.7);
+    game->tapText("restart round");
+    game->wait(1.5);
+    game->tapText("bomb");
+    doubleTap("play");
+    EXPECT_EQ(stock(POWERUP_BOMB), 2);
+
+    game->wait(3);
+    game->tapText("continue");
+    EXPECT_THAT(powerupsInPlay(), ElementsAre(POWERUP_BOMB));
+    EXPECT_EQ(saves().life(), 4);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "models/books.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "services/sound/qvr_sound_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// On the tablet.
+constexpr Point MUSIC_THUMB{654, 381};
+constexpr Point EFFECTS_THUMB{654, 429};
+constexpr Point TUTORIALS_ON{542, 309};
+constexpr Point TUTORIALS_OFF{624, 309};
+
+class MainMenuTest : public GameTest {
+protected:
+    void startAsReturningGuest() {
+        start().loginAsGuest();
+        restart();
+    }
+    void restart() {
+        runtime().quit();
+        start().waitForText("tap to enter");
+        game->wait(1);
+    }
+    void openOptions() {
+        game->tapText("options");
+        game->wait(0.5);
+    }
+    void acceptOptions() {
+        game->tapText("okay");
+        game->wait(0.5);
+    }
+    void tapWhenItHasArrived(std::string_view text) {
+        game->waitForText(text);
+        game->wait(1);
+        game->tapText(text);
+    }
+    static SaveProgress& progress() { return *Game::saveManager().saveProgress(); }
+};
+
+TEST_F(MainMenuTest, TheFirstSessionGoesStraightToALevelAndTheNextToTheMenu) {
+    start();
+    tapWhenItHasArrived("play");
+    game->waitUntil(
+        "the first level", [] { return Game::shownScreen() == books::FIRST_CHAPTER; }, 3);
+    EXPECT_EQ(progress().sessionNumber, 1);
+
+    restart();
+    EXPECT_THAT(game->texts(), Contains("Hello, Guest"));
+    EXPECT_EQ(progress().sessionNumber, 2);
+    Game::setState(Screens::MAIN_MENU);
+    game->waitForText("tap to enter");
+    EXPECT_EQ(progress().sessionNumber, 2);
+}
+
+TEST_F(MainMenuTest, TheBackKeyClosesOptionsAndCreditsAtOnceAndThenQuits) {
+    startAsReturningGuest();
+    openOptions();
+    game->drag(MUSIC_THUMB, MUSIC_THUMB - Point{105, 0});
+    game->tapText("credits");
+    game->waitForText("Lewis Carroll");
+
+    game->back();
+    EXPECT_FALSE(runtime().hasQuit());
+    EXPECT_THAT(game->texts(), Not(testing::AnyOf(Contains("OKAY"), Contains("BACK"))));
+    EXPECT_EQ(Game::currentPlayer().musicVolume, 1);
+    game->back();
+    EXPECT_TRUE(runtime().hasQuit());
+}
+
+TEST_F(MainMenuTest, VolumesAndTheTutorialSwitchSurviveARestart) {
+    startAsReturningGuest();
+    openOptions();
+    game->drag(MUSIC_THUMB, MUSIC_THUMB - Point{105, 0});
+    game->drag(EFFECTS_THUMB, EFFECTS_THUMB - Point{400, 0});
+    game->tap(TUTORIALS_OFF);
+    acceptOptions();
+
+    restart();
+    EXPECT_NEAR(Game::soundManager().getMusicVolume(), 0.5, 0.01);
+    EXPECT_EQ(Game::soundManager().getSfxVolume(), 0);
+    EXPECT_FALSE(Game::currentPlayer().tutorialEnabled);
+
+    EXPECT_THAT(progress().tutorialArray, Not(testing::IsEmpty()));
+
+    openOptions();
+    game->tap(TUTORIALS_ON);
+    acceptOptions();
+    restart();
+    EXPECT_TRUE(Game::currentPlayer().tutorialEnabled);
+    EXPECT_THAT(progress().tutorialArray, testing::IsEmpty());
+    EXPECT_NEAR(Game::soundManager().getMusicVolume(), 0.5, 0.01);
+}
+
+TEST_F(MainMenuTest, ConnectingOfflineLeadsBackToTheLoginAndLosesNothing) {
+    startAsReturningGuest();
+    Game::saveManager().setCoins(123);
+    game->tapText("connect");
+    game->waitForText("connection unavailable");
+    game->tapText("back");
+    tapWhenItHasArrived("play");
+    game->waitForText("tap to enter");
+    EXPECT_EQ(Game::saveManager().coins(), 123);
+}
+
+TEST_F(MainMenuTest, ASocialPlayerPlaysOfflineUntilLoggingOut) {
+    start();
+    Game::saveManager().generateNewSaveProgress("Wéndy Moira Angela Darling", 77);
+    Game::saveManager().addPlayer("42", "Wendy", SavePlayer::TYPE_FACEBOOK, Game::saveManager().saveProgressString());
+    restart();
+    EXPECT_THAT(game->texts(), Contains("Hello, Wéndy Moira Angela D"));
+    EXPECT_EQ(Game::saveManager().coins(), 77);
+
+    game->tapText("log out");
+    game->waitForText("play");
+    EXPECT_THAT(game->texts(), Not(Contains("TAP TO ENTER")));
+    EXPECT_EQ(Game::saveManager().savePlayers().getPlayer("42"), nullptr);
+}
+
+TEST_F(MainMenuTest, LeavingOpensTheBookAfterAFinishedOne) {
+    options.allBooks = false;
+    startAsReturningGuest();
+    SaveManager& saves = Game::saveManager();
+    Game::setState(Screens::MAIN_MENU);
+    EXPECT_EQ(progress().currentBook, 0);
+
+    saves.getSaveChapter("ChapterOz68")->setStateNoSave(LevelRecordState::FINISHED_1);
+    Game::setState(Screens::MAIN_MENU);
+    EXPECT_EQ(saves.getSaveChapter("ChapterDracula11")->state(), LevelRecordState::OPEN);
+    EXPECT_TRUE(saves.getSaveBook(books::BOOK_DRACULA)->unlocked);
+    EXPECT_FALSE(saves.getSaveBook(books::BOOK_PAN)->unlocked);
+    EXPECT_EQ(progress().currentBook, 2);
+
+    std::erase_if(progress().saveChapters, [](const SaveChapter& record) { return record.id == "ChapterOz68"; });
+    saves.getSaveChapter("ChapterPan11")->setStateNoSave(LevelRecordState::OPEN);
+    Game::setState(Screens::MAIN_MENU);
+    EXPECT_TRUE(saves.getSaveBook(books::BOOK_PAN)->unlocked);
+    EXPECT_EQ(progress().currentBook, 3);
+}
+
+} // namespace
