@@ -2,8 +2,8 @@
 
 #include "book/book_states.h"
 #include "border/powerup.h"
-#include "stories/dracula/dracula.h"
 #include "menu/main_menu_state.h"
+#include "stories/dracula/dracula.h"
 #include "stories/pan/pan.h"
 #include "stories/wonderland/wonderland.h"
 
