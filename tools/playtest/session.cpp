@@ -25,6 +25,12 @@ constexpr int DRAG_FRAMES = 6;
 // A text that moves less than this in a frame is at rest, or merely bobbing.
 constexpr double RESTING_SPEED = 2;
 
+void unlockLevel(std::string_view levelId) {
+    SaveChapter* record = Game::saveManager().getSaveChapter(levelId);
+    if (record && record->state() == LevelRecordState::LOCKED)
+        record->setStateNoSave(LevelRecordState::OPEN);
+}
+
 } // namespace
 
 Session::Session(const platform::Options& options) : m_machine(platform::Platform::Kind::SIMULATED, options) {
@@ -124,8 +130,7 @@ void Session::openLevel(std::string_view levelId, std::vector<std::string> power
     const int level = std::stoi(std::string(levelId.substr(chapterId.size())));
 
     loginAsGuest();
-    if (SaveChapter* record = saves.getSaveChapter(levelId); record && record->state() == LevelRecordState::LOCKED)
-        record->setStateNoSave(LevelRecordState::OPEN);
+    unlockLevel(levelId);
 
     Game::setState(saves.getChapterItem(chapterId)->callClass, {level, std::move(powerups)});
     if (Game::shownScreen() != chapterId)
@@ -155,6 +160,8 @@ void Session::enterBook(std::string_view chapterId) {
     if (!chapter && !chapterId.empty())
         throw Failure(fmt::format("there is no chapter {}", chapterId));
     loginAsGuest();
+    TutorialManager::instance().completeAll();
+    unlockLevel(books::levelId(chapterId, 1));
     Game::setState(Screens::book(), {.bookId = chapter ? chapter.book->id : "", .chapterId = std::string(chapterId)});
 }
 

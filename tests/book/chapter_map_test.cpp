@@ -1,0 +1,133 @@
+#include "book/map/character_portrait.h"
+#include "book_test.h"
+#include "engine/xml/xml_mapper.h"
+#include "events/game.h"
+#include "events/interface_events.h"
+#include "events/keyboard_manager.h"
+#include "models/chapter_path_element.h"
+
+namespace {
+
+using namespace LevelRecordState;
+
+class ChapterMapTest : public BookTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        BookTest::SetUp();
+        startOn(GetParam());
+    }
+
+    // The level that the portrait stands on; 0 while it is hidden or under way.
+    static int portraitLevel() {
+        const CharacterPortrait& portrait = page().chapterPath().portrait();
+        for (const LevelButton* node : page().chapterPath().nodes())
+            if (portrait.visible && node->position() == portrait.position())
+                return node->level();
+        return 0;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, ChapterMapTest, testing::Values("tablet", "phone"));
+
+TEST_P(ChapterMapTest, ThePortraitEndsOnTheLevelToPlayNextAndOnlyAWinOpensOne) {
+    const struct {
+        std::vector<int> before;
+        std::vector<int> after;
+        int portrait;
+    } CASES[] = {
+        {{FINISHED_1, OPEN, LOCKED, LOCKED, LOCKED}, {FINISHED_1, OPEN, LOCKED, LOCKED, LOCKED}, 2},
+        {{FINISHED_3, FINISHED_1, LOCKED, LOCKED, LOCKED}, {FINISHED_3, FINISHED_1, OPEN, LOCKED, LOCKED}, 3},
+        {{2, 2, 2, 2, OPEN}, {2, 2, 2, 2, OPEN}, 5},
+        {{2, 3, 4, 7, 2}, {2, 3, 4, 7, 2}, 0},
+    };
+    for (const auto& [before, after, portrait] : CASES) {
+        SCOPED_TRACE(testing::PrintToString(before));
+        setStates("ChapterWonderland2", before);
+        openAt("ChapterWonderland2");
+        game->wait(5);
+        for (int level = 1; level <= 5; ++level) {
+            EXPECT_EQ(node(level).state(), after[level - 1]);
+            EXPECT_EQ(Game::saveManager().getSaveChapter(books::levelId("ChapterWonderland2", level))->state(),
+                      after[level - 1]);
+        }
+        EXPECT_EQ(portraitLevel(), portrait);
+    }
+}
+
+TEST_P(ChapterMapTest, ANodeLeadsIntoItsLevelAndTheWayBackToTheSamePage) {
+    game->enterBook();
+    game->wait(1);
+    game->tap(Constants::center());
+    waitForPages();
+    game->tap(placeOf(2));
+    ASSERT_TRUE(screen()) << "a locked node started its level";
+    game->wait(1);
+
+    game->tap(placeOf(1));
+    ASSERT_EQ(Game::shownScreen(), "ChapterWonderland1");
+    game->wait(3);
+
+    Game::setState(Screens::LOADING_BACK, {.bookId = books::BOOK_WONDERLAND, .chapterId = "ChapterWonderland3"});
+    waitForPages();
+    EXPECT_EQ(shownPage(), 2);
+}
+
+TEST_P(ChapterMapTest, TheFirstLevelNeedsALifeAndOnceWonGoesThroughThePopup) {
+    openAt("ChapterWonderland1");
+    const int& refusals = count(events::Game::OUT_OF_LIFE);
+    const int& popups = count(events::InterfaceEvents::OPEN_LEVEL_POPUP);
+    Game::saveManager().setLife(0);
+    game->tap(placeOf(1));
+    EXPECT_EQ(refusals, 1);
+    ASSERT_TRUE(screen());
+
+    appBroadcast(events::KeyboardManager::DESTROY_POPUPS_AND_WINDOWS);
+    game->wait(2);
+    Game::saveManager().getSaveChapter("ChapterWonderland11")->bestScore = 100;
+    game->tap(placeOf(1));
+    EXPECT_EQ(popups, 1);
+}
+
+TEST_P(ChapterMapTest, AChapterWithoutItsPackageSaysSoOnceAndStartsNothing) {
+    options.packages = false;
+    startOn(GetParam());
+    const int& errors = count(events::Game::ERROR_POPUP);
+    const int& popups = count(events::InterfaceEvents::OPEN_LEVEL_POPUP);
+    openAt("ChapterWonderland2");
+    EXPECT_EQ(errors, 1);
+    EXPECT_LE(page().chapterPath().alpha, 0.2);
+
+    game->tapText("Okay");
+    game->wait(1);
+    game->tap(placeOf(1));
+    EXPECT_EQ(popups, 0);
+
+    game->tap(bookmark(1));
+    game->wait(1);
+    EXPECT_EQ(shownPage(), 0);
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_P(ChapterMapTest, AMissingLevelRecordIsMadeAgain) {
+    std::erase_if(Game::saveManager().saveProgress()->saveChapters,
+                  [](const SaveChapter& record) { return record.id == "ChapterWonderland12"; });
+    setStates("ChapterWonderland1", {FINISHED_1});
+    openAt("ChapterWonderland1");
+    game->wait(5);
+    EXPECT_EQ(Game::saveManager().getSaveChapter("ChapterWonderland12")->state(), OPEN);
+}
+
+TEST(ChapterPathElementTest, CutsFractionsOffAndReadsUselessScalesAsOne) {
+    const auto path = readXml<ChapterPathElement>(XmlDocument(R"(<ChapterPathElement>
+        <ChapterNode id="level_1" x="91.35" y="-0.5"/>
+        <ChapterLayeredElement scaleX="0" scaleY="wide"/>
+        <ChapterPathImage id="level_1" scaleX="-1" image="road"/>
+    </ChapterPathElement>)"));
+    EXPECT_EQ(path.getNodePosition("level_1"), Point(91, 0));
+    EXPECT_EQ(path.getNodePosition("level_2"), Point());
+    EXPECT_EQ(Point(path.layersElements[0].scaleX, path.layersElements[0].scaleY), Point(1, 1));
+    EXPECT_EQ(Point(path.paths[0].scaleX, path.paths[0].scaleY), Point(-1, 1));
+    EXPECT_EQ(path.getPathImage("level_2"), nullptr);
+}
+
+} // namespace

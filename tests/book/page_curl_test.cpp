@@ -1,0 +1,55 @@
+#include "book/flip/page_curl.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Point BOOK{836, 538};
+constexpr Point PAGE{418, 538};
+
+double area(const std::vector<PageCurl::Vertex>& polygon) {
+    double twice = 0;
+    Point previous = polygon.back().position;
+    for (const PageCurl::Vertex& vertex : polygon) {
+        twice += previous.x * vertex.position.y - vertex.position.x * previous.y;
+        previous = vertex.position;
+    }
+    return std::abs(twice) / 2;
+}
+
+Point onPaper(const PageCurl::Vertex& vertex) {
+    return {vertex.textureCoordinates.x * PAGE.x, vertex.textureCoordinates.y * PAGE.y};
+}
+
+TEST(PageCurlTest, ThePaperIsNeverStretchedOrLost) {
+    for (const PageSide side : {PageSide::LEFT, PageSide::RIGHT}) {
+        for (double x = 0; x <= BOOK.x; x += BOOK.x / 8) {
+            for (double y = 0; y <= BOOK.y; y += BOOK.y / 4) {
+                SCOPED_TRACE(testing::Message() << "dragged to " << x << ", " << y);
+                const PageCurl curl = curlPage(BOOK, side, {x, y});
+                EXPECT_NEAR(area(curl.flat) + area(curl.turned), PAGE.x * PAGE.y, 0.01);
+                for (const auto* part : {&curl.flat, &curl.turned})
+                    for (const PageCurl::Vertex& vertex : *part)
+                        EXPECT_NEAR(distance(vertex.position, part->front().position),
+                                    distance(onPaper(vertex), onPaper(part->front())), 0.01);
+            }
+        }
+    }
+}
+
+TEST(PageCurlTest, TheCornerFollowsTheFingerAsFarAsThePaperReaches) {
+    const auto corner = [](Point drag) { return curlPage(BOOK, PageSide::RIGHT, drag).turned.back().position; };
+    EXPECT_NEAR(distance(corner({700, 450}), {700, 450}), 0, 0.01);
+    EXPECT_NEAR(distance(corner({700, 0}), {PAGE.x, BOOK.y}), PAGE.x, 0.01);
+    EXPECT_NEAR(corner({700, 0}).x, 700, 0.01);
+}
+
+TEST(PageCurlTest, ALeafTurnedRightOverShowsItsBackTheRightWayRound) {
+    for (const PageCurl::Vertex& vertex : curlPage(BOOK, PageSide::RIGHT, {0, BOOK.y}).turned)
+        EXPECT_NEAR(distance(vertex.position, onPaper(vertex)), 0, 0.2);
+    for (const PageCurl::Vertex& vertex : curlPage(BOOK, PageSide::LEFT, BOOK).turned)
+        EXPECT_NEAR(distance(vertex.position, onPaper(vertex) + Point(PAGE.x, 0)), 0, 0.2);
+}
+
+} // namespace

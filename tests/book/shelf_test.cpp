@@ -1,0 +1,98 @@
+#include "book/shelf/book_button.h"
+#include "book/shelf/shelf.h"
+#include "book_test.h"
+#include "events/interface_events.h"
+#include "events/keyboard_manager.h"
+#include "playtest/sight.h"
+
+namespace {
+
+using testing::Contains;
+
+class ShelfTest : public BookTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        BookTest::SetUp();
+        startOn(GetParam());
+    }
+
+    void enterShelf() {
+        game->enterBook();
+        game->wait(1.2);
+    }
+
+    static bool locked(int book) { return screen()->shelf().books().at(book)->locked(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, ShelfTest, testing::Values("tablet", "phone"));
+
+TEST_P(ShelfTest, OnlyATapOnAnUnlockedCoverOpensIt) {
+    const Point middle = Constants::center();
+    const int& opened = count(events::InterfaceEvents::OPEN_BOOK);
+    enterShelf();
+    game->drag(middle, middle - Point(200, 0));
+    game->wait(1);
+    EXPECT_THAT(game->texts(), Contains("THE WIZARD OF OZ"));
+    game->tap(middle);
+    game->drag(middle, middle + Point(200, 0));
+    game->wait(1);
+    stroke({middle, middle + Point(11, 0)});
+    EXPECT_EQ(opened, 0);
+
+    setStates("ChapterWonderland1", {2, 2, 2, 2, 2});
+    setStates("ChapterWonderland4", {LevelRecordState::OPEN});
+    stroke({middle, middle + Point(0, 30)});
+    waitForPages();
+    EXPECT_EQ(shownPage(), 3) << "it opens at the first chapter that has a level to play";
+}
+
+TEST_P(ShelfTest, BackWaitsForTheOpeningAndThenShutsTheBookEvenInTheMiddleOfItsReveal) {
+    game->enterBook("ChapterWonderland2");
+    game->waitUntil("the pages", [this] {
+        if (screen()->openBook())
+            return true;
+        appBroadcast(events::KeyboardManager::PROCESS_BACK_ACTION);
+        return false;
+    });
+    game->back();
+    EXPECT_FALSE(screen()->openBook());
+    game->wait(3);
+    EXPECT_THAT(game->texts(), Contains("ALICE IN WONDERLAND"));
+
+    game->tap(Constants::center());
+    waitForPages();
+}
+
+TEST_P(ShelfTest, OnePlayersUnlockedBookStaysLockedForTheNext) {
+    Game::saveManager().getSaveBook(books::BOOK_OZ)->unlocked = true;
+    enterShelf();
+    EXPECT_FALSE(locked(1));
+
+    Game::saveManager().generateNewSaveProgress();
+    Game::saveManager().saveProgress()->currentBook = 9;
+    enterShelf();
+    EXPECT_TRUE(locked(1));
+    EXPECT_EQ(Game::saveManager().saveProgress()->currentBook, 0);
+}
+
+TEST_P(ShelfTest, AFinishedBookIsCelebratedAndTheNextUnlockedWhateverThePlayerPresses) {
+    std::vector<std::string> opened;
+    Broadcaster::addAppListener(events::InterfaceEvents::OPEN_BOOK, &owner,
+                                [&](const std::string& bookId) { opened.push_back(bookId); });
+    Game::saveManager().saveProgress()->currentBook = 1;
+    game->enterBook();
+
+    bool celebrated = false;
+    game->waitUntil("the next book to open", [&] {
+        celebrated = celebrated || playtest::findText("congratulations");
+        game->back();
+        game->tap(Constants::center());
+        return !opened.empty();
+    });
+    EXPECT_TRUE(celebrated);
+    EXPECT_THAT(opened, testing::ElementsAre(books::BOOK_OZ));
+    EXPECT_FALSE(locked(1));
+    EXPECT_TRUE(Game::saveManager().getSaveBook(books::BOOK_OZ)->unlocked);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "book_test.h"
+#include "events/interface_events.h"
+#include "support/pixels.h"
+
+namespace {
+
+using namespace LevelRecordState;
+
+class TurningPagesTest : public BookTest {
+protected:
+    void openSecondChapter(const std::string& device) {
+        startOn(device);
+        setStates("ChapterWonderland3", {OPEN});
+        openAt("ChapterWonderland2");
+    }
+
+    // The first node can only be reached while the live page lies on top.
+    static bool nodesAreLive() { return node(1).contains(runtime().stage().hitTest(placeOf(1))); }
+
+    static Color colorOnStage(Point point) {
+        const auto [scale, area] = runtime().viewport();
+        return colorAt(runtime().screenshot(), static_cast<int>(area.x + point.x * scale),
+                       static_cast<int>(area.y + point.y * scale));
+    }
+};
+
+TEST_F(TurningPagesTest, TheLeafCurlsUnderTheFingerAndUncoversTheNextChapter) {
+    constexpr Point UNCOVERED{880, 640};
+    constexpr Point UNTOUCHED{300, 330};
+    openSecondChapter("tablet");
+    const Color before = colorOnStage(UNCOVERED);
+    const Color leftPage = colorOnStage(UNTOUCHED);
+
+    hold({{922, 675}, {800, 600}, {640, 520}});
+    const Color curled = colorOnStage(UNCOVERED);
+    EXPECT_NE(curled, before);
+    EXPECT_EQ(colorOnStage(UNTOUCHED), leftPage);
+
+    runtime().stage().pointerMove({300, 600});
+    runtime().stage().pointerUp({300, 600});
+    game->wait(0.6);
+    EXPECT_EQ(shownPage(), 2);
+    EXPECT_EQ(colorOnStage(UNCOVERED), curled);
+}
+
+TEST_F(TurningPagesTest, EveryTouchLeavesTheBookAtRestOnTheSideOfItsRelease) {
+    const struct {
+        const char* what;
+        std::vector<Point> way;
+        int page;
+    } STROKES[] = {
+        {"released on its own side", {{922, 675}, {600, 600}}, 1},
+        {"back to where it began", {{922, 675}, {300, 600}, {922, 675}}, 1},
+        {"on the upper half", {{922, 160}, {300, 160}}, 1},
+        {"a tap", {{922, 675}}, 1},
+        {"forwards", {{922, 675}, {500, 600}}, 2},
+        {"backwards", {{110, 675}, {520, 600}}, 1},
+        {"backwards again", {{110, 675}, {900, 600}}, 0},
+        {"before the first page", {{110, 675}, {900, 600}}, 0},
+    };
+    openSecondChapter("tablet");
+    for (const auto& [what, way, expected] : STROKES) {
+        SCOPED_TRACE(what);
+        stroke(way);
+        game->wait(0.6);
+        EXPECT_EQ(shownPage(), expected);
+        EXPECT_TRUE(nodesAreLive());
+    }
+}
+
+TEST_F(TurningPagesTest, ATabletsBookmarkTurnsLeafByLeafAndIgnoresTapsMeanwhile) {
+    openSecondChapter("tablet");
+    game->tap(bookmark(6));
+    game->tap(bookmark(1));
+    std::vector<int> seen{shownPage()};
+    for (int frame = 0; frame < 60; ++frame, game->step())
+        if (shownPage() != seen.back())
+            seen.push_back(shownPage());
+    EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(game->texts(), testing::Contains("Chapter locked"));
+
+    stroke({{922, 675}, {300, 600}});
+    game->wait(0.6);
+    EXPECT_EQ(shownPage(), 5);
+
+    game->tap(bookmark(1));
+    game->wait(2);
+    EXPECT_EQ(shownPage(), 0);
+}
+
+TEST_F(TurningPagesTest, APhonesPagesSnapToTheMiddleAfterSwipesAndBookmarks) {
+    const auto expectSettledOn = [this](int expected) {
+        game->wait(0.7);
+        EXPECT_EQ(shownPage(), expected);
+        EXPECT_NEAR(page().stageBounds().center().x, Constants::CenterX(), 1);
+    };
+    openSecondChapter("phone");
+    expectSettledOn(1);
+    game->drag({400, 150}, {340, 150});
+    expectSettledOn(1);
+    game->drag({500, 150}, {220, 150});
+    expectSettledOn(2);
+    game->tap(bookmark(6));
+    game->tap(bookmark(1));
+    expectSettledOn(0);
+}
+
+TEST_F(TurningPagesTest, ASwipeThatBeginsOnANodeDoesNotChooseIt) {
+    openSecondChapter("phone");
+    const int& popups = count(events::InterfaceEvents::OPEN_LEVEL_POPUP);
+    stroke({placeOf(1), placeOf(1) + Point(0, 21)});
+    EXPECT_EQ(popups, 0);
+    stroke({placeOf(1), placeOf(1) + Point(0, 20)});
+    EXPECT_EQ(popups, 1);
+}
+
+} // namespace
