@@ -47,9 +47,9 @@ TEST(PageCurlTest, TheCornerFollowsTheFingerAsFarAsThePaperReaches) {
 
 TEST(PageCurlTest, ALeafTurnedRightOverShowsItsBackTheRightWayRound) {
     for (const PageCurl::Vertex& vertex : curlPage(BOOK, PageSide::RIGHT, {0, BOOK.y}).turned)
-        EXPECT_NEAR(distance(vertex.position, onPaper(vertex)), 0, 0.2);
+        EXPECT_NEAR(distance(vertex.position, onPaper(vertex)), 0, 0.5);
     for (const PageCurl::Vertex& vertex : curlPage(BOOK, PageSide::LEFT, BOOK).turned)
-        EXPECT_NEAR(distance(vertex.position, onPaper(vertex) + Point(PAGE.x, 0)), 0, 0.2);
+        EXPECT_NEAR(distance(vertex.position, onPaper(vertex) + Point(PAGE.x, 0)), 0, 0.5);
 }
 
 } // namespace

@@ -98,7 +98,6 @@ void BookButton::addStars(std::string_view particleFile, double seconds) {
 }
 
 Script BookButton::playParticles() {
-    m_lockMessage.destroy();
     addAppListener(events::Game::UPDATE, [this] { m_picture->x = MIDDLE.x + randomReal(-SHAKE_RANGE, SHAKE_RANGE); });
     addStars("particle_fx_unlock_a", RATTLE_STARS_TIME);
     co_await Pause{defaultJuggler(), RATTLE_TIME};
