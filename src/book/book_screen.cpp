@@ -17,6 +17,7 @@
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
+#include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 
@@ -26,6 +27,7 @@ constexpr double LOADING_FADE_IN_TIME = 0.2;
 constexpr double LOADING_FADE_OUT_TIME = 1;
 constexpr double PAUSE_BEFORE_SHUTTING = 0.1;
 constexpr double WHITE_OUT_TIME = 1;
+constexpr double TUTORIAL_DELAY = 3;
 
 // A finished book fades in, lies open once more, and is back on the shelf before it is celebrated.
 constexpr double FINISHED_FADE_TIME = 0.25;
@@ -67,6 +69,7 @@ void BookScreen::enter() {
     addAppListener(events::KeyboardManager::PROCESS_BACK_ACTION, &BookScreen::backToMainMenu);
     addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, [] { Game::setState(Screens::book()); });
 
+    offerMapTutorial();
     const int current = currentBook();
     if (m_shelf->books().at(current)->locked())
         m_bookComplete = firstBookOpen(current).run(*this);
@@ -76,6 +79,19 @@ void BookScreen::enter() {
 
 void BookScreen::onDestroy() {
     Game::assetsBook().purge();
+}
+
+void BookScreen::offerMapTutorial() {
+    m_tutorialContainer = make<Sprite>();
+    TutorialManager::instance().setNewContainer(m_tutorialContainer);
+    if (!TutorialManager::instance().setState(TutorialManager::CHAPTER_PATH_NODE)) {
+        m_tutorialContainer.destroy();
+        return;
+    }
+    // It explains the first book's map.
+    if (std::exchange(m_startBookId, books::BOOK_WONDERLAND) != books::BOOK_WONDERLAND)
+        m_startChapterId.clear();
+    after(defaultJuggler(), TUTORIAL_DELAY, [] { TutorialManager::instance().begin(); });
 }
 
 void BookScreen::showShelf(int currentBook) {
@@ -88,6 +104,7 @@ void BookScreen::showShelf(int currentBook) {
 
 void BookScreen::createTopHud() {
     m_topHudContainer->add<BookTopBar>([this] { backToMainMenu(); });
+    m_topHudContainer->addChild(m_tutorialContainer.get());
 }
 
 void BookScreen::openLevelPopup(const std::string& chapterClass, int level, double fromX, double fromY) {

@@ -38,6 +38,7 @@ protected:
     virtual OpenBook* makeOpenBook() = 0;
 
 private:
+    void offerMapTutorial();
     void showShelf(int currentBook);
     void createTopHud();
     void openLevelPopup(const std::string& chapterClass, int level, double x, double y);
@@ -62,6 +63,7 @@ private:
     Sprite* m_container = nullptr;
     Sprite* m_topHudContainer = nullptr;
     Shelf* m_shelf = nullptr;
+    Handle<Sprite> m_tutorialContainer;
     Handle<BookCover> m_osselBook;
     Handle<OpenBook> m_pages;
     Handle<Sprite> m_loadingTexts;

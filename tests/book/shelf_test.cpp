@@ -4,6 +4,7 @@
 #include "events/interface_events.h"
 #include "events/keyboard_manager.h"
 #include "playtest/sight.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -73,6 +74,16 @@ TEST_P(ShelfTest, OnePlayersUnlockedBookStaysLockedForTheNext) {
     enterShelf();
     EXPECT_TRUE(locked(1));
     EXPECT_EQ(Game::saveManager().saveProgress()->currentBook, 0);
+}
+
+TEST_P(ShelfTest, TheMapTutorialOpensTheFirstBookUnlessTutorialsAreOff) {
+    for (const bool enabled : {false, true}) {
+        Game::currentPlayer().tutorialEnabled = enabled;
+        Game::setState(Screens::book());
+        game->wait(6);
+        EXPECT_EQ(TutorialManager::instance().inProgress(), enabled);
+        EXPECT_EQ(screen()->openBook() != nullptr, enabled);
+    }
 }
 
 TEST_P(ShelfTest, AFinishedBookIsCelebratedAndTheNextUnlockedWhateverThePlayerPresses) {
