@@ -3,6 +3,7 @@
 #include "engine/xml/xml_mapper.h"
 #include "events/game.h"
 #include "events/interface_events.h"
+#include "events/keyboard_manager.h"
 #include "models/chapter_path_element.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_P(ChapterMapTest, TheFirstLevelNeedsALifeAndOnceWonGoesThroughThePopup) {
     EXPECT_EQ(refusals, 1);
     ASSERT_TRUE(screen());
 
-    game->back();
+    appBroadcast(events::KeyboardManager::DESTROY_POPUPS_AND_WINDOWS);
     game->wait(2);
     Game::saveManager().getSaveChapter("ChapterWonderland11")->bestScore = 100;
     game->tap(placeOf(1));
@@ -121,7 +122,8 @@ TEST(ChapterPathElementTest, CutsFractionsOffAndReadsUselessScalesAsOne) {
         <ChapterNode id="level_1" x="91.35" y="-0.5"/>
         <ChapterLayeredElement scaleX="0" scaleY="wide"/>
         <ChapterPathImage id="level_1" scaleX="-1" image="road"/>
-    </ChapterPathElement>)", "path"));
+    </ChapterPathElement>)",
+                                                              "path"));
     EXPECT_EQ(path.getNodePosition("level_1"), Point(91, 0));
     EXPECT_EQ(path.getNodePosition("level_2"), Point());
     EXPECT_EQ(Point(path.layersElements[0].scaleX, path.layersElements[0].scaleY), Point(1, 1));

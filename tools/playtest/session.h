@@ -56,7 +56,8 @@ public:
     void openLevel(std::string_view levelId, std::vector<std::string> powerups = {});
     // The same with its storyboard and all tutorials counted as seen. Runs until the board takes moves.
     void enterLevel(std::string_view levelId, std::vector<std::string> powerups = {});
-    // Enters the book screen without its tutorial: at the shelf, or opening a book at a chapter such as "ChapterOz3", which it unlocks.
+    // Enters the book screen without its tutorial: at the shelf, or opening a book at a chapter such as "ChapterOz3",
+    // which it unlocks.
     void enterBook(std::string_view chapterId = {});
 
     void shot(const std::string& fileName);
