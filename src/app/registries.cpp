@@ -4,6 +4,7 @@
 #include "border/powerup.h"
 #include "menu/main_menu_state.h"
 #include "stories/dracula/dracula.h"
+#include "stories/jungle_book/jungle_book.h"
 #include "stories/pan/pan.h"
 #include "stories/wonderland/wonderland.h"
 
@@ -13,6 +14,7 @@ void fillRegistries() {
     Powerup::registerKinds();
 
     wonderland::registerBook();
+    jungle_book::registerBook();
     pan::registerBook();
     dracula::registerBook();
 }

@@ -52,7 +52,7 @@ void BorderCharacter::populatePathPoints() {
     const SpacePoints* rings = appBroadcast(events::ChapterState::GET_SPACE_POINTS).orNull();
     if (!rings)
         return;
-    for (const Slot& slot : rings->borderSpace.slot) {
+    for (const Slot& slot : (m_look.walksGarden ? rings->gardenSpace : rings->borderSpace).slot) {
         m_pathPoints.emplace_back(slot.x, slot.y);
         m_hopSlots.push_back(slot.isHop());
     }

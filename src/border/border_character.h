@@ -17,6 +17,8 @@ struct WalkerLook {
     std::vector<WalkerAnimation> animations;
     double scale = 1.2;
     int startSlot = 0;
+    // Its path is the garden ring, not the border.
+    bool walksGarden = false;
 };
 
 // The story character that dice move along the border, a slot a step. It reports each slot that it reaches, and stands

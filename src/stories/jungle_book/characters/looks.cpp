@@ -1,0 +1,153 @@
+#include "stories/jungle_book/characters/looks.h"
+
+#include "stories/jungle_book/sides.h"
+
+namespace jungle_book::looks {
+namespace {
+
+constexpr std::string_view IDLE = BorderCharacter::ANIMATION_IDLE;
+constexpr std::string_view WALK = BorderCharacter::ANIMATION_WALK;
+
+// For the runs whose directions all share one pivot.
+constexpr Point PIVOT{50, 60};
+
+// Drawn in four directions only: each diagonal shows the direction before it.
+WalkerAnimation fourWays(std::string_view id, const char* stem, const BySide& pivots) {
+    WalkerAnimation animation{.id = id};
+    for (int direction = 0; direction < 8; ++direction) {
+        animation.prefixes.push_back(runFor(stem, direction / 2 * 2));
+        animation.pivots.push_back(pivots[direction / 2]);
+    }
+    return animation;
+}
+
+} // namespace
+
+WalkerLook Raksha() {
+    return {{{IDLE, {"b05ch01_Raksha_idle_6_"}, {PIVOT}}, {WALK, {"b05ch01_Raksha_walk_{}_"}, {PIVOT}}}};
+}
+
+WalkerLook BabyMowgli() {
+    return {{{IDLE, {"b05ch01_Mowgli_baby_idle_"}, {PIVOT}}, {WALK, {"b05ch01_Mowgli_baby_walk_{}_"}, {PIVOT}}}};
+}
+
+WalkerLook Bagheera() {
+    return {{{IDLE, {"b05ch02_bagheera_idle_6_"}, {{30, 52}}},
+             {WALK,
+              {"b05ch02_bagheera_walk_{}_"},
+              {{59, 56}, {35, 61}, {27, 63}, {56, 71}, {60, 54}, {56, 50}, {22, 32}, {51, 56}}},
+             fourWays(ANIMATION_SWIP, "b05ch02_bagheera_swipe_", {{{70, 59}, {26, 57}, {80, 60}, {57, 41}}})}};
+}
+
+WalkerLook Baloo() {
+    return {{{IDLE, {"b05ch02_Baloo_idle_6_"}, {{50, 65}}},
+             {WALK,
+              {"b05ch02_Baloo_walk_swipe_{}_"},
+              {{87, 90}, {60, 90}, {70, 90}, {60, 90}, {70, 80}, {70, 80}, {66, 85}, {70, 100}}}}};
+}
+
+WalkerLook Monkey() {
+    return {{{IDLE, {"b05ch02_monkey_idle_6_"}, {{25, 30}}},
+             {WALK,
+              {"b05ch02_monkey_walk_{}_"},
+              {{41, 38}, {35, 51}, {21, 47}, {24, 48}, {30, 40}, {28, 35}, {24, 37}, {34, 29}}}}};
+}
+
+WalkerLook CongaMonkey(int slot) {
+    return {.animations = {fourWays(IDLE, "b05ch02_monkey_idle_", MONKEY_IDLE_PIVOTS),
+                           fourWays(CROWD_SURF, "b05ch02_monkey_crowdsurf_", MONKEY_IDLE_PIVOTS)},
+            .scale = 1,
+            .startSlot = slot};
+}
+
+WalkerLook CongaMowgli(int slot) {
+    return {.animations = {{IDLE, {"b05ch02_mowgli_crowdsurf_{}"}, {PIVOT}},
+                           {ANIMATION_SURF, {"b05ch02_mowgli_crowdsurf_{}_001"}, {PIVOT}}},
+            .scale = 1,
+            .startSlot = slot};
+}
+
+WalkerLook Rikki() {
+    return {{{IDLE,
+              {"b05ch03_Rikki_idle_{}_"},
+              {{49, 30}, {33, 38}, {32, 50}, {68, 43}, {79, 28}, {70, 48}, {28, 48}, {40, 46}}},
+             {WALK,
+              {"b05ch03_Rikki_walk_{}_"},
+              {{58, 40}, {40, 50}, {35, 63}, {66, 53}, {82, 40}, {72, 47}, {28, 52}, {45, 50}}}}};
+}
+
+WalkerLook Naga() {
+    return {{{IDLE, {"b05ch03_Nag_idle_6_"}, {{30, 47}}},
+             {WALK,
+              {"b05ch03_Nag_walk_{}_"},
+              {{80, 87}, {50, 84}, {49, 90}, {88, 79}, {100, 70}, {92, 60}, {60, 60}, {90, 60}}}}};
+}
+
+WalkerLook Akela(bool chasing) {
+    const WalkerAnimation walk{WALK,
+                               {"b05ch04_Akela_walk_{}_"},
+                               {{37, 40}, {29, 43}, {18, 29}, {52, 39}, {69, 37}, {48, 46}, {17, 55}, {26, 47}}};
+    const WalkerAnimation run{WALK,
+                              {"b05ch04_Akela_run_{}_"},
+                              {{70, 50}, {50, 60}, {20, 70}, {60, 60}, {74, 50}, {50, 70}, {20, 88}, {60, 70}}};
+    return {{{IDLE, {"b05ch04_Akela_idle_6_"}, {{25, 32}}},
+             chasing ? run : walk,
+             {ANIMATION_LEAP,
+              {"b05ch04_Akela_leap_{}_"},
+              {{31, 53}, {21, 42}, {20, 28}, {67, 43}, {93, 51}, {57, 75}, {22, 88}, {34, 82}}}}};
+}
+
+WalkerLook Buck(int slot) {
+    return {.animations = {{IDLE,
+                            {"b05ch04_Deer_idle_{}_"},
+                            {{69, 73}, {45, 82}, {20, 90}, {35, 90}, {41, 83}, {29, 69}, {19, 50}, {66, 62}}},
+                           {WALK,
+                            {"b05ch04_Deer_run_{}_"},
+                            {{80, 90}, {50, 100}, {26, 80}, {60, 90}, {60, 90}, {50, 90}, {25, 101}, {70, 80}}}},
+            .startSlot = slot};
+}
+
+WalkerLook Mowgli() {
+    return {{{IDLE, {"b05ch05_mowgli_idle_6_"}, {{28, 70}}},
+             {WALK,
+              {"b05ch05_mowgli_walk_{}_"},
+              {{36, 76}, {36, 80}, {30, 80}, {26, 78}, {26, 71}, {30, 70}, {30, 72}, {38, 70}}}}};
+}
+
+WalkerLook ShereKhan(int slot) {
+    return {.animations = {{IDLE, {"b05ch06_Sherekhan_idle_6_"}, {{40, 70}}},
+                           {WALK,
+                            {"b05ch06_Sherekhan_walk_{}_"},
+                            {{59, 61}, {42, 68}, {30, 60}, {89, 65}, {108, 60}, {78, 78}, {30, 81}, {55, 78}}}},
+            .startSlot = slot};
+}
+
+WalkerLook JungleWolf(int slot) {
+    return {.animations = {{IDLE, {"b05ch05_Wolves_idle_{}_"}, {PIVOT}},
+                           {WALK, {"b05ch05_Wolves_walk_{}_"}, {PIVOT}},
+                           {ANIMATION_LEAP, {"b05ch06_Wolves_off_grey_leap_0_"}, {PIVOT}}},
+            .scale = 1,
+            .startSlot = slot};
+}
+
+WalkerLook MowgliBull() {
+    return {{{IDLE, {"b05ch06_Rama_idle_6_"}, {PIVOT}},
+             {WALK, {"b05ch06_Rama_walk_{}_"}, {PIVOT}},
+             {ANIMATION_LEAP, {"b05ch06_Rama_walk_{}_"}, {PIVOT}}}};
+}
+
+WalkerLook MowgliHerd() {
+    return {.animations = {{IDLE, {"b05ch06_mowgli_idle_6_"}, {PIVOT}}, {WALK, {"b05ch06_mowgli_walk_{}_"}, {PIVOT}}},
+            .scale = 1};
+}
+
+WalkerLook Cattle(int gardenSlot) {
+    constexpr BySide PIVOTS{PIVOT, PIVOT, PIVOT, PIVOT};
+    return {
+        .animations = {fourWays(IDLE, "b05ch06_cattle_idle_", PIVOTS), fourWays(WALK, "b05ch06_cattle_walk_", PIVOTS)},
+        .scale = 1,
+        .startSlot = gardenSlot,
+        .walksGarden = true};
+}
+
+} // namespace jungle_book::looks

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "border/border_character.h"
+
+#include <limits>
+
+class ParticleEmitter;
+
+// A catcher and a runner get the same steps, so the catcher gains only when a boulder trips the runner. Each catch
+// counts as a border item, after which the catcher waits until the runner has his lead again.
+namespace jungle_book {
+
+// Steps are refused while this many are pending.
+inline constexpr int NO_STEP_CAP = std::numeric_limits<int>::max();
+
+// The level's walker.
+class Catcher : public BorderCharacter {
+public:
+    explicit Catcher(WalkerLook look, int stepCap = NO_STEP_CAP)
+        : BorderCharacter(std::move(look)), m_stepCap(stepCap) {}
+
+private:
+    enum class Phase { WALKING, LEAPING, WAITING };
+
+    void initListeners() override;
+    void addTargetPosition(int steps) override;
+    void moveCharacterToNextLocation() override;
+    void processStepOnEvents() override;
+
+    const int m_stepCap;
+    Phase m_phase = Phase::WALKING;
+};
+
+// His start slot is also his lead. He picks nothing up, and answers none of the walker's queries.
+class Runner : public BorderCharacter {
+public:
+    explicit Runner(WalkerLook look, int stepCap = NO_STEP_CAP)
+        : BorderCharacter(std::move(look)), m_stepCap(stepCap) {}
+
+protected:
+    // From his position to the stars round his head.
+    virtual Point getDazedOffset() const = 0;
+
+private:
+    enum class Phase { RUNNING, STUMBLED, CAUGHT, RUNNING_AHEAD };
+
+    void initListeners() override;
+    void updateCharacter() override;
+    void addTargetPosition(int steps) override;
+    void processStepOnEvents() override;
+
+    void enterPhase(Phase phase);
+    void stumble();
+    void recover();
+    void runAhead();
+
+    const int m_stepCap;
+    Phase m_phase = Phase::RUNNING;
+    // The steps that will still be pending when he has his lead again.
+    int m_resetCount = 0;
+    Handle<ParticleEmitter> m_dazedFx;
+};
+
+// What "chaseBuck" and the two values after it ask for.
+struct BuckChase {
+    int lead;
+    double boulderLife;
+
+    // A value that is missing, or that makes no sense on a path of that length, is left at its default.
+    static BuckChase parse(const std::string& arguments, int pathLength);
+};
+
+// Akela after the buck. These two also run by themselves, until the moves or the time run out.
+void startBuckChase(Sprite& elements, const std::string& arguments);
+// Mowgli on the bull after Shere Khan, moved by dice alone.
+void startShereKhanChase(Sprite& elements);
+
+inline constexpr std::string_view CHASE_BUCK = "chaseBuck";
+
+} // namespace jungle_book

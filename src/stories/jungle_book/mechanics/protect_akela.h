@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/component.h"
+
+#include <array>
+
+class ParticleEmitter;
+
+namespace jungle_book {
+
+class JungleWolf;
+
+// Three wolves that take a step with each of the player's moves. Each full meter scares one of them off.
+class ThreeWolves : public Actor<> {
+public:
+    explicit ThreeWolves(Sprite& layer);
+
+    // None that is still in the hunt is walking or about to leap.
+    bool atRest() const;
+    void hideWolves();
+
+private:
+    void step();
+    void scare();
+
+    std::array<JungleWolf*, 3> m_wolves{};
+};
+
+// A level without a walker: Mowgli guards Akela on the first slot while the pack closes in. A catch decides nothing,
+// and play goes on.
+class ProtectAkelaMechanic : public Actor<> {
+public:
+    explicit ProtectAkelaMechanic(Sprite& elements);
+
+private:
+    void startFight();
+    void hideCharacters();
+
+    Sprite* m_guards;
+    ThreeWolves* m_pack;
+    Handle<ParticleEmitter> m_fight;
+    bool m_done = false;
+};
+
+} // namespace jungle_book

@@ -1,0 +1,34 @@
+#include "stories/jungle_book/sides.h"
+
+#include "border/scenery.h"
+#include "events/border.h"
+
+namespace jungle_book {
+
+Point onSide(const BySide& table, int side) {
+    return side >= 0 && side % 2 == 0 && side / 2 < std::ssize(table) ? table[side / 2] : Point{};
+}
+
+std::string runFor(const char* stem, int side) {
+    return stem + std::to_string(side) + "_";
+}
+
+std::string pigPicture(int side) {
+    return runFor("b05ch06_pig_", side) + "001";
+}
+
+Point borderPoint(int slot) {
+    return appBroadcast(events::BorderManager::GET_XY_SPOT, slot).valueOr(Point{});
+}
+
+Point outwardFrom(int borderSlot) {
+    constexpr int SLOTS_A_SIDE = 10;
+    return onSide(OUTWARD, borderSlot / SLOTS_A_SIDE * 2);
+}
+
+void playStarBurst(Object& sender, Point at) {
+    constexpr double FPS = 24;
+    scenery::pushOver(sender.make<FxGeneric>(scenery::reel(sender, "fx_star_pow", FPS), at, true, Level::juggler()));
+}
+
+} // namespace jungle_book

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <array>
+#include <string>
+
+class Object;
+
+// The four sides of the rings are numbered like the directions that lead out of them: 0 left, 2 top, 4 right, 6 bottom.
+namespace jungle_book {
+
+using BySide = std::array<Point, 4>;
+
+inline constexpr BySide OUTWARD{{{-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
+
+// These animals look the same in the garden and on the path.
+inline constexpr BySide PIG_PIVOTS{{{53, 42}, {17, 53}, {26, 41}, {20, 36}}};
+inline constexpr BySide MONKEY_IDLE_PIVOTS{{{35, 48}, {25, 51}, {25, 46}, {28, 42}}};
+inline constexpr BySide MONKEY_HIT_PIVOTS{{{65, 63}, {44, 65}, {46, 64}, {42, 78}}};
+
+// The origin, for a number that is no side.
+Point onSide(const BySide& table, int side);
+// The name of a run that is drawn once for each side.
+std::string runFor(const char* stem, int side);
+std::string pigPicture(int side);
+
+Point borderPoint(int slot);
+// One pixel away from the board.
+Point outwardFrom(int borderSlot);
+
+// The stars of a knock.
+void playStarBurst(Object& sender, Point at);
+
+} // namespace jungle_book
