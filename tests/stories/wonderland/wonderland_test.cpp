@@ -1,91 +1,14 @@
-#include "board/gem.h"
 #include "border/border_character.h"
 #include "border/border_item.h"
-#include "core/events/broadcaster.h"
-#include "engine/strings.h"
-#include "events/border.h"
-#include "events/chapter_state.h"
-#include "events/garden.h"
-#include "events/mouse_character.h"
-#include "events/objective_manager.h"
-#include "models/level/level_definitions.h"
-#include "powerups/powerup_character.h"
-#include "services/game.h"
-#include "services/save/save_manager.h"
 #include "stories/wonderland/cues.h"
-#include "support/game_test.h"
+#include "support/story_test.h"
 
 namespace {
 
-// A chapter's first level with the test's own rings, and goals that it cannot reach.
-class WonderlandTest : public GameTest {
+class WonderlandTest : public StoryTest {
 protected:
-    struct Placed {
-        int slot;
-        std::string_view type;
-        std::string args;
-    };
-
-    void enter(int chapter, const std::vector<Placed>& border, const std::vector<Placed>& garden = {}) {
-        start().loginAsGuest();
-        const std::string levelId = "ChapterWonderland" + std::to_string(chapter) + "1";
-        LevelDefinitions& file = *Game::saveManager().getLevelDefinitions(levelId);
-        fill(file.spacePoints.borderSpace.slot, border);
-        fill(file.spacePoints.gardenSpace.slot, garden);
-        for (ObjectiveItem* objective : file.chapterLevel.getObjectiveItems())
-            objective->type = events::ObjectiveManager::KILL_MOUSE.name;
-        game->enterLevel(levelId);
-
-        listener = owner.make<Actor<>>();
-        listener->addAppListener(events::ObjectiveManager::PICKUP_BORDER_ITEM, [this] { ++collected; });
-        listener->addAppListener(events::ObjectiveManager::PICKUP_GARDEN_ITEM, [this] { ++struck; });
-    }
-
-    void TearDown() override {
-        listener.destroy();
-        GameTest::TearDown();
-    }
-
-    // Alice walks on, round the ring if need be.
-    void walkTo(int slot) {
-        const int from = *scenery::walkerSlot();
-        appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, (slot - from + 39) % 40 + 1);
-        game->waitUntil("Alice to set out", [=] { return scenery::walkerSlot() != from; });
-        game->waitUntil("Alice to arrive", [=] { return scenery::walkerSlot() == slot; });
-        game->wait(2);
-    }
-
-    template <class E>
-    void cue(const E& event) {
-        appBroadcast(event);
-        game->wait(5);
-    }
-
-    static IGardenComponent& element(int slot) {
-        return *appBroadcast(events::GardenManager::GET_GARDEN_ITEM, slot).orNull();
-    }
-    void shoot(int slot) {
-        if (element(slot).active())
-            element(slot).doAction();
-        game->wait(3);
-    }
-
-    int collected = 0;
-    int struck = 0;
-    Handle<Actor<>> listener;
-
-private:
-    static void fill(std::vector<Slot>& ring, const std::vector<Placed>& things) {
-        for (Slot& slot : ring)
-            slot.type = SpacePoints::EMPTY;
-        for (const Placed& thing : things) {
-            ring[thing.slot].type = thing.type;
-            ring[thing.slot].argsArray = strings::split(thing.args);
-        }
-    }
+    WonderlandTest() : StoryTest("ChapterWonderland") {}
 };
-
-using S = SpacePoints;
 
 TEST_F(WonderlandTest, CakesResizeAliceAndComeBackThroughTheDoorsUnlessSheStandsThere) {
     enter(1, {{2, S::RABBIT_CAKE, "1"}, {7, S::RABBIT_CAKE, "2"}});
@@ -219,16 +142,7 @@ TEST_F(WonderlandTest, EveryPowerupCharacterBlastsTheChosenGemAndLeaves) {
     for (int chapter = 1; chapter <= 6; ++chapter) {
         SCOPED_TRACE(chapter);
         enter(chapter, {});
-        bool blasted = false;
-        listener->addAppListener(events::MouseCharacter::CHECK_HIT,
-                                 [&](int column, int line) { blasted |= column == 2 && line == 3; });
-        const Gem* gem = appBroadcast(events::GemManager::GET_GEM, 2, 3).orNull();
-        const Handle<BasePowerupCharacter> character =
-            owner.make<BasePowerupCharacter>(*gem, *findPowerupShow("ChapterWonderland" + std::to_string(chapter)));
-        appBroadcast(events::ChapterState::PUSH_OVER, character.get());
-        game->waitUntil("the character to leave", [&] { return !character; });
-        EXPECT_TRUE(blasted);
-        listener.destroy();
+        EXPECT_TRUE(playPowerupCharacter(2, 3).contains({2, 3}));
     }
 }
 

@@ -1,0 +1,234 @@
+#include "border/border_item.h"
+#include "events/counters.h"
+#include "playtest/sight.h"
+#include "stories/dracula/characters/bystanders.h"
+#include "stories/dracula/characters/sisters.h"
+#include "stories/dracula/characters/walkers.h"
+#include "stories/dracula/cues.h"
+#include "support/pixels.h"
+#include "support/story_test.h"
+
+namespace {
+
+using playtest::findShown;
+
+class DraculaTest : public StoryTest {
+protected:
+    DraculaTest() : StoryTest("ChapterDracula") {}
+
+    static bool picked(int slot) { return *appBroadcast(events::BorderManager::GET_PICKED, slot).value(); }
+    static Point borderPoint(int slot) { return appBroadcast(events::BorderManager::GET_XY_SPOT, slot).valueOr({}); }
+    static int sistersLeft() { return appBroadcast(events::ThreeSisters::GET_ACTIVE_SISTERS).valueOr(-1); }
+
+    // What stands on a border slot.
+    static DisplayObject& itemOn(int slot) {
+        return *findShown([=](const DisplayObject& object) {
+            return dynamic_cast<const BorderItem*>(&object) && distance(object.position(), borderPoint(slot)) < 2;
+        });
+    }
+    // How much red there is in the scenery left of the ring.
+    static int brightness() { return colorAt(runtime().screenshot(), 112, 148) >> 16 & 0xff; }
+};
+
+TEST_F(DraculaTest, BorderItemsAreOnlyThereAfterTheirCueAndComeBackWithTheNext) {
+    const struct {
+        int chapter;
+        std::string_view type;
+        events::MeterCue cue;
+    } CASES[] = {{1, S::LUGGAGE, events::Luggage::CHECK_RESPAWN_LUAGGAGE},
+                 {2, S::STAKE, events::Stake::RESPAWN},
+                 {3, S::COMPASS, events::ChapterDracula3::TRIGGER_LIGHTNING},
+                 {4, S::BLACK_ROSE, events::Dracula::SPAWN_ROSES},
+                 {6, S::HOLY_WATER, events::JonathanThrow::THROW}};
+    for (const auto& [chapter, type, meterCue] : CASES) {
+        SCOPED_TRACE(type);
+        enter(chapter, {{1, type}, {3, type}, {39, type}});
+        walkTo(2);
+        EXPECT_EQ(collected, 0);
+        cue(meterCue, 8);
+        walkTo(4);
+        EXPECT_EQ(collected, 1);
+        cue(meterCue, 8);
+        walkTo(4);
+        EXPECT_EQ(collected, 4);
+    }
+}
+
+TEST_F(DraculaTest, AHowlHaltsTheCarriageWithoutLosingAStep) {
+    enter(1, {});
+    appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, 2);
+    game->wait(0.3);
+    const auto* carriage = findShown<dracula::Carriage>();
+    const Point halt = carriage->position();
+    cue(events::Wolf::HOWL, 0.4);
+    EXPECT_EQ(carriage->position(), halt);
+    cue(events::Wolf::HOWL);
+    EXPECT_EQ(carriage->position(), borderPoint(2));
+    EXPECT_TRUE(carriage->isStopped());
+}
+
+TEST_F(DraculaTest, LuggageInFlightIgnoresAnotherCue) {
+    enter(1, {{5, S::LUGGAGE}});
+    cue(events::Luggage::CHECK_RESPAWN_LUAGGAGE, 2);
+    EXPECT_TRUE(picked(5));
+    cue(events::Luggage::CHECK_RESPAWN_LUAGGAGE, 1);
+    EXPECT_FALSE(picked(5));
+    EXPECT_EQ(itemOn(5).scaleX, 1);
+}
+
+TEST_F(DraculaTest, TorchesAndCandlesLiftTheDarknessAShareEach) {
+    for (const auto& [chapter, type, argument] :
+         {std::tuple{1, S::UNLIT_TORCH, "torchOverlay"}, std::tuple{2, S::CANDLE_STICK, "liteCandles"}}) {
+        SCOPED_TRACE(type);
+        enter(chapter, {}, {{2, type}, {12, type}}, argument);
+        game->wait(2);
+        const int dark = brightness();
+        shoot(2);
+        shoot(2);
+        const int half = brightness();
+        shoot(12);
+        EXPECT_EQ(struck, 2);
+        EXPECT_GT(half, 2 * dark);
+        EXPECT_NEAR(brightness() - half, half - dark, 6);
+    }
+}
+
+TEST_F(DraculaTest, TheWolvesLeaveWithTheLastTorch) {
+    enter(1, {}, {{2, S::UNLIT_TORCH}, {12, S::UNLIT_TORCH}});
+    shoot(2);
+    EXPECT_TRUE(findShown<dracula::Wolf>());
+    shoot(12);
+    EXPECT_FALSE(findShown<dracula::Wolf>());
+}
+
+TEST_F(DraculaTest, AGutterWolfProwlsItsSideUntilItIsHit) {
+    options.device = "phone";
+    enter(1, {}, {{22, S::GUTTER_WOLF, "21,22,23"}}, "gutter_wolves");
+    IGardenComponent& wolf = element(22);
+    const Point start = wolf.body().position();
+    EXPECT_FALSE(wolf.active());
+    appBroadcast(events::GutterWolf::BEGIN_PATROL);
+    EXPECT_LT(distance(wolf.body().position(), start), 150);
+    game->wait(1);
+
+    // Row 1 ends at its slot, so it stays for that shot; row 6 never does.
+    for (const auto& [row, slot] : {std::pair{1, 22}, {6, 21}, {6, 22}, {6, 23}, {6, 22}, {6, 21}}) {
+        appBroadcast(events::GardenManager::HAS_CONTENT, true, row);
+        game->wait(1.2);
+        EXPECT_EQ(appBroadcast(events::GardenManager::GET_GARDEN_ITEM, slot).orNull(), &wolf);
+    }
+    shoot(21);
+    EXPECT_EQ(struck, 1);
+    EXPECT_FALSE(element(22).active());
+    cue(events::GutterWolf::BEGIN_PATROL);
+    EXPECT_EQ(wolf.body().position(), start);
+}
+
+TEST_F(DraculaTest, TheSistersReachJonathanInThirtyMovesAndLeaveOneAMeter) {
+    enter(2, {}, {}, "threeSisters");
+    appBroadcast(events::MoveCounter::ADD_MOVES, 40);
+    const dracula::Sister* last = findShown<dracula::ThreeSisters>()->sisters()[2];
+    const auto makeMoves = [&](int moves) {
+        for (int i = 0; i < moves; ++i)
+            appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+        game->wait(moves);
+    };
+    makeMoves(10);
+    EXPECT_LT(distance(last->position(), borderPoint(20)), 45);
+    cue(events::ChapterDracula2::TRIGGER_EVENT);
+    EXPECT_EQ(sistersLeft(), 2);
+    makeMoves(22);
+    EXPECT_EQ(last->position(), borderPoint(0) + Point(0, -30));
+
+    for (int fill = 0; fill < 3; ++fill)
+        cue(events::ChapterDracula2::TRIGGER_EVENT);
+    EXPECT_EQ(sistersLeft(), 0);
+    EXPECT_FALSE(findShown<dracula::Sister>());
+}
+
+TEST_F(DraculaTest, SistersWhoAreLeftBiteJonathanBeforeTheLevelEnds) {
+    enter(2, {}, {}, "threeSisters");
+    bool bitten = false;
+    bool over = false;
+    listener->addAppListener(events::ThreeSisters::BITE_JONATHAN, [&] { bitten = true; });
+    listener->addAppListener(events::ChapterState::SHOW_SUMMARY, [&] { over = true; });
+    while (appBroadcast(events::MoveCounter::GET_MOVES).valueOr(0) > 0)
+        appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+    game->waitUntil("the bite", [&] { return bitten; });
+    game->wait(4);
+    EXPECT_FALSE(over);
+    game->waitUntil("the summary", [&] { return over; });
+}
+
+TEST_F(DraculaTest, UnknownArgumentsGiveOneWalker) {
+    enter(2, {}, {}, "bats,moths");
+    findShown<dracula::Jonathan>()->visible = false;
+    EXPECT_FALSE(findShown<dracula::Jonathan>());
+}
+
+TEST_F(DraculaTest, BreakablesTakeThreeHitsAndReleaseTheirItemOnce) {
+    for (const auto& [chapter, type, item] :
+         {std::tuple{3, S::CRATE, S::DIRT}, {4, S::GRAVE_STONE, S::LOVE_LETTER}, {6, S::COFFIN, S::EMPTY}}) {
+        SCOPED_TRACE(type);
+        enter(chapter, {{3, item}}, {{2, type, "3"}});
+        shoot(2);
+        shoot(2);
+        walkTo(4);
+        EXPECT_EQ(collected, 0);
+        shoot(2);
+        shoot(2);
+        EXPECT_EQ(struck, 3);
+        walkTo(4);
+        walkTo(4);
+        EXPECT_EQ(collected, chapter == 6 ? 0 : 1);
+    }
+}
+
+TEST_F(DraculaTest, ARosePickedWhileItFadesInStaysGone) {
+    enter(4, {{3, S::BLACK_ROSE}});
+    cue(events::BlackRose::RESPAWN.at(3), 0.5);
+    const DisplayObject& rose = itemOn(3);
+    appBroadcast(events::BorderManager::CHECK_SLOT, 3);
+    game->wait(3);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(rose.alpha, 0);
+}
+
+TEST_F(DraculaTest, ASpiderCallsItsBirdAndWaitsUntilThatIsCaught) {
+    enter(5, {{3, S::BIRD}}, {{2, S::SPIDER, "3"}, {12, S::SPIDER, "15"}});
+    shoot(12);
+    shoot(2, 0.1);
+    cue(events::Spider::SPAWN_SPIDER);
+    EXPECT_FALSE(element(2).active()) << "a cue in mid-jump is ignored";
+    EXPECT_TRUE(element(12).active()) << "one without a bird comes straight back";
+
+    cue(events::Spider::SPAWN_SPIDER);
+    EXPECT_FALSE(element(2).active());
+    walkTo(3);
+    EXPECT_EQ(collected, 1);
+    cue(events::Spider::SPAWN_SPIDER);
+    shoot(2);
+    EXPECT_EQ(struck, 3);
+}
+
+TEST_F(DraculaTest, JonathanThrowsOnlyTheMissingFlasksOneAfterAnother) {
+    enter(6, {{0, S::HOLY_WATER}, {3, S::HOLY_WATER}, {15, S::HOLY_WATER}});
+    cue(events::JonathanThrow::THROW, 2.4);
+    EXPECT_FALSE(picked(0)) << "also on the slot where the walker started";
+    EXPECT_TRUE(picked(15));
+    game->wait(3);
+    walkTo(3);
+    EXPECT_EQ(appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(0), 1);
+    EXPECT_EQ(appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(-1), 0);
+}
+
+TEST_F(DraculaTest, EveryPowerupCharacterBlastsItsShapeBeforeItLeaves) {
+    const Cells FAR_CELLS[] = {{{0, 3}, {6, 3}, {2, 0}, {2, 6}}, {{1, 0}, {3, 6}}, {{0, 1}, {3, 4}}};
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        SCOPED_TRACE(chapter);
+        enter(chapter, {});
+        EXPECT_THAT(playPowerupCharacter(2, 3), testing::IsSupersetOf(FAR_CELLS[std::min(chapter - 1, 2)]));
+    }
+}
+
+} // namespace
