@@ -34,6 +34,8 @@
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "tutorial/tutorial_manager.h"
+#include "summary/lose/summary_lose.h"
+#include "summary/win/summary.h"
 
 namespace {
 
@@ -263,12 +265,15 @@ void ChapterState::showWin() {
         bar->stopLiveUpdate();
         bar->visible = false;
     }
-    m_ledger->recordWin(*m_objectiveManager);
+    add<Summary>(m_ledger->recordWin(*m_objectiveManager));
 }
 
 void ChapterState::showLoss() {
-    m_masks->showFullScreenMask(this, LevelMasks::BELOW_TOPMOST, LOSS_MASK_ALPHA);
-    m_opening->mainObjectiveBar()->startCheck();
+    m_masks->showFullScreenMask(this, numChildren(), LOSS_MASK_ALPHA);
+    SummaryObjective& bar = *m_opening->mainObjectiveBar();
+    bar.stopLiveUpdate();
+    add<SummaryLose>(bar);
+    bar.startCheck();
 }
 
 void ChapterState::onBookComplete() {

@@ -7,11 +7,15 @@
 #include "engine/random.h"
 #include "engine/text/text_field.h"
 #include "events/chapter_state.h"
+#include "events/display_life.h"
 #include "models/books.h"
 #include "services/game.h"
 #include "services/level.h"
 #include "services/save/save_manager.h"
+#include "services/sound/qvr_sound_manager.h"
+#include "ui/text/phrase.h"
 #include "ui/text/styles.h"
+#include "ui/widgets/base_button.h"
 
 namespace {
 
@@ -28,8 +32,25 @@ constexpr double SHAKE_REACH = 10;
 constexpr int CHUNK_EMITTERS = 10;
 constexpr double CHUNK_TIME = 0.1;
 
-} // namespace
+constexpr double HEART_DELAY = 0.35;
+constexpr double TITLE_DELAY = 0.4;
+constexpr double DROP_TIME = 0.6;
+constexpr double BREAK_AT = 1.8;
+constexpr double OFFER_AT = 2.9;
+constexpr double MOVE_TIME = 0.4;
 
+// From the top of the stage.
+constexpr double TITLE_LAST_TOP = 15;
+constexpr double TITLE_HEIGHT = 110;
+constexpr double TITLE_MARGIN = 16;
+// From its middle.
+constexpr double HEART_LAST_Y = -170;
+constexpr double CHARACTER_X = -10;
+// From its bottom.
+constexpr double BUTTON_GAP = 75;
+constexpr int BUTTON_HEIGHT = 90;
+
+// The running level's hero, in low spirits, with the pivot at the feet.
 Image* makeSadCharacter(Object& owner) {
     const std::string book = appBroadcast(events::ChapterState::GET_BOOK).valueOr("");
     const char* texture = SAD_ALICE;
@@ -41,6 +62,8 @@ Image* makeSadCharacter(Object& owner) {
     character->setPivot(character->width() / 2, character->height());
     return character;
 }
+
+} // namespace
 
 BreakingHeart::BreakingHeart(Juggler& clock) : m_clock(clock), m_group(add<Sprite>()) {
     m_heart = m_group->add<Image>(Game::assets().getTexture("ui_display_life_heart"));
@@ -90,4 +113,61 @@ void BreakingHeart::throwChunks() {
         emitter->emitterY = randomReal(area.y, area.bottom());
         emitter->burst(CHUNK_TIME);
     }
+}
+
+void LostLifeScene::awake() {
+    SpriteComponent::awake();
+    touchable = true;
+    Game::soundManager().playMusic(QVRSoundManager::MUSIC_LOSE_LIFE);
+    Game::soundManager().playSfx(QVRSoundManager::SFX_LOSE_LIFE);
+    play().run(*this);
+}
+
+Script LostLifeScene::play() {
+    Juggler& clock = defaultJuggler();
+    auto* title = add<TextField>(Constants::GameWidth() - 2 * TITLE_MARGIN, TITLE_HEIGHT, upperPhrase("youloseaLife"),
+                                 Styles::bigDarkYellowOrange);
+    title->centeredAt(0, 0);
+    m_heart = add<BreakingHeart>(clock);
+    dropIn(m_heart, HEART_DELAY, 0);
+    dropIn(title, TITLE_DELAY, m_titleY - Constants::CenterY());
+    showNextChange();
+    co_await Pause{clock, BREAK_AT};
+
+    removeAppListener(events::DisplayLife::UPDATE_LIFE);
+    m_heart->takeLife();
+    title->setText(upperPhrase("livesRemaining"));
+    co_await Pause{clock, OFFER_AT - BREAK_AT};
+
+    tween(clock, m_heart, MOVE_TIME).yTo(HEART_LAST_Y).ease(Ease::OUT);
+    tween(clock, title, MOVE_TIME).yTo(TITLE_LAST_TOP + TITLE_HEIGHT / 2 - Constants::CenterY()).ease(Ease::OUT);
+    Image* character = addChild(makeSadCharacter(*this));
+    character->x = CHARACTER_X;
+    riseIn(character);
+    co_await riseIn(add<BaseButton>(m_offer.label, m_offer.onPress, m_offer.width, BUTTON_HEIGHT,
+                                    BaseButton::COLOR_GOLD, BaseButton::NO_ICON, m_offer.fontSize));
+    offered.emit();
+}
+
+void LostLifeScene::showNextChange() {
+    addAppListener(events::DisplayLife::UPDATE_LIFE, [this] {
+        removeAppListener(events::DisplayLife::UPDATE_LIFE);
+        m_heart->shatter();
+    });
+}
+
+void LostLifeScene::dropIn(DisplayObject* part, double delay, double restY) {
+    part->y = restY - Constants::GameHeight();
+    tween(defaultJuggler(), part, DROP_TIME).delay(delay).yTo(restY).ease(Ease::OUT);
+}
+
+Tween& LostLifeScene::riseIn(DisplayObject* part) {
+    const double edge = Constants::CenterY();
+    part->visible = false;
+    part->y = edge + BUTTON_HEIGHT / 2.0;
+    return tween(defaultJuggler(), part, MOVE_TIME)
+        .delay(MOVE_TIME)
+        .yTo(edge - BUTTON_GAP - BUTTON_HEIGHT / 2.0)
+        .ease(Ease::OUT_BACK)
+        .onStart([part] { part->visible = true; });
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/component.h"
+#include "engine/animation/script.h"
 
 class Image;
 class TextField;
-
-// The running level's hero, in low spirits, with the pivot at the feet.
-Image* makeSadCharacter(Object& owner);
 
 // The heart that shows the player's lives on the screens that take one.
 class BreakingHeart : public SpriteComponent {
@@ -28,4 +26,35 @@ private:
     Image* m_heart;
     TextField* m_lives;
     Image* m_flare;
+};
+
+// What giving up and losing have in common, around the middle of the stage: the heart drops in and breaks, which takes
+// the life, and then the book's hero comes up behind a button.
+class LostLifeScene : public SpriteComponent {
+public:
+    struct Offer {
+        std::string label;
+        int width;
+        int fontSize;
+        Callback onPress;
+    };
+
+    // The title first comes to rest with its middle so far below the top of the stage.
+    LostLifeScene(double titleY, Offer offer) : m_titleY(titleY), m_offer(std::move(offer)) {}
+
+    // The button has come to rest.
+    Signal<> offered;
+
+    // Lets the heart follow the next change of the lives.
+    void showNextChange();
+
+private:
+    void awake() override;
+    Script play();
+    void dropIn(DisplayObject* part, double delay, double restY);
+    Tween& riseIn(DisplayObject* part);
+
+    const double m_titleY;
+    const Offer m_offer;
+    BreakingHeart* m_heart = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
+#include "playtest/summaries.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -97,6 +98,8 @@ const Command COMMANDS[] = {
     {"move", "", [](Line& line) { line.bot.move(); }},
     {"autoplay", "", [](Line& line) { line.bot.autoplay(); }},
     {"book", "[CHAPTER]", enterBook},
+    {"summary", "", [](Line& line) { line.print({waitForSummary(line.session) == Outcome::WON ? "won" : "lost"}); }},
+    {"leave-summary", "", [](Line& line) { leaveSummary(line.session); }},
     {"shot", "FILE.png", [](Line& line) { line.session.shot(line.rest()); }},
     {"texts", "", [](Line& line) { line.print(line.session.texts()); }},
     {"board", "", printBoard},

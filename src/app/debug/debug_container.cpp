@@ -11,6 +11,10 @@
 #include "events/score_bar.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "events/chapter_state.h"
+#include "models/powerups.h"
+#include "summary/win/rewards.h"
+#include "summary/win/summary_big_reward.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/shape_images.h"
 
@@ -91,8 +95,16 @@ void DebugContainer::addActions() {
     addAction("Unlock Dracula", withProgress(unlockDracula));
     addAction("Debug Action", [] {});
     addAction("Remove 1 Life", withProgress([](SaveManager& saves) { saves.setLife(saves.life() - 1); }));
+    addAction("Show Reward Popup", [this] { showRewardPopup(); });
     addAction("Remove Gem", [this] { removeGem(); });
     addAction("Add score", [] { appBroadcast(events::ScoreBar::ADD_SCORE, 1000); });
+}
+
+void DebugContainer::showRewardPopup() {
+    if (!appBroadcast(events::ChapterState::GET_CHAPTER_ID).answered())
+        return;
+    rewards::grant(Powerups::POWERUP_BOMB);
+    appBroadcast(events::ChapterState::PUSH_OVER, make<SummaryBigReward>(Powerups::POWERUP_BOMB));
 }
 
 void DebugContainer::addAction(std::string label, Callback action) {

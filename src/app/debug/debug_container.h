@@ -15,6 +15,7 @@ private:
     void addActions();
     void addAction(std::string label, Callback action);
     void toggle();
+    void showRewardPopup();
     void removeGem();
 
     SpriteContainer* m_buttonsContainer;

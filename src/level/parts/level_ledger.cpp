@@ -5,6 +5,7 @@
 #include "models/books.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "summary/win/rewards.h"
 
 namespace {
 
@@ -18,14 +19,6 @@ void openFirstLevel(const std::string& chapterId) {
     SaveChapter* record = save.getSaveChapter(books::levelId(chapterId, 1));
     if (record && record->state() == LevelRecordState::LOCKED)
         save.setLevelState(*record, LevelRecordState::OPEN);
-}
-
-void grantRewards(const LevelItem& playerLevel) {
-    SaveManager& save = Game::saveManager();
-    save.setCoins(save.coins() + playerLevel.coins);
-    SavePowerups& stock = save.saveProgress()->powerups;
-    for (const std::string& powerup : playerLevel.rewardsArray)
-        stock.setPowerupQuantity(powerup, stock.getPowerupQuantity(powerup) + 1);
 }
 
 } // namespace
@@ -52,7 +45,8 @@ LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
 
     save.calculateLevel();
     for (int level = win.rankBefore.level + 1; level <= save.getPlayerLevel(); ++level)
-        grantRewards(Game::config().playerConfig.getLevelItem(level));
+        for (const std::string& reward : rewards::of(Game::config().playerConfig.getLevelItem(level)))
+            rewards::grant(reward);
 
     setPlayMark(false);
     save.pushDataNow();

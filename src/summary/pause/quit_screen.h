@@ -2,9 +2,6 @@
 
 #include "core/component.h"
 
-class BreakingHeart;
-class TextField;
-
 // Takes the life that giving up a level costs, and then offers to go on. The level stays paused beneath it.
 class QuitScreen : public SpriteComponent {
 public:
@@ -13,12 +10,6 @@ public:
 
 private:
     void awake() override;
-    void dropIn(DisplayObject* part, double delay, double restY);
-    void breakHeart();
-    void offerToGoOn();
-    void goOn();
 
     Callback m_onContinue;
-    TextField* m_title = nullptr;
-    BreakingHeart* m_heart = nullptr;
 };

@@ -1,0 +1,128 @@
+#include "summary/lose/summary_lose.h"
+
+#include "book/popup/chapter_popups.h"
+#include "engine/random.h"
+#include "engine/text/text_field.h"
+#include "events/chapter_state.h"
+#include "events/game.h"
+#include "hud/objective/summary_objective.h"
+#include "models/level/level_definitions.h"
+#include "services/game.h"
+#include "services/level.h"
+#include "services/save/save_manager.h"
+#include "services/sound/qvr_sound_manager.h"
+#include "summary/lose/spent_counters.h"
+#include "summary/lost_life.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+#include "ui/widgets/ribbon_button.h"
+
+namespace {
+
+// From the middle of the stage.
+// On a phone the title takes two lines.
+constexpr PerDevice<Point> TITLE_AT{.phone = {0, -150}, .tablet = {0, -113}};
+constexpr Point BAR_AT{0, 10};
+constexpr double TOP_POINT = -280;
+// From its bottom edge.
+constexpr double BAR_RISE = 45;
+constexpr double RIBBON_RISE = 85;
+// From its top.
+constexpr double LIVES_TEXT_Y = 85;
+
+constexpr PerDevice<double> BAR_SCALE{.phone = 0.8, .tablet = 1};
+constexpr double SHAKE_REACH = 10;
+constexpr int RETRY_WIDTH = 400;
+constexpr int RETRY_LETTER_WIDTH = 35;
+
+Point jitter(double reach) {
+    return {randomReal(-reach, reach), randomReal(-reach, reach)};
+}
+
+} // namespace
+
+SummaryLose::SummaryLose(SummaryObjective& mainObjectiveBar)
+    : m_level(RunningLevel::ask()), m_bar(addChild(&mainObjectiveBar)) {
+    m_bar->setPosition(0, Constants::CenterY() - BAR_RISE);
+    m_bar->setScale(*BAR_SCALE);
+}
+
+void SummaryLose::awake() {
+    SpriteComponent::awake();
+    touchable = true;
+    setPosition(Constants::center());
+    after(defaultJuggler(), 1, [] { Game::soundManager().playMusic(QVRSoundManager::MUSIC_EXTRA_LIFE); });
+    play().run(*this);
+}
+
+Script SummaryLose::play() {
+    Juggler& clock = Level::juggler();
+    const std::string missed = upperPhrase(Level::isMoveBased() ? "outOfMoves" : "outOfTime");
+    auto* title = add<TextField>(Constants::GameWidth() - 20, 170, missed, Styles::blueGreenLose);
+    title->centeredAt(TITLE_AT->x, TITLE_AT->y);
+    co_await announce(title);
+
+    ILoseScreenAnimationObject* counter = addCounter();
+    counter->start().run(*counter);
+    co_await Pause{clock, 1.4};
+    counter->open().run(*counter);
+    co_await Pause{clock, 0.8};
+    tween(clock, title, 0.5).xTo(Constants::GameWidth()).onComplete([title] { title->destroy(); });
+    co_await tween(clock, counter, 0.4).fadeTo(0);
+
+    counter->destroy();
+    loseLife();
+    co_await tween(clock, m_bar, 0.7).delay(0.05).yTo(m_bar->y + Constants::GameHeight()).ease(Ease::IN);
+    m_bar->visible = false;
+}
+
+Script SummaryLose::announce(DisplayObject* title) {
+    Juggler& clock = Level::juggler();
+    title->setScale(0.2);
+    title->alpha = 0;
+    co_await tween(clock, title, 0.2).scaleTo(1).fadeTo(1);
+    co_await tween(clock, title, 0.5).onProgress([this, title](double progress) {
+        title->setPosition(*TITLE_AT + jitter(SHAKE_REACH * (1 - progress)));
+        m_bar->setPosition(BAR_AT + jitter(SHAKE_REACH * (1 - progress)));
+    });
+    tween(clock, title, 0.4).delay(0.3).yTo(TOP_POINT).ease(Ease::OUT);
+    co_await tween(clock, m_bar, 0.4).delay(0.3).yTo(Constants::CenterY() - BAR_RISE).ease(Ease::OUT);
+}
+
+ILoseScreenAnimationObject* SummaryLose::addCounter() {
+    if (!Level::isMoveBased())
+        return add<HourGlassAnimation>();
+    return add<MovesAnimations>(appBroadcast(events::ChapterState::GET_CHAPTER_DEFINITIONS).orNull()->moves);
+}
+
+void SummaryLose::loseLife() {
+    const std::string label = phrase("retry");
+    m_lostLife = add<LostLifeScene>(
+        LIVES_TEXT_Y, LostLifeScene::Offer{.label = label,
+                                           .width = std::max(RETRY_WIDTH, RETRY_LETTER_WIDTH * utf8::length(label)),
+                                           .fontSize = 52,
+                                           .onPress = [this] { retry(); }});
+    m_lostLife->offered.connect(this, [this] { addRibbon(); });
+}
+
+void SummaryLose::addRibbon() {
+    auto* ribbon = make<RibbonButton>(upperPhrase("mainMenu"), [this] { returnToChapter(m_level.chapter); });
+    ribbon->y = Constants::CenterY() - RIBBON_RISE;
+    ribbon->scaleY = 0;
+    addChildAt(ribbon, 0);
+    tween(Level::juggler(), ribbon, 1).scaleTo(1).ease(Ease::OUT_ELASTIC);
+}
+
+void SummaryLose::retry() {
+    if (Game::saveManager().life() <= 0) {
+        m_lostLife->showNextChange();
+        appBroadcast(events::Game::OUT_OF_LIFE);
+        return;
+    }
+
+    m_levelStart.destroy();
+    m_levelStart = add<ChapterPopups>(m_level.chapter.id(), m_level.number, false);
+    m_levelStart->setPosition(Point{} - Constants::center());
+    m_levelStart->onCloseCallback = [this] { m_levelStart->transitionOut(); };
+    m_levelStart->transitionIn(Constants::center());
+}

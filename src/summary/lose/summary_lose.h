@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/component.h"
+#include "engine/animation/script.h"
+#include "summary/way_back.h"
+
+class ChapterPopups;
+class ILoseScreenAnimationObject;
+class LostLifeScene;
+class SummaryObjective;
+
+// The screen over a lost level. It shows what was missed and what ran out, takes a life, and offers another try or the
+// way back to the book.
+class SummaryLose : public SpriteComponent {
+public:
+    // It takes over the level's bar of the main objective.
+    explicit SummaryLose(SummaryObjective& mainObjectiveBar);
+
+private:
+    void awake() override;
+    Script play();
+    Script announce(DisplayObject* title);
+    ILoseScreenAnimationObject* addCounter();
+    void loseLife();
+    void addRibbon();
+    void retry();
+
+    const RunningLevel m_level;
+    Handle<SummaryObjective> m_bar;
+    LostLifeScene* m_lostLife = nullptr;
+    Handle<ChapterPopups> m_levelStart;
+};

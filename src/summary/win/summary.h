@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/component.h"
+#include "engine/animation/script.h"
+#include "summary/level_win.h"
+#include "summary/way_back.h"
+
+#include <deque>
+
+// The screen over a won level: title, score, player level and objectives come in one after another and stay, and then
+// the rewards are shown. It only shows; the win has been credited before it opens.
+class Summary : public SpriteComponent {
+public:
+    explicit Summary(LevelWin win) : m_win(std::move(win)), m_level(RunningLevel::ask()) {}
+
+private:
+    void awake() override;
+    Script play();
+    void addRays();
+    void addOkay();
+    void queueNewChapter();
+    void showNextReward();
+    void leave();
+
+    const LevelWin m_win;
+    const RunningLevel m_level;
+    Signal<> m_stepDone;
+    std::deque<std::string> m_rewards;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/component.h"
+#include "engine/animation/script.h"
+
+// The title of a won level, which pops up in the middle of the stage and settles at its top.
+class SummaryRoundComplete : public SpriteComponent {
+    void awake() override;
+    Script play();
+};
+
+// The level's score, counted up from 0.
+class SummaryScore : public SpriteComponent {
+    void awake() override;
+    Script play();
+};
+
+// A few seconds of fireworks all over the stage. It removes itself.
+class SummaryFireworks : public SpriteComponent {
+    void awake() override;
+    Script play();
+};

@@ -1,0 +1,162 @@
+#include "bonus/bonus_character.h"
+#include "bonus/bonus_rules.h"
+#include "events/bonus.h"
+#include "events/game.h"
+#include "events/score_bar.h"
+#include "events/time_bar.h"
+#include "events/tutorial_manager.h"
+#include "models/books.h"
+#include "playtest/sight.h"
+#include "support/level_test.h"
+#include "ui/text/phrase.h"
+
+namespace {
+
+using events::ChapterState::ACTIVE_SCRUMBLE;
+using events::TimeBar::TIME_UP;
+
+class BonusTest : public LevelTest {
+protected:
+    static constexpr Rules LAST_LEVEL{.level = 5};
+    static constexpr int SOCKETS = 20;
+    static constexpr double INTRO_TIME = 11.3;
+
+    std::optional<BonusConfig>& config() { return Game::saveManager().getLevelDefinitions(levelId)->bonusConfig; }
+    static bool active() { return static_cast<bool>(appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE)); }
+    static bool ready() { return static_cast<bool>(appBroadcast(events::Bonus::CHECK_READY)); }
+    static int score() { return appBroadcast(events::ScoreBar::GET_SCORE).valueOr(0); }
+
+    static void hit(int times) {
+        for (int i = 0; i < times; ++i)
+            appBroadcast(events::Bonus::BONUS_MATCH, 0, 0);
+    }
+    void startPlay() {
+        appBroadcast(ACTIVE_SCRUMBLE);
+        game->waitUntil("the bonus game's play", ready);
+    }
+    void waitForEnd() {
+        game->waitUntil("the bonus game's end", [] { return !active(); });
+    }
+};
+
+TEST_F(BonusTest, ALostGameComesAgainAfreshAndAWonOneNever) {
+    play(LAST_LEVEL);
+    startPlay();
+    hit(SOCKETS - 1);
+    waitForEnd();
+    EXPECT_EQ(heard(TIME_UP), 1);
+    EXPECT_EQ(heard(events::Bonus::PLAY_TIME_WARNING), 1);
+
+    // Neither the last game's hits nor those of the intro count.
+    appBroadcast(ACTIVE_SCRUMBLE);
+    hit(5);
+    game->waitUntil("the second game", ready);
+    hit(SOCKETS - 1);
+    game->wait(5);
+    EXPECT_TRUE(ready());
+
+    const int scoreBefore = score();
+    hit(3);
+    waitForEnd();
+    EXPECT_EQ(heard(events::ObjectiveManager::WIN_BONUS_GAME), 1);
+    EXPECT_EQ(score() - scoreBefore, 15000);
+    EXPECT_EQ(remaining(), LAST_LEVEL.moves);
+
+    appBroadcast(ACTIVE_SCRUMBLE);
+    EXPECT_FALSE(active());
+    game->waitUntil("the board", playtest::boardIsWithinReach);
+}
+
+TEST_F(BonusTest, TheLastHitWinsEvenIfItsSocketFillsAfterTheTime) {
+    play(LAST_LEVEL);
+    startPlay();
+    game->wait(19.5);
+    hit(SOCKETS);
+    waitForEnd();
+    EXPECT_EQ(heard(TIME_UP), 0);
+    EXPECT_EQ(heard(events::ObjectiveManager::WIN_BONUS_GAME), 1);
+}
+
+TEST_F(BonusTest, PausesCostNoTimeNotEvenOneDuringTheGoText) {
+    play(LAST_LEVEL);
+    appBroadcast(ACTIVE_SCRUMBLE);
+    game->wait(INTRO_TIME - 0.5);
+    appBroadcast(events::ChapterState::PAUSE);
+    game->wait(30);
+    EXPECT_FALSE(ready());
+    appBroadcast(events::ChapterState::UNPAUSE);
+    game->waitUntil("play", ready, 2);
+
+    game->wait(10);
+    appBroadcast(events::ChapterState::PAUSE);
+    game->wait(30);
+    appBroadcast(events::ChapterState::UNPAUSE);
+    game->wait(9.5);
+    EXPECT_EQ(heard(TIME_UP), 0);
+    game->wait(1);
+    EXPECT_EQ(heard(TIME_UP), 1);
+}
+
+TEST_F(BonusTest, WaitsForTheBossTutorialOnlyWhileItLivesAndThenHasNoCountdown) {
+    for (const bool endsEarly : {false, true}) {
+        SCOPED_TRACE(endsEarly);
+        play(LAST_LEVEL);
+        Object* tutorial = owner.make<Object>();
+        Broadcaster::addAppListener(events::TutorialManager::IS_BOSS_TUTORIAL, tutorial, [] { return true; });
+        appBroadcast(ACTIVE_SCRUMBLE);
+        if (endsEarly)
+            tutorial->destroy();
+        game->wait(INTRO_TIME + 2);
+        EXPECT_EQ(ready(), endsEarly);
+
+        tutorial->destroy();
+        appBroadcast(events::TutorialManager::CLEAR_TUTORIAL_STATE);
+        game->wait(30);
+        EXPECT_TRUE(ready());
+    }
+}
+
+TEST_F(BonusTest, BadDataSkipsTheGameAndLeavesTheLevelPlayable) {
+    const std::function<void()> faults[] = {
+        [&] { config().reset(); },
+        [&] { config()->characterConfig.classPath = "bonus.character.Nobody"; },
+        [&] { config()->characterConfig.health = -10; },
+    };
+    for (const auto& spoil : faults) {
+        prepare(LAST_LEVEL);
+        spoil();
+        enter();
+        appBroadcast(ACTIVE_SCRUMBLE);
+        EXPECT_FALSE(active());
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("is skipped")));
+        game->waitUntil("the board", playtest::boardIsWithinReach);
+    }
+}
+
+TEST_F(BonusTest, TheBossIdlesAgainAfterAHitButNotAfterTheWin) {
+    play(LAST_LEVEL);
+    BonusCharacterConfig sharing = config()->characterConfig;
+    sharing.hit = sharing.idle;
+    for (const BonusCharacterConfig& runs : {config()->characterConfig, sharing}) {
+        auto* boss = appBroadcast(events::Game::GET_STATE).orNull()->add<BonusCharacter>(runs);
+        boss->setState(BonusCharacter::HIT);
+        game->wait(5);
+        EXPECT_EQ(boss->currentState(), BonusCharacter::IDLE);
+
+        boss->setState(BonusCharacter::HIT);
+        boss->setState(BonusCharacter::WIN);
+        boss->setState(BonusCharacter::HIT);
+        game->wait(5);
+        EXPECT_EQ(boss->currentAnimation(), runs.win.alias);
+        boss->destroy();
+    }
+}
+
+TEST_F(BonusTest, EveryChaptersGemHasAName) {
+    start();
+    for (const books::Book& book : books::all())
+        for (int chapter = 1; chapter <= books::CHAPTERS_PER_BOOK; ++chapter)
+            EXPECT_NE(phrase(bonus_rules::gemName(book.chapterId(chapter))), "[null]");
+}
+
+} // namespace

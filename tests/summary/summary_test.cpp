@@ -1,0 +1,126 @@
+#include "events/game.h"
+#include "events/summary_stars.h"
+#include "models/books.h"
+#include "playtest/summaries.h"
+#include "services/level.h"
+#include "summary/win/rewards.h"
+#include "summary/win/summary_big_reward.h"
+#include "support/level_test.h"
+#include "ui/text/phrase.h"
+
+namespace {
+
+using playtest::Outcome;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SummaryTest : public LevelTest {
+protected:
+    // Notes where the summary leads, in place of the book.
+    void watchTheWayBack() {
+        Screens::registry().add(Screens::LOADING_BACK, [this](Object& maker, const ScreenArguments& arguments) {
+            openedChapter = arguments.chapterId;
+            return maker.make<State>();
+        });
+    }
+    void win() {
+        watchTheWayBack();
+        catchMice(4 * MICE_TO_WIN);
+        ASSERT_EQ(playtest::waitForSummary(*game), Outcome::WON);
+    }
+    void lose() {
+        watchTheWayBack();
+        if (Level::isMoveBased())
+            appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+        ASSERT_EQ(playtest::waitForSummary(*game), Outcome::LOST);
+    }
+
+    std::string openedChapter;
+};
+
+TEST_F(SummaryTest, ShowsEachPlayerLevelsRewardsInOrderAndAReplayHasNone) {
+    // Nine stars lead through the first two player levels, of three and four.
+    for (ObjectiveItem* objective : prepare({.moves = 1}).getObjectiveItems())
+        objective->stars = 3;
+    enter();
+    win();
+    // Credited before the summary opened, which must not pay again.
+    const int coins = progress().coins;
+    EXPECT_GE(coins, 250);
+    game->waitUntil("the third level", [&] { return heard(events::SummaryStars::LEVEL_UP_ANIMATION) == 2; });
+    game->wait(3);
+    EXPECT_THAT(game->texts(), Contains(upperPhrase("titleLevel", 3)));
+    EXPECT_THAT(playtest::leaveSummary(*game), ElementsAre("coins100", "coins150"));
+    EXPECT_EQ(openedChapter, CHAPTER);
+    EXPECT_EQ(progress().coins, coins);
+
+    enter();
+    win();
+    EXPECT_THAT(playtest::leaveSummary(*game), IsEmpty());
+    EXPECT_EQ(heard(events::SummaryStars::LEVEL_UP_ANIMATION), 0);
+    EXPECT_LT(progress().coins, coins + 100);
+    EXPECT_EQ(progress().life, SaveProgress::MAX_LIFES);
+}
+
+TEST_F(SummaryTest, AChaptersLastLevelAnnouncesTheNextUntilThatIsBegun) {
+    play({.moves = 1, .level = 5});
+    win();
+    EXPECT_THAT(playtest::leaveSummary(*game), ElementsAre("coins100", "ChapterWonderland2"));
+    EXPECT_EQ(openedChapter, "ChapterWonderland2");
+
+    SaveManager& save = Game::saveManager();
+    save.setLevelState(*save.getSaveChapter("ChapterWonderland21"), LevelRecordState::FINISHED_1);
+    openedChapter.clear();
+    enter();
+    win();
+    EXPECT_THAT(playtest::leaveSummary(*game), IsEmpty());
+    EXPECT_EQ(openedChapter, "ChapterWonderland2");
+}
+
+// A missing picture or phrase is an error, which fails the test.
+TEST_F(SummaryTest, EveryPlayerLevelsRewardsCanBeShown) {
+    play({});
+    State* level = appBroadcast(events::Game::GET_STATE).orNull();
+    for (const LevelItem& playerLevel : Game::config().playerConfig.levels)
+        for (const std::string& reward : rewards::of(playerLevel))
+            level->add<SummaryBigReward>(reward)->destroy();
+}
+
+TEST_F(SummaryTest, ALossCostsExactlyOneLifeHoweverItIsLeft) {
+    int lives = SaveProgress::MAX_LIFES;
+    for (const double closedAfter : {1, 10}) {
+        play({.moves = 1});
+        lose();
+        game->wait(closedAfter);
+        crashAndRestart();
+        EXPECT_EQ(progress().life, --lives) << closedAfter;
+    }
+
+    play({.moves = 0, .time = 2});
+    lose();
+    game->back();
+    playtest::leaveSummary(*game);
+    EXPECT_EQ(openedChapter, CHAPTER);
+    crashAndRestart();
+    EXPECT_EQ(progress().life, --lives);
+}
+
+TEST_F(SummaryTest, RetryNeedsALifeAndTakesNoOther) {
+    play({.moves = 1});
+    Game::saveManager().setLife(1);
+    lose();
+    game->tapText(phrase("retry"));
+    EXPECT_EQ(heard(events::Game::OUT_OF_LIFE), 1);
+
+    play({.moves = 1});
+    Game::saveManager().setLife(2);
+    lose();
+    game->tapText(phrase("retry"));
+    game->wait(2);
+    game->tapText(phrase("play"));
+    game->waitUntil("the level to start again", [] { return remaining() == 1; });
+    EXPECT_EQ(progress().life, 1);
+}
+
+} // namespace
