@@ -33,9 +33,9 @@
 #include "services/level.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
-#include "tutorial/tutorial_manager.h"
 #include "summary/lose/summary_lose.h"
 #include "summary/win/summary.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace {
 

@@ -44,8 +44,9 @@ void MovesAnimations::part(double share) {
 Script MovesAnimations::start() {
     setScale(0.513);
     rotation = toRadian(-90);
-    co_await move(this, 0.25).fadeTo(1).scaleTo(1).rotateTo(0).ease(Ease::OUT).onProgress(
-        [this](double progress) { part(1 - progress); });
+    co_await move(this, 0.25).fadeTo(1).scaleTo(1).rotateTo(0).ease(Ease::OUT).onProgress([this](double progress) {
+        part(1 - progress);
+    });
     m_text->visible = true;
     m_text->setScale(1.6);
     co_await move(m_text, 0.2).scaleTo(1).ease(Ease::OUT);

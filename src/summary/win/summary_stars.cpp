@@ -190,8 +190,8 @@ void SummaryStars::explode() {
     const AssetManager& store = Level::assets();
     scenery::playSfx(QVRSoundManager::SFX_MOVING_TEXT_1);
 
-    auto* boom =
-        make<OsselComponent>(store.getSkeleton("summary_glow_skeleton"), store, "boom", "boom", OsselComponent::DESTROY);
+    auto* boom = make<OsselComponent>(store.getSkeleton("summary_glow_skeleton"), store, "boom", "boom",
+                                      OsselComponent::DESTROY);
     boom->setPosition(Constants::center() + Point{0, TEXT_RESTING_Y});
     addChildAt(boom, getChildIndex(m_levelText));
 
