@@ -52,7 +52,12 @@ TEST_F(MainMenuTest, TheFirstSessionGoesStraightToALevelAndTheNextToTheMenu) {
     restart();
     EXPECT_THAT(game->texts(), Contains("Hello, Guest"));
     EXPECT_EQ(progress().sessionNumber, 2);
-    Game::setState(Screens::MAIN_MENU);
+
+    game->tapText("tap to enter");
+    game->waitUntil(
+        "the shelf", [] { return Game::shownScreen() == Screens::book(); }, 2);
+    game->wait(2);
+    game->back();
     game->waitForText("tap to enter");
     EXPECT_EQ(progress().sessionNumber, 2);
 }

@@ -25,10 +25,11 @@ constexpr Point VERSION_SIZE{200, 30};
 constexpr double VERSION_MARGIN = 4;
 constexpr Color INK = 0x2A1640;
 
-// The scene beneath is as light as it is dark.
+// With a thick edge, since the scene beneath is light in places.
 TextFieldStyle onScene(double size) {
+    const double edge = size / 5;
     return {.size = size,
-            .nativeFilters = {GlowFilter{.color = INK, .blurX = 3, .blurY = 3, .strength = 10},
+            .nativeFilters = {GlowFilter{.color = INK, .blurX = edge, .blurY = edge, .strength = 20},
                               DropShadowFilter{.distance = 2, .angle = 90, .color = INK}}};
 }
 
