@@ -53,6 +53,8 @@ TEST_F(MainMenuTest, TheFirstSessionGoesStraightToALevelAndTheNextToTheMenu) {
     EXPECT_THAT(game->texts(), Contains("Hello, Guest"));
     EXPECT_EQ(progress().sessionNumber, 2);
 
+    // Or the lesson about the map would open a book.
+    Game::currentPlayer().tutorialEnabled = false;
     game->tapText("tap to enter");
     game->waitUntil(
         "the shelf", [] { return Game::shownScreen() == Screens::book(); }, 2);
