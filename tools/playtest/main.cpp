@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "playtest/bench.h"
+#include "playtest/campaign/campaign.h"
 #include "playtest/levels/level_runs.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     bench->add_option("level", benchSettings.level, "The level to play")->capture_default_str();
     bench->add_option("--levels", benchSettings.levelsBefore, "Levels to play first, to see whether memory grows");
     bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });
+
+    std::string lastLevel;
+    CLI::App* campaign = commandLine.add_subcommand("campaign", "Plays from an empty save, and prints each level won");
+    campaign->add_option("--until", lastLevel, "The last level to win; the shelf's last unless given");
+    campaign->callback([&] { passed = playtest::playCampaign(options, lastLevel, std::cout); });
 
     try {
         CLI11_PARSE(commandLine, argc, argv);

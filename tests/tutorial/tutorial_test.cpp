@@ -1,0 +1,237 @@
+#include "board/play/board.h"
+#include "events/chapter_state.h"
+#include "events/gem_manager.h"
+#include "events/objective_manager.h"
+#include "events/tutorial_manager.h"
+#include "hud/storyboard/storyboard.h"
+#include "models/powerups.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/level_sight.h"
+#include "playtest/bot/monkey.h"
+#include "playtest/sight.h"
+#include "powerups/in_game_powerups.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "support/game_test.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_state.h"
+#include "ui/effects/fx_arrow_tutorial.h"
+#include "ui/stage/go_animation.h"
+
+namespace {
+
+using playtest::centerOf;
+using playtest::findShown;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* MOVE_LEVEL = "ChapterWonderland11";
+constexpr const char* FABLE_FURY_LEVEL = "ChapterWonderland42";
+
+class TutorialTest : public GameTest {
+protected:
+    void startAsGuest() { start().loginAsGuest(); }
+
+    // Past the loading screen, and without the storyboard.
+    void visit(const std::string& levelId) {
+        progress().toggleStoryboard(levelId.substr(0, levelId.size() - 1));
+        game->openLevel(levelId);
+        pupil().followNext();
+    }
+
+    template <class E>
+    void count(const E& event, int& times) {
+        Broadcaster::addAppListener(event, &owner, [&times] { ++times; });
+    }
+
+    playtest::Pupil pupil() { return playtest::Pupil(*game); }
+    void waitForPlay() { game->waitUntil("play", playtest::boardTakesMoves); }
+    static TutorialManager& tutorials() { return TutorialManager::instance(); }
+    static SaveProgress& progress() { return *Game::saveManager().saveProgress(); }
+    static int fableFuries() { return progress().powerups.getPowerupQuantity(Powerups::POWERUP_IG_B); }
+
+    int moves = 0;
+};
+
+TEST_F(TutorialTest, OnlyTheShownSwapAdvancesAndLeavingEarlyRecordsNothing) {
+    startAsGuest();
+    count(events::ObjectiveManager::MOVES, moves);
+    visit(MOVE_LEVEL);
+    pupil().waitForRequest();
+
+    game->drag(centerOf({2, 1}), centerOf({2, 0})); // The next step's.
+    game->tap(Constants::center());
+    game->drag(centerOf({5, 4}), centerOf({6, 4}));
+    game->wait(2);
+    EXPECT_EQ(moves, 0);
+    game->drag(centerOf({5, 4}), centerOf({4, 4}));
+    pupil().waitForRequest();
+    EXPECT_EQ(moves, 1);
+
+    for (const Cell cell : {Cell{2, 1}, Cell{2, 1}, Cell{2, 0}})
+        game->tap(centerOf(cell));
+    game->wait(1);
+    EXPECT_EQ(moves, 1) << "the second tap lets the gem go";
+    game->tap(centerOf({2, 1}));
+    game->wait(1);
+    EXPECT_EQ(moves, 2);
+
+    game->openLevel(MOVE_LEVEL);
+    EXPECT_FALSE(tutorials().isCompleted(TutorialManager::MOVE_TUTORIAL));
+    EXPECT_FALSE(tutorials().inProgress());
+    EXPECT_TRUE(tutorials().currentState());
+}
+
+TEST_F(TutorialTest, EveryScriptedSwapIsOneThatThePlayerCouldMake) {
+    for (const char* level : {"11", "12", "13", "14", "15", "21", "22", "23"}) {
+        SCOPED_TRACE(level);
+        startAsGuest();
+        visit(std::string("ChapterWonderland") + level);
+        pupil().waitForRequest();
+        const std::vector<TutorialStep> steps = tutorials().currentState()->definition().steps;
+        for (const TutorialStep& step : steps) {
+            if (!step.autoPlay)
+                break;
+            pupil().waitForRequest();
+            const Progression event = Progression::parse(step.progressionEvent);
+            if (event.kind == Progression::SWAP) {
+                const Move move{event.cells()[0], event.cells()[1]};
+                EXPECT_NE(judgeSwap(playtest::runningBoard()->layout(), move), SwapKind::REFUSED) << step.index;
+            }
+            pupil().followNext();
+        }
+        waitForPlay();
+    }
+}
+
+TEST_F(TutorialTest, APauseDuringTheGoBannerStartsPlayAtTheResume) {
+    startAsGuest();
+    visit(MOVE_LEVEL);
+    for (int step = 0; step < 3; ++step)
+        pupil().followNext();
+    game->waitUntil("the banner", [] { return findShown<GoAnimation>(); });
+    int starts = 0;
+    count(events::GemManager::ENABLE_TABLE, starts);
+    game->back();
+    game->wait(5);
+    EXPECT_EQ(starts, 0);
+
+    game->back();
+    waitForPlay();
+    EXPECT_TRUE(tutorials().isCompleted(TutorialManager::MOVE_TUTORIAL));
+    tutorials().begin(); // Without a state, and harmless.
+}
+
+TEST_F(TutorialTest, ThePowerupIsLentOnceAndTheTutorialLeavesWithItsLevel) {
+    startAsGuest();
+    progress().powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 2);
+    visit(FABLE_FURY_LEVEL);
+    pupil().waitForRequest();
+    EXPECT_EQ(fableFuries(), 3);
+    game->background();
+    EXPECT_EQ(fableFuries(), 2);
+    game->foreground();
+    EXPECT_EQ(fableFuries(), 3);
+
+    visit(FABLE_FURY_LEVEL);
+    EXPECT_EQ(fableFuries(), 2) << "an unused loan is taken back";
+    pupil().followNext();
+    game->background();
+    game->foreground();
+    game->back();
+    EXPECT_EQ(fableFuries(), 2) << "a spent one is not made again";
+
+    pupil().waitForRequest();
+    game->enterBook();
+    EXPECT_FALSE(findShown<InGamePowerup>());
+    EXPECT_FALSE(findShown<FxArrowTutorial>());
+    EXPECT_EQ(fableFuries(), 2);
+}
+
+TEST_F(TutorialTest, AFaultyTutorialIsLoggedAndItsLevelStaysPlayable) {
+    const std::pair<const char*, void (*)(TutorialDefinition&)> cases[] = {
+        {"Unknown class", [](TutorialDefinition& bad) { bad.stateDefinition = "states.Nonsense"; }},
+        {"Unsupported progression event", [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "swap"; }},
+        {"Unsupported progression event", [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "GEM,1,1"; }},
+        {"Missing gem", [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "SWAP,1,1"; }},
+        {"off the board", [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "SWAP,6,0,7,0"; }},
+        {"off the board", [](TutorialDefinition& bad) { bad.steps[0].specialActionArgs = "5,9,LEFT"; }},
+        {"seven by seven", [](TutorialDefinition& bad) { bad.rows.pop_back(); }},
+    };
+    startAsGuest();
+    TutorialDefinition& tutorial = *tutorials().definition(TutorialManager::MOVE_TUTORIAL);
+    const TutorialDefinition sound = tutorial;
+    for (const auto& [message, spoil] : cases) {
+        spoil(tutorial = sound);
+        visit(MOVE_LEVEL);
+        waitForPlay();
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(TutorialTest, SwitchingThemOffAndOnBringsThemAllBack) {
+    startAsGuest();
+    tutorials().setEnabled(false);
+    EXPECT_EQ(progress().tutorialArray.size(), 13u) << "each has a saveId of its own";
+    tutorials().setEnabled(true);
+    EXPECT_FALSE(tutorials().isCompleted(TutorialManager::BOSS_TUTORIAL));
+    progress().pushTutorial("0");
+    tutorials().setEnabled(true);
+    EXPECT_TRUE(tutorials().isCompleted(TutorialManager::MOVE_TUTORIAL));
+}
+
+TEST_F(TutorialTest, AStoryboardIgnoresEarlyTapsAndCountsAsViewedFromItsStart) {
+    for (const auto device : {platform::Options{}.device, PHONE_DEVICE}) {
+        options.device = device;
+        startAsGuest();
+        progress().toggleStoryboard("ChapterWonderland1", false);
+        game->openLevel(MOVE_LEVEL);
+        pupil().followNext();
+        game->wait(2);
+        EXPECT_TRUE(progress().storyboardViewed("ChapterWonderland1"));
+        game->tap(Constants::center());
+        game->back();
+        game->wait(20);
+        ASSERT_TRUE(findShown<IStoryboard>());
+        EXPECT_FALSE(playtest::runningBoard());
+
+        game->tap(Constants::center());
+        game->wait(1.5);
+        EXPECT_FALSE(findShown<IStoryboard>());
+        EXPECT_TRUE(playtest::runningBoard());
+    }
+}
+
+// The monkey meddles for a while, and then the level is left wherever it has come to.
+TEST_F(TutorialTest, LeavingAtAnyMomentLeavesNothingBehind) {
+    struct Left {};
+    startAsGuest();
+    for (const char* level : {"ChapterWonderland15", FABLE_FURY_LEVEL}) {
+        for (int seconds = 3; seconds < 90; seconds += 7) {
+            SCOPED_TRACE(std::string(level) + " after " + std::to_string(seconds));
+            progress().clearTutorials();
+            progress().storyboards.clear();
+            progress().life = SaveProgress::MAX_LIFES;
+            playtest::Bot bot(*game);
+            game->openLevel(level);
+            playtest::Monkey monkey(*game, bot, seconds);
+            bot.meanwhile = [&, deadline = game->seconds() + seconds] {
+                if (game->seconds() > deadline)
+                    throw Left();
+                monkey.maybeMeddle();
+            };
+            try {
+                bot.autoplay();
+            } catch (const Left&) {
+            }
+
+            game->enterLevel("ChapterWonderland12");
+            EXPECT_FALSE(findShown<TutorialState>());
+            EXPECT_FALSE(findShown<InGamePowerup>());
+            bot.meanwhile = nullptr;
+            EXPECT_TRUE(bot.move());
+        }
+    }
+}
+
+} // namespace
