@@ -181,7 +181,7 @@ TEST_F(TutorialTest, SwitchingThemOffAndOnBringsThemAllBack) {
 }
 
 TEST_F(TutorialTest, AStoryboardIgnoresEarlyTapsAndCountsAsViewedFromItsStart) {
-    for (const auto device : {platform::Options{}.device, PHONE_DEVICE}) {
+    for (const char* device : {"tablet", "phone"}) {
         options.device = device;
         startAsGuest();
         progress().toggleStoryboard("ChapterWonderland1", false);

@@ -53,8 +53,11 @@ void Pupil::waitForRequest() {
 void Pupil::followNext() {
     waitForRequest();
     m_nextLook = 0;
+    const bool wasPrompt = !findShown<FxArrowTutorial>();
     attend();
-    m_session.waitUntil("the hand or the prompt to go", [] { return !requested(); });
+    // A hand may come in the very frame in which the prompt goes.
+    m_session.waitUntil("the hand or the prompt to go",
+                        [wasPrompt] { return !requested() || (wasPrompt && findShown<FxArrowTutorial>()); });
 }
 
 } // namespace playtest

@@ -61,7 +61,7 @@ void Wayfinder::stepTowards(const Destination& destination) {
 
 bool Wayfinder::pressButton() {
     // Without a life, the way leads back to the book, to wait for one there.
-    const char* afterLoss = Game::saveManager().life() > 0 ? "RETRY_KEY" : "mainMenu";
+    const char* afterLoss = Game::saveManager().life() > 0 ? "retry" : "mainMenu";
     for (const char* label : {"okay", "returnToGame", "play", afterLoss}) {
         if (const std::optional<Point> button = findButton(label)) {
             m_session.tap(*button);
