@@ -5,19 +5,18 @@
 #include "engine/display/sprite.h"
 #include "engine/particles/particle_emitter.h"
 #include "services/game.h"
+#include "ui/widgets/pictures.h"
 
 namespace book_art {
 
-Image* addPicture(Sprite& parent, std::string_view name, Point at) {
+Image* addFromCorner(Sprite& parent, std::string_view name, Point at) {
     auto* image = parent.add<Image>(Game::assetsMenu().getTexture(name));
     image->setPosition(at);
     return image;
 }
 
 Image* addCentered(Sprite& parent, std::string_view name, Point at) {
-    Image* image = addPicture(parent, name, at);
-    image->centerPivot();
-    return image;
+    return addPicture(parent, name, at, Game::assetsMenu());
 }
 
 ParticleEmitter* addEmitter(Sprite& parent, std::string_view particleFile, std::string_view texture) {

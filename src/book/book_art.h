@@ -12,7 +12,7 @@ class ParticleEmitter;
 namespace book_art {
 
 // A picture of the menu store with its top left corner, or its centre, at the point.
-Image* addPicture(DisplayObjectContainer& parent, std::string_view name, Point at = {});
+Image* addFromCorner(DisplayObjectContainer& parent, std::string_view name, Point at = {});
 Image* addCentered(DisplayObjectContainer& parent, std::string_view name, Point at = {});
 
 // An emitter of the common store, not yet started.

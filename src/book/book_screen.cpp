@@ -56,7 +56,7 @@ BookScreen::BookScreen(const ScreenArguments& arguments, Layout layout)
 
 void BookScreen::enter() {
     State::enter();
-    book_art::addPicture(*this, "library_in_background");
+    book_art::addFromCorner(*this, "library_in_background");
     m_container = add<Sprite>();
     m_topHudContainer = add<Sprite>();
     m_shelf = m_container->add<Shelf>();

@@ -35,7 +35,7 @@ constexpr double SLIDE_TIME = 1;
 } // namespace
 
 BookTopBar::BookTopBar(Callback onHome) {
-    Image* strip = book_art::addPicture(*this, "book_top_bar");
+    Image* strip = book_art::addFromCorner(*this, "book_top_bar");
     strip->touchable = false;
     slideIn(strip, {}, {0, -strip->height()});
 

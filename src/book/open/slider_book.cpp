@@ -45,7 +45,7 @@ void SliderBook::assemble(int startPage) {
     // Not FOCUS_CHANGED: a tap that stops the gliding pages moves the focus without it.
     addAppListener(events::Game::UPDATE, &SliderBook::followFocus);
 
-    m_backgroundButtons = book_art::addPicture(*m_bookmarkLayer, "chapter_select_bottom_background");
+    m_backgroundButtons = book_art::addFromCorner(*m_bookmarkLayer, "chapter_select_bottom_background");
     m_backgroundButtons->setPosition(Constants::CenterX() - m_backgroundButtons->width() / 2,
                                      Constants::GameHeight() - m_backgroundButtons->height());
 }

@@ -40,11 +40,11 @@ ChapterPage::ChapterPage(const ChapterItem& chapter, int pageNumber)
     : BaseChapterPage(chapter, pageNumber, ALPHA_BLOCKED), m_left(add<Sprite>()), m_right(add<Sprite>()) {
     // Only the nodes take touches. All others go through to the leaves beneath.
     m_left->touchable = false;
-    book_art::addPicture(*m_left, "page_0");
+    book_art::addFromCorner(*m_left, "page_0");
     fillLeftPage(chapter);
 
     m_right->x = PAGE_SIZE.x;
-    book_art::addPicture(*m_right, "page_1")->touchable = false;
+    book_art::addFromCorner(*m_right, "page_1")->touchable = false;
     m_right->addChild(&chapterPath())->setPosition(MAP_AT);
 
     dimWithMap(m_leftContent);
