@@ -3,8 +3,11 @@
 #include "engine/xml/xml_mapper.h"
 #include "events/game.h"
 #include "events/interface_events.h"
-#include "events/keyboard_manager.h"
 #include "models/chapter_path_element.h"
+#include "models/level/level_definitions.h"
+#include "playtest/bot/bot.h"
+#include "playtest/sight.h"
+#include "playtest/summaries.h"
 
 namespace {
 
@@ -54,7 +57,9 @@ TEST_P(ChapterMapTest, ThePortraitEndsOnTheLevelToPlayNextAndOnlyAWinOpensOne) {
     }
 }
 
-TEST_P(ChapterMapTest, ANodeLeadsIntoItsLevelAndTheWayBackToTheSamePage) {
+TEST_P(ChapterMapTest, FromTheShelfThroughAWonLevelAndBackTheNextOpensAndStaysOpen) {
+    Game::saveManager().saveProgress()->toggleStoryboard("ChapterWonderland1");
+    Game::saveManager().getLevelDefinitions("ChapterWonderland11")->chapterLevel.moves = 99;
     game->enterBook();
     game->wait(1);
     game->tap(Constants::center());
@@ -64,10 +69,33 @@ TEST_P(ChapterMapTest, ANodeLeadsIntoItsLevelAndTheWayBackToTheSamePage) {
     game->wait(1);
 
     game->tap(placeOf(1));
-    ASSERT_EQ(Game::shownScreen(), "ChapterWonderland1");
-    game->wait(3);
+    game->tapText("tap to continue");
+    playtest::Bot(*game).autoplay();
+    playtest::leaveSummary(*game);
+    waitForPages();
+    game->wait(5);
+    EXPECT_TRUE(node(1).finished());
+    EXPECT_EQ(portraitLevel(), 2);
 
-    Game::setState(Screens::LOADING_BACK, {.bookId = books::BOOK_WONDERLAND, .chapterId = "ChapterWonderland3"});
+    runtime().quit();
+    startOn(GetParam());
+    openAt("ChapterWonderland1");
+    EXPECT_EQ(node(2).state(), OPEN);
+}
+
+TEST_P(ChapterMapTest, ALevelStartedFromThePopupAndGivenUpLeadsBackToItsPage) {
+    Game::saveManager().saveProgress()->toggleStoryboard("ChapterWonderland3");
+    openAt("ChapterWonderland3");
+    game->tap(placeOf(1));
+    game->wait(2);
+    game->tapText("play");
+    game->tapText("tap to continue");
+    ASSERT_EQ(Game::shownScreen(), "ChapterWonderland3");
+    game->waitUntil("the board", playtest::boardIsWithinReach);
+    game->back();
+    game->tapText("quit round");
+    game->waitForText("lives remaining");
+    game->tapText("continue");
     waitForPages();
     EXPECT_EQ(shownPage(), 2);
 }
@@ -81,7 +109,7 @@ TEST_P(ChapterMapTest, TheFirstLevelNeedsALifeAndOnceWonGoesThroughThePopup) {
     EXPECT_EQ(refusals, 1);
     ASSERT_TRUE(screen());
 
-    appBroadcast(events::KeyboardManager::DESTROY_POPUPS_AND_WINDOWS);
+    game->back();
     game->wait(2);
     Game::saveManager().getSaveChapter("ChapterWonderland11")->bestScore = 100;
     game->tap(placeOf(1));
