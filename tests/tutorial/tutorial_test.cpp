@@ -202,6 +202,18 @@ TEST_F(TutorialTest, AStoryboardIgnoresEarlyTapsAndCountsAsViewedFromItsStart) {
     }
 }
 
+TEST_F(TutorialTest, ABooksEndIsToldBeforeTheShelfComesBack) {
+    startAsGuest();
+    const std::string chapter = "ChapterWonderland6";
+    game->enterLevel(chapter + std::to_string(Game::saveManager().getChapterItem(chapter)->levels));
+    appBroadcast(events::ChapterState::BOOK_COMPLETE);
+    pupil().waitForRequest();
+    EXPECT_TRUE(findShown<IStoryboard>());
+    EXPECT_TRUE(progress().storyboardViewed(chapter + "Final"));
+    pupil().followNext();
+    game->waitUntil("the shelf", [] { return Game::shownScreen() == Screens::book(); });
+}
+
 // The monkey meddles for a while, and then the level is left wherever it has come to.
 TEST_F(TutorialTest, LeavingAtAnyMomentLeavesNothingBehind) {
     struct Left {};
