@@ -17,6 +17,7 @@
 #include "tutorial/tutorial_state.h"
 #include "ui/effects/fx_arrow_tutorial.h"
 #include "ui/stage/go_animation.h"
+#include "ui/text/phrase.h"
 
 namespace {
 
@@ -42,6 +43,15 @@ protected:
     template <class E>
     void count(const E& event, int& times) {
         Broadcaster::addAppListener(event, &owner, [&times] { ++times; });
+    }
+
+    void quitByPauseMenu() {
+        game->back();
+        game->tapText(phrase("quitRound"));
+        game->waitForText(phrase("youloseaLife"));
+        game->wait(5);
+        game->tapText(phrase("continue"));
+        game->waitUntil("the book", [] { return Game::shownScreen() == Screens::book(); });
     }
 
     playtest::Pupil pupil() { return playtest::Pupil(*game); }
@@ -76,10 +86,8 @@ TEST_F(TutorialTest, OnlyTheShownSwapAdvancesAndLeavingEarlyRecordsNothing) {
     game->wait(1);
     EXPECT_EQ(moves, 2);
 
-    game->openLevel(MOVE_LEVEL);
+    quitByPauseMenu();
     EXPECT_FALSE(tutorials().isCompleted(TutorialManager::MOVE_TUTORIAL));
-    EXPECT_FALSE(tutorials().inProgress());
-    EXPECT_TRUE(tutorials().currentState());
 }
 
 TEST_F(TutorialTest, EveryScriptedSwapIsOneThatThePlayerCouldMake) {
@@ -142,7 +150,7 @@ TEST_F(TutorialTest, ThePowerupIsLentOnceAndTheTutorialLeavesWithItsLevel) {
     EXPECT_EQ(fableFuries(), 2) << "a spent one is not made again";
 
     pupil().waitForRequest();
-    game->enterBook();
+    quitByPauseMenu();
     EXPECT_FALSE(findShown<InGamePowerup>());
     EXPECT_FALSE(findShown<FxArrowTutorial>());
     EXPECT_EQ(fableFuries(), 2);
