@@ -1,0 +1,150 @@
+#include "services/content/content_updates.h"
+
+#include "engine/http_call.h"
+#include "engine/runtime.h"
+#include "engine/xml/xml_mapper.h"
+#include "events/game.h"
+#include "events/loading.h"
+#include "models/books.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "services/content/downloader.h"
+#include "services/external_xml.h"
+#include "services/game.h"
+#include "services/server_links.h"
+
+#include <algorithm>
+
+using platform::inStorage;
+
+namespace {
+
+const std::string XML_FOLDER = "package_external_xmls/";
+const std::string RECORD_FILE = "version.xml";
+
+std::optional<UpdateXML> readAnswer(const HttpResponse& response) {
+    try {
+        const XmlDocument document(response.body, "the update service's answer");
+        if (response.ok() && document.root().name() == UpdateXML::XML_NAME)
+            return readXml<UpdateXML>(document);
+    } catch (const XmlError&) {
+    }
+    return std::nullopt;
+}
+
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name.front() != '.' && name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+} // namespace
+
+void ContentUpdates::checkForUpdate(Callback onDone) {
+    m_record = readExternalXml<UpdateXML>("version").value_or(UpdateXML{});
+
+    // The request and its time-out: whichever ends first takes the other with it.
+    Object* check = make<Object>();
+    defaultJuggler().delayCall(check, CHECK_TIMEOUT, [check, onDone] {
+        check->destroy();
+        onDone();
+    });
+    const HttpRequest request =
+        HttpRequest::postForm(Constants::BASE_API_URL(), {{"version", std::to_string(m_record.version)}});
+    check->make<HttpCall>(request, [this, check, onDone](const HttpResponse& response) {
+        check->destroy();
+        const std::optional<UpdateXML> answer = readAnswer(response);
+        answer ? takeAnswer(*answer, onDone) : onDone();
+    });
+}
+
+void ContentUpdates::takeAnswer(const UpdateXML& answer, const Callback& onDone) {
+    m_forced = answer.forcedDownloads();
+    if (answer.version == m_record.version)
+        return onDone();
+
+    std::vector<Downloader::Item> items;
+    for (const UpdateFileDescriptor& file : answer.elements)
+        if (const std::string name = file.name.value_or(""); isPlainFileName(name) && name != RECORD_FILE)
+            items.push_back({Constants::NEAT_URL() + XML_FOLDER + platform::urlEncode(name), inStorage(XML_FOLDER + name)});
+    // After a failure the old record stays, so that the next start tries again.
+    make<Downloader>(std::move(items), [this, answer, onDone](bool complete) {
+        if (complete)
+            store(answer);
+        onDone();
+    });
+}
+
+void ContentUpdates::store(const UpdateXML& record) {
+    m_record = record;
+    if (m_record.elements.empty())
+        m_record.elements.emplace_back();
+    // A record that could not be written only means that the same is fetched again.
+    std::ignore = platform::current().files().write(inStorage(XML_FOLDER + RECORD_FILE), writeXml(m_record));
+}
+
+int ContentUpdates::forcedVersion(std::string_view packageId) const {
+    for (const ForceDownload& entry : m_forced)
+        if (entry.assetPackage == packageId && entry.device == Constants::device() &&
+            entry.versionPackage > m_record.getPackageVersion(packageId))
+            return entry.versionPackage;
+    return 0;
+}
+
+bool ContentUpdates::packageExists(std::string_view packageId) const {
+    const DownloadPackage* package = m_descriptor.getPackage(packageId);
+    if (!package) {
+        platform::logErrorOnce("there is no package \"" + std::string(packageId) + "\"");
+        return false;
+    }
+    const auto isStored = [](const AssetDescriptor& asset) {
+        return platform::current().files().exists(inStorage(asset.path()));
+    };
+    return !forcedVersion(packageId) && std::all_of(package->assets.begin(), package->assets.end(), isStored);
+}
+
+void ContentUpdates::downloadPackage(const std::string& packageId, const Object& owner, Callback onDone) {
+    m_download.destroy();
+    if (!Game::isOnline()) {
+        appBroadcast(events::Game::ERROR_POPUP, "Download unavailable.\nCheck your internet connection");
+        return;
+    }
+
+    // The book's files come first: a chapter counts as there as soon as its own are. The first book's ship with the game.
+    std::vector<std::string> packageIds;
+    const books::Chapter chapter = books::findChapter(packageId);
+    if (chapter && chapter.book != books::all().data() && !packageExists(chapter.book->package))
+        packageIds.emplace_back(chapter.book->package);
+    packageIds.push_back(packageId);
+
+    std::vector<Downloader::Item> items;
+    double totalBytes = 0;
+    for (const std::string& id : packageIds) {
+        if (const DownloadPackage* package = m_descriptor.getPackage(id)) {
+            totalBytes += package->totalBytes;
+            for (const AssetDescriptor& asset : package->assets)
+                items.push_back({Constants::BASE_URL() + asset.path(), inStorage(asset.path())});
+        }
+    }
+
+    auto* download = make<Downloader>(std::move(items), [this, packageIds, done = whileAlive(owner, onDone)](bool complete) {
+        if (!complete)
+            return;
+        recordForcedVersions(packageIds);
+        done();
+    });
+    download->progressed.connect(this, [totalBytes](double bytes) {
+        if (runtime().active())
+            appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, std::min(bytes / totalBytes, 1.0));
+    });
+    m_download = download;
+}
+
+void ContentUpdates::recordForcedVersions(const std::vector<std::string>& packageIds) {
+    for (const std::string& id : packageIds) {
+        while (const int version = forcedVersion(id)) {
+            UpdateXML record = m_record;
+            std::erase_if(record.forceList, [&](const ForceDownload& entry) { return entry.assetPackage == id; });
+            record.savePackage(id, version, Constants::device());
+            store(record);
+        }
+    }
+}

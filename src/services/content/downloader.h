@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/lifetime/signal.h"
+#include "platform/files.h"
+
+// Fetches files into the storage folder, one after another. A file is replaced whole or not at all; the first that
+// fails ends the lot. Destroying the downloader cancels what is left.
+class Downloader : public Object {
+public:
+    struct Item {
+        std::string url;
+        platform::Path file;
+    };
+
+    // `onEnd` is told, never within this call, whether all came. The downloader is then gone.
+    Downloader(std::vector<Item> items, std::function<void(bool complete)> onEnd);
+
+    // The bytes received so far, of all files.
+    Signal<double> progressed;
+
+private:
+    void fetchNext();
+    void end(bool complete);
+
+    std::vector<Item> m_items;
+    std::function<void(bool)> m_onEnd;
+    size_t m_next = 0;
+    double m_bytesLoaded = 0;
+};

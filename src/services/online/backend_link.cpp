@@ -1,0 +1,51 @@
+#include "services/online/backend_link.h"
+
+#include "core/events/broadcaster.h"
+#include "engine/animation/juggler.h"
+#include "engine/http_call.h"
+#include "events/connecting_facebook_popup.h"
+#include "events/game.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+
+void BackendLink::send(Object& owner, const Call& call, int tryCount) {
+    if (Game::internetStatus() == Constants::INTERNET_OFF)
+        return;
+    std::string body = call.body();
+    if (body.empty())
+        return;
+
+    const platform::Settings& settings = platform::current().settings();
+    const HttpRequest request{.url = settings.backendHost + "/1/functions/" + call.function,
+                              .method = "POST",
+                              .headers = {{"X-Parse-Application-Id", settings.backendApplicationId},
+                                          {"X-Parse-REST-API-Key", settings.backendRestKey},
+                                          {"Content-Type", "application/json"}},
+                              .body = std::move(body)};
+    owner.make<HttpCall>(request, [this, &owner, call, tryCount](const HttpResponse& response) {
+        if (!response.ok())
+            fail(owner, call, tryCount);
+        else if (call.onReply)
+            call.onReply(response.body);
+    });
+}
+
+void BackendLink::fail(Object& owner, const Call& call, int tryCount) {
+    if (call.onFailure)
+        call.onFailure();
+    if (tryCount > RETRY_MAX) {
+        // Only a player who is waiting to be signed in is told.
+        if (appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING))
+            appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("connection_error"),
+                         Game::gotoToLogin);
+        return;
+    }
+
+    Handle<Object>& waiting = m_retries[call.function];
+    waiting.destroy();
+    waiting = defaultJuggler().delayCall(&owner, RETRY_WAIT, [this, &owner, call, next = tryCount + 1] {
+        call.retry ? call.retry(next) : send(owner, call, next);
+    });
+}

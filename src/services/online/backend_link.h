@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/lifetime/object.h"
+
+#include <map>
+#include <string>
+
+// Calls the backend's functions, and tries a call that fails again: five attempts in all, a second apart.
+class BackendLink : public Object {
+public:
+    static constexpr int RETRY_MAX = 3;
+    static constexpr double RETRY_WAIT = 1;
+
+    struct Call {
+        std::string function;
+        // Asked before every attempt, so that a retry sends what is true by then. An empty text drops the call.
+        std::function<std::string()> body;
+        // Whatever came with a success status.
+        std::function<void(const std::string& reply)> onReply;
+        // After every attempt that failed.
+        Callback onFailure;
+        // If set, it is the retry, in place of sending this call again.
+        std::function<void(int tryCount)> retry;
+    };
+
+    // Nothing is sent while the internet is off. The call and its retries end with their owner, and a waiting retry
+    // also with the screen, or when a later call of the same function fails.
+    void send(Object& owner, const Call& call, int tryCount = 0);
+
+private:
+    void fail(Object& owner, const Call& call, int tryCount);
+
+    std::map<std::string, Handle<Object>> m_retries;
+};

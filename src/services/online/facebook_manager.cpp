@@ -1,0 +1,193 @@
+#include "services/online/facebook_manager.h"
+
+#include "engine/text/utf8.h"
+#include "events/chapter_state.h"
+#include "events/facebook_manager.h"
+#include "events/facebook_manager_event.h"
+#include "events/game.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+#include "services/online/gift_manager.h"
+#include "services/online/parse_manager.h"
+#include "services/online/social_network.h"
+#include "services/save/save_manager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double MILLISECONDS_A_DAY = 86'400'000;
+
+void failToLogin(const std::string& message) {
+    appBroadcast(events::Game::ERROR_POPUP, message, Game::gotoToLogin);
+}
+
+void sortByName(VuzuFacebookManager::Friends& friends) {
+    std::stable_sort(friends.begin(), friends.end(),
+                     [](const FriendInfo& a, const FriendInfo& b) { return utf8::lower(a.name) < utf8::lower(b.name); });
+}
+
+template <class Friends, class Value, class Wanted>
+auto* findFriend(Friends& friends, Value FriendInfo::*field, const Wanted& wanted) {
+    const auto found = std::find_if(friends.begin(), friends.end(), [&](auto& info) { return info.*field == wanted; });
+    return found == friends.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+VuzuFacebookManager::VuzuFacebookManager(SpriteContainer* container)
+    : Manager(container), m_network(make<SocialNetwork>()) {
+    addAppListener(events::FacebookManager::IS_CONNECTED, &VuzuFacebookManager::connected);
+    addAppListener(events::FacebookManager::MARK_NOT_CONNECTED, &VuzuFacebookManager::disconnect);
+}
+
+Object& VuzuFacebookManager::connection() {
+    if (!m_connection)
+        m_connection = make<Object>();
+    return *m_connection.get();
+}
+
+void VuzuFacebookManager::disconnect() {
+    m_connection.destroy();
+    m_connected = m_friendsLoaded = false;
+}
+
+bool VuzuFacebookManager::isSessionOpen() const {
+    return m_network->isSessionOpen();
+}
+
+void VuzuFacebookManager::closeSession() {
+    m_connection.destroy();
+    m_network->closeSession();
+}
+
+void VuzuFacebookManager::initFacebook() {
+    if (!Game::isOnline())
+        return failToLogin("Facebook connection unavailable.\nPlease check your internet connection");
+    if (!SocialNetwork::isSupported())
+        return failToLogin(utf8::upper(LanguageManager::instance().getPhrase("facebookConnectionNotSupported")));
+    if (m_connected && isSessionOpen() && Game::currentPlayer().type == SavePlayer::TYPE_FACEBOOK) {
+        appBroadcast(events::FacebookManagerEvent::FACEBOOK_CONNECTED);
+        return;
+    }
+
+    disconnect();
+    if (isSessionOpen())
+        return askWhoIsPlaying();
+    m_network->openSession(connection(), [this](SocialNetwork::SignIn outcome) {
+        appBroadcast(events::ChapterState::HANDLE_FACEBOOK_CONNECT);
+        if (outcome == SocialNetwork::SignIn::OPENED)
+            return askWhoIsPlaying();
+        appBroadcast(events::FacebookManager::SIGN_IN_ABANDONED);
+        if (outcome == SocialNetwork::SignIn::FAILED)
+            appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("facebookConnectionError"));
+    });
+}
+
+void VuzuFacebookManager::askWhoIsPlaying() {
+    appBroadcast(events::Game::FACEBOOK_LOADING);
+    m_network->graph(connection(), "GET", {"me"}, {{"fields", "id,name,email"}}, [this](const wire::Json& me) {
+        if (wire::text(me, "id").empty())
+            failToLogin("Facebook Connection Error!");
+        else
+            welcome(wire::text(me, "id"), wire::text(me, "name"), wire::text(me, "email"));
+    });
+}
+
+void VuzuFacebookManager::welcome(const std::string& id, const std::string& name, const std::string& email) {
+    if (std::exchange(m_id, id) != id) {
+        m_friendsPlayed.clear();
+        m_friendsNotPlayed.clear();
+        m_giftsAndRequests.reset();
+        m_leaderboardBuffer.clear();
+        Game::giftManager().forgetAccount();
+    }
+    m_name = name;
+    Game::parseManager().playerEmail = email;
+    Game::parseManager().getPlayerData(connection(), id, name,
+                                       [this] { requestUpdateFriends([this] { fetchGifts(); }); });
+}
+
+void VuzuFacebookManager::fetchGifts() {
+    Game::parseManager().getGiftsRequests(connection(), [this](std::vector<ReceivedEntry> received) {
+        setGiftsAndRequests(std::move(received));
+        Game::parseManager().getMyRequestsAndGifts(connection(), [this](const std::vector<SentEntry>& sent) {
+            Game::giftManager().setMyRequestsAndGiftsCache(sent);
+            m_connected = true;
+            appBroadcast(events::FacebookManagerEvent::FACEBOOK_CONNECTED);
+        });
+    });
+}
+
+void VuzuFacebookManager::requestUpdateFriends(Callback onDone) {
+    const Callback done = onDone ? std::move(onDone) : [] {};
+    if (m_friendsLoaded)
+        return done();
+    if (!isSessionOpen())
+        return;
+
+    const platform::HttpFields fields{{"fields", "installed,first_name,last_name,name,id"}};
+    m_network->graph(connection(), "GET", {"me", "friends"}, fields, [this, done](const wire::Json& reply) {
+        if (!wire::member(reply, "data").is_array())
+            return done();
+        m_friendsPlayed.clear();
+        m_friendsNotPlayed.clear();
+        for (const wire::Json& person : wire::member(reply, "data"))
+            (wire::flag(person, "installed") ? m_friendsPlayed : m_friendsNotPlayed)
+                .push_back({wire::text(person, "id"), wire::text(person, "name"), wire::text(person, "first_name"),
+                            wire::text(person, "last_name")});
+        sortByName(m_friendsPlayed);
+        sortByName(m_friendsNotPlayed);
+
+        SocialIds ids;
+        for (const FriendInfo& info : m_friendsPlayed)
+            ids.push_back(info.id);
+        Game::parseManager().getFriendsInfo(connection(), ids, [this, done](const std::vector<FriendProgress>& progress) {
+            takeFriendsProgress(progress);
+            m_friendsLoaded = true;
+            done();
+        });
+    });
+}
+
+void VuzuFacebookManager::takeFriendsProgress(const std::vector<FriendProgress>& progress) {
+    for (const FriendProgress& known : progress) {
+        FriendInfo* info = findFriend(m_friendsPlayed, &FriendInfo::id, known.id);
+        if (!info)
+            continue;
+        info->level = known.level;
+        info->openLevels = known.openLevels;
+        info->lastUpdate = static_cast<int>(std::clamp(known.lastUpdateMilliseconds / MILLISECONDS_A_DAY, 0.0, 1e6));
+        if (const LevelPlace* place = Game::saveManager().getChapterIdAndLevel(known.openLevels)) {
+            info->chapterId = place->chapterId;
+            info->chapterLevel = place->level;
+        }
+    }
+}
+
+const FriendInfo* VuzuFacebookManager::getFriendInfo(std::string_view id) const {
+    return findFriend(m_friendsPlayed, &FriendInfo::id, id);
+}
+
+const FriendInfo* VuzuFacebookManager::getFriendInfoAtOpenLevel(int openLevels) const {
+    return findFriend(m_friendsPlayed, &FriendInfo::openLevels, openLevels);
+}
+
+std::optional<std::vector<ReceivedEntry>> VuzuFacebookManager::giftsAndRequests() const {
+    return m_connected ? m_giftsAndRequests : std::vector<ReceivedEntry>{};
+}
+
+void VuzuFacebookManager::setGiftsAndRequests(std::optional<std::vector<ReceivedEntry>> entries) {
+    m_giftsAndRequests = std::move(entries);
+    if (!m_giftsAndRequests || !isSessionOpen())
+        return;
+
+    std::vector<std::string> notified;
+    for (const ReceivedEntry& entry : *m_giftsAndRequests) {
+        if (entry.requestId.empty())
+            continue;
+        notified.push_back(entry.objectId);
+        m_network->graph(connection(), "DELETE", {entry.requestId + "_" + m_id}, {});
+    }
+    Game::parseManager().clearNotifications(notified);
+}

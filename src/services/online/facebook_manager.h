@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/component.h"
+#include "services/online/social_records.h"
+
+#include <map>
+
+class Image;
+class SocialNetwork;
+
+// The game's one way to the social network: the sign-in, the friends, what they have sent, dialogs, pictures and
+// leaderboards. Whatever is asked with an owner ends with that owner, unanswered.
+class VuzuFacebookManager : public Manager {
+public:
+    using Friends = std::vector<FriendInfo>;
+    using OnRequest = std::function<void(const RequestReply&)>;
+
+    // The network takes no more in one dialog.
+    static constexpr size_t MOST_RECIPIENTS = 49;
+
+    explicit VuzuFacebookManager(SpriteContainer* container);
+
+    // Signs in, and ends in FACEBOOK_CONNECTED, in SIGN_IN_ABANDONED, or in an error popup that leads to the login.
+    void initFacebook();
+    bool isSessionOpen() const;
+    // Also gives up a sign-in that is under way.
+    void closeSession();
+    bool connected() const { return m_connected; }
+    const std::string& id() const { return m_id; }
+    const std::string& name() const { return m_name; }
+
+    // By name; empty while not connected.
+    Friends friendsWithGame() const { return m_connected ? m_friendsPlayed : Friends{}; }
+    Friends friendsWithoutGame() const { return m_connected ? m_friendsNotPlayed : Friends{}; }
+    // Among those who play; null if there is none. Good until the next sign-in.
+    const FriendInfo* getFriendInfo(std::string_view id) const;
+    const FriendInfo* getFriendInfoAtOpenLevel(int openLevels) const;
+    // Loads them, unless that has been done for this connection.
+    void requestUpdateFriends(Callback onDone = nullptr);
+
+    // Empty while not connected; none once it has been dropped, and is to be fetched again.
+    std::optional<std::vector<ReceivedEntry>> giftsAndRequests() const;
+    // Also clears the notifications that came with the entries.
+    void setGiftsAndRequests(std::optional<std::vector<ReceivedEntry>> entries);
+
+    // Without ids the player picks the friends there. The callback is not run if the dialog fails.
+    void openRequestsDialog(const std::string& message, const SocialIds& ids, OnRequest onReply = nullptr);
+    void sendInviteToFriends(const SocialIds& ids);
+
+    // Posts. The callback runs when the dialog has closed, however it did.
+    void openHighScoreFriendDialog(const std::string& friendName, const std::string& chapterId, int level,
+                                   Callback onClosed = nullptr);
+    void openFriendPassDialog(const std::string& friendName, const std::string& chapterId, int level,
+                              Callback onClosed = nullptr);
+    void openLevelUpDialog(int playerLevel, Callback onClosed = nullptr);
+    void openBeatLevel(const std::string& chapterId, int level, Callback onClosed = nullptr);
+
+    // Delivers a new image of the size asked for, which belongs to the owner. After a failure it is the default
+    // portrait; it is null if that is not loaded, or if there is no picture.
+    void loadProfileImage(Object& owner, const std::string& id, std::function<void(Image*)> onLoaded, int width = 50,
+                          int height = 50);
+
+    // At once from the cache, unless the player's best score has risen since.
+    void getLeaderboard(Object& owner, const std::string& levelId, std::function<void(const Leaderboard&)> onReply);
+    void refreshLeaderboard(const std::string& levelId) { fetchLeaderboard(levelId, nullptr); }
+    // Null if none has been fetched.
+    const Leaderboard* cachedLeaderboard(const std::string& levelId) const;
+    // Whether the last fetch found the player further up than the one before.
+    bool hasNewLeaderboardPosition(const std::string& levelId) const;
+
+private:
+    struct CachedBoard {
+        Leaderboard result;
+        int score = 0;
+        int position = Leaderboard::ABSENT;
+        bool hasNewPosition = false;
+    };
+
+    void askWhoIsPlaying();
+    void welcome(const std::string& id, const std::string& name, const std::string& email);
+    void fetchGifts();
+    void takeFriendsProgress(const std::vector<FriendProgress>& progress);
+    void disconnect();
+    void fetchLeaderboard(const std::string& levelId, std::function<void(const Leaderboard&)> onReply);
+    void openFeedDialog(const std::string& caption, const std::string& description, Callback onClosed,
+                        const std::string& picturePath = "products/images/orbelline_facebook_icon2.png");
+    // Owns all that is asked for in the account's name, so that no late reply reaches the next one.
+    Object& connection();
+
+    SocialNetwork* m_network;
+    Handle<Object> m_connection;
+    bool m_connected = false;
+    bool m_friendsLoaded = false;
+    std::string m_id;
+    std::string m_name;
+    Friends m_friendsPlayed;
+    Friends m_friendsNotPlayed;
+    std::optional<std::vector<ReceivedEntry>> m_giftsAndRequests;
+    std::map<std::string, CachedBoard> m_leaderboardBuffer;
+};

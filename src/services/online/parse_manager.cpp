@@ -1,0 +1,152 @@
+#include "services/online/parse_manager.h"
+
+#include "core/pellar_utils.h"
+#include "events/parse_manager.h"
+#include "services/game.h"
+#include "services/online/backend_link.h"
+#include "services/online/facebook_manager.h"
+#include "services/online/player_fetch.h"
+#include "services/online/player_sync.h"
+#include "services/save/save_manager.h"
+
+using wire::Json;
+
+namespace {
+
+// Empty for the guest, and while nobody is logged in.
+std::string socialPlayerId() {
+    const SavePlayer* player = Game::services().currentPlayer;
+    return player && player->id != SavePlayer::GUEST_ID ? player->id : "";
+}
+
+const SaveProgress* progressOf(const std::string& playerId) {
+    return !playerId.empty() && playerId == socialPlayerId() ? Game::saveManager().saveProgress() : nullptr;
+}
+
+// A call in the current player's name, which is dropped once somebody else is current.
+BackendLink::Call playersCall(std::string function, const Json& body) {
+    return {std::move(function), [id = socialPlayerId(), text = wire::encode(body)] {
+                return !id.empty() && id == socialPlayerId() ? text : "";
+            }};
+}
+
+template <class T>
+BackendLink::Call query(std::string function, const Json& body, std::optional<T> (*read)(std::string_view),
+                        ParseManager::Reply<T> onReply) {
+    BackendLink::Call call = playersCall(std::move(function), body);
+    call.onReply = [read, onReply = std::move(onReply)](const std::string& reply) {
+        if (std::optional<T> result = read(reply))
+            onReply(std::move(*result));
+    };
+    return call;
+}
+
+} // namespace
+
+ParseManager::ParseManager(SpriteContainer* container) : Manager(container), m_link(make<BackendLink>()) {
+    addAppListener(events::ParseManager::UPDATE_PLAYER_DATA, &ParseManager::updatePlayerData);
+    addAppListener(events::ParseManager::SUBMIT_SCORE,
+                   [this](const std::string& playerId, const std::string& levelId, int score,
+                          const std::string& objectives, int state,
+                          int tries) { submitScore(playerId, {levelId, score, state, tries, objectives}); });
+}
+
+void ParseManager::getPlayerData(Object& owner, const std::string& id, const std::string& name, Callback onDone) {
+    if (id != SavePlayer::GUEST_ID)
+        owner.make<PlayerFetch>(*this, id, name, std::move(onDone));
+}
+
+std::string ParseManager::playerObject(const std::string& playerId) const {
+    const SaveProgress* progress = progressOf(playerId);
+    if (!progress)
+        return {};
+    Game::saveManager().calculateLevel();
+    return wire::encode(player_sync::writePlayer(Game::currentPlayer(), *progress, Game::country(), playerEmail));
+}
+
+std::string ParseManager::scoreBlock(const std::string& playerId) {
+    const SaveProgress* progress = progressOf(playerId);
+    return progress ? wire::encode(player_sync::writeScoreBlock(playerId, *progress)) : "";
+}
+
+void ParseManager::sendScoreBlock(const std::string& function) {
+    m_link->send(*this, {function, [id = socialPlayerId()] { return scoreBlock(id); }});
+}
+
+void ParseManager::reconnectPlayer() {
+    sendScoreBlock("SincScoreBlock");
+    updatePlayerData();
+}
+
+void ParseManager::updatePlayerData() {
+    const auto changedData = [this, id = socialPlayerId()] {
+        const std::string body = playerObject(id);
+        const std::string digest = PellarUtils::generateHash(body);
+        return std::exchange(m_updatePlayerHash, digest) == digest ? "" : body;
+    };
+    m_link->send(*this, {"updatePlayerData", changedData, nullptr, [this] { m_updatePlayerHash.clear(); }});
+}
+
+void ParseManager::submitScore(const std::string& playerId, const ScoreRecord& record) {
+    if (playerId != socialPlayerId())
+        return;
+    BackendLink::Call call = playersCall("setScore", wire::writeScore(playerId, record));
+    call.onReply = [levelId = record.levelId](const std::string& reply) {
+        const Json answer = wire::parse(reply);
+        const Json& result = wire::member(answer, "result");
+        if (!result.is_null() && result != false && result != 0 && result != "")
+            Game::facebookManager().refreshLeaderboard(levelId);
+    };
+    m_link->send(*this, call);
+}
+
+void ParseManager::setFailTry(const std::string& levelId, int tries) {
+    m_link->send(*this,
+                 playersCall("setFailTry", {{"facebookId", socialPlayerId()}, {"chapterId", levelId}, {"tries", tries}}));
+}
+
+void ParseManager::getFriendsInfo(Object& owner, const SocialIds& ids, Reply<std::vector<FriendProgress>> onReply) {
+    m_link->send(owner, query("getFriendsInfo2", {{"facebookIds", ids}}, wire::readFriendsInfo, std::move(onReply)));
+}
+
+void ParseManager::getLeaderboard(Object& owner, const std::string& levelId, const SocialIds& ids,
+                                  Reply<Leaderboard> onReply) {
+    m_link->send(owner, query("getLeaderboard", {{"chapterId", levelId}, {"facebookIds", ids}}, wire::readLeaderboard,
+                              std::move(onReply)));
+}
+
+void ParseManager::getGiftsRequests(Object& owner, Reply<std::vector<ReceivedEntry>> onReply) {
+    m_link->send(owner,
+                 query("getGiftRequest", {{"facebookId", socialPlayerId()}}, wire::readReceived, std::move(onReply)));
+}
+
+void ParseManager::getMyRequestsAndGifts(Object& owner, Reply<std::vector<SentEntry>> onReply) {
+    m_link->send(owner,
+                 query("getMyRequestsAndGifts", {{"facebookId", socialPlayerId()}}, wire::readSent, std::move(onReply)));
+}
+
+void ParseManager::giftsUpdate(const std::vector<std::string>& objectIds, const std::string& requestId) {
+    m_link->send(*this, playersCall("giftUpdate", {{"objectIds", objectIds}, {"requestId", requestId}}));
+}
+
+void ParseManager::sendRequests(const SocialIds& ids, GiftType type, int amount, const std::string& requestId) {
+    if (!ids.empty())
+        m_link->send(*this, playersCall("sendRequests2", {{"facebookIds", ids},
+                                                          {"type", type},
+                                                          {"amount", amount},
+                                                          {"sender", socialPlayerId()},
+                                                          {"requestId", requestId}}));
+}
+
+void ParseManager::sendGifsBlock(const SocialIds& ids, const std::vector<GiftType>& types, const std::string& requestId) {
+    if (!ids.empty())
+        m_link->send(*this, playersCall("sendGifsBlock", {{"sender", socialPlayerId()},
+                                                          {"facebookIds", ids},
+                                                          {"giftsTypes", types},
+                                                          {"requestId", requestId}}));
+}
+
+void ParseManager::clearNotifications(const std::vector<std::string>& objectIds) {
+    if (!objectIds.empty())
+        m_link->send(*this, playersCall("clearNotifications2", {{"requestIds", objectIds}}));
+}

@@ -1,0 +1,147 @@
+#include "services/online/player_sync.h"
+
+#include "engine/strings.h"
+#include "engine/xml/xml_mapper.h"
+
+#include <algorithm>
+
+namespace player_sync {
+
+using namespace wire;
+
+namespace {
+
+std::vector<SaveObjective> objectivesOf(const ScoreRecord& record) {
+    std::vector<SaveObjective> objectives;
+    for (std::string& id : strings::splitUnlessEmpty(record.objectives))
+        objectives.push_back({std::move(id)});
+    return objectives;
+}
+
+void takeOutcome(SaveChapter& level, const ScoreRecord& record) {
+    level.saveObjectives = objectivesOf(record);
+    level.setStateNoSave(std::clamp(record.state, LevelRecordState::LOCKED, LevelRecordState::FINISHED_3));
+}
+
+bool isOpen(const SaveChapter& level) {
+    return level.state() != LevelRecordState::LOCKED;
+}
+
+} // namespace
+
+std::optional<RemotePlayer> readPlayer(std::string_view reply) {
+    const Json whole = parse(reply);
+    const Json& data = member(member(whole, "result"), "playerData");
+    const Json books = parse(text(data, "saveBooks"));
+    if (!books.is_object())
+        return std::nullopt;
+
+    RemotePlayer remote{std::clamp(number(data, "musicVolume"), 0.0, 1.0), std::clamp(number(data, "sfxVolume"), 0.0, 1.0),
+                        flag(data, "tutorialEnabled"), integer(data, "origin"), integer(data, "openLevels")};
+    SaveProgress& progress = remote.progress;
+    progress.coins = integer(data, "coins");
+    progress.currentBook = std::max(integer(data, "currentBook"), 0);
+    progress.wasPlaying = flag(data, "wasPlaying");
+    progress.setTutorials(text(data, "tutorials"));
+    progress.life = integer(data, "life");
+    progress.storyboards = text(data, "storyboards");
+    progress.sessionNumber = integer(data, "sessionNumber");
+    progress.lastTimeUpdate = number(data, "lastTimeUpdate");
+    for (const Json& book : books) {
+        const std::string locks = text(book, "chaptersLocked");
+        progress.saveBooks.push_back(
+            {text(book, "bookId"), flag(book, "unlocked"), locks.empty() ? std::nullopt : std::optional(locks)});
+    }
+    try {
+        progress.powerups = readXml<SavePowerups>(XmlDocument(text(data, "powerups"), "power-ups"));
+    } catch (const XmlError&) {
+        return std::nullopt;
+    }
+    return remote;
+}
+
+Json writePlayer(const SavePlayer& player, const SaveProgress& progress, const std::string& country,
+                 const std::string& email) {
+    return {{"playerName", player.name},
+            {"facebookId", player.id},
+            {"coins", progress.coins},
+            {"level", player.level},
+            {"musicVolume", player.musicVolume},
+            {"sfxVolume", player.sfxVolume},
+            {"tutorialEnabled", player.tutorialEnabled},
+            {"currentBook", progress.currentBook},
+            {"wasPlaying", progress.wasPlaying},
+            {"tutorials", progress.tutorials()},
+            {"life", progress.life},
+            {"storyboards", progress.storyboards},
+            {"saveBooks", progress.getSaveBooksString()},
+            {"sessionNumber", progress.sessionNumber},
+            {"lastTimeUpdate", progress.lastTimeUpdate},
+            {"openLevels", progress.openLevels()},
+            {"powerups", writeXml(progress.powerups)},
+            {"origin", player.origin},
+            {"country", country.empty() ? Json() : Json(country)},
+            {"email", email}};
+}
+
+Json writeScoreBlock(const std::string& playerId, const SaveProgress& progress) {
+    Json block = Json::object();
+    for (const SaveChapter& level : progress.saveChapters) {
+        if (!isOpen(level))
+            continue;
+        const std::string key = "index" + std::to_string(block.size());
+        block[key] =
+            writeScore(playerId, {level.id, level.bestScore, level.state(), level.tries, level.getObjectivesString()});
+    }
+    return {{"facebookId", playerId}, {"scoreBlock", block}};
+}
+
+bool deviceIsNewer(const SaveProgress& device, const RemotePlayer& remote) {
+    return device.sessionNumber > remote.progress.sessionNumber || device.openLevels() > remote.openLevels;
+}
+
+void takeRemote(const RemotePlayer& remote, SavePlayer& player, SaveProgress& progress) {
+    player.musicVolume = remote.musicVolume;
+    player.sfxVolume = remote.sfxVolume;
+    player.tutorialEnabled = remote.tutorialEnabled;
+    player.origin = remote.origin;
+
+    SaveProgress taken = remote.progress;
+    taken.playerName = std::move(progress.playerName);
+    taken.saveChapters = std::move(progress.saveChapters);
+    if (taken.life < 0 || taken.life > SaveProgress::MAX_LIFES)
+        taken.life = progress.life;
+    progress = std::move(taken);
+}
+
+void overwriteScores(SaveProgress& progress, const std::vector<ScoreRecord>& remote) {
+    for (const ScoreRecord& record : remote) {
+        if (SaveChapter* level = progress.getChapter(record.levelId)) {
+            level->bestScore = record.score;
+            level->tries = record.tries;
+            takeOutcome(*level, record);
+        }
+    }
+}
+
+bool mergeScores(SaveProgress& progress, const std::vector<ScoreRecord>& remote) {
+    bool resend = std::count_if(progress.saveChapters.begin(), progress.saveChapters.end(), isOpen) > std::ssize(remote);
+    const auto raise = [&resend](int& own, int other) {
+        resend = resend || other > own;
+        own = std::max(own, other);
+    };
+    for (const ScoreRecord& record : remote) {
+        SaveChapter* level = progress.getChapter(record.levelId);
+        if (!level)
+            continue;
+        raise(level->bestScore, record.score);
+        raise(level->tries, record.tries);
+        if (objectivesOf(record).size() > level->saveObjectives.size()) {
+            takeOutcome(*level, record);
+            resend = true;
+        }
+    }
+    return resend;
+}
+
+} // namespace player_sync

@@ -1,0 +1,133 @@
+#include "services/online/wire.h"
+
+#include "engine/strings.h"
+#include "platform/http.h"
+
+#include <algorithm>
+
+namespace wire {
+namespace {
+
+// Deeper than any message of ours. The parser has no limit, but copying and encoding are recursive.
+constexpr int DEEPEST = 16;
+
+const Json NOTHING;
+
+// Reads each item of a reply's `result`, which must be of the given type.
+template <class Item, class Read>
+std::optional<std::vector<Item>> readItems(std::string_view reply, Json::value_t type, Read read) {
+    std::vector<Item> items;
+    if (reply == EMPTY_REPLY)
+        return items;
+    const Json whole = parse(reply);
+    const Json& result = member(whole, "result");
+    if (result.type() != type)
+        return std::nullopt;
+    for (const auto& item : result.items())
+        items.push_back(read(item.key(), item.value()));
+    return items;
+}
+
+GiftType giftType(const Json& entry) {
+    return static_cast<GiftType>(integer(entry, "type"));
+}
+
+} // namespace
+
+Json parse(std::string_view text) {
+    const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= DEEPEST; };
+    Json value = Json::parse(text, shallow, false);
+    return value.is_discarded() ? Json() : value;
+}
+
+std::string encode(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json& member(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found == object.end() ? NOTHING : *found;
+}
+
+std::string text(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+double number(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    return value.is_number() ? value.get<double>() : 0;
+}
+
+int integer(const Json& object, const char* key) {
+    // Well inside an int, so that adding to what was read cannot overflow.
+    constexpr double LARGEST = 1e9;
+    return static_cast<int>(std::clamp(number(object, key), -LARGEST, LARGEST));
+}
+
+bool flag(const Json& object, const char* key) {
+    return member(object, key) == true;
+}
+
+std::optional<std::vector<ScoreRecord>> readScores(std::string_view reply) {
+    return readItems<ScoreRecord>(reply, Json::value_t::array, [](const std::string&, const Json& record) {
+        return ScoreRecord{text(record, "chapterId"), integer(record, "score"), integer(record, "state"),
+                           integer(record, "tries"), text(record, "objectives")};
+    });
+}
+
+std::optional<std::vector<FriendProgress>> readFriendsInfo(std::string_view reply) {
+    return readItems<FriendProgress>(reply, Json::value_t::object, [](const std::string& id, const Json& info) {
+        return FriendProgress{id, integer(info, "level"), integer(info, "openLevels"), number(info, "lastUpdate")};
+    });
+}
+
+std::optional<Leaderboard> readLeaderboard(std::string_view reply) {
+    const Json whole = parse(reply);
+    const Json& result = member(whole, "result");
+    if (reply != EMPTY_REPLY && !result.is_object())
+        return std::nullopt;
+    Leaderboard leaderboard;
+    for (const Json& entry : member(result, "board"))
+        leaderboard.board.push_back({text(entry, "id"), integer(entry, "score")});
+    return leaderboard;
+}
+
+std::optional<std::vector<ReceivedEntry>> readReceived(std::string_view reply) {
+    return readItems<ReceivedEntry>(reply, Json::value_t::array, [](const std::string&, const Json& entry) {
+        return ReceivedEntry{text(entry, "objectId"),  text(entry, "requestId"), text(entry, "sender"),
+                             giftType(entry),          integer(entry, "amount"), flag(entry, "isRequest"),
+                             flag(entry, "viewed"),    flag(entry, "pick")};
+    });
+}
+
+std::optional<std::vector<SentEntry>> readSent(std::string_view reply) {
+    if (!parse(reply).is_object())
+        return std::nullopt;
+    const auto read = [](const std::string&, const Json& entry) {
+        return SentEntry{text(entry, "receiver"), giftType(entry), flag(entry, "isRequest")};
+    };
+    return readItems<SentEntry>(reply, Json::value_t::array, read).value_or(std::vector<SentEntry>{});
+}
+
+RequestReply readRequestReply(std::string_view query) {
+    platform::HttpFields fields;
+    for (const std::string& pair : strings::splitUnlessEmpty(query, '&')) {
+        const size_t equals = std::min(pair.find('='), pair.size());
+        const std::string key = platform::urlDecode(pair.substr(0, equals));
+        std::erase_if(fields, [&](const auto& field) { return field.first == key; });
+        fields.emplace_back(key, platform::urlDecode(pair.substr(std::min(equals + 1, pair.size()))));
+    }
+
+    RequestReply reply;
+    for (const auto& [key, value] : fields)
+        (key == "request" ? reply.request : reply.to.emplace_back()) = value;
+    return reply.cancelled() ? RequestReply{} : reply;
+}
+
+Json writeScore(const std::string& playerId, const ScoreRecord& record) {
+    return {{"facebookId", playerId}, {"chapterId", record.levelId}, {"score", record.score},
+            {"state", record.state},  {"tries", record.tries},       {"objectives", record.objectives}};
+}
+
+} // namespace wire
