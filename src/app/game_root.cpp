@@ -17,6 +17,11 @@
 #include "services/game.h"
 #include "services/keyboard_manager.h"
 #include "services/language_manager.h"
+#include "services/online/chartboost_manager.h"
+#include "services/online/facebook_manager.h"
+#include "services/online/flurry_manager.h"
+#include "services/online/gift_manager.h"
+#include "services/online/parse_manager.h"
 #include "services/save/life_time_manager.h"
 #include "services/save/push_manager.h"
 #include "services/save/save_manager.h"
@@ -76,6 +81,7 @@ void GameRoot::start() {
 
     m_internet = make<InternetMonitor>();
     m_internet->firstAnswered.connect(this, [this] { startFirstLoading(); });
+    m_internet->cameBack.connect(this, [] { Game::parseManager().reconnectPlayer(); });
     if (Constants::debugMode())
         add<DebugContainer>();
 }
@@ -88,6 +94,11 @@ void GameRoot::createManagers() {
     services.xmlManager =
         Constants::isPhone() ? make<XmlManagerPhone>(m_mainContainer) : make<XmlManager>(m_mainContainer);
     services.loadingManager = make<LoadingManager>(m_mainContainer);
+    services.flurryManager = make<FlurryManager>(m_mainContainer);
+    services.chartboostManager = make<ChartboostManager>(m_mainContainer);
+    services.facebookManager = make<VuzuFacebookManager>(m_mainContainer);
+    services.parseManager = make<ParseManager>(m_mainContainer);
+    services.giftManager = make<GiftManager>(m_mainContainer);
     make<KeyboardManager>(m_mainContainer);
     make<PushManager>(m_mainContainer);
 }
@@ -109,6 +120,8 @@ void GameRoot::showLoadingProgress() {
 
 void GameRoot::startFirstLoading() {
     Game::loadingManager().firstLoading([this] { onFirstLoadingComplete(); });
+    Game::flurryManager().init();
+    Game::chartboostManager().init();
 }
 
 void GameRoot::onFirstLoadingComplete() {
@@ -119,6 +132,7 @@ void GameRoot::onFirstLoadingComplete() {
     Game::services().soundManager = make<QVRSoundManager>(Game::assets());
     Game::services().stateMachine = make<StateMachine>(m_mainContainer);
     delayCall(&GameRoot::delayedCreation, START_UP_PAUSE);
+    Game::chartboostManager().showInterstitial(ChartboostManager::LOCATION_ENTER);
 }
 
 void GameRoot::readConfiguration() {

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <map>
 #include <optional>
@@ -53,6 +54,14 @@ std::string urlEncode(std::string_view text) {
     const std::unique_ptr<char, decltype(&curl_free)> escaped(
         curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
     return escaped.get();
+}
+
+std::string urlDecode(std::string text) {
+    std::replace(text.begin(), text.end(), '+', ' ');
+    int length = 0;
+    const std::unique_ptr<char, decltype(&curl_free)> plain(
+        curl_easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &length), curl_free);
+    return plain ? std::string(plain.get(), length) : "";
 }
 
 std::string urlEncode(const HttpFields& fields) {

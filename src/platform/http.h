@@ -36,6 +36,8 @@ struct HttpResponse {
 };
 
 std::string urlEncode(std::string_view text);
+// "+" is a blank.
+std::string urlDecode(std::string text);
 // "a=1&b=2", for a form or a query.
 std::string urlEncode(const HttpFields& fields);
 

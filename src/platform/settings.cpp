@@ -27,6 +27,14 @@ constexpr Field OTHERS[] = {
     {"socialKeyDevelopment", &Settings::socialKeyDevelopment},
     {"backendApplicationId", &Settings::backendApplicationId},
     {"backendRestKey", &Settings::backendRestKey},
+    {"socialAccount", &Settings::socialAccount},
+    {"socialPage", &Settings::socialPage},
+    {"analyticsKeyIOS", &Settings::analyticsKeyIOS},
+    {"analyticsKeyAndroid", &Settings::analyticsKeyAndroid},
+    {"advertsIdIOS", &Settings::advertsIdIOS},
+    {"advertsIdAndroid", &Settings::advertsIdAndroid},
+    {"advertsSignatureIOS", &Settings::advertsSignatureIOS},
+    {"advertsSignatureAndroid", &Settings::advertsSignatureAndroid},
 };
 
 std::string withoutClosingSlash(std::string_view host) {

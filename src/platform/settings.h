@@ -28,6 +28,15 @@ struct Settings {
     std::string socialKeyDevelopment = "648207391552806";
     std::string backendApplicationId;
     std::string backendRestKey;
+    // Whom the social network is asked to sign in, and the game's page there, which posts link to.
+    std::string socialAccount;
+    std::string socialPage;
+    std::string analyticsKeyIOS;
+    std::string analyticsKeyAndroid;
+    std::string advertsIdIOS;
+    std::string advertsIdAndroid;
+    std::string advertsSignatureIOS;
+    std::string advertsSignatureAndroid;
 
     // Takes the values that the document names. False if it is no XML.
     bool read(std::string_view xml);

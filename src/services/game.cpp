@@ -5,6 +5,7 @@
 #include "events/connecting_facebook_popup.h"
 #include "events/game.h"
 #include "platform/log.h"
+#include "services/online/facebook_manager.h"
 #include "services/save/save_manager.h"
 
 namespace {
@@ -55,7 +56,8 @@ void Game::showScreen(std::string_view screen, const ScreenArguments& arguments)
 }
 
 void Game::gotoToLogin() {
-    saveManager().logout();
+    saveManager().switchToGuest();
+    facebookManager().closeSession();
     appBroadcast(events::ConnectingFacebookPopup::CLOSE);
     setState(Screens::MAIN_MENU);
 }

@@ -7,7 +7,6 @@ class AssetManager;
 class ChartboostManager;
 class FlurryManager;
 class GiftManager;
-class IFacebookManager;
 class IXmlManager;
 class LifeTimeManager;
 class LoadingManager;
@@ -15,6 +14,7 @@ class ParseManager;
 class QVRSoundManager;
 class SaveManager;
 class StateMachine;
+class VuzuFacebookManager;
 struct PublicConfig;
 struct QVRConfig;
 struct SavePlayer;
@@ -33,7 +33,7 @@ public:
         LoadingManager* loadingManager = nullptr;
         FlurryManager* flurryManager = nullptr;
         ChartboostManager* chartboostManager = nullptr;
-        IFacebookManager* facebookManager = nullptr;
+        VuzuFacebookManager* facebookManager = nullptr;
         ParseManager* parseManager = nullptr;
         GiftManager* giftManager = nullptr;
         VidirovavoCloseSession* analyticCloseSession = nullptr;
@@ -68,7 +68,7 @@ public:
     static LoadingManager& loadingManager() { return *services().loadingManager; }
     static FlurryManager& flurryManager() { return *services().flurryManager; }
     static ChartboostManager& chartboostManager() { return *services().chartboostManager; }
-    static IFacebookManager& facebookManager() { return *services().facebookManager; }
+    static VuzuFacebookManager& facebookManager() { return *services().facebookManager; }
     static ParseManager& parseManager() { return *services().parseManager; }
     static GiftManager& giftManager() { return *services().giftManager; }
     static VidirovavoCloseSession& analyticCloseSession() { return *services().analyticCloseSession; }
@@ -94,6 +94,6 @@ public:
     static void setState(std::string_view screen, const ScreenArguments& arguments = {});
     // Only the last step of that: the old screen goes and the new one is entered.
     static void showScreen(std::string_view screen, const ScreenArguments& arguments = {});
-    // Logs out and returns to the main menu.
+    // Gives up the social login, without forgetting the player, and returns to the main menu.
     static void gotoToLogin();
 };

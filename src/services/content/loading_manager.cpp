@@ -3,9 +3,9 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/xml/xml_mapper.h"
 #include "events/loading.h"
-#include "platform/log.h"
 #include "platform/platform.h"
 #include "services/content/asset_folders.h"
+#include "services/content/content_updates.h"
 #include "services/game.h"
 #include "services/xml_manager.h"
 
@@ -48,12 +48,15 @@ void installShippedXmls() {
 } // namespace
 
 LoadingManager::LoadingManager(SpriteContainer* container)
-    : Manager(container), m_descriptor(readXml<DownloadDescriptor>(Game::xmlManager().getXml("download_descriptor"))) {}
+    : Manager(container), m_updates(make<ContentUpdates>(readXml<DownloadDescriptor>(Game::xmlManager().getXml("download_descriptor")))) {}
 
 void LoadingManager::firstLoading(Callback onComplete) {
     m_onComplete = std::move(onComplete);
     installShippedXmls();
-    loadCommonAndMenu();
+    if (Game::isOnline())
+        m_updates->checkForUpdate([this] { loadCommonAndMenu(); });
+    else
+        loadCommonAndMenu();
 }
 
 void LoadingManager::loadCommonAndMenu() {
@@ -111,12 +114,9 @@ void LoadingManager::setuploadChapterStateAssets(std::string_view bookId, std::s
 }
 
 bool LoadingManager::packageExists(std::string_view packageId) const {
-    const DownloadPackage* package = m_descriptor.getPackage(packageId);
-    if (!package) {
-        platform::logErrorOnce("there is no package \"" + std::string(packageId) + "\"");
-        return false;
-    }
-    return std::ranges::all_of(package->assets, [](const AssetDescriptor& asset) {
-        return platform::current().files().exists(inStorage(asset.path()));
-    });
+    return m_updates->packageExists(packageId);
+}
+
+void LoadingManager::downloadPackage(const std::string& packageId, const Object& owner, Callback onDone) {
+    m_updates->downloadPackage(packageId, owner, std::move(onDone));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/component.h"
-#include "models/download_descriptor.h"
 
 class AssetManager;
+class ContentUpdates;
 
 // Decides what is loaded into which asset store, and when. Needs Game's stores and embedded documents.
 class LoadingManager : public Manager {
@@ -16,7 +16,7 @@ public:
     Signal<double> progressed;
     Signal<> loadingEnded;
 
-    // Installs the level files, then loads the common and the menu store.
+    // Installs the level files and, when online, their updates, then loads the common and the menu store.
     void firstLoading(Callback onComplete);
     // Empties the menu store and loads it again; events::LoadingBackState::COMPLETE follows.
     void reloadAssetsMenu();
@@ -29,6 +29,8 @@ public:
 
     // Whether every file of a chapter's or a book's package is in the storage folder.
     bool packageExists(std::string_view packageId) const;
+    // See ContentUpdates.
+    void downloadPackage(const std::string& packageId, const Object& owner, Callback onDone);
 
 private:
     void loadCommonAndMenu();
@@ -37,7 +39,7 @@ private:
     void loadMenu();
     void completeMenuReload();
 
-    DownloadDescriptor m_descriptor;
+    ContentUpdates* m_updates;
     Callback m_onComplete;
     double m_commonRatio = 0;
     double m_menuRatio = 0;

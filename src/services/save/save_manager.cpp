@@ -73,6 +73,15 @@ void SaveManager::addPlayer(const std::string& id, const std::string& name, cons
 }
 
 void SaveManager::logout() {
+    const std::string leaving = currentPlayer() ? currentPlayer()->id : "";
+    switchToGuest();
+    if (leaving == SavePlayer::GUEST_ID)
+        return;
+    m_savePlayers.removePlayer(leaving);
+    saveFilePlayers();
+}
+
+void SaveManager::switchToGuest() {
     if (!currentPlayer())
         return;
     // The progress in memory is about to be replaced, perhaps by its own older copy.
@@ -92,8 +101,6 @@ void SaveManager::logout() {
     }
 
     appBroadcast(events::FacebookManager::MARK_NOT_CONNECTED);
-    m_savePlayers.playersList.players.remove_if(
-        [](const SavePlayer& player) { return player.type != SavePlayer::TYPE_GUEST; });
     m_savePlayers.currentPlayer.clear();
     saveFilePlayers();
 }
@@ -205,6 +212,11 @@ bool SaveManager::storeProgress() {
     currentPlayer()->data = saveProgressString();
     m_savePlayers.currentPlayer = currentPlayer()->id;
     return true;
+}
+
+void SaveManager::announceProgress() const {
+    appBroadcast(events::DisplayCoins::UPDATE_COINS);
+    appBroadcast(events::DisplayLife::UPDATE_LIFE, std::to_string(life()));
 }
 
 bool SaveManager::savedRecently() const {

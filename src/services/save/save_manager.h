@@ -33,7 +33,9 @@ public:
     int numOfPlayers() const { return static_cast<int>(m_savePlayers.playersList.players.size()); }
     // Makes the player of that id the current one, adding a record if there is none.
     void addPlayer(const std::string& id, const std::string& name, const std::string& type, const std::string& data);
-    // Goes back to the guest and forgets everybody else.
+    // After a failed sign-in: the social player's record stays, with whatever the backend has not been sent yet.
+    void switchToGuest();
+    // The player's own log-out, which also deletes that record.
     void logout();
     void resetGuest();
     void generateNewSavePlayers();
@@ -46,6 +48,10 @@ public:
     void setSaveProgress(const std::string& text);
     void generateNewSaveProgress(const std::string& name = NO_NAME, int coins = 0);
 
+    // Writes it into the current player's record, in memory only. False if there is no player or no progress.
+    bool storeProgress();
+    // Tells the displays, after coins and lives were replaced from outside.
+    void announceProgress() const;
     // Saves, at once or within DELAY_PUSH_DATA.
     void pushData();
     // Saves at once: for going to the background and for quitting.
@@ -80,7 +86,6 @@ private:
     std::optional<SaveProgress> readProgress(const std::string& text);
     void addMissingLevelRecords();
     void submitScore(const SaveChapter& record, int state);
-    bool storeProgress();
     void pushDeferred(const std::string& playerId);
     bool savedRecently() const;
 

@@ -1,0 +1,246 @@
+#include "devserver/server.h"
+
+#include "devserver/backend.h"
+#include "devserver/social.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <fstream>
+
+namespace devserver {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+constexpr const char* HOST = "127.0.0.1";
+constexpr const char* JSON_TYPE = "application/json";
+constexpr const char* BYTES_TYPE = "application/octet-stream";
+constexpr int THREADS = 32;
+constexpr int LARGEST_PORTRAIT = 512;
+
+// What follows a prefix of the path; none if the path does not begin so.
+std::optional<std::string> below(const Request& request, std::string_view prefix) {
+    return request.path.starts_with(prefix) ? std::optional(request.path.substr(prefix.size())) : std::nullopt;
+}
+
+void serveFile(const std::string& folder, const std::string& name, Response& response) {
+    std::ifstream file(folder + "/" + name, std::ios::binary);
+    if (name.find("..") != std::string::npos || !file)
+        response.status = 404;
+    else
+        response.set_content(std::string(std::istreambuf_iterator<char>(file), {}), BYTES_TYPE);
+}
+
+// Promises the whole body, sends half of it and hangs up.
+void cutShort(Response& response) {
+    const std::string body = std::exchange(response.body, {});
+    response.set_content_provider(body.size(), BYTES_TYPE, [body](size_t, size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size() / 2);
+        return false;
+    });
+}
+
+} // namespace
+
+struct Server::State {
+    struct ScriptedFault {
+        Fault fault;
+        int count;
+    };
+
+    explicit State(const Options& given) : options(given), database(given.database) {}
+
+    void handle(const Request& request, Response& response);
+    Fault takeFault(const std::string& path);
+    void route(const Request& request, Response& response);
+    void serveBackend(const std::string& function, const Request& request, Response& response);
+    void serveSocial(const Request& request, Response& response);
+
+    const Options options;
+    const std::string applicationId = randomKey(40);
+    const std::string restKey = randomKey(40);
+    httplib::Server http;
+    std::thread listener;
+    int port = 0;
+
+    // Guards all that follows: requests are handled one at a time.
+    std::mutex mutex;
+    std::condition_variable released;
+    bool stopping = false;
+    Database database;
+    Social social{database};
+    std::map<std::string, ScriptedFault> faults;
+    std::vector<LoggedRequest> log;
+    std::string updateRecord;
+    std::map<std::string, std::string> updateFiles;
+    int clockOffset = 0;
+};
+
+void Server::State::handle(const Request& request, Response& response) {
+    std::unique_lock lock(mutex);
+    log.push_back({request.method, request.target, request.body});
+    switch (const Fault fault = takeFault(request.path)) {
+    case Fault::HANG:
+        released.wait(lock, [this] { return stopping; });
+        [[fallthrough]];
+    case Fault::FAIL:
+        response.status = 500;
+        return;
+    case Fault::EMPTY:
+        return response.set_content("{}", JSON_TYPE);
+    case Fault::GARBAGE:
+        return response.set_content("\xFF\xFE[{\"result\": oops", JSON_TYPE);
+    case Fault::CANCEL:
+        return response.set_content(R"({"cancelled": true})", JSON_TYPE);
+    default:
+        try {
+            route(request, response);
+        } catch (const std::exception& error) {
+            response.status = 400;
+            response.set_content(error.what(), "text/plain");
+        }
+        if (fault == Fault::CUT)
+            cutShort(response);
+        else if (fault == Fault::LOSE_REPLY)
+            response.status = 502;
+    }
+}
+
+Fault Server::State::takeFault(const std::string& path) {
+    for (auto& [part, scripted] : faults) {
+        if (scripted.count != 0 && scripted.fault != Fault::NONE && path.find(part) != std::string::npos) {
+            scripted.count -= scripted.count > 0;
+            return scripted.fault;
+        }
+    }
+    return Fault::NONE;
+}
+
+void Server::State::route(const Request& request, Response& response) {
+    if (const auto function = below(request, "/1/functions/"))
+        return serveBackend(*function, request, response);
+    if (const auto file = below(request, "/ios11/"))
+        return serveFile(options.contentFolder + "/packages", *file, response);
+    if (const auto file = below(request, "/tutorial_images/"))
+        return serveFile(options.contentFolder + "/server/tutorial_images", *file, response);
+    if (const auto file = below(request, "/package_external_xmls/")) {
+        if (updateFiles.contains(*file))
+            return response.set_content(updateFiles[*file], BYTES_TYPE);
+        return serveFile(options.contentFolder + "/app/package_external_xmls", *file, response);
+    }
+    if (request.path == "/index.php") {
+        const std::string nothingNew = fmt::format(R"(<upx v="{}"/>)", std::stoi(request.get_param_value("version")));
+        return response.set_content(updateRecord.empty() ? nothingNew : updateRecord, "text/xml");
+    }
+    if (request.path == "/json/")
+        return response.set_content(R"({"country": "Wonderland"})", JSON_TYPE);
+    // These only need to be in the log.
+    if (request.path == "/" || below(request, "/analytics/") || below(request, "/adverts/"))
+        return response.set_content("{}", JSON_TYPE);
+    serveSocial(request, response);
+}
+
+void Server::State::serveBackend(const std::string& function, const Request& request, Response& response) {
+    if (request.get_header_value("X-Parse-Application-Id") != applicationId ||
+        request.get_header_value("X-Parse-REST-API-Key") != restKey) {
+        response.status = 401;
+    } else if (const auto reply =
+                   callBackend(database, function, Json::parse(request.body), std::time(nullptr) + clockOffset)) {
+        response.set_content(reply->dump(), JSON_TYPE);
+    } else {
+        response.status = 404;
+    }
+}
+
+void Server::State::serveSocial(const Request& request, Response& response) {
+    if (request.path.ends_with("/picture")) {
+        const auto side = [&](const char* name) {
+            return request.has_param(name) ? std::clamp(std::stoi(request.get_param_value(name)), 1, LARGEST_PORTRAIT) : 50;
+        };
+        return response.set_content(drawPortrait(request.path, side("width"), side("height")), "image/png");
+    }
+    const std::string credentials = request.get_header_value("Authorization");
+    const Social::Reply reply =
+        social.handle(request.method, request.path, request.params, credentials.substr(credentials.find(' ') + 1));
+    response.status = reply.status;
+    response.set_content(reply.body.dump(), JSON_TYPE);
+}
+
+Server::Server(const Options& options) : m_state(std::make_unique<State>(options)) {
+    State& state = *m_state;
+    if (options.madeUpFriends)
+        state.social.addMadeUpFriends();
+
+    const auto handler = [&state](const Request& request, Response& response) { state.handle(request, response); };
+    state.http.Get(".*", handler).Post(".*", handler).Delete(".*", handler);
+    state.http.new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    // A connection left open would keep a thread, and keep the server from stopping.
+    state.http.set_keep_alive_max_count(1);
+    state.http.set_tcp_nodelay(true);
+    state.port = options.port == 0                            ? state.http.bind_to_any_port(HOST)
+                 : state.http.bind_to_port(HOST, options.port) ? options.port
+                                                              : -1;
+    if (state.port < 0)
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", HOST, options.port));
+    state.listener = std::thread([&state] { state.http.listen_after_bind(); });
+    // Stopping a server that has not begun to listen would be lost.
+    while (!state.http.is_running())
+        std::this_thread::yield();
+}
+
+Server::~Server() {
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->stopping = true;
+    }
+    m_state->released.notify_all();
+    m_state->http.stop();
+    m_state->listener.join();
+}
+
+std::string Server::url() const {
+    return fmt::format("http://{}:{}", HOST, m_state->port);
+}
+
+std::string Server::settings() const {
+    std::string xml = "<Settings>\n";
+    const auto add = [&xml](std::string_view name, const std::string& value) {
+        xml += fmt::format("  <{0}>{1}</{0}>\n", name, value);
+    };
+    for (const char* host : {"contentHost", "makerHost", "updateHost", "productsHost", "geolocationHost", "backendHost",
+                             "socialHost", "analyticsHost", "advertsHost"})
+        add(host, url());
+    add("backendApplicationId", m_state->applicationId);
+    add("backendRestKey", m_state->restKey);
+    return xml + "</Settings>\n";
+}
+
+void Server::publishUpdate(std::string record, std::map<std::string, std::string> files) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->updateRecord = std::move(record);
+    m_state->updateFiles = std::move(files);
+}
+
+void Server::setFault(const std::string& pathPart, Fault fault, int count) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->faults[pathPart] = {fault, count};
+}
+
+void Server::advanceClock(int seconds) {
+    const std::lock_guard lock(m_state->mutex);
+    m_state->clockOffset += seconds;
+}
+
+std::vector<LoggedRequest> Server::requests(const std::string& targetPart) const {
+    const std::lock_guard lock(m_state->mutex);
+    std::vector<LoggedRequest> matching;
+    for (const LoggedRequest& request : m_state->log)
+        if (request.target.find(targetPart) != std::string::npos)
+            matching.push_back(request);
+    return matching;
+}
+
+} // namespace devserver

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// What a request is answered with in place of the truth. With CUT and LOSE_REPLY it takes effect all the same.
+enum class Fault { NONE, FAIL, HANG, EMPTY, GARBAGE, CUT, CANCEL, LOSE_REPLY };
+
+struct LoggedRequest {
+    std::string method;
+    // As it came, with its query and its escapes.
+    std::string target;
+    std::string body;
+};
+
+// Stands in, on the loopback address alone, for everything outside the game: backend, social network, analytics,
+// adverts, update service and content server. It serves from other threads while it exists.
+class Server {
+public:
+    struct Options {
+        // The bake's output, whose packages are served.
+        std::string contentFolder;
+        std::string database = ":memory:";
+        // 0 for any that is free.
+        int port = 0;
+        bool madeUpFriends = false;
+    };
+
+    // Throws std::runtime_error if it cannot listen.
+    explicit Server(const Options& options);
+    ~Server();
+
+    std::string url() const;
+    // A settings file that points the game here, with keys that are good for this run.
+    std::string settings() const;
+
+    // The update service's answer, and the files that it names. At first it says that there is nothing new.
+    void publishUpdate(std::string record, std::map<std::string, std::string> files = {});
+    // For the next requests whose path contains the text; a negative count is for all. NONE lifts the fault.
+    void setFault(const std::string& pathPart, Fault fault, int count = -1);
+    void advanceClock(int seconds);
+
+    // Those whose target contains the text, oldest first.
+    std::vector<LoggedRequest> requests(const std::string& targetPart = "") const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace devserver
