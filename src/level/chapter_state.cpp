@@ -36,6 +36,8 @@
 #include "summary/lose/summary_lose.h"
 #include "summary/win/summary.h"
 #include "tutorial/tutorial_manager.h"
+#include "services/online/chartboost_manager.h"
+#include "services/online/flurry_manager.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArgumen
       m_levelDefinitions(*findLevel(chapter.id, arguments.level)), m_levelMusic(chapter.music),
       m_selectedPowerupsIds(arguments.powerups),
       m_isLastLevelFromChapter(m_level >= Game::saveManager().getChapterItem(chapter.id)->levels) {
+    ++Game::analyticCloseSession().levelsPlayed;
     *Gem::ROCK_REPLACEMENT = -1;
     if (Constants::isPhone())
         m_levelDefinitions.spacePoints.usePhonePositions();
@@ -141,6 +144,7 @@ void ChapterState::init() {
     playLevelMusic();
 
     m_ledger = make<LevelLedger>(m_chapterId, m_level, m_isLastLevelFromChapter);
+    m_ledger->reportStart(m_selectedPowerupsIds);
     m_masks = make<LevelMasks>(*m_overContainer);
     m_effects = make<ScreenEffects>(*this);
     m_hud = make<Hud>(level.time, level.moves);
@@ -277,7 +281,10 @@ void ChapterState::showLoss() {
 }
 
 void ChapterState::onBookComplete() {
-    playStoryboard(m_chapterId + "Final", [] { Game::setState(Screens::LOADING_BACK); });
+    playStoryboard(m_chapterId + "Final", [] {
+        Game::chartboostManager().showInterstitial(ChartboostManager::LOCATION_END_BOOK);
+        Game::setState(Screens::LOADING_BACK);
+    });
 }
 
 void ChapterState::onDestroy() {

@@ -8,12 +8,13 @@
 #include "menu/main/login.h"
 #include "menu/main/main_menu.h"
 #include "menu/main/menu_scenery.h"
-#include "menu/main/social_link.h"
 #include "models/books.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "ui/popups/backdrop.h"
+#include "services/online/facebook_manager.h"
+#include "services/online/flurry_manager.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void MainMenuState::gameIntroComplete() {
     }
 
     const bool social = onWeb || player->type == SavePlayer::TYPE_FACEBOOK;
-    if (social && !social_link::isConnected() && (onWeb || Game::isOnline())) {
+    if (social && !Game::facebookManager().connected() && (onWeb || Game::isOnline())) {
         awaitSignIn();
         return;
     }
@@ -106,7 +107,7 @@ void MainMenuState::gameIntroComplete() {
 void MainMenuState::awaitSignIn() {
     addAppListener(events::MainMenu::SIGN_IN_ABANDONED, &MainMenuState::showLoginScreen);
     addAppListener(events::MainMenu::LOGOUT, &MainMenuState::showLoginScreen);
-    social_link::signIn();
+    Game::facebookManager().initFacebook();
 }
 
 // Only once a run: on the way back from the shelf the progress is loaded already.
@@ -195,6 +196,7 @@ void MainMenuState::showMainMenu() {
     Game::soundManager().setMusicVolume(Game::currentPlayer().musicVolume);
     Game::soundManager().setSfxVolume(Game::currentPlayer().sfxVolume);
     Game::saveManager().calculateLevel();
+    Game::flurryManager().setUserId();
 
     m_mainMenu = add<MainMenu>();
     m_mainMenu->alpha = 0;
@@ -236,7 +238,7 @@ void MainMenuState::enterFirstLevel() {
 }
 
 void MainMenuState::transitionToGame(Callback onInside) {
-    social_link::refreshFriends();
+    Game::facebookManager().requestUpdateFriends();
     hideMainMenu();
     touchable = false;
     m_scene->walkIn(*this, std::move(onInside));

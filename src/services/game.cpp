@@ -57,7 +57,7 @@ void Game::showScreen(std::string_view screen, const ScreenArguments& arguments)
 
 void Game::gotoToLogin() {
     saveManager().switchToGuest();
-    facebookManager().closeSession();
+    facebookManager().signOut();
     appBroadcast(events::ConnectingFacebookPopup::CLOSE);
     setState(Screens::MAIN_MENU);
 }

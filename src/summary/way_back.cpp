@@ -4,10 +4,12 @@
 #include "events/chapter_state.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "services/online/chartboost_manager.h"
 
 namespace {
 
-void openBookAt(books::Chapter chapter) {
+void openBookAt(books::Chapter chapter, ChartboostManager::Location advert) {
+    Game::chartboostManager().showInterstitial(advert);
     Game::setState(Screens::LOADING_BACK, {.bookId = chapter.book->id, .chapterId = chapter.id()});
 }
 
@@ -23,9 +25,9 @@ bool RunningLevel::endsChapter() const {
 }
 
 void returnToChapter(books::Chapter chapter) {
-    openBookAt(chapter);
+    openBookAt(chapter, ChartboostManager::LOCATION_LOADING);
 }
 
 void goOnToChapter(books::Chapter chapter) {
-    openBookAt(chapter);
+    openBookAt(chapter, ChartboostManager::LOCATION_END_CHAPTER);
 }

@@ -7,7 +7,7 @@
 #include <fstream>
 
 int main(int argc, char** argv) {
-    devserver::Server::Options options{.contentFolder = BAKED_DIR, .madeUpFriends = true};
+    devserver::Server::Options options{.madeUpFriends = true};
     std::string settingsFile;
     CLI::App commandLine("Stands in for the game's online services, on this machine only.");
     commandLine.add_option("--port", options.port, "Any free one unless given");

@@ -51,7 +51,7 @@ struct Server::State {
         int count;
     };
 
-    explicit State(const Options& given) : options(given), database(given.database) {}
+    explicit State(const Options& options) : content(options.contentFolder.empty() ? BAKED_DIR : options.contentFolder), database(options.database) {}
 
     void handle(const Request& request, Response& response);
     Fault takeFault(const std::string& path);
@@ -59,7 +59,7 @@ struct Server::State {
     void serveBackend(const std::string& function, const Request& request, Response& response);
     void serveSocial(const Request& request, Response& response);
 
-    const Options options;
+    const std::string content;
     const std::string applicationId = randomKey(40);
     const std::string restKey = randomKey(40);
     httplib::Server http;
@@ -123,13 +123,13 @@ void Server::State::route(const Request& request, Response& response) {
     if (const auto function = below(request, "/1/functions/"))
         return serveBackend(*function, request, response);
     if (const auto file = below(request, "/ios11/"))
-        return serveFile(options.contentFolder + "/packages", *file, response);
+        return serveFile(content + "/packages", *file, response);
     if (const auto file = below(request, "/tutorial_images/"))
-        return serveFile(options.contentFolder + "/server/tutorial_images", *file, response);
+        return serveFile(content + "/server/tutorial_images", *file, response);
     if (const auto file = below(request, "/package_external_xmls/")) {
         if (updateFiles.contains(*file))
             return response.set_content(updateFiles[*file], BYTES_TYPE);
-        return serveFile(options.contentFolder + "/app/package_external_xmls", *file, response);
+        return serveFile(content + "/app/package_external_xmls", *file, response);
     }
     if (request.path == "/index.php") {
         const std::string nothingNew = fmt::format(R"(<upx v="{}"/>)", std::stoi(request.get_param_value("version")));

@@ -22,7 +22,7 @@ struct LoggedRequest {
 class Server {
 public:
     struct Options {
-        // The bake's output, whose packages are served.
+        // The baked content, whose packages are served; that of this build if empty.
         std::string contentFolder;
         std::string database = ":memory:";
         // 0 for any that is free.

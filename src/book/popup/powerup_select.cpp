@@ -16,6 +16,7 @@
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/texture_button.h"
 #include "ui/widgets/title_banner.h"
+#include "services/online/flurry_manager.h"
 
 #include <algorithm>
 
@@ -54,6 +55,7 @@ void PowerupSelect::awake() {
     if (LevelDefinitions* level = Game::saveManager().getLevelDefinitions(books::levelId(m_chapterId, m_level))) {
         addCells(level->chapterLevel);
         addMainObjective(level->chapterLevel);
+        powerupRemember(level->chapterLevel);
     }
     addBanner();
     addPlayButton();
@@ -77,6 +79,17 @@ void PowerupSelect::awake() {
 
     if (cellOf(Powerups::POWERUP_BOMB) && stock().getPowerupQuantity(Powerups::POWERUP_BOMB) > 0)
         startTutorial(TutorialManager::PURCHASE_POWERUP);
+}
+
+// Once in a run, for a player who has power-ups, uses none, and has begun to lose.
+void PowerupSelect::powerupRemember(const ChapterLevel& rules) {
+    VidirovavoCloseSession& run = Game::analyticCloseSession();
+    int owned = 0;
+    for (const std::string& powerupId : rules.powerupsArray)
+        owned += stock().getPowerupQuantity(powerupId);
+    if (owned > 1 && run.levelsFail > 0 && run.levelsPlayed > 2 && run.powerupsUseds == 0 &&
+        !std::exchange(run.rememberPowerup, true))
+        startTutorial(TutorialManager::REMEMBER_POWERUP);
 }
 
 void PowerupSelect::startTutorial(std::string_view id) {

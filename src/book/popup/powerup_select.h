@@ -28,6 +28,7 @@ private:
     void addMainObjective(ChapterLevel& rules);
     void addPlayButton();
     PowerupSelectCell* cellOf(const std::string& powerupId) const;
+    void powerupRemember(const ChapterLevel& rules);
     void startTutorial(std::string_view id);
 
     std::string m_chapterId;

@@ -6,6 +6,8 @@
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "summary/win/rewards.h"
+#include "services/online/parse_manager.h"
+#include "models/level/level_definitions.h"
 
 namespace {
 
@@ -21,11 +23,43 @@ void openFirstLevel(const std::string& chapterId) {
         save.setLevelState(*record, LevelRecordState::OPEN);
 }
 
+void noteObjective(FlurryManager::Play& play, std::string_view objectiveId) {
+    play.hasObjectiveB |= objectiveId.starts_with('b');
+    play.hasObjectiveC |= objectiveId.starts_with('c');
+}
+
 } // namespace
 
 LevelLedger::LevelLedger(std::string chapterId, int level, bool lastLevel)
     : m_chapterId(std::move(chapterId)), m_level(level), m_levelId(books::levelId(m_chapterId, level)),
       m_lastLevel(lastLevel) {}
+
+ChapterLevel& LevelLedger::rules() const {
+    return Game::saveManager().getLevelDefinitions(m_levelId)->chapterLevel;
+}
+
+FlurryManager::Play LevelLedger::outcome() const {
+    const SaveChapter* record = Game::saveManager().getSaveChapter(m_levelId);
+    FlurryManager::Play play{m_chapterId, m_level, record ? record->tries : 0};
+    for (const ObjectiveItem* objective : rules().getObjectiveItems())
+        if (objective->done)
+            noteObjective(play, objective->id);
+    return play;
+}
+
+void LevelLedger::reportStart(const std::vector<std::string>& selectedPowerups) const {
+    const SaveChapter* stored = Game::saveManager().getSaveChapter(m_levelId);
+    const SaveChapter record = stored ? *stored : SaveChapter{};
+    FlurryManager::Play play{m_chapterId, m_level};
+    for (const SaveObjective& objective : record.saveObjectives)
+        noteObjective(play, objective.objectiveId);
+
+    std::array<bool, 3> taken{};
+    const std::vector<std::string>& offered = rules().powerupsArray;
+    for (size_t i = 0; i < std::min(taken.size(), offered.size()); ++i)
+        taken[i] = std::count(selectedPowerups.begin(), selectedPowerups.end(), offered[i]) > 0;
+    Game::flurryManager().levelStart(play, taken, record.tries > 0 || record.bestScore > 0, record.bestScore > 0);
+}
 
 void LevelLedger::playStarted() {
     setPlayMark(true);
@@ -40,8 +74,15 @@ LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
     if (m_lastLevel)
         openWhatFollows();
 
-    if (SaveChapter* record = save.getSaveChapter(m_levelId))
-        record->bestScore = std::max(record->bestScore, appBroadcast(events::ScoreBar::GET_SCORE).valueOr(0));
+    if (SaveChapter* record = save.getSaveChapter(m_levelId)) {
+        const int score = appBroadcast(events::ScoreBar::GET_SCORE).valueOr(0);
+        const bool improved = score > record->bestScore || std::count(win.newlyAchieved.begin(), win.newlyAchieved.end(), true);
+        record->bestScore = std::max(record->bestScore, score);
+        if (improved)
+            Game::parseManager().submitScore(Game::currentPlayer().id, {m_levelId, record->bestScore, record->state(),
+                                                                        record->tries, record->getObjectivesString()});
+    }
+    Game::flurryManager().levelComplete(outcome());
 
     save.calculateLevel();
     for (int level = win.rankBefore.level + 1; level <= save.getPlayerLevel(); ++level)
@@ -74,7 +115,8 @@ void LevelLedger::recordLeaving() {
         save.addFailLevel(m_levelId);
         SaveChapter* record = save.getSaveChapter(m_levelId);
         if (record && record->bestScore == 0)
-            ++record->tries;
+            Game::parseManager().setFailTry(m_levelId, ++record->tries);
+        Game::flurryManager().levelFail(outcome());
     }
     setPlayMark(false);
     save.pushData();

@@ -2,12 +2,14 @@
 
 #include "engine/lifetime/object.h"
 #include "summary/level_win.h"
+#include "services/online/flurry_manager.h"
 
 #include <string>
 
 class ObjectiveManager;
+struct ChapterLevel;
 
-// Writes what comes of one play of a level into the player's progress.
+// Writes what comes of one play of a level into the player's progress, and tells the online services.
 //
 // It keeps the play mark, which costs a life if the app is closed while it is set. The screens that take a life clear
 // the mark themselves.
@@ -15,6 +17,7 @@ class LevelLedger : public Object {
 public:
     LevelLedger(std::string chapterId, int level, bool lastLevel);
 
+    void reportStart(const std::vector<std::string>& selectedPowerups) const;
     void playStarted();
     // Credits and saves all that the win earns at once, so that closing the app over the summary loses nothing.
     LevelWin recordWin(const ObjectiveManager& objectives);
@@ -23,6 +26,9 @@ public:
 
 private:
     void openWhatFollows() const;
+    ChapterLevel& rules() const;
+    // With the objectives that this play has completed.
+    FlurryManager::Play outcome() const;
 
     std::string m_chapterId;
     int m_level;

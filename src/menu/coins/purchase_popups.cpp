@@ -10,6 +10,7 @@
 #include "services/save/life_time_manager.h"
 #include "services/save/save_manager.h"
 #include "ui/text/phrase.h"
+#include "services/online/flurry_manager.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void PurchasePowerupPopup::deliver() {
     // This makes the device's progress the newer one when the backend's is compared with it.
     ++progress.sessionNumber;
     appBroadcast(events::ParseManager::UPDATE_PLAYER_DATA);
+    Game::flurryManager().powerupPurchase(m_powerupId + "_pack");
     close();
 }
 
@@ -69,6 +71,7 @@ PurchaseLifePopup::PurchaseLifePopup(bool showBackdrop, Callback onBuy, Callback
 void PurchaseLifePopup::deliver() {
     SaveManager& saves = Game::saveManager();
     saves.setLife(std::min(saves.life() + LIFE_PACK_SIZE, LifeTimeManager::MAX_LIFES));
+    Game::flurryManager().powerupPurchase("life_pack");
     hide();
     if (m_onBuy)
         m_onBuy();

@@ -6,6 +6,8 @@
 #include "services/save/save_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
+#include "services/online/facebook_manager.h"
+#include "services/online/flurry_manager.h"
 
 namespace {
 
@@ -13,17 +15,25 @@ constexpr double PLAY_Y = -100;
 constexpr const char* GUEST_NAME = "Guest";
 
 void playAsGuest() {
+    Game::flurryManager().loginMode(SavePlayer::TYPE_GUEST);
+    // A sign-in that is still waiting for its dialog must not replace the guest later.
+    Game::facebookManager().signOut();
     Login::loadGuest();
     appBroadcast(events::Login::GUEST_CONNECTED);
+}
+
+void connect() {
+    Game::flurryManager().loginMode(SavePlayer::TYPE_FACEBOOK);
+    Game::facebookManager().initFacebook();
 }
 
 } // namespace
 
 Login::Login() {
-    social_link::signOut();
+    Game::facebookManager().signOut();
     add<BaseButton>(phrase("play"), playAsGuest, 260, 84, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 44)->y = PLAY_Y;
-    if (social_link::isOffered())
-        add<BaseButton>(phrase("connect"), social_link::signIn, 270, 88, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);
+    if (socialLoginIsOffered())
+        add<BaseButton>(phrase("connect"), connect, 270, 88, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);
 }
 
 void Login::loadGuest() {

@@ -9,6 +9,8 @@
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 #include "ui/widgets/base_button.h"
+#include "services/online/facebook_manager.h"
+#include "services/online/flurry_manager.h"
 
 namespace {
 
@@ -33,13 +35,18 @@ TextFieldStyle onScene(double size) {
                               DropShadowFilter{.distance = 2, .angle = 90, .color = INK}}};
 }
 
+void connectLate() {
+    Game::flurryManager().lateConnectFacebook("mainMenu_playerTab");
+    Game::facebookManager().initFacebook();
+}
+
 } // namespace
 
 PlayerTab::PlayerTab(const std::string& loggedPlayer) {
     const SavePlayer& player = Game::currentPlayer();
     const std::string name = utf8::substring(loggedPlayer.empty() ? player.name : loggedPlayer, 0, MAX_NAME_LENGTH);
-    add<TextField>(330, 34, phrase("hello") + name, onScene(24))->centeredAt(0, social_link::isOffered() ? -8 : 25);
-    if (!social_link::isOffered())
+    add<TextField>(330, 34, phrase("hello") + name, onScene(24))->centeredAt(0, socialLoginIsOffered() ? -8 : 25);
+    if (!socialLoginIsOffered())
         return;
 
     if (player.type == SavePlayer::TYPE_FACEBOOK) {
@@ -47,7 +54,7 @@ PlayerTab::PlayerTab(const std::string& loggedPlayer) {
         return;
     }
     auto* connect =
-        add<BaseButton>(phrase("connect"), social_link::signIn, 300, 60, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);
+        add<BaseButton>(phrase("connect"), connectLate, 300, 60, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);
     connect->y = 40;
     connect->setBaseScale(BUTTON_SCALE);
 }

@@ -1,15 +1,8 @@
 #pragma once
 
-// All that the main menu has to do with the social network.
-namespace social_link {
+#include "services/constants.h"
 
 // Whether this kind of device has connect and log-out buttons.
-bool isOffered();
-bool isConnected();
-
-// FACEBOOK_CONNECTED follows if it succeeds. Offline it says so, and then returns to the login panel.
-void signIn();
-void signOut();
-void refreshFriends();
-
-} // namespace social_link
+inline bool socialLoginIsOffered() {
+    return Constants::device() != Constants::WEB && Constants::device() != Constants::STANDALONE;
+}

@@ -11,6 +11,7 @@
 #include "services/online/parse_manager.h"
 #include "services/online/social_network.h"
 #include "services/save/save_manager.h"
+#include "events/main_menu.h"
 
 #include <algorithm>
 
@@ -56,8 +57,8 @@ bool VuzuFacebookManager::isSessionOpen() const {
     return m_network->isSessionOpen();
 }
 
-void VuzuFacebookManager::closeSession() {
-    m_connection.destroy();
+void VuzuFacebookManager::signOut() {
+    disconnect();
     m_network->closeSession();
 }
 
@@ -78,7 +79,7 @@ void VuzuFacebookManager::initFacebook() {
         appBroadcast(events::ChapterState::HANDLE_FACEBOOK_CONNECT);
         if (outcome == SocialNetwork::SignIn::OPENED)
             return askWhoIsPlaying();
-        appBroadcast(events::FacebookManager::SIGN_IN_ABANDONED);
+        appBroadcast(events::MainMenu::SIGN_IN_ABANDONED);
         if (outcome == SocialNetwork::SignIn::FAILED)
             appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("facebookConnectionError"));
     });

@@ -23,8 +23,8 @@ public:
     // Signs in, and ends in FACEBOOK_CONNECTED, in SIGN_IN_ABANDONED, or in an error popup that leads to the login.
     void initFacebook();
     bool isSessionOpen() const;
-    // Also gives up a sign-in that is under way.
-    void closeSession();
+    // Closes the session, or gives up a sign-in that is under way.
+    void signOut();
     bool connected() const { return m_connected; }
     const std::string& id() const { return m_id; }
     const std::string& name() const { return m_name; }

@@ -6,8 +6,6 @@
 
 // What this run has seen. It is never saved.
 struct VidirovavoCloseSession {
-    std::string state;
-    std::string lastLevelPlayed;
     int levelsPlayed = 0;
     int levelsFail = 0;
     int levelsComplete = 0;

@@ -1,0 +1,200 @@
+#include "engine/runtime.h"
+#include "events/connecting_facebook_popup.h"
+#include "playtest/sight.h"
+#include "services/online/gift_manager.h"
+#include "services/online/parse_manager.h"
+#include "services/save/save_manager.h"
+#include "support/online_test.h"
+
+using devserver::Fault;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* LEVEL = "ChapterWonderland11";
+
+class SyncTest : public OnlineTest {
+protected:
+    static SaveManager& saves() { return Game::saveManager(); }
+
+    // As if the first level had been won.
+    static void achieve(int score, int coins) {
+        saves().getSaveChapter(LEVEL)->bestScore = score;
+        saves().setLevelState(*saves().getSaveChapter(LEVEL), LevelRecordState::OPEN);
+        saves().addObjective("ChapterWonderland1", 1, "a");
+        saves().setCoins(coins);
+        saves().saveProgress()->sessionNumber += 2;
+        saves().pushDataNow();
+    }
+    static std::pair<int, int> scoreAndCoins() { return {saves().getSaveChapter(LEVEL)->bestScore, saves().coins()}; }
+
+    void playAsGuest(const std::string& device) {
+        startOn(device, "Ann").loginAsGuest();
+        achieve(7000, 42);
+    }
+
+    static bool isConnecting() { return appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING).answered(); }
+};
+
+TEST_F(SyncTest, AGuestsProgressMovesToTheAccountAndOnToAnotherDevice) {
+    playAsGuest("phone");
+    settle();
+    EXPECT_THAT(server.requests("/1/functions/"), IsEmpty());
+
+    signInOn("phone", "Ann");
+    settle();
+    EXPECT_EQ(scoreAndCoins(), std::pair(7000, 42));
+    EXPECT_EQ(saves().savePlayers().getGuest()->data, "");
+
+    signInOn("tablet", "Ann");
+    EXPECT_EQ(scoreAndCoins(), std::pair(7000, 42));
+    EXPECT_EQ(saves().getSaveChapter(LEVEL)->state(), LevelRecordState::FINISHED_1);
+}
+
+TEST_F(SyncTest, TheNewerSideWinsAndScoresKeepTheirMaximum) {
+    signInOn("phone", "Ann");
+    achieve(5000, 10);
+    settle();
+    signInOn("tablet", "Ann");
+    achieve(9000, 20);
+    Game::parseManager().reconnectPlayer();
+    settle();
+
+    signInOn("phone", "Ann");
+    EXPECT_EQ(scoreAndCoins(), std::pair(9000, 20));
+
+    Game::services().internetStatus = Constants::INTERNET_OFF;
+    achieve(6000, 30);
+    signInOn("phone", "Ann");
+    settle();
+    EXPECT_EQ(scoreAndCoins(), std::pair(9000, 30));
+    signInOn("tablet", "Ann");
+    EXPECT_EQ(scoreAndCoins(), std::pair(9000, 30));
+}
+
+TEST_F(SyncTest, APushIsSkippedOnlyIfTheSameDataHasArrived) {
+    signInOn("phone", "Ann").wait(8);
+    const auto pushesOf = [&](const Callback& action) {
+        const size_t before = server.requests("updatePlayerData").size();
+        action();
+        game->wait(8);
+        return server.requests("updatePlayerData").size() - before;
+    };
+    const auto push = [] { Game::parseManager().updatePlayerData(); };
+    saves().setCoins(1);
+    EXPECT_EQ(pushesOf(push), 1u);
+    EXPECT_EQ(pushesOf(push), 0u);
+
+    saves().setCoins(2);
+    server.setFault("updatePlayerData", Fault::FAIL, 5);
+    EXPECT_EQ(pushesOf(push), 5u);
+    EXPECT_EQ(pushesOf(push), 1u);
+}
+
+TEST_F(SyncTest, ALostReplyToCreatePlayerCostsTheGuestNothing) {
+    playAsGuest("phone");
+    server.setFault("createPlayer", Fault::LOSE_REPLY, 1);
+    signInOn("phone", "Ann");
+    EXPECT_EQ(scoreAndCoins(), std::pair(7000, 42));
+    EXPECT_EQ(saves().savePlayers().getGuest()->data, "");
+}
+
+TEST_F(SyncTest, IdsFromOtherPlayersCannotSteerARequest) {
+    signInOn("phone", "Ann");
+    Game::facebookManager().setGiftsAndRequests({{{.objectId = "1", .requestId = "../me/friends?x="}}});
+    settle();
+    ASSERT_EQ(server.requests("x%3D").size(), 1u);
+    EXPECT_EQ(server.requests("x%3D")[0].target, "/..%2Fme%2Ffriends%3Fx%3D_" + Game::facebookManager().id());
+}
+
+TEST_F(SyncTest, WhatWasSentBlocksItsLikeUntilTheBackendForgetsIt) {
+    signInOn("tablet", "Bob");
+    const std::string bob = Game::facebookManager().id();
+    signInOn("phone", "Ann");
+    Game::giftManager().sendGiftToFriends({bob});
+    settle();
+    EXPECT_FALSE(Game::giftManager().canSendGiftTo(bob, GiftType::LIFE));
+    EXPECT_TRUE(Game::giftManager().canSendRequestTo(bob, GiftType::LIFE));
+
+    signInOn("phone", "Ann");
+    EXPECT_FALSE(Game::giftManager().canSendGiftTo(bob, GiftType::LIFE));
+    Game::services().updateCount += GiftManager::MEMORY_FRAMES + 1;
+    EXPECT_TRUE(Game::giftManager().canSendGiftTo(bob, GiftType::LIFE));
+
+    server.advanceClock(6 * 3600);
+    signInOn("phone", "Ann");
+    EXPECT_TRUE(Game::giftManager().canSendGiftTo(bob, GiftType::LIFE));
+}
+
+TEST_F(SyncTest, AnalyticsAndAdvertsHearOfAPlay) {
+    startOn("phone", "Ann").enterLevel("ChapterWonderland12");
+    Game::setState(Screens::LOADING_BACK);
+    settle();
+    std::string events;
+    for (const devserver::LoggedRequest& request : server.requests("/analytics/event"))
+        events += request.body;
+    EXPECT_THAT(events, HasSubstr(R"("event":"level_start")"));
+    EXPECT_THAT(events, HasSubstr(R"("chapterAndLevel":"ChapterWonderland12")"));
+    EXPECT_EQ(server.requests("/adverts/cache").size(), 4u);
+    EXPECT_THAT(server.requests("/adverts/show").at(0).body, HasSubstr("location=Menu"));
+    EXPECT_EQ(Game::country(), "Wonderland");
+}
+
+struct Route {
+    const char* name;
+    const char* path;
+};
+
+class SignInFaultTest : public SyncTest, public testing::WithParamInterface<Route> {
+protected:
+    // Closes each error popup until the player is signed in or can choose again.
+    void waitForAWayOn() {
+        for (int second = 0; second < 100; ++second) {
+            game->wait(1);
+            if (Game::facebookManager().connected())
+                return;
+            if (playtest::findText("okay"))
+                game->tapText("okay");
+            else if (!isConnecting() && playtest::findText("connect") && second > 3)
+                return;
+        }
+        FAIL() << "no way on";
+    }
+};
+
+TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
+    for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::GARBAGE, Fault::CANCEL}) {
+        const std::string name = "Player" + std::to_string(static_cast<int>(fault));
+        SCOPED_TRACE(name);
+        startOn(name, name).loginAsGuest();
+        achieve(7000, 42);
+
+        // First as a guest with a progress, and then as a returning player with more than the backend has.
+        for (const int coins : {42, 43}) {
+            server.setFault(GetParam().path, fault);
+            startOn(name, name);
+            if (coins == 42)
+                game->tapText("connect");
+            waitForAWayOn();
+            runtime().quit();
+
+            server.setFault(GetParam().path, Fault::NONE);
+            signInOn(name, name);
+            settle();
+            ASSERT_EQ(scoreAndCoins(), std::pair(7000, coins));
+            Game::services().internetStatus = Constants::INTERNET_OFF;
+            achieve(7000, 43);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, SignInFaultTest,
+                         testing::Values(Route{"Dialog", "/dialog/oauth"}, Route{"Me", "/me"},
+                                         Route{"Friends", "/me/friends"}, Route{"Player", "getPlayerData"},
+                                         Route{"Create", "createPlayer"}, Route{"Block", "ScoreBlock"},
+                                         Route{"Scores", "getScores"}, Route{"FriendsInfo", "getFriendsInfo2"},
+                                         Route{"Received", "getGiftRequest"}, Route{"Sent", "getMyRequestsAndGifts"}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "events/loading.h"
+#include "models/config/public_config.h"
+#include "models/level/level_definitions.h"
+#include "services/content/loading_manager.h"
+#include "services/save/save_manager.h"
+#include "support/online_test.h"
+
+#include <regex>
+
+using devserver::Fault;
+using platform::inApplication;
+using platform::inStorage;
+using testing::HasSubstr;
+
+namespace {
+
+class UpdatesTest : public OnlineTest {
+protected:
+    void restart() { startOn("device", "Ann"); }
+    std::string stored(const std::string& name) {
+        return game->machine().files().read(inStorage("package_external_xmls/" + name)).value_or("");
+    }
+    static int moves() { return Game::saveManager().getLevelDefinitions("ChapterWonderland12")->chapterLevel.moves; }
+
+    // Gives the second level 77 moves and makes everything cost 5.
+    void publishVersion5() {
+        restart();
+        const auto changed = [&](const char* name, const char* pattern, const char* replacement) {
+            return std::regex_replace(stored(name), std::regex(pattern), replacement);
+        };
+        server.publishUpdate(
+            R"(<upx v="5"><ufd n="ChapterWonderland12.xml"/><ufd n="../escaped.xml"/><ufd n="VedEr.xml"/></upx>)",
+            {{"ChapterWonderland12.xml", changed("ChapterWonderland12.xml", R"( moves="\d+")", R"( moves="77")")},
+             {"VedEr.xml", changed("VedEr.xml", R"( v="\d+")", R"( v="5")")}});
+    }
+
+    bool download(const std::string& packageId) {
+        bool done = false;
+        Object requester;
+        Game::loadingManager().downloadPackage(packageId, requester, [&] { done = true; });
+        settle();
+        return done;
+    }
+};
+
+TEST_F(UpdatesTest, AnUpdateChangesALevelAndAPriceOnce) {
+    publishVersion5();
+    restart();
+    EXPECT_EQ(moves(), 77);
+    EXPECT_EQ(Game::publicConfig().coinsPricing.getCoinsPrice(CoinsPricing::PACKAGE_LIFE), 5);
+    EXPECT_TRUE(server.requests("escaped").empty());
+
+    restart();
+    EXPECT_EQ(moves(), 77);
+    EXPECT_EQ(server.requests("VedEr.xml").size(), 1u);
+}
+
+TEST_F(UpdatesTest, AFailedUpdateKeepsTheOldRecordAndIsTriedAgain) {
+    publishVersion5();
+    for (const char* route : {"/index.php", "ChapterWonderland12.xml"}) {
+        for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::GARBAGE, Fault::CUT}) {
+            server.setFault(route, fault, 1);
+            restart();
+            EXPECT_NE(moves(), 77);
+            EXPECT_THAT(stored("version.xml"), HasSubstr(R"(v="4")"));
+        }
+    }
+    server.setFault("/index.php", Fault::HANG, 1);
+    restart();
+    EXPECT_NE(moves(), 77);
+
+    restart();
+    EXPECT_EQ(moves(), 77);
+}
+
+TEST_F(UpdatesTest, APackageThatIsCutShortCorruptsNothingAndComesAtTheNextTry) {
+    options.packages = false;
+    restart();
+    double progress = 0;
+    Broadcaster::addAppListener(events::LoadingManager::ON_PACKAGE_PROGRESS, &owner, [&](double now) { progress = now; });
+    for (const Fault fault : {Fault::CUT, Fault::GARBAGE}) {
+        server.setFault("ChapterDracula1/game", fault, 1);
+        EXPECT_FALSE(download("ChapterDracula1"));
+        EXPECT_FALSE(Game::loadingManager().packageExists("ChapterDracula1"));
+    }
+
+    ASSERT_TRUE(download("ChapterDracula1"));
+    EXPECT_DOUBLE_EQ(progress, 1);
+    EXPECT_TRUE(Game::loadingManager().packageExists("package_book_dracula"));
+    game->enterLevel("ChapterDracula11");
+}
+
+TEST_F(UpdatesTest, AForcedVersionCountsOnlyOnceItHasArrived) {
+    server.publishUpdate(R"(<upx v="4" f="ChapterWonderland2,2,0;ChapterWonderland3,2,1"/>)");
+    const auto exists = [](const char* id) { return Game::loadingManager().packageExists(id); };
+    restart();
+    EXPECT_TRUE(exists("ChapterWonderland3"));
+
+    server.setFault("ChapterWonderland2", Fault::FAIL, 1);
+    EXPECT_FALSE(download("ChapterWonderland2"));
+    restart();
+    EXPECT_FALSE(exists("ChapterWonderland2"));
+
+    EXPECT_TRUE(download("ChapterWonderland2"));
+    restart();
+    EXPECT_TRUE(exists("ChapterWonderland2"));
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "devserver/server.h"
+#include "models/save/save_players.h"
+#include "platform/http.h"
+#include "platform/settings.h"
+#include "services/game.h"
+#include "services/online/facebook_manager.h"
+#include "support/game_test.h"
+
+#include <map>
+
+// The whole game against a stand-in server of its own. Devices take turns, each with its own storage folder.
+class OnlineTest : public GameTest {
+protected:
+    explicit OnlineTest(bool madeUpFriends = false) : server({.madeUpFriends = madeUpFriends}) {}
+
+    // Closes the game that runs, and starts the one on this device, where the social network knows this account.
+    playtest::Session& startOn(const std::string& device, const std::string& account) {
+        options.storageFolder = m_devices[device].name();
+        return start([&](platform::Platform& machine) {
+            machine.settings().read(server.settings());
+            machine.settings().socialAccount = account;
+        });
+    }
+
+    // From the login panel, or by itself on a device that remembers the player.
+    playtest::Session& signInOn(const std::string& device, const std::string& account) {
+        playtest::Session& session = startOn(device, account);
+        if (!Game::services().currentPlayer || Game::currentPlayer().type != SavePlayer::TYPE_FACEBOOK)
+            session.tapText("connect");
+        session.waitUntil("the sign-in", [] { return Game::facebookManager().connected(); });
+        return session;
+    }
+
+    // Until every request has been answered.
+    void settle() {
+        game->waitUntil("the server", [this] { return !game->machine().http().busy(); });
+    }
+
+    devserver::Server server;
+
+private:
+    std::map<std::string, platform::TemporaryFolder> m_devices;
+};
