@@ -31,13 +31,13 @@
 #include "platform/log.h"
 #include "services/game.h"
 #include "services/level.h"
+#include "services/online/chartboost_manager.h"
+#include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "summary/lose/summary_lose.h"
 #include "summary/win/summary.h"
 #include "tutorial/tutorial_manager.h"
-#include "services/online/chartboost_manager.h"
-#include "services/online/flurry_manager.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "menu/main/menu_scenery.h"
 #include "models/books.h"
 #include "services/game.h"
+#include "services/online/facebook_manager.h"
+#include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "ui/popups/backdrop.h"
-#include "services/online/facebook_manager.h"
-#include "services/online/flurry_manager.h"
 
 namespace {
 

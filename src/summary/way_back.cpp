@@ -3,8 +3,8 @@
 #include "core/events/broadcaster.h"
 #include "events/chapter_state.h"
 #include "services/game.h"
-#include "services/save/save_manager.h"
 #include "services/online/chartboost_manager.h"
+#include "services/save/save_manager.h"
 
 namespace {
 

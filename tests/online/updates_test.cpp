@@ -77,7 +77,8 @@ TEST_F(UpdatesTest, APackageThatIsCutShortCorruptsNothingAndComesAtTheNextTry) {
     options.packages = false;
     restart();
     double progress = 0;
-    Broadcaster::addAppListener(events::LoadingManager::ON_PACKAGE_PROGRESS, &owner, [&](double now) { progress = now; });
+    Broadcaster::addAppListener(events::LoadingManager::ON_PACKAGE_PROGRESS, &owner,
+                                [&](double now) { progress = now; });
     for (const Fault fault : {Fault::CUT, Fault::GARBAGE}) {
         server.setFault("ChapterDracula1/game", fault, 1);
         EXPECT_FALSE(download("ChapterDracula1"));

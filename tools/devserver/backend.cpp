@@ -40,8 +40,8 @@ void storeScore(Database& database, const Json& player, const Json& record) {
                           score = max(score, excluded.score), tries = max(tries, excluded.tries),
                           objectives = iif(length(excluded.objectives) > length(objectives), excluded.objectives, objectives),
                           state = max(state, excluded.state))",
-                   {player, record.at("chapterId"), record.value("score", 0), record.value("state", 1), record.at("tries"),
-                    record.value("objectives", "")});
+                   {player, record.at("chapterId"), record.value("score", 0), record.value("state", 1),
+                    record.at("tries"), record.value("objectives", "")});
 }
 
 Json setScore(const Call& call) {
@@ -114,10 +114,11 @@ Json withFlags(std::vector<Json> rows) {
 }
 
 Json getGiftRequest(const Call& call) {
-    return withFlags(call.database.query(R"(SELECT CAST(id AS TEXT) AS objectId, requestId, sender, type, amount, isRequest,
+    return withFlags(
+        call.database.query(R"(SELECT CAST(id AS TEXT) AS objectId, requestId, sender, type, amount, isRequest,
                                                    viewed, handled AS pick
                                             FROM gifts WHERE receiver = ? AND NOT handled ORDER BY id)",
-                                         {call.body.at("facebookId")}));
+                            {call.body.at("facebookId")}));
 }
 
 // An answered request becomes a gift to the one who asked, since nothing else would deliver it.

@@ -51,7 +51,8 @@ struct Server::State {
         int count;
     };
 
-    explicit State(const Options& options) : content(options.contentFolder.empty() ? BAKED_DIR : options.contentFolder), database(options.database) {}
+    explicit State(const Options& options)
+        : content(options.contentFolder.empty() ? BAKED_DIR : options.contentFolder), database(options.database) {}
 
     void handle(const Request& request, Response& response);
     Fault takeFault(const std::string& path);
@@ -158,7 +159,8 @@ void Server::State::serveBackend(const std::string& function, const Request& req
 void Server::State::serveSocial(const Request& request, Response& response) {
     if (request.path.ends_with("/picture")) {
         const auto side = [&](const char* name) {
-            return request.has_param(name) ? std::clamp(std::stoi(request.get_param_value(name)), 1, LARGEST_PORTRAIT) : 50;
+            return request.has_param(name) ? std::clamp(std::stoi(request.get_param_value(name)), 1, LARGEST_PORTRAIT)
+                                           : 50;
         };
         return response.set_content(drawPortrait(request.path, side("width"), side("height")), "image/png");
     }
@@ -180,9 +182,9 @@ Server::Server(const Options& options) : m_state(std::make_unique<State>(options
     // A connection left open would keep a thread, and keep the server from stopping.
     state.http.set_keep_alive_max_count(1);
     state.http.set_tcp_nodelay(true);
-    state.port = options.port == 0                            ? state.http.bind_to_any_port(HOST)
+    state.port = options.port == 0                             ? state.http.bind_to_any_port(HOST)
                  : state.http.bind_to_port(HOST, options.port) ? options.port
-                                                              : -1;
+                                                               : -1;
     if (state.port < 0)
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", HOST, options.port));
     state.listener = std::thread([&state] { state.http.listen_after_bind(); });

@@ -52,7 +52,8 @@ Social::Reply Social::handle(const std::string& method, const std::string& path,
     const std::string& me = session->second;
 
     if (route == "GET /me") {
-        const std::string sql = fmt::format("SELECT {}, login || '@example.org' AS email FROM accounts WHERE id = ?", ACCOUNT_COLUMNS);
+        const std::string sql =
+            fmt::format("SELECT {}, login || '@example.org' AS email FROM accounts WHERE id = ?", ACCOUNT_COLUMNS);
         return {200, m_database.query(sql.c_str(), {me}).at(0)};
     }
     if (route == "GET /me/friends") {
@@ -102,7 +103,8 @@ Json Social::sendAppRequest(const std::string& sender, const Parameters& paramet
     for (std::string id; std::getline(list, id, ',');) {
         if (m_database.query("SELECT id FROM accounts WHERE id = ?", {id}).empty())
             continue;
-        m_database.query("INSERT INTO apprequests VALUES (?, ?, ?, ?)", {request, sender, id, parameter(parameters, "message")});
+        m_database.query("INSERT INTO apprequests VALUES (?, ?, ?, ?)",
+                         {request, sender, id, parameter(parameters, "message")});
         recipients += fmt::format("&to%5B{}%5D={}", count++, id);
     }
     return {{"params", count ? "request=" + request + recipients : ""}};
@@ -129,7 +131,11 @@ void Social::addMadeUpFriends() {
             const std::string level = fmt::format("ChapterWonderland{}{}", 1 + won / LEVELS_OF_FIRST_CHAPTER,
                                                   1 + won % LEVELS_OF_FIRST_CHAPTER);
             callBackend(m_database, "setScore",
-                        {{"facebookId", id}, {"chapterId", level}, {"score", person.usualScore + 650 * won}, {"state", 2}, {"tries", 0}},
+                        {{"facebookId", id},
+                         {"chapterId", level},
+                         {"score", person.usualScore + 650 * won},
+                         {"state", 2},
+                         {"tries", 0}},
                         0);
         }
     }

@@ -8,6 +8,7 @@
 #include "models/books.h"
 #include "models/level/level_definitions.h"
 #include "models/powerups.h"
+#include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
@@ -16,7 +17,6 @@
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/texture_button.h"
 #include "ui/widgets/title_banner.h"
-#include "services/online/flurry_manager.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "board/objective_manager.h"
 #include "events/score_bar.h"
 #include "models/books.h"
+#include "models/level/level_definitions.h"
 #include "services/game.h"
+#include "services/online/parse_manager.h"
 #include "services/save/save_manager.h"
 #include "summary/win/rewards.h"
-#include "services/online/parse_manager.h"
-#include "models/level/level_definitions.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
 
     if (SaveChapter* record = save.getSaveChapter(m_levelId)) {
         const int score = appBroadcast(events::ScoreBar::GET_SCORE).valueOr(0);
-        const bool improved = score > record->bestScore || std::count(win.newlyAchieved.begin(), win.newlyAchieved.end(), true);
+        const bool improved =
+            score > record->bestScore || std::count(win.newlyAchieved.begin(), win.newlyAchieved.end(), true);
         record->bestScore = std::max(record->bestScore, score);
         if (improved)
             Game::parseManager().submitScore(Game::currentPlayer().id, {m_levelId, record->bestScore, record->state(),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/lifetime/object.h"
-#include "summary/level_win.h"
 #include "services/online/flurry_manager.h"
+#include "summary/level_win.h"
 
 #include <string>
 

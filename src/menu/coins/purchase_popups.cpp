@@ -7,10 +7,10 @@
 #include "models/config/public_config.h"
 #include "services/game.h"
 #include "services/keyboard_manager.h"
+#include "services/online/flurry_manager.h"
 #include "services/save/life_time_manager.h"
 #include "services/save/save_manager.h"
 #include "ui/text/phrase.h"
-#include "services/online/flurry_manager.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "events/main_menu.h"
 #include "menu/main/social_link.h"
 #include "services/game.h"
+#include "services/online/facebook_manager.h"
+#include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "ui/text/curved_text.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 #include "ui/widgets/base_button.h"
-#include "services/online/facebook_manager.h"
-#include "services/online/flurry_manager.h"
 
 namespace {
 

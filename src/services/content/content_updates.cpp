@@ -33,7 +33,8 @@ std::optional<UpdateXML> readAnswer(const HttpResponse& response) {
 }
 
 bool isPlainFileName(const std::string& name) {
-    return !name.empty() && name.front() != '.' && name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+    return !name.empty() && name.front() != '.' &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
 } // namespace
@@ -64,7 +65,8 @@ void ContentUpdates::takeAnswer(const UpdateXML& answer, const Callback& onDone)
     std::vector<Downloader::Item> items;
     for (const UpdateFileDescriptor& file : answer.elements)
         if (const std::string name = file.name.value_or(""); isPlainFileName(name) && name != RECORD_FILE)
-            items.push_back({Constants::NEAT_URL() + XML_FOLDER + platform::urlEncode(name), inStorage(XML_FOLDER + name)});
+            items.push_back(
+                {Constants::NEAT_URL() + XML_FOLDER + platform::urlEncode(name), inStorage(XML_FOLDER + name)});
     // After a failure the old record stays, so that the next start tries again.
     make<Downloader>(std::move(items), [this, answer, onDone](bool complete) {
         if (complete)
@@ -108,7 +110,8 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
         return;
     }
 
-    // The book's files come first: a chapter counts as there as soon as its own are. The first book's ship with the game.
+    // The book's files come first: a chapter counts as there as soon as its own are. The first book's ship with the
+    // game.
     std::vector<std::string> packageIds;
     const books::Chapter chapter = books::findChapter(packageId);
     if (chapter && chapter.book != books::all().data() && !packageExists(chapter.book->package))
@@ -125,12 +128,13 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
         }
     }
 
-    auto* download = make<Downloader>(std::move(items), [this, packageIds, done = whileAlive(owner, onDone)](bool complete) {
-        if (!complete)
-            return;
-        recordForcedVersions(packageIds);
-        done();
-    });
+    auto* download =
+        make<Downloader>(std::move(items), [this, packageIds, done = whileAlive(owner, onDone)](bool complete) {
+            if (!complete)
+                return;
+            recordForcedVersions(packageIds);
+            done();
+        });
     download->progressed.connect(this, [totalBytes](double bytes) {
         if (runtime().active())
             appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, std::min(bytes / totalBytes, 1.0));

@@ -48,7 +48,8 @@ void installShippedXmls() {
 } // namespace
 
 LoadingManager::LoadingManager(SpriteContainer* container)
-    : Manager(container), m_updates(make<ContentUpdates>(readXml<DownloadDescriptor>(Game::xmlManager().getXml("download_descriptor")))) {}
+    : Manager(container),
+      m_updates(make<ContentUpdates>(readXml<DownloadDescriptor>(Game::xmlManager().getXml("download_descriptor")))) {}
 
 void LoadingManager::firstLoading(Callback onComplete) {
     m_onComplete = std::move(onComplete);

@@ -13,8 +13,8 @@ constexpr const char* LOCATIONS[] = {"Loading", "Menu", "EndChapter", "EndBook"}
 } // namespace
 
 void ChartboostManager::init() {
-    m_active =
-        Constants::device() != Constants::WEB && Game::isOnline() && !platform::current().settings().advertsHost.empty();
+    m_active = Constants::device() != Constants::WEB && Game::isOnline() &&
+               !platform::current().settings().advertsHost.empty();
     if (Game::isIOS() || Game::isAndroid())
         post("session");
     for (const char* location : LOCATIONS)
@@ -33,6 +33,7 @@ void ChartboostManager::post(const char* what, const char* location) {
     if (location)
         fields.emplace_back("location", location);
     else
-        fields.emplace_back("signature", Game::isIOS() ? settings.advertsSignatureIOS : settings.advertsSignatureAndroid);
+        fields.emplace_back("signature",
+                            Game::isIOS() ? settings.advertsSignatureIOS : settings.advertsSignatureAndroid);
     make<HttpCall>(HttpRequest::postForm(settings.advertsHost + "/adverts/" + what, fields));
 }

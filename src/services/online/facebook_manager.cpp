@@ -5,13 +5,13 @@
 #include "events/facebook_manager.h"
 #include "events/facebook_manager_event.h"
 #include "events/game.h"
+#include "events/main_menu.h"
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "services/online/gift_manager.h"
 #include "services/online/parse_manager.h"
 #include "services/online/social_network.h"
 #include "services/save/save_manager.h"
-#include "events/main_menu.h"
 
 #include <algorithm>
 
@@ -24,8 +24,9 @@ void failToLogin(const std::string& message) {
 }
 
 void sortByName(VuzuFacebookManager::Friends& friends) {
-    std::stable_sort(friends.begin(), friends.end(),
-                     [](const FriendInfo& a, const FriendInfo& b) { return utf8::lower(a.name) < utf8::lower(b.name); });
+    std::stable_sort(friends.begin(), friends.end(), [](const FriendInfo& a, const FriendInfo& b) {
+        return utf8::lower(a.name) < utf8::lower(b.name);
+    });
 }
 
 template <class Friends, class Value, class Wanted>
@@ -143,11 +144,12 @@ void VuzuFacebookManager::requestUpdateFriends(Callback onDone) {
         SocialIds ids;
         for (const FriendInfo& info : m_friendsPlayed)
             ids.push_back(info.id);
-        Game::parseManager().getFriendsInfo(connection(), ids, [this, done](const std::vector<FriendProgress>& progress) {
-            takeFriendsProgress(progress);
-            m_friendsLoaded = true;
-            done();
-        });
+        Game::parseManager().getFriendsInfo(connection(), ids,
+                                            [this, done](const std::vector<FriendProgress>& progress) {
+                                                takeFriendsProgress(progress);
+                                                m_friendsLoaded = true;
+                                                done();
+                                            });
     });
 }
 

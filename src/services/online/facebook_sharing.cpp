@@ -32,7 +32,8 @@ std::string plain(const std::string& key) {
 
 Texture portraitFrom(const HttpResponse& response) {
     if (!response.ok())
-        return Game::assetsMenu().hasTexture(DEFAULT_PORTRAIT) ? Game::assetsMenu().getTexture(DEFAULT_PORTRAIT) : Texture{};
+        return Game::assetsMenu().hasTexture(DEFAULT_PORTRAIT) ? Game::assetsMenu().getTexture(DEFAULT_PORTRAIT)
+                                                               : Texture{};
     const platform::Bitmap bitmap = platform::decodeImage(response.body).bitmap;
     if (bitmap.pixels.empty())
         return {};
@@ -49,7 +50,8 @@ int bestScoreOf(const std::string& levelId) {
 void VuzuFacebookManager::openRequestsDialog(const std::string& message, const SocialIds& ids, OnRequest onReply) {
     platform::HttpFields parameters{{"message", message}};
     if (!ids.empty())
-        parameters.emplace_back("to", strings::join({ids.begin(), ids.begin() + std::min(ids.size(), MOST_RECIPIENTS)}));
+        parameters.emplace_back("to",
+                                strings::join({ids.begin(), ids.begin() + std::min(ids.size(), MOST_RECIPIENTS)}));
     m_network->dialog(connection(), "apprequests", parameters, [onReply = std::move(onReply)](const wire::Json& reply) {
         if (onReply && !reply.is_null())
             onReply(wire::readRequestReply(wire::text(reply, "params")));
@@ -63,9 +65,10 @@ void VuzuFacebookManager::sendInviteToFriends(const SocialIds& ids) {
 
 void VuzuFacebookManager::openHighScoreFriendDialog(const std::string& friendName, const std::string& chapterId,
                                                     int level, Callback onClosed) {
-    openFeedDialog(plain("openHighScoreFriendDialog_title"),
-                   aboutPlayer("openHighScoreFriendDialog", friendName, plain(chapterId + "Title"), std::to_string(level)),
-                   std::move(onClosed));
+    openFeedDialog(
+        plain("openHighScoreFriendDialog_title"),
+        aboutPlayer("openHighScoreFriendDialog", friendName, plain(chapterId + "Title"), std::to_string(level)),
+        std::move(onClosed));
 }
 
 void VuzuFacebookManager::openFriendPassDialog(const std::string& friendName, const std::string& chapterId, int level,
@@ -121,7 +124,8 @@ void VuzuFacebookManager::getLeaderboard(Object& owner, const std::string& level
         fetchLeaderboard(levelId, whileAlive(owner, std::move(onReply)));
 }
 
-void VuzuFacebookManager::fetchLeaderboard(const std::string& levelId, std::function<void(const Leaderboard&)> onReply) {
+void VuzuFacebookManager::fetchLeaderboard(const std::string& levelId,
+                                           std::function<void(const Leaderboard&)> onReply) {
     SocialIds ids;
     for (const FriendInfo& info : m_friendsPlayed)
         ids.push_back(info.id);

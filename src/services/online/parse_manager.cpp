@@ -47,8 +47,9 @@ ParseManager::ParseManager(SpriteContainer* container) : Manager(container), m_l
     addAppListener(events::ParseManager::UPDATE_PLAYER_DATA, &ParseManager::updatePlayerData);
     addAppListener(events::ParseManager::SUBMIT_SCORE,
                    [this](const std::string& playerId, const std::string& levelId, int score,
-                          const std::string& objectives, int state,
-                          int tries) { submitScore(playerId, {levelId, score, state, tries, objectives}); });
+                          const std::string& objectives, int state, int tries) {
+                       submitScore(playerId, {levelId, score, state, tries, objectives});
+                   });
 }
 
 void ParseManager::getPlayerData(Object& owner, const std::string& id, const std::string& name, Callback onDone) {
@@ -101,8 +102,8 @@ void ParseManager::submitScore(const std::string& playerId, const ScoreRecord& r
 }
 
 void ParseManager::setFailTry(const std::string& levelId, int tries) {
-    m_link->send(*this,
-                 playersCall("setFailTry", {{"facebookId", socialPlayerId()}, {"chapterId", levelId}, {"tries", tries}}));
+    m_link->send(
+        *this, playersCall("setFailTry", {{"facebookId", socialPlayerId()}, {"chapterId", levelId}, {"tries", tries}}));
 }
 
 void ParseManager::getFriendsInfo(Object& owner, const SocialIds& ids, Reply<std::vector<FriendProgress>> onReply) {
@@ -121,8 +122,8 @@ void ParseManager::getGiftsRequests(Object& owner, Reply<std::vector<ReceivedEnt
 }
 
 void ParseManager::getMyRequestsAndGifts(Object& owner, Reply<std::vector<SentEntry>> onReply) {
-    m_link->send(owner,
-                 query("getMyRequestsAndGifts", {{"facebookId", socialPlayerId()}}, wire::readSent, std::move(onReply)));
+    m_link->send(
+        owner, query("getMyRequestsAndGifts", {{"facebookId", socialPlayerId()}}, wire::readSent, std::move(onReply)));
 }
 
 void ParseManager::giftsUpdate(const std::vector<std::string>& objectIds, const std::string& requestId) {
@@ -138,7 +139,8 @@ void ParseManager::sendRequests(const SocialIds& ids, GiftType type, int amount,
                                                           {"requestId", requestId}}));
 }
 
-void ParseManager::sendGifsBlock(const SocialIds& ids, const std::vector<GiftType>& types, const std::string& requestId) {
+void ParseManager::sendGifsBlock(const SocialIds& ids, const std::vector<GiftType>& types,
+                                 const std::string& requestId) {
     if (!ids.empty())
         m_link->send(*this, playersCall("sendGifsBlock", {{"sender", socialPlayerId()},
                                                           {"facebookIds", ids},

@@ -36,8 +36,9 @@ std::optional<RemotePlayer> readPlayer(std::string_view reply) {
     if (!books.is_object())
         return std::nullopt;
 
-    RemotePlayer remote{std::clamp(number(data, "musicVolume"), 0.0, 1.0), std::clamp(number(data, "sfxVolume"), 0.0, 1.0),
-                        flag(data, "tutorialEnabled"), integer(data, "origin"), integer(data, "openLevels")};
+    RemotePlayer remote{std::clamp(number(data, "musicVolume"), 0.0, 1.0),
+                        std::clamp(number(data, "sfxVolume"), 0.0, 1.0), flag(data, "tutorialEnabled"),
+                        integer(data, "origin"), integer(data, "openLevels")};
     SaveProgress& progress = remote.progress;
     progress.coins = integer(data, "coins");
     progress.currentBook = std::max(integer(data, "currentBook"), 0);
@@ -125,7 +126,8 @@ void overwriteScores(SaveProgress& progress, const std::vector<ScoreRecord>& rem
 }
 
 bool mergeScores(SaveProgress& progress, const std::vector<ScoreRecord>& remote) {
-    bool resend = std::count_if(progress.saveChapters.begin(), progress.saveChapters.end(), isOpen) > std::ssize(remote);
+    bool resend =
+        std::count_if(progress.saveChapters.begin(), progress.saveChapters.end(), isOpen) > std::ssize(remote);
     const auto raise = [&resend](int& own, int other) {
         resend = resend || other > own;
         own = std::max(own, other);

@@ -38,7 +38,8 @@ void SocialNetwork::openSession(Object& owner, std::function<void(SignIn)> onEnd
 
 void SocialNetwork::graph(Object& owner, const std::string& method, const std::vector<std::string>& path,
                           const platform::HttpFields& parameters, Reply onReply) const {
-    HttpRequest request = method == "POST" ? HttpRequest::postForm(urlOf(path), parameters) : HttpRequest{urlOf(path), method};
+    HttpRequest request =
+        method == "POST" ? HttpRequest::postForm(urlOf(path), parameters) : HttpRequest{urlOf(path), method};
     if (method != "POST" && !parameters.empty())
         request.url += "?" + platform::urlEncode(parameters);
     if (isSessionOpen())

@@ -95,9 +95,9 @@ std::optional<Leaderboard> readLeaderboard(std::string_view reply) {
 
 std::optional<std::vector<ReceivedEntry>> readReceived(std::string_view reply) {
     return readItems<ReceivedEntry>(reply, Json::value_t::array, [](const std::string&, const Json& entry) {
-        return ReceivedEntry{text(entry, "objectId"),  text(entry, "requestId"), text(entry, "sender"),
-                             giftType(entry),          integer(entry, "amount"), flag(entry, "isRequest"),
-                             flag(entry, "viewed"),    flag(entry, "pick")};
+        return ReceivedEntry{text(entry, "objectId"), text(entry, "requestId"), text(entry, "sender"),
+                             giftType(entry),         integer(entry, "amount"), flag(entry, "isRequest"),
+                             flag(entry, "viewed"),   flag(entry, "pick")};
     });
 }
 
