@@ -1,6 +1,7 @@
 #include "board/play/board.h"
 #include "events/chapter_state.h"
 #include "events/gem_manager.h"
+#include "events/interface_events.h"
 #include "events/objective_manager.h"
 #include "events/tutorial_manager.h"
 #include "hud/storyboard/storyboard.h"
@@ -11,6 +12,7 @@
 #include "playtest/sight.h"
 #include "powerups/in_game_powerups.h"
 #include "services/game.h"
+#include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial_manager.h"
@@ -186,6 +188,20 @@ TEST_F(TutorialTest, SwitchingThemOffAndOnBringsThemAllBack) {
     progress().pushTutorial("0");
     tutorials().setEnabled(true);
     EXPECT_TRUE(tutorials().isCompleted(TutorialManager::MOVE_TUTORIAL));
+}
+
+TEST_F(TutorialTest, APlayerWhoLosesWithUnusedPowerupsIsRemindedOfThem) {
+    start().enterBook("ChapterWonderland2");
+    game->wait(8);
+    std::erase(progress().tutorialArray,
+               std::to_string(tutorials().definition(TutorialManager::REMEMBER_POWERUP)->saveId));
+    progress().powerups.setPowerupQuantity(Powerups::POWERUP_BOMB, 2);
+    Game::analyticCloseSession() = {.levelsPlayed = 3, .levelsFail = 1};
+    appBroadcast(events::InterfaceEvents::OPEN_LEVEL_POPUP, "ChapterWonderland2", 1, 0.0, 0.0);
+    pupil().followNext();
+    game->wait(2);
+    EXPECT_TRUE(tutorials().isCompleted(TutorialManager::REMEMBER_POWERUP));
+    EXPECT_FALSE(findShown<TutorialState>());
 }
 
 TEST_F(TutorialTest, AStoryboardIgnoresEarlyTapsAndCountsAsViewedFromItsStart) {
