@@ -74,7 +74,8 @@ TEST_F(SyncTest, TheNewerSideWinsAndScoresKeepTheirMaximum) {
 }
 
 TEST_F(SyncTest, APushIsSkippedOnlyIfTheSameDataHasArrived) {
-    signInOn("phone", "Ann").wait(8);
+    playAsGuest("phone");
+    signInOn("phone", "Ann").wait(2);
     const auto pushesOf = [&](const Callback& action) {
         const size_t before = server.requests("updatePlayerData").size();
         action();
@@ -142,6 +143,8 @@ TEST_F(SyncTest, AnalyticsAndAdvertsHearOfAPlay) {
 }
 
 struct Route {
+    friend void PrintTo(const Route& route, std::ostream* out) { *out << route.path; }
+
     const char* name;
     const char* path;
 };
@@ -154,8 +157,8 @@ protected:
             game->wait(1);
             if (Game::facebookManager().connected())
                 return;
-            if (playtest::findText("okay"))
-                game->tapText("okay");
+            if (playtest::findText("back"))
+                game->tapText("back");
             else if (!isConnecting() && playtest::findText("connect") && second > 3)
                 return;
         }
@@ -170,13 +173,16 @@ TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
         startOn(name, name).loginAsGuest();
         achieve(7000, 42);
 
+        size_t faulted = 0;
         // First as a guest with a progress, and then as a returning player with more than the backend has.
         for (const int coins : {42, 43}) {
             server.setFault(GetParam().path, fault);
+            const size_t before = server.requests(GetParam().path).size();
             startOn(name, name);
             if (coins == 42)
-                game->tapText("connect");
+                tapConnect();
             waitForAWayOn();
+            faulted += server.requests(GetParam().path).size() - before;
             runtime().quit();
 
             server.setFault(GetParam().path, Fault::NONE);
@@ -186,7 +192,18 @@ TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
             Game::services().internetStatus = Constants::INTERNET_OFF;
             achieve(7000, 43);
         }
+        EXPECT_GT(faulted, 0u);
     }
+}
+
+TEST_F(SignInFaultTest, ABackendThatNeverAnswersIsGivenUp) {
+    playAsGuest("phone");
+    server.setFault("getPlayerData", Fault::HANG);
+    startOn("phone", "Ann");
+    tapConnect();
+    waitForAWayOn();
+    EXPECT_FALSE(Game::facebookManager().connected());
+    EXPECT_EQ(scoreAndCoins(), std::pair(7000, 42));
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, SignInFaultTest,

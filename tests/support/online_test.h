@@ -28,9 +28,16 @@ protected:
     playtest::Session& signInOn(const std::string& device, const std::string& account) {
         playtest::Session& session = startOn(device, account);
         if (!Game::services().currentPlayer || Game::currentPlayer().type != SavePlayer::TYPE_FACEBOOK)
-            session.tapText("connect");
+            tapConnect();
         session.waitUntil("the sign-in", [] { return Game::facebookManager().connected(); });
         return session;
+    }
+
+    void tapConnect() {
+        // Both panels take touches only once they have come in.
+        game->waitForText("connect");
+        game->wait(1);
+        game->tapText("connect");
     }
 
     // Until every request has been answered.
