@@ -2,6 +2,7 @@
 #include "platform/log.h"
 #include "playtest/bench.h"
 #include "playtest/campaign/campaign.h"
+#include "playtest/gallery/gallery.h"
 #include "playtest/levels/level_runs.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
@@ -64,6 +65,13 @@ int main(int argc, char** argv) {
     CLI::App* campaign = commandLine.add_subcommand("campaign", "Plays from an empty save, and prints each level won");
     campaign->add_option("--until", lastLevel, "The last level to win; the shelf's last unless given");
     campaign->callback([&] { passed = playtest::playCampaign(options, lastLevel, std::cout); });
+
+    playtest::GallerySettings pictures;
+    CLI::App* gallery = commandLine.add_subcommand("gallery", "Writes a picture of every screen, popup and chapter");
+    gallery->add_option("folder", pictures.folder, "Where the pictures go")->required();
+    gallery->add_option("prefix", pictures.prefix, "Only the scenes whose name starts so, such as ChapterOz or menu");
+    gallery->add_option("--film", pictures.filmInterval, "Also take a picture every so many seconds");
+    gallery->callback([&] { passed = playtest::takeGallery(options, pictures, std::cout); });
 
     try {
         CLI11_PARSE(commandLine, argc, argv);

@@ -11,6 +11,7 @@ public:
     PowerupButton(std::string powerupId, std::string_view icon, Point position);
 
     void press();
+    const std::string& powerupId() const { return m_powerupId; }
     Highlight& highlight() const { return *m_highlight; }
 
 private:

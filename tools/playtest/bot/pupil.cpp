@@ -50,6 +50,12 @@ void Pupil::waitForRequest() {
     m_session.wait(SETTLING_TIME);
 }
 
+bool Pupil::isAskedWithin(double seconds) {
+    for (const double deadline = m_session.seconds() + seconds; !requested() && m_session.seconds() < deadline;)
+        m_session.step();
+    return requested().has_value();
+}
+
 void Pupil::followNext() {
     waitForRequest();
     m_nextLook = 0;

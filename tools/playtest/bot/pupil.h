@@ -16,6 +16,7 @@ public:
 
     // Until something is asked, and has had time to settle.
     void waitForRequest();
+    bool isAskedWithin(double seconds);
     // Waits for a request, does it, and runs until it has gone.
     void followNext();
 

@@ -1,0 +1,89 @@
+#include "playtest/gallery/gallery.h"
+
+#include "events/objective_manager.h"
+#include "events/score_bar.h"
+#include "models/level/level_definitions.h"
+#include "platform/log.h"
+#include "playtest/bot/level_sight.h"
+#include "playtest/gallery/scene.h"
+#include "playtest/summaries.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/text/phrase.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fmt/core.h>
+#include <ostream>
+
+namespace playtest {
+
+void Studio::snap(std::string_view caption, double delay) {
+    wait(delay);
+    const std::string file = fmt::format("{}-{}.png", m_fileStem, caption);
+    shot(file);
+    m_output << file << std::endl;
+}
+
+void Studio::film(double interval) {
+    const long framesApart = std::max(1L, std::lround(interval / FRAME_TIME));
+    frameRunner = [this, framesApart, frame = 0L]() mutable {
+        runtime().step();
+        if (++frame % framesApart == 0)
+            snap(fmt::format("film-{:04}", frame / framesApart));
+    };
+}
+
+void Studio::startAsGuest() {
+    start();
+    loginAsGuest();
+    TutorialManager::instance().completeAll();
+}
+
+void Studio::tapPhrase(std::string_view key) {
+    tapText(phrase(key));
+}
+
+void Studio::winLevel() {
+    const std::vector<ObjectiveItem*> objectives = levelObjectives();
+    // The main one last, since it may end the level.
+    for (auto objective = objectives.rbegin(); objective != objectives.rend(); ++objective) {
+        const ObjectiveItem& goal = **objective;
+        if (goal.type == events::ObjectiveManager::SCORE.name)
+            appBroadcast(events::ScoreBar::ADD_SCORE, goal.value);
+        for (const auto& kind : events::ObjectiveManager::COUNTED_KINDS)
+            for (int count = 0; goal.type == kind.name && count < goal.value; ++count)
+                appBroadcast(kind);
+    }
+    waitForSummary(*this);
+}
+
+bool takeGallery(const platform::Options& options, const GallerySettings& settings, std::ostream& output) {
+    std::vector<Scene> scenes = screenScenes();
+    for (Scene& scene : chapterScenes())
+        scenes.push_back(std::move(scene));
+    std::erase_if(scenes, [&](const Scene& scene) { return !scene.name.starts_with(settings.prefix); });
+    if (scenes.empty())
+        throw Failure("no scene's name begins with " + settings.prefix);
+    std::filesystem::create_directories(settings.folder);
+
+    bool passed = true;
+    for (const Scene& scene : scenes) {
+        {
+            Studio studio(options, settings.folder + "/" + scene.name, output);
+            if (settings.filmInterval > 0)
+                studio.film(settings.filmInterval);
+            try {
+                scene.play(studio);
+            } catch (const std::exception& failure) {
+                platform::logError(failure.what());
+            }
+        }
+        if (!platform::loggedErrors().empty()) {
+            platform::logError("the scene " + scene.name + " failed");
+            passed = false;
+        }
+    }
+    return passed;
+}
+
+} // namespace playtest

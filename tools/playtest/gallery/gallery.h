@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/options.h"
+
+#include <iosfwd>
+
+namespace playtest {
+
+struct GallerySettings {
+    std::string folder;
+    // Of the scenes' names. A chapter's scenes begin with its id.
+    std::string prefix;
+    // Seconds between the further pictures that are taken all through each scene; 0 for none.
+    double filmInterval = 0;
+};
+
+// Takes pictures of screens, popups and chapters, and prints each file's name. A scene that fails is logged and the
+// others go on. Returns whether all went well.
+bool takeGallery(const platform::Options& options, const GallerySettings& settings, std::ostream& output);
+
+} // namespace playtest

@@ -1,0 +1,221 @@
+#include "core/state.h"
+#include "engine/display/image.h"
+#include "events/chapter_state.h"
+#include "events/counters.h"
+#include "events/game.h"
+#include "events/interface_events.h"
+#include "menu/game_intro.h"
+#include "models/books.h"
+#include "models/level/level_definitions.h"
+#include "models/powerups.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/level_sight.h"
+#include "playtest/gallery/scene.h"
+#include "playtest/sight.h"
+#include "playtest/summaries.h"
+#include "services/game.h"
+#include "services/save/save_manager.h"
+#include "summary/win/summary_big_reward.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/text/continue_prompt.h"
+#include "ui/text/phrase.h"
+
+#include <fmt/core.h>
+
+namespace playtest {
+namespace {
+
+constexpr const char* CHAPTER = "ChapterWonderland2";
+constexpr const char* LEVEL = "ChapterWonderland24";
+constexpr const char* TUTORIAL_LEVELS[] = {
+    "ChapterWonderland11", "ChapterWonderland12", "ChapterWonderland13", "ChapterWonderland14", "ChapterWonderland15",
+    "ChapterWonderland21", "ChapterWonderland22", "ChapterWonderland23", "ChapterWonderland32", "ChapterWonderland42"};
+constexpr double BOOK_OPENING_TIME = 7;
+constexpr double POPUP_TIME = 1.5;
+
+// A splash of its own, since the real one lasts only as long as the loading.
+void splash(Studio& studio) {
+    studio.start();
+    runtime().stage().add<Quad>(Constants::GameWidth(), Constants::GameHeight(), BLACK);
+    runtime().stage().add<GameIntro>();
+    for (const char* logo : {"publisher", "maker", "game"}) {
+        studio.snap(logo, GameIntro::LOGO_TIME);
+        studio.wait(GameIntro::APPEAR_TIME + GameIntro::HIDE_TIME);
+    }
+}
+
+void login(Studio& studio) {
+    studio.start();
+    studio.snap("panel", 3);
+    studio.tapPhrase("connect");
+    studio.snap("offline", POPUP_TIME);
+}
+
+void menu(Studio& studio) {
+    studio.startAsGuest();
+    Game::setState(Screens::MAIN_MENU);
+    studio.snap("main", 3);
+    studio.tapPhrase("options");
+    studio.snap("options", POPUP_TIME);
+    studio.tapPhrase("optionsCredits");
+    studio.snap("credits", 8);
+}
+
+void shelf(Studio& studio) {
+    studio.startAsGuest();
+    studio.enterBook();
+    studio.snap("first", 2);
+    studio.drag(Constants::center() + Point{150, 0}, Constants::center() - Point{150, 0});
+    studio.snap("locked", 2);
+}
+
+void book(Studio& studio) {
+    studio.startAsGuest();
+    studio.enterBook(books::FIRST_CHAPTER);
+    studio.snap("fresh", BOOK_OPENING_TIME);
+    const Point reach{Constants::GameWidth() * 0.37, 0};
+    studio.drag(Constants::center() + reach + Point{0, 200}, Constants::center() - reach + Point{0, 150});
+    studio.snap("locked", 3);
+}
+
+void levelStart(Studio& studio) {
+    studio.startAsGuest();
+    studio.enterBook(CHAPTER);
+    studio.wait(BOOK_OPENING_TIME);
+    appBroadcast(events::InterfaceEvents::OPEN_LEVEL_POPUP, CHAPTER, 4, 0, 0);
+    studio.snap("powerups", POPUP_TIME);
+    studio.tapPhrase("tapToSeeMore");
+    studio.snap("objectives", POPUP_TIME);
+}
+
+void popups(Studio& studio) {
+    using namespace events::Game;
+    const std::pair<const char*, Callback> popups[] = {
+        {"buy-bomb", [] { appBroadcast(PURCHASE_POWERUP, Powerups::POWERUP_BOMB); }},
+        {"buy-character", [] { appBroadcast(PURCHASE_POWERUP, Powerups::POWERUP_IG_B); }},
+        {"out-of-lives", [] { appBroadcast(OUT_OF_LIFE); }},
+        {"buy-lives", [] { appBroadcast(PURCHASE_LIFE); }},
+        {"error", [] { appBroadcast(ERROR_POPUP, phrase("error_not_enough_coins")); }},
+        {"connecting", [] { appBroadcast(FACEBOOK_LOADING); }}};
+    studio.startAsGuest();
+    Game::saveManager().setLife(0);
+    for (const auto& [caption, open] : popups) {
+        studio.enterBook();
+        studio.wait(1);
+        open();
+        studio.snap(caption, POPUP_TIME);
+        studio.back();
+    }
+}
+
+void level(Studio& studio) {
+    studio.startAsGuest();
+    Game::saveManager().saveProgress()->toggleStoryboard(CHAPTER);
+    studio.openLevel(LEVEL, {Powerups::POWERUP_BOMB, Powerups::POWERUP_LINECRASHER, Powerups::POWERUP_HYPER});
+    studio.tapText(continuePrompt());
+    studio.snap("objective", 2.5);
+    studio.waitUntil("the board", boardTakesMoves);
+    studio.snap("specials", 3);
+    studio.back();
+    studio.snap("pause", POPUP_TIME);
+    studio.tapPhrase("quitRound");
+    studio.snap("quit", 4);
+}
+
+void blast(Studio& studio) {
+    studio.start();
+    Bot bot(studio);
+    studio.enterLevel(LEVEL, {Powerups::POWERUP_BOMB, Powerups::POWERUP_CROSSFIRE, Powerups::POWERUP_HYPER});
+    studio.wait(3);
+    for (int move = 1; move <= 3 && bot.move(); ++move)
+        studio.snap(std::to_string(move), 0.6);
+}
+
+void win(Studio& studio) {
+    studio.start();
+    studio.enterLevel("ChapterWonderland15");
+    studio.winLevel();
+    studio.snap("tally", 4);
+    studio.waitUntil("a reward", [] { return findShown<SummaryBigReward>() != nullptr; });
+    studio.snap("coins", POPUP_TIME);
+    studio.tapPhrase("okay");
+    studio.snap("chapter", POPUP_TIME);
+    studio.tapPhrase("returnToGame");
+    studio.snap("end", POPUP_TIME);
+    appBroadcast(events::Game::GET_STATE).orNull()->add<SummaryBigReward>(Powerups::POWERUP_BOMB);
+    studio.snap("powerup", POPUP_TIME);
+}
+
+void lose(Studio& studio) {
+    studio.startAsGuest();
+    Game::saveManager().getLevelDefinitions(LEVEL)->chapterLevel.moves = 1;
+    Bot bot(studio);
+    studio.enterLevel(LEVEL);
+    bot.autoplay();
+    studio.snap("counters", 2);
+    studio.snap("end", 6);
+}
+
+void bookComplete(Studio& studio) {
+    studio.start();
+    studio.enterLevel("ChapterWonderland67");
+    studio.winLevel();
+    leaveSummary(studio);
+    Pupil(studio).followNext();
+    studio.waitUntil("the shelf", [] { return Game::shownScreen() == Screens::book(); });
+    studio.snap("last-page", 3);
+    studio.waitForText(phrase("storyComplete"));
+    studio.snap("celebration", 1.5);
+    studio.snap("next-book", 2.5);
+}
+
+// A picture whenever the lesson asks for something.
+void followLesson(Studio& studio) {
+    Pupil pupil(studio);
+    studio.waitUntil("the lesson", [] { return TutorialManager::instance().currentState() != nullptr; });
+    for (int picture = 1; TutorialManager::instance().currentState() && pupil.isAskedWithin(15); ++picture) {
+        studio.snap(std::to_string(picture), 2);
+        pupil.followNext();
+    }
+}
+
+void mapTutorial(Studio& studio) {
+    studio.start();
+    studio.loginAsGuest();
+    Game::setState(Screens::book());
+    followLesson(studio);
+}
+
+void levelTutorial(Studio& studio, std::string_view levelId) {
+    studio.start();
+    studio.loginAsGuest();
+    Game::saveManager().saveProgress()->toggleStoryboard(books::findChapter(levelId).id());
+    studio.openLevel(levelId);
+    studio.tapText(continuePrompt());
+    studio.wait(1);
+    followLesson(studio);
+}
+
+} // namespace
+
+std::vector<Scene> screenScenes() {
+    std::vector<Scene> scenes = {{"splash", splash},
+                                 {"login", login},
+                                 {"menu", menu},
+                                 {"shelf", shelf},
+                                 {"book", book},
+                                 {"start", levelStart},
+                                 {"popup", popups},
+                                 {"level", level},
+                                 {"blast", blast},
+                                 {"win", win},
+                                 {"lose", lose},
+                                 {"complete", bookComplete},
+                                 {"tutorial-map", mapTutorial}};
+    for (const std::string_view levelId : TUTORIAL_LEVELS)
+        scenes.push_back({fmt::format("tutorial-{}", levelId.substr(levelId.size() - 2)),
+                          [levelId](Studio& studio) { levelTutorial(studio, levelId); }});
+    return scenes;
+}
+
+} // namespace playtest
