@@ -1,0 +1,251 @@
+#include "events/counters.h"
+#include "playtest/sight.h"
+#include "stories/jungle_book/cues.h"
+#include "stories/jungle_book/mechanics/chase.h"
+#include "stories/jungle_book/sides.h"
+#include "support/story_test.h"
+
+namespace {
+
+using events::ChapterState::TRIGGER_BOARD_EVENT;
+using jungle_book::borderPoint;
+
+class JungleBookTest : public StoryTest {
+protected:
+    JungleBookTest() : StoryTest("ChapterJungleBook") {}
+
+    static void roll(int steps) { appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, steps); }
+    static bool stopped() { return appBroadcast(events::BorderCharacter::IS_STOPPED).valueOr(false); }
+    static int walker() { return *scenery::walkerSlot(); }
+    static int runner() { return *appBroadcast(events::Buck::GET_BUCK_CURRENT).value(); }
+    static int gap() { return (runner() - walker() + 40) % 40; }
+    static bool boulderOn(int slot) {
+        return appBroadcast(events::BorderManager::GET_TRIGGER, slot).value() == S::BUCK_BOULDER;
+    }
+    static bool somebodyOn(int slot) {
+        return playtest::findShown([=](const DisplayObject& object) {
+            return dynamic_cast<const BorderCharacter*>(&object) && object.position() == borderPoint(slot);
+        });
+    }
+
+    static void spendMoves(int count) {
+        for (int i = 0; i < count; ++i)
+            appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+    }
+
+    // Counts the event from now on.
+    template <class E>
+    void count(const E& event) {
+        counted = 0;
+        listener->addAppListener(event, [this] { ++counted; });
+    }
+
+    int counted = 0;
+};
+
+TEST_F(JungleBookTest, AFullMeterBringsEachChaptersItemsAgainAndAgain) {
+    const std::string_view TYPES[] = {S::PEBBLES, S::PAWPAWS, S::JUNGLE_BIRD, S::MEAT, S::UNLIT_TORCHE_JUNGLE,
+                                      S::KNIFE};
+    int chapter = 0;
+    for (const std::string_view type : TYPES) {
+        SCOPED_TRACE(type);
+        enter(++chapter, {{1, type}, {2, type}, {3, type}});
+        walkTo(2);
+        EXPECT_EQ(collected, 0);
+        cue(TRIGGER_BOARD_EVENT);
+        EXPECT_EQ(collected, 1) << "the one that lands under the walker";
+        walkTo(4);
+        EXPECT_EQ(collected, 2);
+        cue(TRIGGER_BOARD_EVENT);
+        walkTo(4);
+        EXPECT_EQ(collected, 5);
+    }
+}
+
+TEST_F(JungleBookTest, AGardenElementSendsItsOwnPartnerOntoThePathOnce) {
+    const struct {
+        int chapter;
+        Placed element;
+        Placed partner;
+    } CASES[] = {{1, {1, S::DEER_SKULL, "2"}, {2, S::BONE_PILE}},
+                 {3, {1, S::JUNGLE_EGG, "2"}, {2, S::JUNGLE_SNAKE, "1"}},
+                 {5, {1, S::WOLF_RECUIT, "0,2"}, {2, S::WOLF_RECUIT, "0"}},
+                 {6, {1, S::JUNGLE_PIG, "0,2"}, {2, S::JUNGLE_PIG, "0"}}};
+    for (const auto& [chapter, inGarden, partner] : CASES) {
+        SCOPED_TRACE(inGarden.type);
+        enter(chapter, {partner, {3, partner.type, partner.args}}, {inGarden});
+        shoot(1);
+        walkTo(4);
+        cue(TRIGGER_BOARD_EVENT);
+        EXPECT_FALSE(element(1).doAction());
+        walkTo(4);
+        EXPECT_EQ(struck, 1);
+        EXPECT_EQ(collected, 1);
+    }
+}
+
+TEST_F(JungleBookTest, BagheeraSwipesAFallenMonkeyWhichOnlyThenMayReturn) {
+    enter(2, {{2, S::JUNGLE_MONKEY}}, {{1, S::JUNGLE_MONKEY, "2"}});
+    shoot(1);
+    cue(TRIGGER_BOARD_EVENT);
+    EXPECT_FALSE(element(1).active());
+
+    roll(2);
+    game->waitUntil("the swipe", [&] { return collected == 1; });
+    game->wait(0.3);
+    EXPECT_TRUE(somebodyOn(1)) << "he halts before the monkey";
+    game->waitUntil("the end of his step", stopped);
+    EXPECT_TRUE(somebodyOn(2));
+    EXPECT_FALSE(element(1).active());
+
+    cue(TRIGGER_BOARD_EVENT);
+    shoot(1);
+    walkTo(2);
+    EXPECT_EQ(struck, 2);
+    EXPECT_EQ(collected, 2);
+}
+
+TEST_F(JungleBookTest, TheCongaLineStaysJustAheadOfBaloo) {
+    const std::pair<std::string, int> CASES[] = {
+        {"monkeyConga", 5}, {"monkeyConga,1", 1}, {"monkeyConga,8", 8}, {"monkeyConga,monkey", 0}};
+    for (const auto& [arguments, monkeys] : CASES) {
+        SCOPED_TRACE(arguments);
+        enter(2, {}, {}, arguments);
+        walkTo(37);
+        for (int ahead = 0; ahead < 40; ++ahead)
+            EXPECT_EQ(somebodyOn((37 + ahead) % 40), ahead <= monkeys) << ahead << " slots ahead";
+    }
+}
+
+TEST(BuckChaseTest, ArgumentsThatMakeNoSenseLeaveTheDefaults) {
+    const std::tuple<const char*, int, double> CASES[] = {{"chaseBuck,15,5", 15, 5},     {"chaseBuck,15", 15, 1},
+                                                          {"chaseBuck", 20, 1},          {"x,chaseBuck,9,2.5", 9, 2.5},
+                                                          {"chaseBuck,far,ever", 20, 1}, {"chaseBuck,40,5", 20, 5},
+                                                          {"chaseBuck,-3,-1", 20, 1},    {"chaseBucks,9,9", 20, 1}};
+    for (const auto& [arguments, lead, life] : CASES) {
+        const auto chase = jungle_book::BuckChase::parse(arguments, 40);
+        EXPECT_EQ(chase.lead, lead) << arguments;
+        EXPECT_EQ(chase.boulderLife, life) << arguments;
+    }
+}
+
+TEST_F(JungleBookTest, AkelaCatchesTheBuckOnlyWhenABoulderTripsHim) {
+    enter(4, {}, {{15, S::BUCK_BOULDER, "18"}}, "chaseBuck,2,60");
+    game->waitUntil("a lap without dice", [] { return walker() == 39; });
+    EXPECT_EQ(collected, 0);
+
+    count(events::Buck::BUCK_RESET_COMPLETE);
+    shoot(15, 0);
+    game->waitUntil("the buck to get away again", [&] { return counted == 1; });
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(gap(), 2);
+    EXPECT_FALSE(boulderOn(18));
+    game->waitUntil("the chase to go on", [] { return walker() == 30; });
+    EXPECT_EQ(collected, 1);
+}
+
+TEST_F(JungleBookTest, TheChaseLetsTheLevelEndWhenTheMovesRunOut) {
+    enter(4, {}, {}, "chaseBuck,15,5");
+    game->wait(8);
+    ASSERT_FALSE(stopped());
+    count(events::ChapterState::SHOW_SUMMARY);
+    spendMoves(*appBroadcast(events::MoveCounter::GET_MOVES).value());
+    game->waitUntil("the summary", [&] { return counted > 0; });
+}
+
+TEST_F(JungleBookTest, ABoulderLiesForItsLifeSpanAndReturnsWithTheNextMeter) {
+    enter(6, {}, {{1, S::BUCK_BOULDER, "2"}}, "chaseShereKhan");
+    walkTo(2);
+    EXPECT_FALSE(element(1).doAction()) << "it would fall on the walker";
+    walkTo(3);
+    shoot(1);
+    cue(TRIGGER_BOARD_EVENT, 7);
+    EXPECT_TRUE(boulderOn(2));
+    game->wait(2);
+    EXPECT_FALSE(boulderOn(2));
+    EXPECT_FALSE(element(1).active());
+    cue(TRIGGER_BOARD_EVENT);
+    EXPECT_TRUE(element(1).active());
+    EXPECT_EQ(struck, 1);
+}
+
+TEST_F(JungleBookTest, ShereKhanGetsUpFromAStandingStumbleAndLosesAStepToEach) {
+    enter(6, {}, {{12, S::BUCK_BOULDER, "15"}, {15, S::BUCK_BOULDER, "18"}}, "chaseShereKhan");
+    shoot(12);
+    EXPECT_FALSE(boulderOn(15));
+    shoot(15, 1);
+    walkTo(6);
+    game->wait(3);
+    EXPECT_EQ(gap(), 14);
+}
+
+TEST_F(JungleBookTest, EachFullMeterScaresOneOfTheThreeWolves) {
+    enter(5, {}, {}, "protectAkela");
+    count(events::ObjectiveManager::BORDER_STEPS);
+    spendMoves(1);
+    EXPECT_FALSE(stopped());
+    game->waitUntil("the pack to stand", stopped);
+    EXPECT_EQ(counted, 3);
+
+    cue(TRIGGER_BOARD_EVENT);
+    spendMoves(1);
+    game->waitUntil("the pack to stand", stopped);
+    EXPECT_EQ(counted, 5);
+    for (int i = 0; i < 3; ++i)
+        cue(TRIGGER_BOARD_EVENT);
+    EXPECT_EQ(collected, 3);
+    EXPECT_FALSE(playtest::findShown<BorderCharacter>());
+}
+
+TEST_F(JungleBookTest, TheWolvesLeapAtAkelaAndWalkNoFurther) {
+    enter(5, {}, {}, "protectAkela");
+    appBroadcast(events::MoveCounter::ADD_MOVES, 40);
+    count(events::ObjectiveManager::BORDER_STEPS);
+    bool caught = false;
+    listener->addAppListener(events::ProtectAkelaMechanic::CATCH_AKELA, [&] { caught = true; });
+
+    spendMoves(34);
+    game->waitUntil("the pack to rest", stopped);
+    EXPECT_TRUE(caught);
+    game->wait(5);
+    EXPECT_EQ(counted, 3 * 30);
+    EXPECT_FALSE(playtest::findShown<BorderCharacter>());
+}
+
+TEST_F(JungleBookTest, ShotsDriveTheBuffaloPastCornersAndOnlyItsLapsCount) {
+    enter(6, {}, {{29, S::CATTLE}}, "mowgli");
+    count(events::ObjectiveManager::BORDER_ROUND);
+    walkTo(0);
+    EXPECT_EQ(counted, 0);
+
+    shoot(29, 0.2);
+    EXPECT_FALSE(element(29).doAction());
+    EXPECT_FALSE(stopped());
+    game->waitUntil("the buffalo to stand", stopped);
+    EXPECT_EQ(counted, 1);
+    shoot(1);
+    EXPECT_TRUE(element(4).active());
+    EXPECT_EQ(struck, 2);
+}
+
+TEST_F(JungleBookTest, WithoutABuffaloTheLevelWaitsForMowgli) {
+    enter(6, {}, {}, "mowgli");
+    EXPECT_TRUE(stopped());
+    roll(3);
+    game->wait(0.2);
+    EXPECT_FALSE(stopped());
+}
+
+TEST_F(JungleBookTest, PowerupCharactersBlastThreeRowsExceptBalooWhoTakesColumns) {
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        SCOPED_TRACE(chapter);
+        enter(chapter, {});
+        Cells expected;
+        for (int along = 0; along < 7; ++along)
+            for (int across = 2; across <= 4; ++across)
+                expected.insert(chapter == 2 ? std::pair{across, along} : std::pair{along, across});
+        EXPECT_THAT(playPowerupCharacter(3, 3), testing::IsSupersetOf(expected));
+    }
+}
+
+} // namespace
