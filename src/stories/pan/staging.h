@@ -8,7 +8,7 @@ class ParticleEmitter;
 // Small pieces of stagecraft that the whole book shares.
 namespace pan {
 
-// Every run of a figure on the rings is baked with its feet on this point.
+// The pivot of every run of a figure on the rings. The art is baked to suit.
 inline constexpr Point FEET{50, 110};
 
 // A slow swing, a step for each frame shown.

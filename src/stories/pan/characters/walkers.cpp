@@ -1,7 +1,6 @@
 #include "stories/pan/characters/walkers.h"
 
 #include "engine/runtime.h"
-#include "garden/garden_element.h"
 
 namespace pan {
 
@@ -58,11 +57,11 @@ Pause HeldWalker::act(std::string_view id) {
     return {m_juggler, m_tween->totalTime()};
 }
 
+GardenWalker::GardenWalker(WalkerLook look, std::string type)
+    : BorderCharacter({.animations = std::move(look.animations), .scale = look.scale, .walksGarden = true}),
+      m_type(std::move(type)) {}
+
 void GardenWalker::appear() {
-    m_pathPoints.clear();
-    for (const GardenSlot& slot : *appBroadcast(events::GardenManager::GET_GARDEN_SLOTS).orNull())
-        m_pathPoints.emplace_back(slot.x, slot.y);
-    placeOn(0);
     appBroadcast(events::GardenManager::SET_GARDEN_SLOT_ITEM, 0, m_type, this);
     BorderCharacter::appear();
 }

@@ -43,7 +43,7 @@ protected:
 // A character that walks the garden ring, from its slot 0, and can be shot at there. Dice do not move it.
 class GardenWalker : public BorderCharacter, public IGardenComponent {
 public:
-    GardenWalker(WalkerLook look, std::string type) : BorderCharacter(std::move(look)), m_type(std::move(type)) {}
+    GardenWalker(WalkerLook look, std::string type);
 
     bool active() const final { return m_active; }
     DisplayObject& body() final { return *this; }

@@ -20,6 +20,8 @@ namespace {
 using PellarUtils::toRadian;
 
 constexpr Color DARK_RED = 0x970000;
+// Below Peter's feet, where he does not hide it.
+constexpr double COUNT_DROP = 30;
 constexpr double FIRST_SPAWN = 2;
 constexpr double PULSE_TIME = 0.15;
 // It takes so many times as long over a step as Peter does.
@@ -40,7 +42,8 @@ void FxCannonCrosshair::awake() {
     SpriteComponent::awake();
     m_circle = addChild(scenery::image(*this, "hookCrosshireCircle"));
     m_arrows = addChild(scenery::image(*this, "hookCrosshairArrows"));
-    m_text = add<TextField>(100, 100, "", Styles::whiteBlack20.withColor(DARK_RED).withFilters({}))->centeredAt(0, 0);
+    m_text = add<TextField>(100, 100, "", Styles::whiteBlack20.withColor(DARK_RED).withFilters({}))
+                 ->centeredAt(0, COUNT_DROP);
     m_circle->alpha = m_arrows->alpha = m_text->alpha = 0;
 
     addAppListener(events::FxCannonCrosshair::GET_POSITION, [this] { return position(); });
