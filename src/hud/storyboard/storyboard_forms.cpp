@@ -8,6 +8,7 @@
 #include "models/books.h"
 #include "services/constants.h"
 #include "services/level.h"
+#include "ui/popups/backdrop.h"
 #include "ui/text/continue_prompt.h"
 
 #include <fmt/core.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr double PROMPT_FONT_SIZE = 50;
 constexpr double PROMPT_HEIGHT = 60;
 constexpr double PROMPT_TIME = 0.5;
+// On a phone the prompt lies on the last panel.
+constexpr GlowFilter PROMPT_EDGE{.color = 0x3B2342, .blurX = 7, .blurY = 7, .strength = 12};
 
 constexpr double BLACKOUT_TIME = 0.5;
 constexpr double CLOSING_PAUSE = 0.1;
@@ -28,15 +31,8 @@ constexpr double SLIDE_DISTANCE = 50;
 constexpr double FLARE_TIME = 0.7;
 constexpr double PROMPT_RISE_TIME = 0.75;
 
-Quad* addCover(Sprite& storyboard) {
-    auto* cover = storyboard.add<Quad>(Constants::GameWidth(), Constants::GameHeight(), BLACK);
-    cover->centerPivot();
-    cover->alpha = 0;
-    return cover;
-}
-
 TextField* addPrompt(Sprite& storyboard, double aboveBottom) {
-    const TextFieldStyle style{.size = PROMPT_FONT_SIZE, .nativeFilters = {DropShadowFilter{}}};
+    const TextFieldStyle style{.size = PROMPT_FONT_SIZE, .nativeFilters = {PROMPT_EDGE, DropShadowFilter{}}};
     return storyboard.add<TextField>(Constants::GameWidth(), PROMPT_HEIGHT, continuePrompt(), style)
         ->centeredAt(0, Constants::CenterY() - aboveBottom);
 }
@@ -49,8 +45,11 @@ double slideTime(int panel) {
 } // namespace
 
 Script StoryboardComponent::scene() {
-    co_await tween(Level::juggler(), addCover(*this), BLACKOUT_TIME).fadeTo(1);
     const AssetManager& store = Level::assets();
+    auto* endpaper = add<Image>(store.getTexture("storyboard_endpaper"));
+    endpaper->centerPivot();
+    endpaper->alpha = 0;
+    co_await tween(Level::juggler(), endpaper, BLACKOUT_TIME).fadeTo(1);
     auto* clip = add<OsselComponent>(store.getSkeleton(m_id + "Storyboard_skeleton"), store, "introClip", "intro");
     co_await clip->completed;
 
@@ -67,7 +66,7 @@ Script StoryboardComponent::scene() {
 
 Script StoryboardPhoneComponent::scene() {
     // Unseen, it keeps the finger off what shows between the panels.
-    addCover(*this);
+    add<Backdrop>(0)->centerPivot();
     for (int panel = 0; panel < PANELS; ++panel)
         co_await playPanel(panel);
 

@@ -34,8 +34,8 @@ private:
 
     void addDoorsAndLights() {
         // The bars cover the ground above and below the path, so the doors of those sides stand on the lawn.
-        constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {166, 562}},  {7, {166, 290}},  {12, {347, 202}},
-                                                           {17, {622, 202}}, {22, {858, 240}}, {27, {858, 510}},
+        constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {166, 562}},  {7, {166, 290}},  {12, {347, 193}},
+                                                           {17, {622, 193}}, {22, {858, 240}}, {27, {858, 510}},
                                                            {32, {677, 620}}, {37, {402, 620}}};
         // Each flickers at a rate of its own.
         constexpr std::pair<Point, int> LIGHTS[] = {{{286, 290}, 25}, {{724, 215}, 27}, {{850, 400}, 26},
