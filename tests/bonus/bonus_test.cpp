@@ -101,15 +101,15 @@ TEST_F(BonusTest, WaitsForTheBossTutorialOnlyWhileItLivesAndThenHasNoCountdown) 
     for (const bool endsEarly : {false, true}) {
         SCOPED_TRACE(endsEarly);
         play(LAST_LEVEL);
-        Object* tutorial = owner.make<Object>();
-        Broadcaster::addAppListener(events::TutorialManager::IS_BOSS_TUTORIAL, tutorial, [] { return true; });
+        const Handle<Object> tutorial = owner.make<Object>();
+        Broadcaster::addAppListener(events::TutorialManager::IS_BOSS_TUTORIAL, tutorial.get(), [] { return true; });
         appBroadcast(ACTIVE_SCRUMBLE);
         if (endsEarly)
-            tutorial->destroy();
+            tutorial.destroy();
         game->wait(INTRO_TIME + 2);
         EXPECT_EQ(ready(), endsEarly);
 
-        tutorial->destroy();
+        tutorial.destroy();
         appBroadcast(events::TutorialManager::CLEAR_TUTORIAL_STATE);
         game->wait(30);
         EXPECT_TRUE(ready());

@@ -52,7 +52,7 @@ Markup ground(const Line& line, const rings::Ring& ring, Drawings& drawings) {
         return fmt::format(R"(<rect width="{}" height="{}" fill="{}"/>)", size.x, size.y, paint);
     };
     Markup ground{sheet(line.text("lawn", "#66ab5e"))};
-    for (const std::string& name : line.list("ground", "ground-earth"))
+    for (const std::string& name : line.list("ground", ""))
         ground += restingDrawing(name, line.where, drawings).placed(Affine::moving(size * 0.5));
     ground.body += sheet("url(#" + ground.define(GROUND_LIGHT) + ")");
     return ground.clipped(size, 0).placed(Affine::moving({ring.left, ring.top}));
