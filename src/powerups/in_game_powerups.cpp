@@ -9,6 +9,7 @@
 #include "events/interface_events.h"
 #include "platform/log.h"
 #include "powerups/description_banner.h"
+#include "powerups/level_music.h"
 #include "powerups/powerup_character.h"
 #include "services/game.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -93,7 +94,7 @@ void InGamePowerupA::hide() {
 
 void InGamePowerupA::onDestroy() {
     InGamePowerup::onDestroy();
-    appBroadcast(events::ChapterState::PLAY_LEVEL_MUSIC);
+    returnToLevelMusic();
 }
 
 InGamePowerupB::InGamePowerupB() {
@@ -145,5 +146,5 @@ void InGamePowerupB::onDestroy() {
     InGamePowerup::onDestroy();
     // A character brings the music back itself.
     if (!m_characterCalled)
-        appBroadcast(events::ChapterState::PLAY_LEVEL_MUSIC);
+        returnToLevelMusic();
 }

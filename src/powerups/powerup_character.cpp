@@ -7,6 +7,7 @@
 #include "events/chapter_state.h"
 #include "events/game.h"
 #include "events/in_game_powerups.h"
+#include "powerups/level_music.h"
 #include "services/board_geometry.h"
 #include "services/game.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -74,7 +75,7 @@ void BasePowerupCharacter::awake() {
 }
 
 void BasePowerupCharacter::onDestroy() {
-    appBroadcast(events::ChapterState::PLAY_LEVEL_MUSIC);
+    returnToLevelMusic();
 }
 
 Script BasePowerupCharacter::perform() {

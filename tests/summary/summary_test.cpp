@@ -79,6 +79,16 @@ TEST_F(SummaryTest, AChaptersLastLevelAnnouncesTheNextUntilThatIsBegun) {
 }
 
 // A missing picture or phrase is an error, which fails the test.
+TEST_F(SummaryTest, VisitNowOpensTheBookAtTheNewChapter) {
+    play({.moves = 1, .level = 5});
+    win();
+    game->waitForText(upperPhrase("coins_withArgs", 100));
+    game->wait(1);
+    game->tapText(phrase("okay"));
+    game->tapText(phrase("visitNow"));
+    EXPECT_EQ(openedChapter, "ChapterWonderland2");
+}
+
 TEST_F(SummaryTest, EveryPlayerLevelsRewardsCanBeShown) {
     play({});
     State* level = appBroadcast(events::Game::GET_STATE).orNull();

@@ -1,4 +1,5 @@
 #include "board/play/board.h"
+#include "engine/runtime.h"
 #include "events/chapter_state.h"
 #include "events/gem_manager.h"
 #include "events/interface_events.h"
@@ -158,6 +159,48 @@ TEST_F(TutorialTest, ThePowerupIsLentOnceAndTheTutorialLeavesWithItsLevel) {
     EXPECT_EQ(fableFuries(), 2);
 }
 
+TEST_F(TutorialTest, ClosingTheAppTakesTheLoanBack) {
+    startAsGuest();
+    visit(FABLE_FURY_LEVEL);
+    pupil().waitForRequest();
+    ASSERT_EQ(fableFuries(), 1);
+    runtime().quit();
+
+    startAsGuest();
+    EXPECT_EQ(fableFuries(), 0);
+}
+
+TEST_F(TutorialTest, ARestartFromThePauseMenuBeginsTheLessonAfresh) {
+    startAsGuest();
+    for (const char* level : {MOVE_LEVEL, FABLE_FURY_LEVEL}) {
+        SCOPED_TRACE(level);
+        // The popup would teach a first bomb, were no other lesson under way.
+        progress().powerups.setPowerupQuantity(Powerups::POWERUP_BOMB, 1);
+        const int lives = Game::saveManager().life();
+        visit(level);
+        pupil().followNext();
+        pupil().waitForRequest();
+        const TutorialDefinition lesson = tutorials().currentState()->definition();
+
+        game->back();
+        game->tapText(phrase("restartRound"));
+        game->wait(2);
+        game->tapText(phrase("play"));
+        game->wait(5);
+        game->tapText(phrase("continue"));
+        pupil().followNext();
+
+        for (const TutorialStep& step : lesson.steps) {
+            game->waitForText(phrase(step.text));
+            pupil().followNext();
+        }
+        waitForPlay();
+        EXPECT_TRUE(tutorials().isCompleted(lesson.id));
+        EXPECT_EQ(Game::saveManager().life(), lives - 1);
+        EXPECT_EQ(fableFuries(), 0);
+    }
+}
+
 TEST_F(TutorialTest, AFaultyTutorialIsLoggedAndItsLevelStaysPlayable) {
     const std::pair<const char*, void (*)(TutorialDefinition&)> cases[] = {
         {"Unknown class", [](TutorialDefinition& bad) { bad.stateDefinition = "states.Nonsense"; }},
@@ -201,6 +244,20 @@ TEST_F(TutorialTest, APlayerWhoLosesWithUnusedPowerupsIsRemindedOfThem) {
     pupil().followNext();
     game->wait(2);
     EXPECT_TRUE(tutorials().isCompleted(TutorialManager::REMEMBER_POWERUP));
+    EXPECT_FALSE(findShown<TutorialState>());
+}
+
+TEST_F(TutorialTest, TheFirstBombsLessonTakesThePlaceOfTheReminder) {
+    start().enterBook("ChapterWonderland2");
+    game->wait(8);
+    progress().clearTutorials();
+    progress().powerups.setPowerupQuantity(Powerups::POWERUP_BOMB, 2);
+    Game::analyticCloseSession() = {.levelsPlayed = 3, .levelsFail = 1};
+    appBroadcast(events::InterfaceEvents::OPEN_LEVEL_POPUP, "ChapterWonderland2", 1, 0.0, 0.0);
+    pupil().followNext();
+    pupil().followNext();
+    game->wait(2);
+    EXPECT_TRUE(tutorials().isCompleted(TutorialManager::PURCHASE_POWERUP));
     EXPECT_FALSE(findShown<TutorialState>());
 }
 

@@ -9,6 +9,8 @@
 #include "services/save/save_manager.h"
 #include "summary/win/rewards.h"
 
+#include <algorithm>
+
 namespace {
 
 void setPlayMark(bool playing) {
@@ -102,12 +104,13 @@ void LevelLedger::openWhatFollows() const {
         return;
     }
 
-    const auto nextBook = static_cast<size_t>(chapter.book - books::all().data()) + 1;
+    const std::vector<ProductItem>& shelf = Game::config().products.elements;
+    const auto nextBook = std::ranges::find(shelf, chapter.book->id, &ProductItem::id) - shelf.begin() + 1;
     SaveProgress* progress = Game::saveManager().saveProgress();
-    if (!progress || nextBook >= std::min(books::all().size(), Game::config().products.elements.size()))
+    if (!progress || nextBook >= std::ssize(shelf))
         return;
     progress->currentBook = static_cast<int>(nextBook);
-    openFirstLevel(books::all()[nextBook].chapterId(1));
+    openFirstLevel(shelf[nextBook].chapterId + "1");
 }
 
 void LevelLedger::recordLeaving() {

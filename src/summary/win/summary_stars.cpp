@@ -33,8 +33,8 @@ constexpr double TIME_PAUSE_REWARDS = 2;
 constexpr int CHUNK_BURSTS = 12;
 constexpr Rect CHUNK_AREA{-300, -150, 600, 100};
 
-TextField* addLevelText(Sprite& parent, int level, const TextFieldStyle& style, double y) {
-    return parent.add<TextField>(Constants::GameWidth(), style.size + 30, upperPhrase("titleLevel", level), style)
+TextField* addLevelText(Sprite& parent, const std::string& text, const TextFieldStyle& style, double y) {
+    return parent.add<TextField>(Constants::GameWidth(), style.size + 30, text, style)
         ->centeredAt(Constants::CenterX(), Constants::CenterY() + y);
 }
 
@@ -43,7 +43,7 @@ TextField* addLevelText(Sprite& parent, int level, const TextFieldStyle& style, 
 void SummaryStars::awake() {
     SpriteComponent::awake();
     buildRow(RESTING, 0);
-    m_levelText = addLevelText(*this, m_rank.level, Styles::summaryLevel, TEXT_RESTING_Y);
+    m_levelText = addLevelText(*this, upperPhrase("titleLevel", m_rank.level), Styles::summaryLevel, TEXT_RESTING_Y);
     m_levelText->setScale(0);
     m_levelText->alpha = 0;
     tween(defaultJuggler(), m_levelText, 0.5).fadeTo(1).scaleTo(TEXT_RESTING_SCALE).ease(Ease::OUT_BACK);
@@ -195,8 +195,8 @@ void SummaryStars::explode() {
     boom->setPosition(Constants::center() + Point{0, TEXT_RESTING_Y});
     addChildAt(boom, getChildIndex(m_levelText));
 
-    TextField* white =
-        addLevelText(*this, m_rank.level, Styles::summaryLevel.withColor(WHITE).withFilters({}), TEXT_RAISED_Y);
+    TextField* white = addLevelText(*this, upperPhrase("Summarylevel", m_rank.level),
+                                    Styles::summaryLevel.withColor(WHITE).withFilters({}), TEXT_RAISED_Y);
     white->setScale(m_levelText->scaleX);
     tween(clock, white, 1).scaleTo(1).fadeTo(0).onComplete([white] { white->destroy(); });
 

@@ -1,5 +1,6 @@
 #include "tutorial/kinds/powerup_tutorials.h"
 
+#include "engine/runtime.h"
 #include "events/game.h"
 #include "events/gem_manager.h"
 #include "events/hud.h"
@@ -31,6 +32,11 @@ FableFuryTutorial::FableFuryTutorial(const TutorialDefinition& definition, const
     // The game is saved on its way to the background, and may never come back.
     addAppListener(events::Game::DEACTIVATE, [this] { countLoanInStock(false); });
     addAppListener(events::Game::ACTIVATE, [this] { countLoanInStock(true); });
+    // Closing the app has saved it already by the time this hears of it.
+    runtime().quitting.connect(this, [this] {
+        countLoanInStock(false);
+        Game::saveManager().pushDataNow();
+    });
 }
 
 void FableFuryTutorial::lend() {

@@ -1,0 +1,71 @@
+#include "powerups/in_game_powerups.h"
+
+#include "events/hud.h"
+#include "models/powerups.h"
+#include "playtest/bot/level_sight.h"
+#include "playtest/sight.h"
+#include "powerups/powerup_character.h"
+#include "support/level_test.h"
+
+namespace {
+
+using events::ChapterState::PLAY_LEVEL_MUSIC;
+using playtest::findShown;
+
+class InGamePowerupTest : public LevelTest {
+protected:
+    static constexpr const char* BOTH[] = {Powerups::POWERUP_IG_A, Powerups::POWERUP_IG_B};
+
+    void press(std::string_view id) {
+        game->waitUntil("the board", playtest::boardTakesMoves);
+        progress().powerups.setPowerupQuantity(id, 1);
+        appBroadcast(id == Powerups::POWERUP_IG_A ? events::Hud::USE_POWERUP_A : events::Hud::USE_POWERUP_B);
+        ASSERT_TRUE(findShown<InGamePowerup>());
+    }
+    void chooseGem() { game->tap(playtest::centerOf({3, 3})); }
+    void waitForEnd() {
+        game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
+    }
+};
+
+TEST_F(InGamePowerupTest, CostsNoTimeAndGivesTheBoardAndItsMusicBack) {
+    for (const char* id : BOTH) {
+        SCOPED_TRACE(id);
+        play({.moves = 0, .time = 60});
+        press(id);
+        const int seconds = remaining();
+        game->wait(5);
+        chooseGem();
+        waitForEnd();
+        EXPECT_NEAR(remaining(), seconds, 1);
+        EXPECT_EQ(heard(PLAY_LEVEL_MUSIC), 1);
+
+        game->waitUntil("the board", playtest::boardTakesMoves);
+        game->wait(3);
+        EXPECT_LT(remaining(), seconds - 1);
+    }
+}
+
+TEST_F(InGamePowerupTest, OneThatStillWaitsEndsAtTheRoundUpAndLeavesItsMusicAlone) {
+    for (const char* id : BOTH) {
+        SCOPED_TRACE(id);
+        play({});
+        press(id);
+        catchMice(MICE_TO_WIN);
+        waitForEnd();
+        EXPECT_EQ(heard(PLAY_LEVEL_MUSIC), 0);
+        waitForSummary();
+    }
+}
+
+TEST_F(InGamePowerupTest, ABlastThatStartsTheBonusGameLeavesItsMusicAlone) {
+    play({.level = 5});
+    press(Powerups::POWERUP_IG_B);
+    chooseGem();
+    game->waitUntil("the character", [] { return findShown<BasePowerupCharacter>(); });
+    appBroadcast(events::ChapterState::ACTIVE_SCRUMBLE);
+    waitForEnd();
+    EXPECT_EQ(heard(PLAY_LEVEL_MUSIC), 0);
+}
+
+} // namespace
