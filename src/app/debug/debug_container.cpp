@@ -91,11 +91,11 @@ void DebugContainer::addActions() {
     addAction("Unlock all chapters", withProgress(unlockAll));
     addAction("Full Life", withProgress([](SaveManager& saves) { saves.setLife(SaveProgress::MAX_LIFES); }));
     addAction("Million Coins", withProgress([](SaveManager& saves) { saves.setCoins(1'000'000); }));
+    addAction("Show Reward Popup", [this] { showRewardPopup(); });
     addAction("Unlock Oz", withProgress(unlockOz));
     addAction("Unlock Dracula", withProgress(unlockDracula));
     addAction("Debug Action", [] {});
     addAction("Remove 1 Life", withProgress([](SaveManager& saves) { saves.setLife(saves.life() - 1); }));
-    addAction("Show Reward Popup", [this] { showRewardPopup(); });
     addAction("Remove Gem", [this] { removeGem(); });
     addAction("Add score", [] { appBroadcast(events::ScoreBar::ADD_SCORE, 1000); });
 }

@@ -45,7 +45,8 @@ bool walkerIsStopped() {
 RoundUp::RoundUp(GemManager& board, const ObjectiveManager& objectives, Hud& hud, LevelMasks& masks)
     : m_board(board), m_objectives(objectives), m_hud(hud), m_masks(masks) {
     addAppListener(ROUND_UP, &RoundUp::onLimitReached);
-    addAppListener(ROUND_COMPLETE, [this] { return m_phase >= Phase::RUNNING; });
+    // True already while a chapter plays its closing scene, or a resume would hand the board back for that long.
+    addAppListener(ROUND_COMPLETE, [this] { return m_phase >= Phase::DUE; });
     addAppListener(TRIGGER_GAME_FINISH, &RoundUp::triggerGameFinish);
     addAppListener(SET_GAME_FINISHED, [this] { m_phase = Phase::FINISHED; });
     addAppListener(IS_GAME_FINISHED, [this] { return m_phase == Phase::FINISHED; });

@@ -5,8 +5,8 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/strings.h"
+#include "engine/textures/decoded_texture.h"
 #include "models/books.h"
-#include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "services/game.h"
@@ -34,10 +34,7 @@ Texture portraitFrom(const HttpResponse& response) {
     if (!response.ok())
         return Game::assetsMenu().hasTexture(DEFAULT_PORTRAIT) ? Game::assetsMenu().getTexture(DEFAULT_PORTRAIT)
                                                                : Texture{};
-    const platform::Bitmap bitmap = platform::decodeImage(response.body).bitmap;
-    if (bitmap.pixels.empty())
-        return {};
-    return Texture(std::make_shared<TexturePage>(bitmap.width, bitmap.height, [bitmap] { return bitmap; }));
+    return decodeTexture(response.body);
 }
 
 int bestScoreOf(const std::string& levelId) {

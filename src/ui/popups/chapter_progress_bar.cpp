@@ -2,12 +2,15 @@
 
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
+#include "engine/http_call.h"
 #include "engine/random.h"
 #include "engine/text/text_field.h"
+#include "engine/textures/decoded_texture.h"
 #include "engine/xml/xml_mapper.h"
 #include "events/chapter_state.h"
 #include "models/hints_list.h"
 #include "services/game.h"
+#include "services/server_links.h"
 #include "services/xml_manager.h"
 #include "ui/popups/backdrop.h"
 #include "ui/text/phrase.h"
@@ -25,6 +28,7 @@ constexpr PerDevice<Layout> LAYOUT{.phone = {910, 876, 0.7}, .tablet = {708, 668
 
 constexpr double BACKGROUND_SCALE = 4.1;
 constexpr double LOGO_Y = 75;
+constexpr double PICTURE_Y = 25;
 constexpr Point FILL_AT{-1, -9};
 constexpr Point FILL_SCALE{0.985, 1.2};
 constexpr double LOADING_TEXT_Y = -8;
@@ -32,6 +36,7 @@ constexpr Point LOADING_TEXT_SCALE{1.1, 0.9};
 constexpr double TEXT_SIZE = 20;
 
 constexpr double TIME_TWEEN_IN = 1.2;
+constexpr double PICTURE_FADE_TIME = 0.5;
 constexpr double BLINK_TIME = 0.5;
 constexpr double BLINK_ALPHA = 0.6;
 
@@ -85,10 +90,10 @@ std::optional<HintItem> ChapterProgressBar::chooseHint() const {
 }
 
 void ChapterProgressBar::addLogo() {
-    auto* logo = m_elements->add<Image>(Game::assets().getTexture("game_logo"));
-    logo->pivotX = logo->width() / 2;
-    logo->setPosition(Constants::CenterX(), LOGO_Y);
-    fadeIn(logo);
+    m_logo = m_elements->add<Image>(Game::assets().getTexture("game_logo"));
+    m_logo->pivotX = m_logo->width() / 2;
+    m_logo->setPosition(Constants::CenterX(), LOGO_Y);
+    fadeIn(m_logo, TIME_TWEEN_IN);
 }
 
 void ChapterProgressBar::addBar() {
@@ -121,10 +126,30 @@ void ChapterProgressBar::addHint(const HintItem& hint) {
     text->autoSized(AutoSize::VERTICAL)->at(Constants::CenterX(), LAYOUT->hintY);
     text->setPivot(text->width() / 2, text->height());
     text->setScale(LAYOUT->scale);
-    fadeIn(text);
+    if (hint.image.empty() || Constants::isPhone() || !Game::isOnline())
+        fadeIn(text, TIME_TWEEN_IN);
+    else
+        fetchPicture(hint.image, text);
 }
 
-void ChapterProgressBar::fadeIn(DisplayObject* part) {
+// The picture takes the logo's place, and the hint's text waits for it.
+void ChapterProgressBar::fetchPicture(const std::string& fileName, TextField* text) {
+    m_logo->visible = text->visible = false;
+    const HttpRequest request = HttpRequest::get(Constants::NEAT_URL() + "tutorial_images/" + fileName);
+    make<HttpCall>(request, [this, text](const HttpResponse& response) {
+        const Texture texture = response.ok() ? decodeTexture(response.body) : Texture{};
+        if (!texture)
+            return;
+        auto* picture = m_elements->add<Image>(texture);
+        picture->pivotX = picture->width() / 2;
+        picture->setPosition(Constants::CenterX(), PICTURE_Y);
+        text->visible = true;
+        fadeIn(picture, PICTURE_FADE_TIME);
+        fadeIn(text, PICTURE_FADE_TIME);
+    });
+}
+
+void ChapterProgressBar::fadeIn(DisplayObject* part, double seconds) {
     part->alpha = 0;
-    tween(defaultJuggler(), part, TIME_TWEEN_IN).fadeTo(1).ease(Ease::OUT);
+    tween(defaultJuggler(), part, seconds).fadeTo(1).ease(Ease::OUT);
 }

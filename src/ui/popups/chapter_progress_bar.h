@@ -6,7 +6,7 @@ class Image;
 class TextField;
 struct HintItem;
 
-// The loading screen: the logo, a hint and a bar. For a level it ends by waiting for a tap.
+// The loading screen: the logo or the hint's picture, a hint and a bar. For a level it ends by waiting for a tap.
 class ChapterProgressBar : public IProgressBar {
 public:
     // The level chooses the hints; without one they are the general ones.
@@ -27,7 +27,8 @@ private:
     void addLogo();
     void addBar();
     void addHint(const HintItem& hint);
-    void fadeIn(DisplayObject* part);
+    void fetchPicture(const std::string& fileName, TextField* text);
+    void fadeIn(DisplayObject* part, double seconds);
 
     std::string m_bookId;
     std::string m_chapterId;
@@ -35,6 +36,7 @@ private:
     double m_ratio = 0;
     double m_hintWidth = 0;
     Sprite* m_elements = nullptr;
+    Image* m_logo = nullptr;
     Sprite* m_fillHolder = nullptr;
     Image* m_fill = nullptr;
     TextField* m_loadingText = nullptr;

@@ -157,6 +157,7 @@ TEST_F(DraculaTest, SistersWhoAreLeftBiteJonathanBeforeTheLevelEnds) {
     game->waitUntil("the bite", [&] { return bitten; });
     game->wait(4);
     EXPECT_FALSE(over);
+    EXPECT_TRUE(appBroadcast(events::ChapterState::ROUND_COMPLETE)) << "a resume would give the board back";
     game->waitUntil("the summary", [&] { return over; });
 }
 

@@ -2,6 +2,7 @@
 
 #include "bake/art/render/atlas.h"
 #include "bake/driver/files.h"
+#include "bake/driver/packages.h"
 
 #include <fmt/core.h>
 
@@ -44,6 +45,15 @@ struct Occasion {
 
 bool isBackdrop(const Reel& reel) {
     return reel.framing.cropped && reel.framing.size->x * reel.framing.size->y >= BACKDROP_PIXELS;
+}
+
+/// A PNG for each picture, since the game fetches those of the content server one by one. A bare PNG tells no
+/// scale, so it has one texel a pixel.
+Outputs loosePictures(const Reel& reel, const std::string& folder) {
+    Outputs files;
+    for (const Sprite& sprite : reel.render(1))
+        files.push_back({folder + "/" + sprite.name + ".png", sprite.bitmap.png()});
+    return files;
 }
 
 /// The pictures of one folder. Each ingredient's first output is its sprites, and any other a file for the folder.
@@ -128,7 +138,9 @@ void Catalogue::addTo(Plan& plan) && {
         Key key = Key("reel", PICTURE_VERSION).add(scale);
         entry.reel.addTo(key);
         const auto reel = std::make_shared<const Reel>(std::move(entry.reel));
-        if (isBackdrop(*reel)) {
+        if (const std::string& folder = entry.destination.folder; isServerPath(folder)) {
+            plan.add({entry.where, key.add(folder).add("loose"), [=] { return loosePictures(*reel, folder); }});
+        } else if (isBackdrop(*reel)) {
             const std::string stem = entry.destination.folder + "/atlas_" + reel->names.front();
             plan.add({entry.where, key.add(stem).add(ATLAS_VERSION),
                       [=] { return packAtlas(reel->render(scale), stem, scale); }});

@@ -5,6 +5,7 @@
 #include "bake/art/recipes/pictures.h"
 #include "bake/art/recipes/skeletons.h"
 #include "bake/driver/files.h"
+#include "bake/driver/packages.h"
 
 namespace bake {
 namespace {
@@ -33,7 +34,7 @@ private:
         m_defaults.clear();
         m_skeletons.clear();
         for (std::string folder : line.words) {
-            if (!folder.starts_with("package_") || folder.find("..") != std::string::npos)
+            if (!(folder.starts_with("package_") || isServerPath(folder)) || folder.find("..") != std::string::npos)
                 throw Error(line.where, "'" + folder + "' is not a package folder");
             if (folder.ends_with('/'))
                 folder.pop_back();

@@ -99,7 +99,7 @@ bool install(const std::string& storedAt, const fs::path& target) {
 
 size_t removeStale(const fs::path& folder, const std::set<std::string>& wanted) {
     size_t removed = 0;
-    for (const std::string root : {"app", "packages"}) {
+    for (const std::string root : {"app", "packages", "server"}) {
         for (const std::string& file : listFiles(folder / root)) {
             if (wanted.contains(root + "/" + file))
                 continue;

@@ -55,7 +55,13 @@ std::string downloadPackageOf(const std::string& path) {
     return folders.empty() || folders.front() == SHIPPED_BOOK ? "" : folders.front();
 }
 
+bool isServerPath(const std::string& path) {
+    return path.starts_with("server/");
+}
+
 std::string installedPath(const std::string& path) {
+    if (isServerPath(path))
+        return path;
     return (downloadPackageOf(path).empty() ? "app/" : "packages/") + path;
 }
 

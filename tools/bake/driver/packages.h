@@ -11,7 +11,10 @@ namespace bake {
 /// with the application.
 std::string downloadPackageOf(const std::string& path);
 
-/// Where a baked file lies below the baked folder: under "app/" or "packages/".
+/// Whether it is only for the content server: no installation has it.
+bool isServerPath(const std::string& path);
+
+/// Where a baked file lies below the baked folder: under "app/", "packages/" or "server/".
 std::string installedPath(const std::string& path);
 
 /// The download descriptor of each device kind, from the paths and sizes of all baked files.
