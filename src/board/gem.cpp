@@ -25,6 +25,10 @@ bool becomesPenGem(GemKind kind) {
     return GemIds::canMatch(kind) && !GemIds::isColour(kind);
 }
 
+GemKind playedAs(GemKind kind) {
+    return becomesPenGem(kind) && inBonusGame() ? GemIds::PENSWORD : kind;
+}
+
 // The direction of a drag, once it has gone further than half a cell.
 std::optional<int> dragDirection(const Touch& touch) {
     const Point start{std::trunc(touch.start.x), std::trunc(touch.start.y)};
@@ -66,7 +70,7 @@ void Gem::resetGem(GemKind kind, int column) {
     m_motion->forgetSideSteps();
     m_cell = {column, -1};
     m_originalType = kind;
-    m_type = becomesPenGem(kind) && inBonusGame() ? GemIds::PENSWORD : kind;
+    m_type = playedAs(kind);
     m_powerup = kind == GemIds::HYPERSTAR ? Special::HYPER_STAR : Special::NONE;
     m_ready = true;
 
@@ -98,6 +102,9 @@ void Gem::directPowerup(Special special) {
     } else if (special == Special::BOMB) {
         m_type = GemIds::POWERUP_BOMB;
         appBroadcast(events::GemManager::RESET_HINT_TIME);
+    } else if (m_type == GemIds::POWERUP_BOMB) {
+        // The bomb's kind has no picture and no colour, so it must go with the bomb.
+        m_type = playedAs(m_originalType);
     }
     m_board.searchDue = true;
     m_look->show();

@@ -180,6 +180,14 @@ TEST_F(Specials, PickUpsWaitForAGemAtRestAndAvoidObstacles) {
     EXPECT_EQ(specials(Special::BOMB), 1);
 }
 
+TEST_F(Specials, ABombThatAPickUpReplacesGivesItsGemBack) {
+    play({"r r b r"});
+    for (const char* powerup : {Powerups::POWERUP_BOMB, Powerups::POWERUP_TIME})
+        appBroadcast(events::GemManager::PUSH_POWER_UP_DIRECT, powerup, 0, 0);
+    EXPECT_EQ(gem({0, 0}).powerup(), Special::TIME);
+    EXPECT_EQ(gem({0, 0}).type(), GemIds::RED);
+}
+
 TEST_F(Specials, TheLastHurrahFiresEachOnce) {
     play({"* . . . . . gt", "", ". . . . . . o", "", "", "", "g r r b r . bx"}, [](ChapterLevel& level) {
         level.moves = 1;
