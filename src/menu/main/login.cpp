@@ -1,7 +1,7 @@
 #include "menu/main/login.h"
 
 #include "events/main_menu.h"
-#include "menu/main/social_link.h"
+#include "menu/main/social_login.h"
 #include "services/game.h"
 #include "services/online/facebook_manager.h"
 #include "services/online/flurry_manager.h"
