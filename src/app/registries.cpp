@@ -5,6 +5,7 @@
 #include "menu/main_menu_state.h"
 #include "stories/dracula/dracula.h"
 #include "stories/jungle_book/jungle_book.h"
+#include "stories/oz/oz.h"
 #include "stories/pan/pan.h"
 #include "stories/wonderland/wonderland.h"
 
@@ -14,6 +15,7 @@ void fillRegistries() {
     Powerup::registerKinds();
 
     wonderland::registerBook();
+    oz::registerBook();
     jungle_book::registerBook();
     pan::registerBook();
     dracula::registerBook();

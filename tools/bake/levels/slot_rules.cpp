@@ -81,7 +81,7 @@ constexpr SlotRule GARDEN_RULES[] = {
     {S::EMERALD, 100, 2, NEVER},
     {S::MUNCHKIN_BOY, 50, 1, ON_METER, {0, BORDER, S::MUNCHKIN_BOY}},
     {S::MUNCHKIN_GIRL, 50, 1, ON_METER, {0, BORDER, S::MUNCHKIN_GIRL}},
-    {.type = S::KALIDAH, .score = 200, .counts = 1, .returns = ON_METER, .patrols = true},
+    {.type = S::KALIDAH, .score = 200, .counts = 1, .returns = BY_ITSELF, .patrols = true},
     {.type = S::FLYINGMONKEY, .score = 200, .counts = 1, .returns = BY_ITSELF, .patrols = true},
 
     {S::SPIDER, 50, 1, ON_METER, {0, BORDER}},

@@ -1,0 +1,95 @@
+#include "stories/oz/oz.h"
+
+#include "border/scenery.h"
+#include "level/chapter_state.h"
+#include "stories/oz/characters/companions.h"
+#include "stories/oz/characters/magic_folk.h"
+#include "stories/oz/characters/walkers.h"
+#include "stories/oz/cues.h"
+#include "stories/oz/parts.h"
+
+namespace oz {
+namespace {
+
+// Dorothy and Toto, and one host who reacts to the meter.
+template <class Host>
+class ChapterWith : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+protected:
+    void addCharacters() override {
+        m_elementsContainer->add<Toto>();
+        m_elementsContainer->add<Dorothy>();
+        hostLayer()->template add<Host>();
+    }
+
+    virtual SpriteContainer* hostLayer() const { return m_elementsContainer; }
+};
+
+using ChapterOz1 = ChapterWith<MunchkinHouse>;
+using ChapterOz2 = ChapterWith<Scarecrow>;
+using ChapterOz3 = ChapterWith<Tinman>;
+using ChapterOz5 = ChapterWith<Witch>;
+
+// The dark forest. The Kalidahs come back once all have been chased off, and any flash of light brings the torches.
+class ChapterOz4 : public ChapterWith<Lion> {
+public:
+    using ChapterWith::ChapterWith;
+
+private:
+    void addCharacters() override {
+        constexpr double KALIDAHS_AWAY = 3;
+
+        ChapterWith::addCharacters();
+        if (!Constants::isPhone())
+            addUndergrowth();
+        addAppListener(events::ChapterOz4::CALL_KALIDAH, [this] {
+            after(Level::juggler(), KALIDAHS_AWAY, [] { appBroadcast(events::Kalidah::WAKE_UP_AGAIN); });
+        });
+    }
+
+    void addUndergrowth() {
+        constexpr Point EYES[] = {{50, 333}, {65, 554}, {60, 505}, {949, 468}, {939, 493},
+                                  {237, 73}, {55, 359}, {89, 182}, {86, 214}};
+        int look = 0;
+        for (const Point at : EYES)
+            add<FxTigerEye>(at, ++look);
+
+        Image* edge = m_elementsContainer->addChild(scenery::image(*this, "oz4_board_topedge", Point{207, 45}));
+        edge->setPosition(523, 175);
+        edge->setScale(scenery::STANDING_SCALE);
+    }
+
+    void shineScreen() override {
+        ChapterWith::shineScreen();
+        appBroadcast(events::Torche::RESPAWN);
+    }
+};
+
+// The Emerald City, where the balloon flies in front of everything.
+class ChapterOz6 : public ChapterWith<Wizard> {
+public:
+    using ChapterWith::ChapterWith;
+
+private:
+    SpriteContainer* hostLayer() const override { return m_overContainer; }
+};
+
+} // namespace
+
+void registerBook() {
+    registerChapter<ChapterOz1>({"ChapterOz1", QVRSoundManager::MUSIC_OZ_1});
+    registerChapter<ChapterOz2>({"ChapterOz2", QVRSoundManager::MUSIC_OZ_2});
+    registerChapter<ChapterOz3>({"ChapterOz3", QVRSoundManager::MUSIC_OZ_3});
+    registerChapter<ChapterOz4>({"ChapterOz4", QVRSoundManager::MUSIC_OZ_4});
+    registerChapter<ChapterOz5>({"ChapterOz5", QVRSoundManager::MUSIC_OZ_5});
+    registerChapter<ChapterOz6>({"ChapterOz6", QVRSoundManager::MUSIC_OZ_6});
+    registerBorderItems();
+    registerBosses();
+    registerGardenElements();
+    registerPatrols();
+    registerPowerupShows();
+}
+
+} // namespace oz

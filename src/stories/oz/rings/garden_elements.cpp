@@ -1,0 +1,298 @@
+#include "stories/oz/parts.h"
+
+#include "border/scenery.h"
+#include "engine/animation/script.h"
+#include "engine/random.h"
+#include "events/border.h"
+#include "garden/garden_element.h"
+#include "stories/oz/characters/companions.h"
+#include "stories/oz/cues.h"
+#include "ui/effects/fx_frame_reel.h"
+
+#include <cmath>
+
+namespace oz {
+namespace {
+
+using Sound = QVRSoundManager;
+
+// Loses a frame of its picture with each hit, and is then gone for good.
+class Breakable : public GardenElement {
+public:
+    struct Kind {
+        std::string_view stem;
+        int hits;
+        Sound::Id sound;
+        // For each hit, if any.
+        std::string_view effects[3];
+    };
+
+    Breakable(const Slot& slot, const Kind& kind) : GardenElement(slot), m_kind(kind) {}
+
+    bool active() const override { return visible; }
+    bool doAction() override {
+        constexpr double EFFECT_FPS = 30;
+
+        if (!visible)
+            return false;
+        if (const std::string_view effect = m_kind.effects[m_hits]; !effect.empty())
+            scenery::pushOver(make<FxGeneric>(scenery::reel(*this, effect, EFFECT_FPS), position(), true, m_juggler));
+        m_picture->setCurrentFrame(++m_hits);
+        visible = m_hits < m_kind.hits;
+        scenery::playSfx(m_kind.sound);
+        countGardenHit(*this, m_slot.score);
+        return true;
+    }
+
+private:
+    void awake() override {
+        GardenElement::awake();
+        m_picture = addChild(scenery::reel(*this, std::string(m_kind.stem) + std::to_string(randomInt(0, 2)) + "_"));
+        scenery::popIn(*this);
+    }
+
+    const Kind m_kind;
+    MovieClip* m_picture = nullptr;
+    int m_hits = 0;
+};
+
+constexpr Breakable::Kind Logs{"logs", 3, Sound::SFX_PICKUP_3, {}};
+constexpr Breakable::Kind Emerald{"emerald_", 2, Sound::SFX_PICKUP_4, {"fx_emerald_bust", "fx_emerald_explode"}};
+
+// Leaves at the first hit, so only one shot at a time is fired at it.
+class Skittish : public GardenElement {
+public:
+    using GardenElement::GardenElement;
+
+    bool active() const final { return m_active; }
+    bool claimShot() final { return std::exchange(m_active, false); }
+    bool doAction() final {
+        m_active = false;
+        if (!std::exchange(m_atHome, false))
+            return false;
+        flee();
+        countGardenHit(*this, m_slot.score);
+        return true;
+    }
+
+protected:
+    virtual void flee() = 0;
+    bool atHome() const { return m_atHome; }
+    void settle() { m_active = m_atHome = true; }
+
+private:
+    bool m_active = false;
+    bool m_atHome = false;
+};
+
+// Flies off over the top of the screen, and comes back from the Scarecrow when his swarm leaves.
+class Crow : public Skittish {
+public:
+    using Skittish::Skittish;
+
+private:
+    static constexpr std::string_view IDLE = "animation_idle";
+    static constexpr std::string_view FLAP = "animation_flap";
+
+    void awake() override {
+        Skittish::awake();
+        addAnimation(IDLE, scenery::clip(*this, "crow_idle_", Point{76, 65}));
+        m_flap = addAnimation(FLAP, scenery::clip(*this, "crow_flap2_", Point{41, 41}));
+        scenery::popIn(*this);
+        idle();
+        addAppListener(events::GardenManager::RETURN_CROWS, [this] {
+            if (!atHome() && !m_return)
+                m_return = returnCrow().run(*this);
+        });
+    }
+
+    void idle() {
+        settle();
+        setAnimationFrame(IDLE, 0);
+        schedulePeck();
+    }
+
+    void schedulePeck() { replaceDelayCall(m_juggler, &Crow::peck, randomReal(0, 30)); }
+    void peck() {
+        if (!atHome())
+            return;
+        restartAnimation(IDLE);
+        schedulePeck();
+    }
+
+    void flee() override {
+        scenery::playSfx(Sound::SFX_CROW_HITTED);
+        MovieClip* burst = scenery::clip(*this, "crowsplosion");
+        burst->y = -15;
+        addChildAt(burst, 0);
+        tween(m_juggler, burst, 0.8).frameTo(burst->lastFrame()).onComplete([burst] { burst->destroy(); });
+
+        // Only the picture leaves, so that the burst and the score stay on the slot.
+        setAnimation(FLAP, looping());
+        m_flight = tween(m_juggler, m_flap, 1).moveTo(100 - x - randomReal(0, 150), -100 - y).rotateTo(0.5);
+        scenery::pushOver(this);
+    }
+
+    Script returnCrow() {
+        m_flight.destroy();
+        m_flap->setPosition({});
+        m_flap->rotation = 0;
+        setPosition(Scarecrow::perch());
+
+        const double seconds = randomReal() + (1000 - m_slot.x) / 1000.0 + 0.8;
+        tween(m_juggler, this, seconds).xTo(m_slot.x).ease(Ease::OUT);
+        const Handle<Tween> landing = tween(m_juggler, this, seconds).yTo(m_slot.y).ease(Ease::OUT_BOUNCE);
+        co_await Pause{m_juggler, 0.3};
+        setAnimation(IDLE);
+        co_await landing;
+        m_originalParent->addChild(this);
+        idle();
+    }
+
+    MovieClip* m_flap = nullptr;
+    Handle<Tween> m_flight;
+    Handle<Object> m_return;
+};
+
+// The dust and leaves of a munchkin's bush.
+class FxMunchkinSmash : public SpriteComponent {
+public:
+    explicit FxMunchkinSmash(const std::string& bush)
+        : m_dust(addReel("fx_guttersmash")), m_leaves(addReel("fx_munchkin_bush_" + bush + "_")) {}
+
+    void play(Point at) {
+        setPosition(at);
+        scenery::pushOver(this);
+        m_dust->rotation = randomReal(0, 2 * PI);
+        m_dust->start();
+        m_leaves->start();
+    }
+
+private:
+    FxFrameReel* addReel(const std::string& prefix) {
+        return add<FxFrameReel>(Point{}, prefix, Level::assets(),
+                                FrameReelOptions{.autoDestroy = false, .autoStart = false});
+    }
+
+    FxFrameReel* m_dust;
+    FxFrameReel* m_leaves;
+};
+
+// Hides in a bush. A hit makes it jump to the border slot that its argument names, and the twister sends it back.
+class MunchkinGarden : public Skittish {
+public:
+    MunchkinGarden(const Slot& slot, bool boy) : Skittish(slot), m_word(boy ? "boy" : "girl") {
+        y += SORTING_DROP;
+        pivotY = SORTING_DROP;
+        m_way = appBroadcast(events::BorderManager::GET_XY_SPOT, target()).valueOr(position()) - position();
+        m_sideways = std::abs(m_way.x) > std::abs(m_way.y);
+    }
+
+private:
+    static constexpr double SORTING_DROP = 15;
+    static constexpr double HAT_FPS = 12;
+
+    int target() const { return m_slot.intArg(0); }
+    const char* diveDirection() const {
+        return m_sideways ? (m_way.x > 0 ? "Left" : "Right") : (m_way.y > 0 ? "Up" : "Down");
+    }
+
+    void awake() override {
+        Skittish::awake();
+        const std::string bush = std::to_string(randomInt(1, 3));
+        m_bush = addChild(scenery::image(*this, "munchkin_bush_000" + bush));
+        m_hat = addChild(scenery::clip(*this, "munchkin_" + m_word + "hat", {}, HAT_FPS));
+        m_hat->pivotY = m_hat->height() + 5;
+        m_jumper = addChild(scenery::image(*this, "popup" + m_word));
+        m_jumper->pivotY += 20;
+        m_diver = addChild(scenery::image(*this, "munchkin" + m_word + "_dive" + diveDirection()));
+        m_smash = keep(make<FxMunchkinSmash>(bush));
+        scenery::popIn(*this);
+        idle();
+
+        addAppListener(events::MunchkinGarden::RETURN_BUSH, [this] {
+            if (atHome())
+                return;
+            m_dive.destroy();
+            m_dive = diveHome().run(*this);
+        });
+    }
+
+    void idle() {
+        settle();
+        m_jumper->visible = m_diver->visible = false;
+        m_hat->visible = true;
+        scenery::playOnce(m_hat);
+    }
+
+    void flee() override {
+        scenery::playSfx(Sound::SFX_MUNCHKIN);
+        m_hat->visible = false;
+        scenery::popIn(*m_bush, 1);
+        m_bush->setScale(0.5);
+        m_smash->play(position() - Point{0, 25});
+        m_jump.destroy();
+        m_jump = jump().run(*this);
+    }
+
+    Script jump() {
+        launch(m_jumper, {});
+        co_await tween(m_juggler, m_jumper, 0.15).moveTo(arcPoint(3)).scaleTo(1.1).ease(Ease::IN);
+        co_await leg(m_jumper, m_way, 1.2, 0.6, Ease::OUT, Ease::OUT_BOUNCE);
+        m_jumper->visible = false;
+        appBroadcast(events::MunchkinBorder::WAKE_UP, target());
+    }
+
+    Script diveHome() {
+        m_jumper->visible = false;
+        launch(m_diver, m_way);
+        co_await leg(m_diver, arcPoint(2), 1.1, 0.25, Ease::LINEAR, Ease::OUT);
+        co_await leg(m_diver, {}, 1, 0.25, Ease::LINEAR, Ease::IN);
+        idle();
+    }
+
+    void launch(Image* picture, Point from) {
+        m_juggler.removeTweens(picture);
+        picture->visible = true;
+        picture->setPosition(from);
+        picture->setScale(1);
+    }
+
+    // The top of a leap, a share of the way along.
+    Point arcPoint(int share) const {
+        return m_sideways ? Point{std::trunc(m_way.x / share), -40} : Point{-10, std::trunc(m_way.y / share)};
+    }
+
+    // Part of a leap, eased one way along its main direction and another way across it.
+    Tween& leg(Image* picture, Point to, double scale, double seconds, Ease along, Ease across) {
+        Tween& main = tween(m_juggler, picture, seconds).scaleTo(scale).ease(along);
+        Tween& cross = tween(m_juggler, picture, seconds).ease(across);
+        (m_sideways ? main : cross).xTo(to.x);
+        (m_sideways ? cross : main).yTo(to.y);
+        return cross;
+    }
+
+    const std::string m_word;
+    // From here to its border slot.
+    Point m_way;
+    bool m_sideways = false;
+    Image* m_bush = nullptr;
+    MovieClip* m_hat = nullptr;
+    Image* m_jumper = nullptr;
+    Image* m_diver = nullptr;
+    FxMunchkinSmash* m_smash = nullptr;
+    Handle<Object> m_jump;
+    Handle<Object> m_dive;
+};
+
+} // namespace
+
+void registerGardenElements() {
+    registerGardenElement<MunchkinGarden>(SpacePoints::MUNCHKIN_BOY, true);
+    registerGardenElement<MunchkinGarden>(SpacePoints::MUNCHKIN_GIRL, false);
+    registerGardenElement<Crow>(SpacePoints::CROW);
+    registerGardenElement<Breakable>(SpacePoints::LOGS, Logs);
+    registerGardenElement<Breakable>(SpacePoints::EMERALD, Emerald);
+}
+
+} // namespace oz
