@@ -36,10 +36,14 @@ constexpr double ATTACK_TIME = 4;
 Point beyondStage(int side) {
     const double right = Constants::GameWidth();
     switch (side) {
-    case 0: return {-100, randomReal(0, 300)};
-    case 1: return {randomReal(10, 510), -100};
-    case 2: return {right - randomReal(0, 100), -100};
-    default: return {right + 50, randomReal(0, 50)};
+    case 0:
+        return {-100, randomReal(0, 300)};
+    case 1:
+        return {randomReal(10, 510), -100};
+    case 2:
+        return {right - randomReal(0, 100), -100};
+    default:
+        return {right + 50, randomReal(0, 50)};
     }
 }
 
@@ -141,7 +145,8 @@ void Scarecrow::flyCrow(bool arriving) {
     const Point away = scarecrow::beyondStage(side);
     const bool fliesRight = (side < 2) == arriving;
 
-    MovieClip* crow = keep(scenery::loop(scenery::clip(*this, arriving ? "crow_flap1_" : "crow_flap2_", Point{41, 41})));
+    MovieClip* crow =
+        keep(scenery::loop(scenery::clip(*this, arriving ? "crow_flap1_" : "crow_flap2_", Point{41, 41})));
     crow->setPosition(arriving ? away : perch());
     crow->scaleX = fliesRight ? -1 : 1;
     scenery::pushOver(crow);

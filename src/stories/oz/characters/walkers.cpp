@@ -21,9 +21,9 @@ void Dorothy::processStepOffEvents() {
 }
 
 Toto::Toto()
-    : BorderCharacter(
-          {.animations = {{ANIMATION_IDLE, {"toto_idle_"}, {{22, 27}}}, {ANIMATION_WALK, {"toto_walk_{}_"}, {{30, 40}}}},
-           .startSlot = LAST_SLOT}) {}
+    : BorderCharacter({.animations = {{ANIMATION_IDLE, {"toto_idle_"}, {{22, 27}}},
+                                      {ANIMATION_WALK, {"toto_walk_{}_"}, {{30, 40}}}},
+                       .startSlot = LAST_SLOT}) {}
 
 void Toto::initListeners() {
     addAppListener(events::Game::UPDATE, &Toto::updateCharacter);

@@ -202,7 +202,8 @@ private:
     }
 
     void wakeUpAgain() override {
-        scenery::pushOver(make<FxGeneric>(scenery::clip(*this, "fx_poof_", Point{42, 80}), position(), true, m_juggler));
+        scenery::pushOver(
+            make<FxGeneric>(scenery::clip(*this, "fx_poof_", Point{42, 80}), position(), true, m_juggler));
         setPosition(slotPoint());
         setScale(0);
         tween(m_juggler, this, 1).scaleTo(1);
