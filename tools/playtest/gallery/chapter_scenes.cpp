@@ -27,7 +27,9 @@ using books::Chapter;
 constexpr int MOVES_BEFORE_PICTURE = 3;
 constexpr int HITS_BEFORE_PICTURE = 6;
 constexpr double BOOK_OPENING_TIME = 7;
-constexpr double POWERUP_PICTURE_INTERVAL = 1.2;
+// The character rises from its book first.
+constexpr double POWERUP_ENTRANCE_TIME = 3.4;
+constexpr double POWERUP_PICTURE_INTERVAL = 1.1;
 constexpr int MOST_POWERUP_PICTURES = 4;
 
 int levelCount(Chapter chapter) {
@@ -112,6 +114,7 @@ void powerup(Studio& studio, Chapter chapter) {
         studio.wait(1);
     }
     const Handle<BasePowerupCharacter> character = findShown<BasePowerupCharacter>();
+    studio.wait(POWERUP_ENTRANCE_TIME);
     for (int picture = 1; character && picture <= MOST_POWERUP_PICTURES; ++picture) {
         studio.snap(std::to_string(picture));
         studio.wait(POWERUP_PICTURE_INTERVAL);
