@@ -173,8 +173,8 @@ private:
 
         Element::awake();
         const int pose = variant(POSES) + 1;
-        // The first two hold the bubble in front of them, and the third behind.
-        y += pose == POSES ? -1 : 1;
+        // Sorts her behind the bubble, which she would otherwise hide.
+        y -= 1;
         addRun(IDLE, "b04_ch04_mermaid_idle_", FACING_PLAYER);
         addRun(HAS_BALL, "b04_ch04_mermaid_volleyball_", pose);
         addRun(PASS, "b04_ch04_mermaid_volleyballpass_", pose);
