@@ -5,6 +5,8 @@
 #include "menu/coins/purchase_popups.h"
 #include "menu/options/options_menu.h"
 #include "ui/popups/message_popups.h"
+#include "social/panels/gift_panel.h"
+#include "social/panels/notifications_panel.h"
 
 AppPopups::AppPopups(Sprite& root) {
     addAppListener(events::Game::PUSH_CHILD, [&root](DisplayObject* child) { root.addChild(child); });
@@ -16,6 +18,8 @@ AppPopups::AppPopups(Sprite& root) {
     addAppListener(events::Game::FACEBOOK_LOADING, [&root] { root.add<ConnectingFacebookPopup>(); });
     addAppListener(events::Game::OPEN_OPTIONS_MENU, [&root] { root.add<OptionsMenu>(); });
 
+    addAppListener(events::Game::NOTIFICATION_PANEL, [&root] { root.add<NotificationsPanel>(); });
+    addAppListener(events::Game::GIFT_PANEL, [&root] { root.add<GiftPanel>(); });
     addAppListener(events::Game::OUT_OF_LIFE, [&root](std::optional<bool> backdrop, const Callback& onClose) {
         root.add<OutOfLivesPopup>(backdrop.value_or(true), onClose);
     });

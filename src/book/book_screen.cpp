@@ -20,6 +20,8 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
+#include "social/bar/friend_bar.h"
+#include "book/pages/downloading_content.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ int currentBook() {
 } // namespace
 
 BookScreen::BookScreen(const ScreenArguments& arguments, Layout layout)
-    : m_layout(std::move(layout)), m_startBookId(arguments.bookId), m_startChapterId(arguments.chapterId) {}
+    : m_layout(std::move(layout)), m_startBookId(arguments.bookId), m_startChapterId(arguments.chapterId), m_showFriendsBar(arguments.bookId.empty()) {}
 
 void BookScreen::enter() {
     State::enter();
@@ -60,6 +62,8 @@ void BookScreen::enter() {
     m_container = add<Sprite>();
     m_topHudContainer = add<Sprite>();
     m_shelf = m_container->add<Shelf>();
+    if (Constants::device() != Constants::STANDALONE)
+        m_friendBar = m_topHudContainer->add<FriendBar>();
 
     addAppListener(events::InterfaceEvents::OPEN_BOOK, &BookScreen::onOpenBook);
     addAppListener(events::InterfaceEvents::OPEN_LEVEL_POPUP, &BookScreen::openLevelPopup);
@@ -99,12 +103,19 @@ void BookScreen::showShelf(int currentBook) {
     m_shelf->fadeIn();
     if (const ProductItem* book = Game::config().products.find(m_startBookId))
         onOpenBook(book->id, book->assetPackage, Constants::CenterX(), 1);
+    else
+        friendBarIn();
     createTopHud();
 }
 
 void BookScreen::createTopHud() {
     m_topHudContainer->add<BookTopBar>([this] { backToMainMenu(); });
     m_topHudContainer->addChild(m_tutorialContainer.get());
+}
+
+void BookScreen::friendBarIn() {
+    if (m_friendBar && m_showFriendsBar)
+        m_friendBar->transitionIn();
 }
 
 void BookScreen::openLevelPopup(const std::string& chapterClass, int level, double fromX, double fromY) {
@@ -121,7 +132,7 @@ void BookScreen::whiteScreen(std::optional<double> seconds) {
 }
 
 void BookScreen::backToMainMenu() {
-    if (m_opening || m_bookComplete)
+    if (m_opening || m_bookComplete || DownloadingContent::active())
         return;
     if (m_pages)
         backToBookSelect().run(*this);
@@ -140,6 +151,8 @@ void BookScreen::takeBook(const std::string& bookId, const std::string& package)
     m_bookId = bookId;
     Game::soundManager().playMusic(QVRSoundManager::bookMusic(package));
     m_shelf->takeBook(bookId);
+    if (m_friendBar)
+        m_friendBar->transitionOut();
     m_osselBook = m_container->add<BookCover>(package, m_layout.flight);
 
     m_loading = make<Object>();
@@ -198,6 +211,9 @@ Script BookScreen::backToBookSelect() {
 
     co_await m_osselBook->shut();
     m_shelf->bookShut();
+    m_showFriendsBar |= m_layout.shuttingShowsFriends;
+    if (!m_bookComplete)
+        friendBarIn();
     co_await m_osselBook->flyBack();
     m_shelf->putBookBack(m_layout.coversFadeIn);
     m_osselBook.destroy();
@@ -213,6 +229,8 @@ Script BookScreen::firstBookOpen(int newBook) {
     if (newBook > 0)
         co_await playCompleteBook(newBook - 1);
     createTopHud();
+    if (!m_tutorialContainer)
+        friendBarIn();
     m_shelf->focus(newBook);
     co_await cover.playParticles();
     m_container->touchable = true;

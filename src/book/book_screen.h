@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class FriendBar;
 class OpenBook;
 class Shelf;
 
@@ -28,6 +29,8 @@ protected:
         double loadingTextScale;
         // Whether the other covers fade in when a book is back on the shelf.
         bool coversFadeIn;
+        // Whether shutting a book brings in the friends bar, even though the screen was entered at a chapter.
+        bool shuttingShowsFriends;
     };
 
     BookScreen(const ScreenArguments& arguments, Layout layout);
@@ -41,6 +44,7 @@ private:
     void offerMapTutorial();
     void showShelf(int currentBook);
     void createTopHud();
+    void friendBarIn();
     void openLevelPopup(const std::string& chapterClass, int level, double x, double y);
     void whiteScreen(std::optional<double> seconds);
     void backToMainMenu();
@@ -59,10 +63,13 @@ private:
     std::string m_startBookId;
     std::string m_startChapterId;
     std::string m_bookId;
+    bool m_showFriendsBar;
 
     Sprite* m_container = nullptr;
     Sprite* m_topHudContainer = nullptr;
     Shelf* m_shelf = nullptr;
+    // Null where there is no social network.
+    FriendBar* m_friendBar = nullptr;
     Handle<Sprite> m_tutorialContainer;
     Handle<BookCover> m_osselBook;
     Handle<OpenBook> m_pages;

@@ -19,7 +19,8 @@ public:
                                  .readyDelay = 0.2,
                                  .loadingTexts = {page(0), page(1)},
                                  .loadingTextScale = 1,
-                                 .coversFadeIn = true}) {}
+                                 .coversFadeIn = true,
+.shuttingShowsFriends = true}) {}
 
 protected:
     OpenBook* makeOpenBook() override { return make<FlipBook>(); }
@@ -39,7 +40,8 @@ public:
                                  .readyDelay = 0.1,
                                  .loadingTexts = {{0, 0, Constants::GameWidth(), Constants::GameHeight()}},
                                  .loadingTextScale = 1.6,
-                                 .coversFadeIn = false}) {}
+                                 .coversFadeIn = false,
+.shuttingShowsFriends = false}) {}
 
 protected:
     OpenBook* makeOpenBook() override { return make<SliderBook>(); }

@@ -8,6 +8,7 @@
 #include "ui/text/phrase.h"
 #include "ui/widgets/player_displays.h"
 #include "ui/widgets/texture_button.h"
+#include "social/panels/notifications_panel.h"
 
 #include <array>
 
@@ -39,18 +40,19 @@ BookTopBar::BookTopBar(Callback onHome) {
     strip->touchable = false;
     slideIn(strip, {}, {0, -strip->height()});
 
-    addButton("button_home", "toopTip_back", HOME, std::move(onHome));
-    addButton("button_notifications", "toopTip_notifications", NOTIFICATIONS,
+    addButton<TextureButton>("button_home", "toopTip_back", HOME, std::move(onHome));
+    addButton<NotificationButton>("button_notifications", "toopTip_notifications", NOTIFICATIONS,
               [] { appBroadcast(events::Game::NOTIFICATION_PANEL); });
-    addButton("button_settings", "toopTip_options", SETTINGS, [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
+    addButton<TextureButton>("button_settings", "toopTip_options", SETTINGS, [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
 
     slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
     add<DisplayLevel>()->setPosition(LAYOUT->level);
     slideIn(add<DisplayCoins>(), LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
 }
 
+template <class Kind>
 void BookTopBar::addButton(std::string_view picture, std::string_view toolTip, int place, Callback onTap) {
-    auto* button = add<TextureButton>(Game::assetsMenu().getTexture(picture), std::move(onTap));
+    auto* button = add<Kind>(Game::assetsMenu().getTexture(picture), std::move(onTap));
     button->setToolTipText(phrase(toolTip));
     slideIn(button, LAYOUT->firstButton + Point(LAYOUT->buttonPitch * place, 0), LAYOUT->buttonsFrom,
             LAYOUT->buttonDelays[place]);

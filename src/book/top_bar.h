@@ -8,6 +8,7 @@ public:
     explicit BookTopBar(Callback onHome);
 
 private:
+    template <class Kind>
     void addButton(std::string_view picture, std::string_view toolTip, int place, Callback onTap);
     void slideIn(DisplayObject* part, Point to, Point fromOffset, double delay = 0);
 };

@@ -15,6 +15,7 @@
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "ui/popups/backdrop.h"
+#include "services/online/gift_manager.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ void MainMenuState::showMainMenu() {
             if (touch.ended())
                 enterShelf();
         });
+        Game::giftManager().processNotificationsAndGiftPanels();
     });
 }
 

@@ -8,6 +8,10 @@
 #include "summary/win/summary_big_reward.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
+#include "events/objective_manager.h"
+#include "events/score_bar.h"
+#include "models/level/level_definitions.h"
+#include "playtest/bot/level_sight.h"
 
 namespace playtest {
 namespace {
@@ -42,6 +46,20 @@ std::optional<Outcome> shownSummary() {
 Outcome waitForSummary(Session& session) {
     session.waitUntil("a summary", [] { return shownSummary().has_value(); });
     return *shownSummary();
+}
+
+void winLevel(Session& session) {
+    const std::vector<ObjectiveItem*> objectives = levelObjectives();
+    // The main one last, since it may end the level.
+    for (auto objective = objectives.rbegin(); objective != objectives.rend(); ++objective) {
+        const ObjectiveItem& goal = **objective;
+        if (goal.type == events::ObjectiveManager::SCORE.name)
+            appBroadcast(events::ScoreBar::ADD_SCORE, goal.value);
+        for (const auto& kind : events::ObjectiveManager::COUNTED_KINDS)
+            for (int count = 0; goal.type == kind.name && count < goal.value; ++count)
+                appBroadcast(kind);
+    }
+    waitForSummary(session);
 }
 
 std::vector<std::string> leaveSummary(Session& session) {

@@ -17,6 +17,7 @@
 #include "summary/win/summary_big_reward.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/shape_images.h"
+#include "social/share/share_popups.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void DebugContainer::addActions() {
     addAction("Full Life", withProgress([](SaveManager& saves) { saves.setLife(SaveProgress::MAX_LIFES); }));
     addAction("Million Coins", withProgress([](SaveManager& saves) { saves.setCoins(1'000'000); }));
     addAction("Show Reward Popup", [this] { showRewardPopup(); });
+    addAction("Show Popup", [this] { showSharePopup(); });
     addAction("Unlock Oz", withProgress(unlockOz));
     addAction("Unlock Dracula", withProgress(unlockDracula));
     addAction("Debug Action", [] {});
@@ -105,6 +107,13 @@ void DebugContainer::showRewardPopup() {
         return;
     rewards::grant(Powerups::POWERUP_BOMB);
     appBroadcast(events::ChapterState::PUSH_OVER, make<SummaryBigReward>(Powerups::POWERUP_BOMB));
+}
+
+void DebugContainer::showSharePopup() {
+    const std::string chapterId = appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("");
+    const int level = appBroadcast(events::ChapterState::GET_CHAPTER_LEVEL).valueOr(0);
+    if (!chapterId.empty())
+        appBroadcast(events::ChapterState::PUSH_OVER, make<PassFriendPopUp>("1", "1", chapterId, level));
 }
 
 void DebugContainer::addAction(std::string label, Callback action) {

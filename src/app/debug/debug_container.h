@@ -16,6 +16,7 @@ private:
     void addAction(std::string label, Callback action);
     void toggle();
     void showRewardPopup();
+    void showSharePopup();
     void removeGem();
 
     SpriteContainer* m_buttonsContainer;

@@ -16,6 +16,8 @@
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
+#include "social/friend_portrait.h"
+#include "services/online/facebook_manager.h"
 
 #include <cmath>
 
@@ -25,6 +27,9 @@ constexpr double TRAVEL_TIME = 2;
 constexpr double STRETCH_FADE_DELAY = 1;
 constexpr double STRETCH_FADE_TIME = 1;
 constexpr double PAUSE_BEFORE_RIDE = 0.1;
+// Friends stand beside a node, on the side towards the middle of the map.
+constexpr double MAP_MIDDLE = 190;
+constexpr double FRIENDS_DISTANCE = 40;
 
 ChapterPathElement readLayout(const std::string& chapterId) {
     try {
@@ -64,6 +69,7 @@ ChapterPath::ChapterPath(const ChapterItem& chapter)
     for (const ChapterLayeredElement& decoration : layout.layersElements)
         addElement(*m_portraitLayer, decoration, decoration.image);
     sortPortraitLayer();
+    addFriends();
 }
 
 void ChapterPath::awake() {
@@ -99,6 +105,20 @@ void ChapterPath::addStretches(const ChapterPathElement& layout) {
             coloured->alpha = m_nodes[level]->locked() ? 0 : 1;
         }
         m_stretches.push_back(coloured);
+    }
+}
+
+void ChapterPath::addFriends() {
+    const std::vector<FriendInfo> friends = Game::facebookManager().friendsWithGame();
+    for (const LevelButton* node : m_nodes) {
+        std::vector<FriendInfo> here;
+        for (const FriendInfo& person : friends)
+            if (person.chapterId == m_chapterId && person.chapterLevel == node->level())
+                here.push_back(person);
+        if (here.empty())
+            continue;
+        const bool isLeft = node->x <= MAP_MIDDLE;
+        add<FriendPortrait>(here, isLeft)->setPosition(node->x + (isLeft ? 1 : -1) * FRIENDS_DISTANCE, node->y);
     }
 }
 

@@ -38,6 +38,7 @@ private:
     SaveChapter* recordOf(int level) const;
     void addNodes(const ChapterItem& chapter, const ChapterPathElement& layout);
     void addStretches(const ChapterPathElement& layout);
+    void addFriends();
     void placePortrait();
     void sortPortraitLayer();
 

@@ -3,13 +3,16 @@
 #include "book/book_art.h"
 #include "engine/display/image.h"
 #include "events/game.h"
+#include "social/profile_picture.h"
+#include "services/game.h"
+#include "models/save/save_players.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double IMAGE_SIZE = 44;
+constexpr int IMAGE_SIZE = 44;
 constexpr Point IMAGE_AT{0, -6};
 constexpr double REST_OFFSET = -25;
 constexpr double FLOAT_RANGE = 5;
@@ -24,6 +27,12 @@ CharacterPortrait::CharacterPortrait() : m_pin(add<Sprite>()), m_floatInc(FLOAT_
     m_picture = book_art::addCentered(*m_pin, "default_portrait", IMAGE_AT);
     m_picture->setWidth(IMAGE_SIZE);
     m_picture->setHeight(IMAGE_SIZE);
+    const SavePlayer* player = Game::services().currentPlayer;
+    if (player && player->type == SavePlayer::TYPE_FACEBOOK) {
+        auto* own = m_pin->add<ProfilePicture>(player->id, IMAGE_SIZE);
+        own->setPosition(IMAGE_AT);
+        own->arrived.connect(this, [this] { m_picture->visible = false; });
+    }
     addAppListener(events::Game::UPDATE, &CharacterPortrait::bob);
 }
 

@@ -10,6 +10,7 @@
 #include "services/save/save_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
+#include "book/pages/downloading_content.h"
 
 namespace {
 
@@ -133,6 +134,19 @@ void BaseChapterPage::checkContentExists() {
 }
 
 void BaseChapterPage::download() {
-    appBroadcast(events::Game::ERROR_POPUP, "Downloading error. Please check your internet connection.");
-    appBroadcast(events::InterfaceEvents::SHOW_BOOK_MARKS);
+    if (Game::internetStatus() == Constants::INTERNET_OFF) {
+        appBroadcast(events::Game::ERROR_POPUP, "Downloading error. Please check your internet connection.");
+        appBroadcast(events::InterfaceEvents::SHOW_BOOK_MARKS);
+    } else if (!m_downloadOverlay) {
+        m_downloadOverlay = keep(make<DownloadingContent>());
+        appBroadcast(events::InterfaceEvents::PUSH_OVER, m_downloadOverlay.get());
+        Game::loadingManager().downloadPackage(m_chapter.id, *this, [this] { onDownloaded(); });
+    }
+}
+
+void BaseChapterPage::onDownloaded() {
+    m_downloadOverlay.destroy();
+    m_hasContent = true;
+    m_chapterPath->enableNodes(true);
+    checkContentExists();
 }

@@ -48,6 +48,7 @@ private:
     bool anyLevelReachable() const;
     void setState(PageState state);
     void download();
+    void onDownloaded();
     void checkStart();
 
     const ChapterItem& m_chapter;
@@ -58,6 +59,7 @@ private:
     std::vector<DisplayObject*> m_content;
     std::vector<DisplayObject*> m_dimmed;
     Handle<Sprite> m_blockedMessage;
+    Handle<Sprite> m_downloadOverlay;
     bool m_hasContent;
     bool m_activeView = false;
     bool m_checkStart = false;

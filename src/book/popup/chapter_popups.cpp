@@ -9,6 +9,8 @@
 #include "services/save/save_manager.h"
 #include "ui/popups/backdrop.h"
 #include "ui/widgets/shape_images.h"
+#include "social/leader_board.h"
+#include "models/books.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ void ChapterPopups::addLeaderboardStrip() {
     m_strip->add<RectShape>(
         Point{Constants::CenterX(), LEADERBOARD_HEIGHT - BAND_HEIGHT / 2}, Constants::GameWidth() + 2 * BAND_BORDER,
         BAND_HEIGHT, ShapeStyle{.fill = BLACK, .fillAlpha = 0.7, .borderThickness = BAND_BORDER, .border = 0x666666});
+    m_strip->add<LeaderBoard>(books::levelId(m_chapterId, m_level))->x = Constants::CenterX();
 }
 
 void ChapterPopups::awake() {

@@ -8,6 +8,7 @@
 #include "services/game.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
+#include "social/panels/invite_friends.h"
 
 #include <fmt/core.h>
 
@@ -72,5 +73,6 @@ void OutOfLivesPopup::buyMoreLives() {
 }
 
 void OutOfLivesPopup::askFriends() {
+    InviteFriends::open(InviteFriends::ASK_LIFE);
     close();
 }

@@ -180,6 +180,11 @@ std::optional<std::vector<ReceivedEntry>> VuzuFacebookManager::giftsAndRequests(
     return m_connected ? m_giftsAndRequests : std::vector<ReceivedEntry>{};
 }
 
+void VuzuFacebookManager::editGiftsAndRequests(const std::function<void(std::vector<ReceivedEntry>&)>& edit) {
+    if (m_connected && m_giftsAndRequests)
+        edit(*m_giftsAndRequests);
+}
+
 void VuzuFacebookManager::setGiftsAndRequests(std::optional<std::vector<ReceivedEntry>> entries) {
     m_giftsAndRequests = std::move(entries);
     if (!m_giftsAndRequests || !isSessionOpen())

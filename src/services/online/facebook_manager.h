@@ -42,6 +42,8 @@ public:
     std::optional<std::vector<ReceivedEntry>> giftsAndRequests() const;
     // Also clears the notifications that came with the entries.
     void setGiftsAndRequests(std::optional<std::vector<ReceivedEntry>> entries);
+    // Changes the stored entries, if there are any, without telling anybody.
+    void editGiftsAndRequests(const std::function<void(std::vector<ReceivedEntry>&)>& edit);
 
     // Without ids the player picks the friends there. The callback is not run if the dialog fails.
     void openRequestsDialog(const std::string& message, const SocialIds& ids, OnRequest onReply = nullptr);

@@ -14,6 +14,8 @@
 #include "ui/stage/curtains.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
+#include "social/share/share_offers.h"
+#include "events/score_bar.h"
 
 namespace {
 
@@ -58,6 +60,10 @@ Script Summary::play() {
     addOkay();
     queueNewChapter();
     showNextReward();
+    offerToShare(*this, {.chapterId = m_level.chapter.id(),
+                         .level = m_level.number,
+                         .score = appBroadcast(events::ScoreBar::GET_SCORE).valueOr(0),
+                         .levelledUp = Game::saveManager().getPlayerLevel() > m_win.rankBefore.level});
 }
 
 void Summary::addRays() {

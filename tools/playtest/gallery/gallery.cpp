@@ -1,10 +1,6 @@
 #include "playtest/gallery/gallery.h"
 
-#include "events/objective_manager.h"
-#include "events/score_bar.h"
-#include "models/level/level_definitions.h"
 #include "platform/log.h"
-#include "playtest/bot/level_sight.h"
 #include "playtest/gallery/scene.h"
 #include "playtest/summaries.h"
 #include "tutorial/tutorial_manager.h"
@@ -44,17 +40,7 @@ void Studio::tapPhrase(std::string_view key) {
 }
 
 void Studio::winLevel() {
-    const std::vector<ObjectiveItem*> objectives = levelObjectives();
-    // The main one last, since it may end the level.
-    for (auto objective = objectives.rbegin(); objective != objectives.rend(); ++objective) {
-        const ObjectiveItem& goal = **objective;
-        if (goal.type == events::ObjectiveManager::SCORE.name)
-            appBroadcast(events::ScoreBar::ADD_SCORE, goal.value);
-        for (const auto& kind : events::ObjectiveManager::COUNTED_KINDS)
-            for (int count = 0; goal.type == kind.name && count < goal.value; ++count)
-                appBroadcast(kind);
-    }
-    waitForSummary(*this);
+    playtest::winLevel(*this);
 }
 
 bool takeGallery(const platform::Options& options, const GallerySettings& settings, std::ostream& output) {

@@ -18,7 +18,6 @@ public:
     // With all tutorials counted as seen.
     void startAsGuest();
     void tapPhrase(std::string_view key);
-    // Reports each objective of the running level as reached, and waits for the summary.
     void winLevel();
 
 private:

@@ -1,0 +1,56 @@
+#include "book/pages/downloading_content.h"
+
+#include "core/animation/multi_animated_component.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/lifetime/run_wide.h"
+#include "engine/text/text_field.h"
+#include "events/game.h"
+#include "events/loading.h"
+#include "services/game.h"
+#include "ui/popups/backdrop.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+
+namespace {
+
+constexpr double BACKDROP_ALPHA = 0.6;
+// From the middle of the stage.
+constexpr double TITLE_Y = -110;
+constexpr double SPINNER_Y = -10;
+constexpr double PERCENTAGE_Y = 110;
+
+RunWide<Handle<DownloadingContent>> s_active;
+
+} // namespace
+
+DownloadingContent::DownloadingContent() {
+    *s_active = this;
+    const Point middle = Constants::center();
+    add<Backdrop>(BACKDROP_ALPHA);
+    add<TextField>(500, Styles::darkLightYellow.size + 10, upperPhrase("downloading"), Styles::darkLightYellow)
+        ->centeredAt(middle.x, middle.y + TITLE_Y);
+    auto* spinner = add<CenterFrameReel>(Game::assetsMenu().getTextures("bookSpinner_"), Constants::FPS);
+    spinner->setPosition(middle.x, middle.y + SPINNER_Y);
+    defaultJuggler().add(spinner);
+    m_percentage = add<TextField>(middle.x, Styles::bigYellow.size + 20, "0%", Styles::bigYellow)
+                       ->centeredAt(middle.x, middle.y + PERCENTAGE_Y);
+
+    addAppListener(events::LoadingManager::ON_PACKAGE_PROGRESS, &DownloadingContent::showProgress);
+    delayCall(&DownloadingContent::checkDownloadBlocked, STALL_TIME);
+}
+
+bool DownloadingContent::active() {
+    return s_active->get() != nullptr;
+}
+
+void DownloadingContent::showProgress(double ratio) {
+    m_percent = static_cast<int>(ratio * 100);
+    m_percentage->setText(std::to_string(m_percent) + "%");
+}
+
+void DownloadingContent::checkDownloadBlocked() {
+    if (std::exchange(m_percentAtLastCheck, m_percent) == m_percent)
+        appBroadcast(events::Game::ERROR_POPUP, phrase("downloadError"), [] { Game::setState(Screens::book()); });
+    else
+        delayCall(&DownloadingContent::checkDownloadBlocked, STALL_TIME);
+}

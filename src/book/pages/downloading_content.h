@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/component.h"
+
+class TextField;
+
+// Covers the book screen while a chapter downloads, and reports a download that has stopped moving.
+class DownloadingContent : public Actor<Sprite> {
+public:
+    static constexpr double STALL_TIME = 30;
+
+    DownloadingContent();
+
+    // Whether there is one.
+    static bool active();
+
+private:
+    void showProgress(double ratio);
+    void checkDownloadBlocked();
+
+    TextField* m_percentage;
+    int m_percent = 0;
+    int m_percentAtLastCheck = 0;
+};

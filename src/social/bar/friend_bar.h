@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/component.h"
+
+class PooledHorizontalSlider;
+
+// The strip of friends along the foot of the shelf. Without a social session it offers to connect. It starts hidden.
+class FriendBar : public Actor<Sprite> {
+public:
+    FriendBar();
+
+    void transitionIn();
+    void transitionOut();
+
+private:
+    void addBackground();
+    void addControls();
+    void addSignIn();
+    void onFriendsUpdated();
+
+    // What slides. Its origin is the stage's bottom left corner.
+    Sprite* m_content;
+    Handle<PooledHorizontalSlider> m_slider;
+    Handle<Tween> m_slide;
+};

@@ -1,0 +1,79 @@
+#include "social/bar/friend_cell.h"
+
+#include "engine/display/image.h"
+#include "engine/text/text_field.h"
+#include "models/config/qvr_config.h"
+#include "services/game.h"
+#include "social/common.h"
+#include "social/life_heart.h"
+#include "social/panels/invite_friends.h"
+#include "social/profile_picture.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+#include "ui/widgets/base_button.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int IMAGE_SIZE = 100;
+constexpr double TEXT_WIDTH = 135;
+
+constexpr double BACKGROUND_Y = 82;
+constexpr double BANNER_Y = 16;
+constexpr double NAME_Y = 14;
+constexpr double IMAGE_Y = 70;
+constexpr double LEVEL_Y = 130;
+constexpr double TITLE_Y = 146;
+constexpr double ADD_Y = 138;
+constexpr Point HEART_AT{55, 50};
+
+} // namespace
+
+FriendCell::FriendCell(std::shared_ptr<const std::vector<FriendInfo>> friends) : m_friends(std::move(friends)) {
+    const double middle = BOUNDS.x / 2;
+    social::addMenuPicture(*this, "fb_cell_background", {middle, BACKGROUND_Y});
+    social::addMenuPicture(*this, "default_portrait", {middle, IMAGE_Y});
+    m_face = add<Sprite>();
+    m_face->x = middle;
+}
+
+void FriendCell::awake() {
+    IPoolCell::awake();
+    touchable = true;
+}
+
+void FriendCell::reset(int entry) {
+    m_face->destroyChildren();
+    if (entry < std::ssize(*m_friends))
+        showFriend(entry, (*m_friends)[entry]);
+    else
+        showInvitation(entry);
+}
+
+void FriendCell::addBanner(int entry, const std::string& name) {
+    social::addMenuPicture(*m_face, entry % 2 == 0 ? "fb_green_banner" : "fb_blue_banner", {0, BANNER_Y});
+    m_face->add<TextField>(TEXT_WIDTH, 24, utf8::upper(name), Styles::portraitName.withSize(19))->centeredAt(0, NAME_Y);
+}
+
+void FriendCell::showFriend(int entry, const FriendInfo& person) {
+    m_face->add<ProfilePicture>(person.id, IMAGE_SIZE)->y = IMAGE_Y;
+    addBanner(entry, person.firstName);
+
+    const int level = std::max(1, person.level);
+    // The ranks end before the levels do.
+    const int rank = Game::config().playerConfig.getLevelItem(level).level;
+    m_face->add<TextField>(TEXT_WIDTH, 22, "LEVEL " + std::to_string(level), Styles::portraitLevel)
+        ->centeredAt(0, LEVEL_Y);
+    m_face->add<TextField>(TEXT_WIDTH, 18, upperPhrase("levelTitle" + std::to_string(rank)), Styles::portraitRank)
+        ->centeredAt(0, TITLE_Y);
+    m_face->add<LifeHeart>(person.id, person.firstName)->setPosition(HEART_AT);
+}
+
+void FriendCell::showInvitation(int entry) {
+    addBanner(entry, phrase("friendsInvite"));
+    auto* button = m_face->add<BaseButton>(
+        phrase("add"), [] { InviteFriends::open(); }, 110, 29, BaseButton::COLOR_SMALL_BLUE, BaseButton::NO_ICON, 17);
+    button->y = ADD_Y;
+    button->setToolTipText(phrase("toopTip_inviteFriend"));
+}

@@ -1,0 +1,165 @@
+#include "social/leader_board.h"
+
+#include "engine/text/text_field.h"
+#include "services/game.h"
+#include "services/online/facebook_manager.h"
+#include "services/save/save_manager.h"
+#include "social/common.h"
+#include "social/life_heart.h"
+#include "social/profile_picture.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+#include "ui/widgets/shape_images.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int MOST_CELLS = 7;
+constexpr int LEADERS = 4;
+
+struct Layout {
+    double guestCellX;
+    double messageWidth;
+};
+constexpr PerDevice<Layout> LAYOUT{.phone = {-255, 400}, .tablet = {-300, 480}};
+
+constexpr double CELL_WIDTH = 94;
+constexpr double TITLE_Y = 65;
+constexpr double ROW_Y = 82;
+constexpr double ROW_MARGIN = 8;
+constexpr double ELLIPSIS_Y = 58;
+constexpr double MESSAGE_HEIGHT = 50;
+constexpr double LONE_MESSAGE_Y = 135;
+constexpr double MESSAGE_Y = 101;
+constexpr Point CONNECT_AT{0, 163};
+constexpr Point CONNECT_SIZE{270, 72};
+
+// A picture between a name and a score. Its origin is the middle of its top edge.
+class LeaderBoardCell : public Sprite {
+public:
+    static constexpr int IMAGE_SIZE = 100;
+    static constexpr Point IMAGE_AT{0, 78};
+    static constexpr double SCALE = 0.72;
+
+    // Without an id it is the guest's.
+    LeaderBoardCell(const std::string& id, const std::string& name, int score) {
+        const bool isPlayer = id.empty() || id == Game::facebookManager().id();
+        if (isPlayer)
+            social::addMenuPicture(*this, "leaderboard_cellBackground", {0, 82});
+        social::addMenuPicture(*this, "leaderboard_background", {0, 82});
+        if (id.empty())
+            social::addMenuPicture(*this, "default_portrait", IMAGE_AT);
+        else
+            add<ProfilePicture>(id, IMAGE_SIZE)->setPosition(IMAGE_AT);
+        social::addMenuPicture(*this, "fb_blue_banner", {0, 16})->setScale(0.8);
+
+        const TextFieldStyle style = Styles::portraitName.withSize(20);
+        add<TextField>(108, 24, social::shortName(name), style)->centeredAt(0, 14);
+        add<TextField>(104, 24, std::to_string(score), style)->centeredAt(0, 143);
+        if (!isPlayer)
+            add<LifeHeart>(id, name)->setPosition(43, 49);
+        setScale(SCALE);
+    }
+
+    void showPlace(int place) {
+        auto* tag = add<Sprite>();
+        tag->setPosition(-20, 115);
+        auto* number = tag->add<TextField>(std::to_string(place), Styles::portraitLevel.withSize(24));
+        auto* suffix = tag->add<TextField>(LeaderBoard::rankSuffix(place), Styles::portraitLevel.withSize(15));
+        const double width = number->width() + suffix->width();
+        number->at(-width / 2, -number->height() / 2);
+        suffix->at(width / 2 - suffix->width(), 2 - suffix->height() / 2);
+        const ShapeStyle plaque{.fill = 0x2F1C46, .borderThickness = 1.5, .border = 0xF5BE4A};
+        tag->addChildAt(make<RectShape>(Point{}, width + 14, 26, plaque, 22), 0);
+    }
+};
+
+std::string nameOf(const std::string& id) {
+    if (id == Game::facebookManager().id())
+        return Game::currentPlayer().name;
+    const FriendInfo* info = Game::facebookManager().getFriendInfo(id);
+    return info ? info->name : "";
+}
+
+bool isOffline() {
+    return Game::internetStatus() == Constants::INTERNET_OFF;
+}
+
+} // namespace
+
+LeaderBoard::LeaderBoard(std::string levelId) : m_levelId(std::move(levelId)) {
+    const TextFieldStyle style = Styles::portraitLevel.withSize(Styles::portraitLevel.size + 3).withSpacing(3);
+    add<TextField>(400, style.size + 15, upperPhrase("leaderboard"), style)->centeredAt(0, TITLE_Y);
+}
+
+std::vector<int> LeaderBoard::ranksToShow(int entries, int playerRank) {
+    std::vector<int> ranks(std::min(entries, MOST_CELLS));
+    std::iota(ranks.begin(), ranks.end(), 0);
+    if (playerRank >= MOST_CELLS && playerRank < entries) {
+        const int last = std::min(playerRank + 1, entries - 1);
+        ranks.resize(LEADERS);
+        ranks.insert(ranks.end(), {GAP, last - 2, last - 1, last});
+    }
+    return ranks;
+}
+
+const char* LeaderBoard::rankSuffix(int place) {
+    constexpr const char* SUFFIXES[] = {"TH", "ST", "ND", "RD"};
+    const bool isTeen = place / 10 % 10 == 1;
+    return SUFFIXES[isTeen || place % 10 > 3 ? 0 : place % 10];
+}
+
+void LeaderBoard::awake() {
+    SpriteComponent::awake();
+    touchable = true;
+    if (!Game::facebookManager().isSessionOpen())
+        showGuest();
+    else if (isOffline())
+        addMessage("checkInternetConnection", {0, LONE_MESSAGE_Y}, 600);
+    else
+        Game::facebookManager().getLeaderboard(*this, m_levelId, [this](const Leaderboard& reply) { showBoard(reply); });
+}
+
+void LeaderBoard::showBoard(const Leaderboard& result) {
+    const std::vector<int> ranks =
+        ranksToShow(static_cast<int>(result.board.size()), result.getPlayerPosition(Game::facebookManager().id()));
+    const double rowWidth = CELL_WIDTH * static_cast<double>(ranks.size());
+    auto* row = add<Sprite>();
+    row->y = ROW_Y;
+    // A full row is wider than a phone.
+    if (const double room = Constants::GameWidth() - 2 * ROW_MARGIN; rowWidth > room)
+        row->setScale(room / rowWidth);
+
+    double middle = (CELL_WIDTH - rowWidth) / 2;
+    for (const int rank : ranks) {
+        if (rank == GAP) {
+            social::addMenuPicture(*row, "leaderboard_elipsis", {middle, ELLIPSIS_Y});
+        } else {
+            const Leaderboard::Entry& entry = result.board[rank];
+            auto* cell = make<LeaderBoardCell>(entry.id, nameOf(entry.id), entry.score);
+            cell->showPlace(rank + 1);
+            cell->x = middle;
+            // Beneath its left neighbour, whose heart reaches over it.
+            row->addChildAt(cell, 0);
+        }
+        middle += CELL_WIDTH;
+    }
+}
+
+void LeaderBoard::showGuest() {
+    const SaveChapter* record = Game::saveManager().getSaveChapter(m_levelId);
+    add<LeaderBoardCell>("", phrase("you"), record ? record->bestScore : 0)->setPosition(LAYOUT->guestCellX, ROW_Y - 10);
+    if (isOffline()) {
+        addMessage("checkInternetConnection", {0, LONE_MESSAGE_Y}, LAYOUT->messageWidth);
+        return;
+    }
+    addMessage("signInToSeeYourFriends", {0, MESSAGE_Y}, LAYOUT->messageWidth);
+    social::addConnectButton(*this, CONNECT_AT, CONNECT_SIZE, "leaderboard");
+}
+
+void LeaderBoard::addMessage(std::string_view key, Point center, double width) {
+    const TextFieldStyle style{.size = 20, .nativeFilters = {DropShadowFilter{.distance = 2}}};
+    add<TextField>(width, MESSAGE_HEIGHT, upperPhrase(key), style)->centeredAt(center.x, center.y);
+}

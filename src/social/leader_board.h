@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/component.h"
+#include "services/online/social_records.h"
+
+// How the player's best score on a level ranks among the friends'. Its origin is the middle of its strip's top edge.
+class LeaderBoard : public SpriteComponent {
+public:
+    // Stands for the ranks that are left out.
+    static constexpr int GAP = -1;
+
+    explicit LeaderBoard(std::string levelId);
+
+    // Left to right, counted from 0: the best seven, or else the best four and those around the player.
+    static std::vector<int> ranksToShow(int entries, int playerRank);
+    // What follows a place, counted from 1, in every language.
+    static const char* rankSuffix(int place);
+
+protected:
+    void awake() override;
+
+private:
+    void showBoard(const Leaderboard& result);
+    void showGuest();
+    void addMessage(std::string_view key, Point center, double width);
+
+    std::string m_levelId;
+};

@@ -1,0 +1,54 @@
+#include "social/panels/gift_panel.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/random.h"
+#include "services/game.h"
+#include "services/online/facebook_manager.h"
+#include "services/online/gift_manager.h"
+#include "social/panels/pick_cell.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+#include "ui/widgets/sliders/vertical_objects_slider.h"
+
+namespace {
+
+constexpr double HEIGHT = 590;
+
+class GiftCell : public FriendRow {
+public:
+    explicit GiftCell(const FriendInfo& person) : FriendRow(Game::assets().getTexture("giftBackground"), person.id) {
+        addLine(phrase("giftSendTo", upperPhrase("notificationItemXLife", 1), person.firstName),
+                Styles::notificationCellTitle, 0);
+        addHeart();
+        setPicked(true);
+    }
+};
+
+} // namespace
+
+GiftPanel::GiftPanel() : ListPanel(upperPhrase("titleGifts"), 38 - utf8::length(phrase("titleGifts")) / 2, HEIGHT) {}
+
+void GiftPanel::awake() {
+    ListPanel::awake();
+    std::vector<FriendInfo> friends = Game::facebookManager().friendsWithGame();
+    randomShuffle(friends);
+    for (const FriendInfo& person : friends) {
+        if (m_cells.size() < MAX_FRIEND && Game::giftManager().canSendGiftTo(person.id, GiftType::LIFE)) {
+            m_cells.push_back(make<GiftCell>(person));
+            m_friendIds.push_back(person.id);
+        }
+    }
+    if (m_cells.empty())
+        destroy();
+    else
+        list().newValues({m_cells.begin(), m_cells.end()});
+}
+
+void GiftPanel::confirm() {
+    SocialIds picked;
+    for (size_t i = 0; i < m_cells.size(); ++i)
+        if (m_cells[i]->isPicked())
+            picked.push_back(m_friendIds[i]);
+    Game::giftManager().sendGiftToFriends(picked);
+    destroy();
+}

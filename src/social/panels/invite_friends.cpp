@@ -1,0 +1,133 @@
+#include "social/panels/invite_friends.h"
+
+#include "engine/random.h"
+#include "engine/text/text_input.h"
+#include "events/game.h"
+#include "services/game.h"
+#include "services/online/facebook_manager.h"
+#include "services/online/gift_manager.h"
+#include "social/panels/invite_block.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+#include "ui/widgets/base_button.h"
+#include "ui/widgets/sliders/vertical_objects_slider.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double HEIGHT = 620;
+constexpr double SETUP_DELAY = 0.6;
+constexpr double SEARCH_DELAY = 0.5;
+constexpr double SEE_ALL_DELAY = 0.5;
+
+constexpr Rect SEARCH_LABEL{135, 40, 120, 26};
+constexpr Rect SEARCH_FIELD{265, 40, 240, 26};
+constexpr int LONGEST_SEARCH = 64;
+constexpr double SEE_ALL_DROP = 20;
+
+// Leaves as many as one dialog takes, chosen by chance and still in their order.
+void thinOut(SocialIds& ids) {
+    while (ids.size() > VuzuFacebookManager::MOST_RECIPIENTS)
+        ids.erase(ids.begin() + randomIndex(ids.size()));
+}
+
+} // namespace
+
+void InviteFriends::open(Mode mode) {
+    appBroadcast(events::Game::PUSH_CHILD, Game::giftManager().make<InviteFriends>(mode));
+}
+
+InviteFriends::InviteFriends(Mode mode)
+    : ListPanel(upperPhrase(mode == INVITE_FRIENDS ? "friendsInvite" : "askFriends"), 36, HEIGHT), m_mode(mode) {
+    addSelectAll("selectAll", [this](bool ticked) {
+        for (InviteBlock* entry : m_found)
+            entry->setPicked(ticked);
+    });
+    list().culled.connect(this, [this] { updateLooks(); });
+}
+
+void InviteFriends::awake() {
+    ListPanel::awake();
+    delayCall(&InviteFriends::setupFriends, SETUP_DELAY);
+}
+
+void InviteFriends::setupFriends() {
+    const VuzuFacebookManager& network = Game::facebookManager();
+    if (network.friendsWithGame().empty())
+        m_mode = INVITE_FRIENDS;
+    for (const FriendInfo& person : m_mode == ASK_LIFE ? network.friendsWithGame() : network.friendsWithoutGame()) {
+        const bool asked = m_mode == ASK_LIFE && !Game::giftManager().canSendRequestTo(person.id, GiftType::LIFE);
+        // Kept, since the rows that show it come and go with the search.
+        m_entries.push_back(keep(make<InviteBlock>(person, asked)));
+    }
+    addSearch();
+    search("");
+}
+
+void InviteFriends::addSearch() {
+    window()
+        .add<TextField>(SEARCH_LABEL.width, SEARCH_LABEL.height, upperPhrase("search"), Styles::search)
+        ->aligned(HAlign::RIGHT)
+        ->at(SEARCH_LABEL.x, SEARCH_LABEL.y);
+    auto* field =
+        window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height, TextFieldStyle{.size = 18}, LONGEST_SEARCH);
+    field->setPosition(SEARCH_FIELD.x, SEARCH_FIELD.y);
+    field->changed.connect(this,
+                           [this](const std::string& text) { delayCall(&InviteFriends::search, SEARCH_DELAY, text); });
+}
+
+void InviteFriends::search(std::string text) {
+    text = utf8::upper(text);
+    list().cleanUp();
+    for (DisplayObject* row : std::exchange(m_rows, {}))
+        row->destroy();
+    m_found.clear();
+
+    Sprite* row = nullptr;
+    for (InviteBlock* entry : m_entries) {
+        entry->setInView(false);
+        if (!utf8::upper(entry->person().name).starts_with(text))
+            continue;
+        const bool isLeft = m_found.size() % 2 == 0;
+        if (isLeft) {
+            m_rows.push_back(row = make<Sprite>());
+            row->setPivot(InviteBlock::BLOCK_WIDTH, InviteBlock::BLOCK_HEIGHT / 2);
+        }
+        row->addChild(entry)->setPosition(InviteBlock::BLOCK_WIDTH * (isLeft ? 0.5 : 1.5), row->pivotY);
+        m_found.push_back(entry);
+    }
+    if (m_mode == ASK_LIFE && text.empty())
+        m_rows.push_back(makeSeeAllRow());
+    list().newValues(m_rows);
+}
+
+DisplayObject* InviteFriends::makeSeeAllRow() {
+    const auto seeAll = [this] {
+        destroy();
+        defaultJuggler().delayCall(&Game::giftManager(), SEE_ALL_DELAY, [] { open(); });
+    };
+    auto* row = make<Sprite>();
+    auto* button = row->add<BaseButton>(phrase("seeAllFriends"), seeAll, 400, 45, BaseButton::COLOR_GOLD,
+                                        BaseButton::NO_ICON, 24);
+    button->setPosition(button->width() / 2, button->height() / 2 + SEE_ALL_DROP);
+    return row;
+}
+
+void InviteFriends::updateLooks() {
+    for (InviteBlock* entry : m_found)
+        entry->setInView(entry->parent() && entry->parent()->visible);
+}
+
+void InviteFriends::confirm() {
+    SocialIds ids;
+    for (const InviteBlock* entry : m_entries)
+        if (entry->isPicked())
+            ids.push_back(entry->person().id);
+    thinOut(ids);
+    if (m_mode == ASK_LIFE)
+        Game::giftManager().sendAskHelpLife(ids);
+    else
+        Game::facebookManager().sendInviteToFriends(ids);
+    destroy();
+}

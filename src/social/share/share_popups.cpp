@@ -1,0 +1,162 @@
+#include "social/share/share_popups.h"
+
+#include "engine/text/text_field.h"
+#include "services/online/facebook_manager.h"
+#include "social/common.h"
+#include "social/profile_picture.h"
+#include "ui/popups/backdrop.h"
+#include "ui/text/curved_text.h"
+#include "ui/text/phrase.h"
+#include "ui/text/styles.h"
+#include "ui/widgets/pictures.h"
+#include "ui/widgets/scale9_image.h"
+#include "ui/widgets/title_banner.h"
+
+namespace {
+
+// Heights are counted from the middle of the panel.
+constexpr Rect BUBBLE_GRID{132, 117, 30, 7};
+constexpr double BUBBLE_HEIGHT = 400;
+constexpr double NARROW = 460;
+constexpr double WIDE = 500;
+constexpr double RIBBON_Y = -216;
+constexpr double TITLE_Y = -136;
+constexpr double RIVALS_Y = -5;
+constexpr double RIVAL_X = 132;
+constexpr double DIVIDER_Y = 80;
+constexpr double PLEA_Y = 110;
+constexpr double BUTTON_Y = 180;
+constexpr Point BUTTON_SIZE{240, 84};
+constexpr double CLOSE_INSET = 22;
+
+constexpr Rect WINDOW_GRID{68, 159, 74, 75};
+constexpr Point WINDOW_SIZE{500, 320};
+constexpr double WINDOW_TEXT_X = 65;
+constexpr double WINDOW_TEXT_WIDTH = 300;
+constexpr double WINDOW_BELOW_STAGE = 180;
+constexpr double WINDOW_TIME = 0.5;
+
+TextFieldStyle plain(double size) {
+    return {.size = size, .nativeFilters = {DropShadowFilter{.distance = 2}}};
+}
+
+// A picture between a first name and a score, centred on its position.
+class FaceBookScoreCell : public Sprite {
+public:
+    static constexpr int IMAGE_SIZE = 80;
+
+    FaceBookScoreCell(const std::string& name, int score, const std::string& id) {
+        addPicture(*this, "newHighscore_friendBacker");
+        add<ProfilePicture>(id, IMAGE_SIZE);
+        addPicture(*this, "newHighscore_nameRibbon", {0, -57});
+        add<TextField>(108, 24, social::shortName(name), Styles::portraitName)->centeredAt(0, -59);
+        if (score != 0)
+            add<TextField>(108, 22, std::to_string(score), Styles::portraitLevel)->centeredAt(0, 53);
+    }
+};
+
+} // namespace
+
+SharePopup::SharePopup(double backdropAlpha, Callback post)
+    : m_backdrop(add<Backdrop>(backdropAlpha)), m_panel(add<Sprite>()), m_post(std::move(post)) {
+    m_panel->setPosition(Constants::center());
+}
+
+void SharePopup::awake() {
+    SpriteComponent::awake();
+    touchable = true;
+}
+
+void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize) {
+    m_panel->add<Scale9Image>(Game::assets().getTexture("tutorial_bubble"), BUBBLE_GRID, width, BUBBLE_HEIGHT)
+        ->centerPivot();
+    addPicture(*m_panel, "window_topDesign", {0, -BUBBLE_HEIGHT / 2});
+    addPicture(*m_panel, "window_bottomDesign", {0, DIVIDER_Y});
+
+    const TextFieldStyle style{.size = 26,
+                               .color = 0xFFD904,
+                               .nativeFilters = {BevelFilter{1, 90, WHITE, 1, WHITE, 0, 0, 0, 1},
+                                                 DropShadowFilter{.distance = 2}}};
+    auto* title = m_panel->add<CurvedText>(upperPhrase("congratulations"), style, 1100, -7, 7);
+    title->centerPivot();
+    title->y = TITLE_Y;
+    m_panel->add<TextField>(width - 110, 40, upperPhrase("shareYourProgressOnFacebook"), plain(15))
+        ->centeredAt(0, PLEA_Y);
+
+    addShareButton("share", {0, BUTTON_Y}, buttonSize, look, BaseButton::ICON_FB);
+    social::addCloseButton(*m_panel, {width / 2 - CLOSE_INSET, CLOSE_INSET - BUBBLE_HEIGHT / 2}, [this] { destroy(); });
+}
+
+void SharePopup::addRibbon(const std::string& text, double size) {
+    auto* ribbon = make<TitleBanner>(TitleBanner::RED, text, Styles::yellowOrangeBanner.withSize(size), 6, Point{0.8, 1});
+    ribbon->y = RIBBON_Y;
+    // Beneath the close button.
+    m_panel->addChildAt(ribbon, m_panel->numChildren() - 1);
+}
+
+void SharePopup::addRivals(int score, const std::string& friendId, const std::string& friendName, int friendScore) {
+    m_panel->add<FaceBookScoreCell>("You", score, Game::facebookManager().id())->setPosition(-RIVAL_X, RIVALS_Y);
+    m_panel->add<FaceBookScoreCell>(friendName, friendScore, friendId)->setPosition(RIVAL_X, RIVALS_Y);
+    m_panel->add<TextField>(120, 70, upperPhrase("justPassed"), plain(18))->centeredAt(0, RIVALS_Y);
+}
+
+void SharePopup::addShareButton(std::string_view labelKey, Point center, Point size, BaseButton::Look look,
+                                BaseButton::Icon icon) {
+    const auto share = [this] {
+        m_post();
+        destroy();
+    };
+    m_panel->add<BaseButton>(phrase(labelKey), share, size.x, size.y, look, icon, 36)->setPosition(center);
+}
+
+HighScorePopUp::HighScorePopUp(int score, const std::string& friendId, int friendScore, const std::string& friendName,
+                               const std::string& chapterId, int level)
+    : SharePopup(0.6, [=] { Game::facebookManager().openHighScoreFriendDialog(friendName, chapterId, level); }) {
+    addBubble(NARROW, BaseButton::COLOR_BLUE, BUTTON_SIZE);
+    const std::string news = upperPhrase("newHighscore");
+    addRibbon(news, 36 - utf8::length(news) / 3);
+    addRivals(score, friendId, friendName, friendScore);
+}
+
+PassFriendPopUp::PassFriendPopUp(const std::string& friendId, const std::string& friendName,
+                                 const std::string& chapterId, int level)
+    : SharePopup(0.5, [=] { Game::facebookManager().openFriendPassDialog(friendName, chapterId, level); }) {
+    addBubble(WIDE, BaseButton::COLOR_BLUE, {300, 70});
+    m_panel->add<TextField>(WIDE - 90, 34, phrase("friendPassedOnChapterLevel", level, phrase(chapterId + "Title")), plain(16))
+        ->centeredAt(0, TITLE_Y + 38);
+    addRivals(0, friendId, friendName, 0);
+}
+
+LevelUpPopUp::LevelUpPopUp(int playerLevel)
+    : SharePopup(0.4, [=] { Game::facebookManager().openLevelUpDialog(playerLevel); }) {
+    addBubble(NARROW, BaseButton::COLOR_GOLD, BUTTON_SIZE);
+    const std::string news = upperPhrase("levelUp");
+    addRibbon(news, 32 - utf8::length(news) / 2);
+    for (const int side : {-1, 1})
+        addPicture(*m_panel, "small_star0001", {side * 118, 10})->setScale(0.8);
+    addPicture(*m_panel, "small_star0001", {0, -25})->setScale(1.4);
+    const TextFieldStyle style{.size = 35, .color = 0xFFFF00, .nativeFilters = Styles::whiteBlack.nativeFilters};
+    m_panel->add<TextField>(70, 50, std::to_string(playerLevel), style)->centeredAt(0, -21);
+}
+
+BeatLevelPopup::BeatLevelPopup(const std::string& chapterId, int level)
+    : SharePopup(0, [=] { Game::facebookManager().openBeatLevel(chapterId, level); }) {
+    const Point corner = WINDOW_SIZE * 0.5;
+    m_panel->add<Scale9Image>(Game::assets().getTexture("ui_menu_bg_scale9"), WINDOW_GRID, WINDOW_SIZE.x, WINDOW_SIZE.y)
+        ->centerPivot();
+    Image* hero = addPicture(*m_panel, "CharacterPlease", {}, Game::assetsInGame());
+    hero->setPosition(75 - corner.x, corner.y - hero->height() / 2);
+
+    const TextFieldStyle heading = Styles::yellowOrangeBanner.withFilters(Styles::whiteBlack.nativeFilters);
+    m_panel->add<TextField>(WINDOW_TEXT_WIDTH - 20, 70, phrase("socialBeatLevelTitle"), heading)
+        ->centeredAt(WINDOW_TEXT_X - 10, -100);
+    m_panel->add<TextField>(WINDOW_TEXT_WIDTH, 150, phrase("socialBeatLevelText"), Styles::whiteBlack.withSize(24))
+        ->centeredAt(WINDOW_TEXT_X, 15);
+    addShareButton("migrationUseProgress", {WINDOW_TEXT_X, corner.y - 20}, {200, 70}, BaseButton::COLOR_GOLD,
+                   BaseButton::NO_ICON);
+    social::addCloseButton(*m_panel, {corner.x - CLOSE_INSET, CLOSE_INSET - corner.y}, [this] { destroy(); });
+
+    m_panel->y = Constants::GameHeight() + WINDOW_BELOW_STAGE;
+    tween(defaultJuggler(), m_backdrop, WINDOW_TIME).fadeTo(0.8);
+    tween(defaultJuggler(), m_panel, WINDOW_TIME).yTo(Constants::CenterY()).ease(Ease::OUT);
+}

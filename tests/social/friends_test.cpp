@@ -1,0 +1,225 @@
+#include "social_test.h"
+
+#include "engine/runtime.h"
+#include "events/score_bar.h"
+#include "playtest/summaries.h"
+#include "social/bar/friend_bar.h"
+#include "social/friend_portrait.h"
+#include "social/leader_board.h"
+#include "social/life_heart.h"
+#include "social/panels/gift_panel.h"
+#include "social/panels/invite_friends.h"
+#include "social/panels/notifications_panel.h"
+#include "social/share/share_offers.h"
+#include "social/share/share_popups.h"
+
+namespace {
+
+using devserver::Fault;
+using playtest::findShown;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class TwoPlayersTest : public SocialTest {
+protected:
+    void win(int bonus) {
+        game->enterLevel("ChapterWonderland11");
+        appBroadcast(events::ScoreBar::ADD_SCORE, bonus);
+        playtest::winLevel(*game);
+        settle();
+    }
+
+    template <class Popup>
+    void shareAndLeave() {
+        game->waitUntil("the offer to share", findShown<Popup>);
+        tapPhrase("share");
+        settle();
+        playtest::leaveSummary(*game);
+        game->waitUntil("the book", [] { return Game::shownScreen() == Screens::book(); });
+    }
+
+    void askForLives() {
+        saves().setLife(0);
+        game->wait(2);
+        appBroadcast(events::Game::OUT_OF_LIFE);
+        tapPhrase("askFriends");
+        game->waitForText(phrase("seeAllFriends"));
+    }
+};
+
+TEST_F(TwoPlayersTest, OneBeatsTheOthersScoreAndSeesItOnTheLeaderboard) {
+    arriveAs("Ann");
+    win(300'000);
+
+    arriveAs("Bob");
+    win(0);
+    shareAndLeave<PassFriendPopUp>();
+    openLevelPopup(1);
+    EXPECT_LT(playtest::findText("ANN").value().x, playtest::findText("BOB").value().x);
+
+    win(900'000);
+    shareAndLeave<HighScorePopUp>();
+    ASSERT_THAT(server.requests("/dialog/feed"), SizeIs(2));
+    EXPECT_THAT(server.requests("/dialog/feed")[1].body, HasSubstr("Ann"));
+    openLevelPopup(1);
+    EXPECT_LT(playtest::findText("BOB").value().x, playtest::findText("ANN").value().x);
+}
+
+TEST_F(TwoPlayersTest, ALifeIsAskedForOnceGivenAndReceived) {
+    arriveAs("Ann");
+
+    options.device = "phone";
+    arriveAs("Bob");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        askForLives();
+        game->tapText("Ann");
+        tapPhrase("okay");
+        settle();
+    }
+    EXPECT_THAT(server.requests("sendRequests2"), SizeIs(1));
+    saves().pushDataNow();
+    settle();
+
+    // The main menu greets each with what is waiting.
+    signInOn("Ann", "Ann").tapText("Bob asks you for");
+    tapPhrase("okay");
+    settle();
+    EXPECT_EQ(findShown<NotificationsPanel>(), nullptr);
+
+    signInOn("Bob", "Bob").tapText("Ann sent you");
+    ASSERT_EQ(saves().life(), 0);
+    tapPhrase("okay");
+    EXPECT_EQ(saves().life(), 1);
+}
+
+TEST_F(MadeUpFriendsTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
+    arriveAs("Ann");
+    saves().setLife(0);
+    server.setFault("/dialog/apprequests", Fault::FAIL, 3);
+    for (int opening = 0; opening < 2; ++opening) {
+        if (opening > 0)
+            game->back();
+        tapShown<NotificationButton>();
+        tapPhrase("acceptAll");
+        for (int press = 0; press < 2; ++press) {
+            EXPECT_THAT(server.requests("giftUpdate"), IsEmpty());
+            tapPhrase("okay");
+            settle();
+        }
+    }
+    EXPECT_EQ(saves().life(), 1);
+    EXPECT_THAT(server.requests("giftUpdate"), SizeIs(1));
+
+    tapShown<NotificationButton>();
+    settle();
+    game->wait(0.5);
+    EXPECT_THAT(server.requests("getGiftRequest"), SizeIs(2));
+    EXPECT_FALSE(shows("sent you"));
+}
+
+TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
+    arriveAs("Ann");
+    server.setFault("/dialog/apprequests", Fault::CANCEL, 1);
+    for (const size_t sent : {0, 1, 1}) {
+        tapShown<LifeHeart>();
+        settle();
+        EXPECT_THAT(server.requests("sendGifsBlock"), SizeIs(sent));
+    }
+
+    appBroadcast(events::Game::GIFT_PANEL);
+    game->tapText("to Basil");
+    EXPECT_FALSE(shows("to Dorian"));
+    const Point ada = playtest::findText("to Ada").value();
+    game->drag(ada, ada + Point{60, 0});
+    tapPhrase("okay");
+    settle();
+    EXPECT_THAT(server.requests("sendGifsBlock").back().body, HasSubstr(R"(["1001","1003"])"));
+
+    appBroadcast(events::Game::GIFT_PANEL);
+    tapPhrase("okay");
+    settle();
+    appBroadcast(events::Game::GIFT_PANEL);
+    EXPECT_EQ(findShown<GiftPanel>(), nullptr);
+}
+
+TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {
+    arriveAs("Ann");
+    InviteFriends::open(InviteFriends::ASK_LIFE);
+    tapPhrase("seeAllFriends");
+    game->tapText("Elsie Vellum");
+    runtime().handle({.kind = platform::InputEvent::Kind::TEXT, .text = "gR"});
+    game->wait(1);
+    EXPECT_FALSE(shows("Elsie Vellum"));
+    tapPhrase("selectAll");
+    tapPhrase("okay");
+    settle();
+    ASSERT_THAT(server.requests("/dialog/apprequests"), SizeIs(1));
+    EXPECT_THAT(server.requests("/dialog/apprequests")[0].body, testing::EndsWith("to=1005%2C1007"));
+}
+
+TEST_F(MadeUpFriendsTest, TheBarMakesWayForABookWhoseMapShowsFriends) {
+    arriveAs("Ann");
+    EXPECT_TRUE(shows("CLEMENTINE"));
+    game->tap(Constants::center());
+    game->wait(7);
+    EXPECT_EQ(findShown<FriendBar>(), nullptr);
+    EXPECT_NE(findShown<FriendPortrait>(), nullptr);
+    game->back();
+    game->wait(3);
+    EXPECT_TRUE(shows("CLEMENTINE"));
+}
+
+TEST_F(MadeUpFriendsTest, AGuestConnectsFromTheLeaderboard) {
+    startOn("tablet", "Ann");
+    openLevelPopup(1);
+    tapPhrase("connect");
+    game->waitForText("CLEMENTINE");
+    EXPECT_EQ(findShown<LeaderBoard>(), nullptr);
+}
+
+TEST_F(MadeUpFriendsTest, AWinOffersToShareOnlyWhatIsNews) {
+    arriveAs("Ann");
+    game->enterLevel("ChapterWonderland12");
+    const auto offers = [&](int level) {
+        auto* summary = owner.make<Sprite>();
+        offerToShare(*summary, {.chapterId = "ChapterWonderland1", .level = level, .levelledUp = true});
+        std::vector<std::string> kinds;
+        for (const DisplayObject* popup : summary->children())
+            kinds.push_back(typeid(*popup).name());
+        summary->destroy();
+        return kinds;
+    };
+    for (const char* levelId : {"ChapterWonderland11", "ChapterWonderland12"})
+        saves().getSaveChapter(levelId)->setStateNoSave(LevelRecordState::OPEN);
+
+    // Basil stands at level 2.
+    EXPECT_THAT(offers(1), IsEmpty());
+    saves().addFailLevel("ChapterWonderland12");
+    EXPECT_THAT(offers(2), ElementsAre(typeid(PassFriendPopUp).name()));
+    saves().addFailLevel("ChapterWonderland12");
+    EXPECT_THAT(offers(2), ElementsAre(typeid(BeatLevelPopup).name()));
+    Game::facebookManager().signOut();
+    EXPECT_THAT(offers(2), IsEmpty());
+}
+
+TEST(LeaderBoardRules, ShowsTheLeadersAndThePlayer) {
+    constexpr int GAP = LeaderBoard::GAP;
+    const struct {
+        int entries;
+        int playerRank;
+        std::vector<int> shown;
+    } cases[] = {{0, Leaderboard::ABSENT, {}},         {3, 1, {0, 1, 2}},
+                 {12, 6, {0, 1, 2, 3, 4, 5, 6}},       {10, Leaderboard::ABSENT, {0, 1, 2, 3, 4, 5, 6}},
+                 {8, 7, {0, 1, 2, 3, GAP, 5, 6, 7}},   {20, 11, {0, 1, 2, 3, GAP, 10, 11, 12}}};
+    for (const auto& [entries, playerRank, shown] : cases)
+        EXPECT_EQ(LeaderBoard::ranksToShow(entries, playerRank), shown) << entries;
+}
+
+TEST(LeaderBoardRules, PlacesHaveTheirEnglishEndings) {
+    for (const std::string place : {"1ST", "2ND", "3RD", "4TH", "10TH", "11TH", "12TH", "13TH", "21ST", "112TH"})
+        EXPECT_EQ(LeaderBoard::rankSuffix(std::stoi(place)), place.substr(place.size() - 2)) << place;
+}
+
+} // namespace
