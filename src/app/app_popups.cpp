@@ -4,9 +4,9 @@
 #include "menu/coins/out_of_lives_popup.h"
 #include "menu/coins/purchase_popups.h"
 #include "menu/options/options_menu.h"
-#include "ui/popups/message_popups.h"
 #include "social/panels/gift_panel.h"
 #include "social/panels/notifications_panel.h"
+#include "ui/popups/message_popups.h"
 
 AppPopups::AppPopups(Sprite& root) {
     addAppListener(events::Game::PUSH_CHILD, [&root](DisplayObject* child) { root.addChild(child); });

@@ -2,6 +2,7 @@
 
 #include "book/book_art.h"
 #include "book/open/open_book.h"
+#include "book/pages/downloading_content.h"
 #include "book/popup/chapter_popups.h"
 #include "book/shelf/book_button.h"
 #include "book/shelf/shelf.h"
@@ -17,11 +18,10 @@
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
+#include "social/bar/friend_bar.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
-#include "social/bar/friend_bar.h"
-#include "book/pages/downloading_content.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ int currentBook() {
 } // namespace
 
 BookScreen::BookScreen(const ScreenArguments& arguments, Layout layout)
-    : m_layout(std::move(layout)), m_startBookId(arguments.bookId), m_startChapterId(arguments.chapterId), m_showFriendsBar(arguments.bookId.empty()) {}
+    : m_layout(std::move(layout)), m_startBookId(arguments.bookId), m_startChapterId(arguments.chapterId),
+      m_showFriendsBar(arguments.bookId.empty()) {}
 
 void BookScreen::enter() {
     State::enter();

@@ -20,7 +20,7 @@ public:
                                  .loadingTexts = {page(0), page(1)},
                                  .loadingTextScale = 1,
                                  .coversFadeIn = true,
-.shuttingShowsFriends = true}) {}
+                                 .shuttingShowsFriends = true}) {}
 
 protected:
     OpenBook* makeOpenBook() override { return make<FlipBook>(); }
@@ -41,7 +41,7 @@ public:
                                  .loadingTexts = {{0, 0, Constants::GameWidth(), Constants::GameHeight()}},
                                  .loadingTextScale = 1.6,
                                  .coversFadeIn = false,
-.shuttingShowsFriends = false}) {}
+                                 .shuttingShowsFriends = false}) {}
 
 protected:
     OpenBook* makeOpenBook() override { return make<SliderBook>(); }

@@ -5,10 +5,10 @@
 #include "engine/display/image.h"
 #include "events/game.h"
 #include "services/game.h"
+#include "social/panels/notifications_panel.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/player_displays.h"
 #include "ui/widgets/texture_button.h"
-#include "social/panels/notifications_panel.h"
 
 #include <array>
 
@@ -42,8 +42,9 @@ BookTopBar::BookTopBar(Callback onHome) {
 
     addButton<TextureButton>("button_home", "toopTip_back", HOME, std::move(onHome));
     addButton<NotificationButton>("button_notifications", "toopTip_notifications", NOTIFICATIONS,
-              [] { appBroadcast(events::Game::NOTIFICATION_PANEL); });
-    addButton<TextureButton>("button_settings", "toopTip_options", SETTINGS, [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
+                                  [] { appBroadcast(events::Game::NOTIFICATION_PANEL); });
+    addButton<TextureButton>("button_settings", "toopTip_options", SETTINGS,
+                             [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
 
     slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
     add<DisplayLevel>()->setPosition(LAYOUT->level);

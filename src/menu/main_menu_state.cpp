@@ -12,10 +12,10 @@
 #include "services/game.h"
 #include "services/online/facebook_manager.h"
 #include "services/online/flurry_manager.h"
+#include "services/online/gift_manager.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "ui/popups/backdrop.h"
-#include "services/online/gift_manager.h"
 
 namespace {
 

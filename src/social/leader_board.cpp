@@ -119,7 +119,8 @@ void LeaderBoard::awake() {
     else if (isOffline())
         addMessage("checkInternetConnection", {0, LONE_MESSAGE_Y}, 600);
     else
-        Game::facebookManager().getLeaderboard(*this, m_levelId, [this](const Leaderboard& reply) { showBoard(reply); });
+        Game::facebookManager().getLeaderboard(*this, m_levelId,
+                                               [this](const Leaderboard& reply) { showBoard(reply); });
 }
 
 void LeaderBoard::showBoard(const Leaderboard& result) {
@@ -150,7 +151,8 @@ void LeaderBoard::showBoard(const Leaderboard& result) {
 
 void LeaderBoard::showGuest() {
     const SaveChapter* record = Game::saveManager().getSaveChapter(m_levelId);
-    add<LeaderBoardCell>("", phrase("you"), record ? record->bestScore : 0)->setPosition(LAYOUT->guestCellX, ROW_Y - 10);
+    add<LeaderBoardCell>("", phrase("you"), record ? record->bestScore : 0)
+        ->setPosition(LAYOUT->guestCellX, ROW_Y - 10);
     if (isOffline()) {
         addMessage("checkInternetConnection", {0, LONE_MESSAGE_Y}, LAYOUT->messageWidth);
         return;

@@ -1,5 +1,6 @@
 #include "social_test.h"
 
+#include "engine/http_call.h"
 #include "engine/runtime.h"
 #include "events/score_bar.h"
 #include "playtest/summaries.h"
@@ -135,7 +136,8 @@ TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
     game->drag(ada, ada + Point{60, 0});
     tapPhrase("okay");
     settle();
-    EXPECT_THAT(server.requests("sendGifsBlock").back().body, HasSubstr(R"(["1001","1003"])"));
+    EXPECT_THAT(server.requests("sendGifsBlock").back().body,
+                testing::ContainsRegex(R"(\[("1001","1003"|"1003","1001")\])"));
 
     appBroadcast(events::Game::GIFT_PANEL);
     tapPhrase("okay");
@@ -157,6 +159,30 @@ TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {
     settle();
     ASSERT_THAT(server.requests("/dialog/apprequests"), SizeIs(1));
     EXPECT_THAT(server.requests("/dialog/apprequests")[0].body, testing::EndsWith("to=1005%2C1007"));
+}
+
+TEST_F(SocialTest, ALongPickerDrawsOnlyWhatIsNearAndAsksNoMoreThanADialogTakes) {
+    startOn("tablet", "");
+    for (int number = 100; number < 160; ++number) {
+        const platform::HttpFields newcomer{{"client_id", "1"}, {"account", "Pal" + std::to_string(number)}};
+        owner.make<HttpCall>(HttpRequest::postForm(server.url() + "/dialog/oauth", newcomer));
+        settle();
+    }
+    arriveAs("Ann");
+    InviteFriends::open(InviteFriends::ASK_LIFE);
+    game->wait(1);
+    settle();
+    EXPECT_LT(server.requests("picture?width=38").size(), 30u);
+
+    for (int swipe = 0; swipe < 5; ++swipe)
+        game->drag({260, 600}, {260, 220});
+    game->wait(1);
+    EXPECT_TRUE(shows("Pal159"));
+    tapPhrase("selectAll");
+    tapPhrase("okay");
+    settle();
+    const std::string sent = server.requests("sendRequests2").at(0).body;
+    EXPECT_THAT(sent, testing::ContainsRegex(R"(\[("[0-9]+",){48}"[0-9]+"\])"));
 }
 
 TEST_F(MadeUpFriendsTest, TheBarMakesWayForABookWhoseMapShowsFriends) {
@@ -210,9 +236,9 @@ TEST(LeaderBoardRules, ShowsTheLeadersAndThePlayer) {
         int entries;
         int playerRank;
         std::vector<int> shown;
-    } cases[] = {{0, Leaderboard::ABSENT, {}},         {3, 1, {0, 1, 2}},
-                 {12, 6, {0, 1, 2, 3, 4, 5, 6}},       {10, Leaderboard::ABSENT, {0, 1, 2, 3, 4, 5, 6}},
-                 {8, 7, {0, 1, 2, 3, GAP, 5, 6, 7}},   {20, 11, {0, 1, 2, 3, GAP, 10, 11, 12}}};
+    } cases[] = {{0, Leaderboard::ABSENT, {}},       {3, 1, {0, 1, 2}},
+                 {12, 6, {0, 1, 2, 3, 4, 5, 6}},     {10, Leaderboard::ABSENT, {0, 1, 2, 3, 4, 5, 6}},
+                 {8, 7, {0, 1, 2, 3, GAP, 5, 6, 7}}, {20, 11, {0, 1, 2, 3, GAP, 10, 11, 12}}};
     for (const auto& [entries, playerRank, shown] : cases)
         EXPECT_EQ(LeaderBoard::ranksToShow(entries, playerRank), shown) << entries;
 }

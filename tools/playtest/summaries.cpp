@@ -2,16 +2,16 @@
 
 #include "core/state.h"
 #include "events/game.h"
+#include "events/objective_manager.h"
+#include "events/score_bar.h"
+#include "models/level/level_definitions.h"
+#include "playtest/bot/level_sight.h"
 #include "summary/lose/summary_lose.h"
 #include "summary/win/rewards.h"
 #include "summary/win/summary.h"
 #include "summary/win/summary_big_reward.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
-#include "events/objective_manager.h"
-#include "events/score_bar.h"
-#include "models/level/level_definitions.h"
-#include "playtest/bot/level_sight.h"
 
 namespace playtest {
 namespace {

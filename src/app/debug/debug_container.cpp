@@ -13,11 +13,11 @@
 #include "models/powerups.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "social/share/share_popups.h"
 #include "summary/win/rewards.h"
 #include "summary/win/summary_big_reward.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/shape_images.h"
-#include "social/share/share_popups.h"
 
 namespace {
 

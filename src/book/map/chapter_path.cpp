@@ -14,10 +14,10 @@
 #include "models/chapter_path_element.h"
 #include "platform/log.h"
 #include "services/game.h"
+#include "services/online/facebook_manager.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "social/friend_portrait.h"
-#include "services/online/facebook_manager.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "book/book_art.h"
 #include "engine/display/image.h"
 #include "events/game.h"
-#include "social/profile_picture.h"
-#include "services/game.h"
 #include "models/save/save_players.h"
+#include "services/game.h"
+#include "social/profile_picture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "book/pages/base_chapter_page.h"
 
 #include "book/map/chapter_path.h"
+#include "book/pages/downloading_content.h"
 #include "engine/text/text_field.h"
 #include "events/game.h"
 #include "events/interface_events.h"
@@ -10,7 +11,6 @@
 #include "services/save/save_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
-#include "book/pages/downloading_content.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "book/popup/powerup_select.h"
 #include "engine/assets/asset_manager.h"
 #include "events/game.h"
+#include "models/books.h"
 #include "services/game.h"
 #include "services/keyboard_manager.h"
 #include "services/save/save_manager.h"
+#include "social/leader_board.h"
 #include "ui/popups/backdrop.h"
 #include "ui/widgets/shape_images.h"
-#include "social/leader_board.h"
-#include "models/books.h"
 
 namespace {
 

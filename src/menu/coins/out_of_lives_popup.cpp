@@ -6,9 +6,9 @@
 #include "events/life_time_manager.h"
 #include "models/save/save_players.h"
 #include "services/game.h"
+#include "social/panels/invite_friends.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
-#include "social/panels/invite_friends.h"
 
 #include <fmt/core.h>
 

@@ -56,7 +56,8 @@ FriendBar::FriendBar() : m_content(add<Sprite>()) {
 
 void FriendBar::addBackground() {
     const double middleY = -BACKGROUND_HEIGHT / 2;
-    const Image* middle = social::addMenuPicture(*m_content, "friends_bar_background_2", {Constants::CenterX(), middleY});
+    const Image* middle =
+        social::addMenuPicture(*m_content, "friends_bar_background_2", {Constants::CenterX(), middleY});
     if (Constants::isPhone())
         return;
     for (const int side : {-1, 1}) {
@@ -95,8 +96,9 @@ void FriendBar::onFriendsUpdated() {
     const int entries = std::max(FEWEST_ENTRIES, static_cast<int>(friends->size()) + 1);
     const Rect view{0, 0, Constants::GameWidth() - 2 * LAYOUT->margin, VIEW_HEIGHT};
     m_slider.destroy();
-    m_slider = m_content->add<PooledHorizontalSlider>([friends](Object& owner) { return owner.make<FriendCell>(friends); },
-                                                      entries, POOL_SIZE, view, CELL_SPACING, CELL_SCALE);
+    m_slider =
+        m_content->add<PooledHorizontalSlider>([friends](Object& owner) { return owner.make<FriendCell>(friends); },
+                                               entries, POOL_SIZE, view, CELL_SPACING, CELL_SCALE);
     m_slider->setPosition(LAYOUT->margin, VIEW_Y);
 }
 

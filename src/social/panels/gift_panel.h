@@ -5,7 +5,8 @@
 
 class PickCell;
 
-// Offers to send a life each to a few friends, chosen by chance. If nobody can be sent one, it closes before it is seen.
+// Offers to send a life each to a few friends, chosen by chance. If nobody can be sent one, it closes before it is
+// seen.
 class GiftPanel : public ListPanel {
 public:
     static constexpr size_t MAX_FRIEND = 4;

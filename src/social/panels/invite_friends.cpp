@@ -108,8 +108,8 @@ DisplayObject* InviteFriends::makeSeeAllRow() {
         defaultJuggler().delayCall(&Game::giftManager(), SEE_ALL_DELAY, [] { open(); });
     };
     auto* row = make<Sprite>();
-    auto* button = row->add<BaseButton>(phrase("seeAllFriends"), seeAll, 400, 45, BaseButton::COLOR_GOLD,
-                                        BaseButton::NO_ICON, 24);
+    auto* button =
+        row->add<BaseButton>(phrase("seeAllFriends"), seeAll, 400, 45, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 24);
     button->setPosition(button->width() / 2, button->height() / 2 + SEE_ALL_DROP);
     return row;
 }

@@ -70,7 +70,9 @@ FriendRow::FriendRow(const Texture& background, const std::string& friendId) : P
 
 void FriendRow::addLine(const std::string& text, const TextFieldStyle& style, double middleY) {
     const double boxHeight = style.size + 10;
-    add<TextField>(TEXT_WIDTH, boxHeight, text, style)->aligned(HAlign::LEFT)->at(TEXT_X, IMAGE_AT.y + middleY - boxHeight / 2);
+    add<TextField>(TEXT_WIDTH, boxHeight, text, style)
+        ->aligned(HAlign::LEFT)
+        ->at(TEXT_X, IMAGE_AT.y + middleY - boxHeight / 2);
 }
 
 void FriendRow::addItem(const Texture& picture, double scale) {
@@ -85,5 +87,7 @@ void FriendRow::addHeart() {
 }
 
 void FriendRow::addHint(const std::string& text) {
-    add<TextField>(HINT.width, HINT.height, text, Styles::notificationCellTap)->aligned(HAlign::RIGHT)->at(HINT.x, HINT.y);
+    add<TextField>(HINT.width, HINT.height, text, Styles::notificationCellTap)
+        ->aligned(HAlign::RIGHT)
+        ->at(HINT.x, HINT.y);
 }

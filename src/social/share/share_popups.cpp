@@ -20,6 +20,7 @@ constexpr double BUBBLE_HEIGHT = 400;
 constexpr double NARROW = 460;
 constexpr double WIDE = 500;
 constexpr double RIBBON_Y = -216;
+constexpr double CREST_OVER_RIBBON_Y = -262;
 constexpr double TITLE_Y = -136;
 constexpr double RIVALS_Y = -5;
 constexpr double RIVAL_X = 132;
@@ -33,6 +34,7 @@ constexpr Rect WINDOW_GRID{68, 159, 74, 75};
 constexpr Point WINDOW_SIZE{500, 320};
 constexpr double WINDOW_TEXT_X = 65;
 constexpr double WINDOW_TEXT_WIDTH = 300;
+constexpr double HERO_RIGHT_EDGE = -92;
 constexpr double WINDOW_BELOW_STAGE = 180;
 constexpr double WINDOW_TIME = 0.5;
 
@@ -70,13 +72,13 @@ void SharePopup::awake() {
 void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize) {
     m_panel->add<Scale9Image>(Game::assets().getTexture("tutorial_bubble"), BUBBLE_GRID, width, BUBBLE_HEIGHT)
         ->centerPivot();
-    addPicture(*m_panel, "window_topDesign", {0, -BUBBLE_HEIGHT / 2});
+    m_crest = addPicture(*m_panel, "window_topDesign", {0, -BUBBLE_HEIGHT / 2});
     addPicture(*m_panel, "window_bottomDesign", {0, DIVIDER_Y});
 
-    const TextFieldStyle style{.size = 26,
-                               .color = 0xFFD904,
-                               .nativeFilters = {BevelFilter{1, 90, WHITE, 1, WHITE, 0, 0, 0, 1},
-                                                 DropShadowFilter{.distance = 2}}};
+    const TextFieldStyle style{
+        .size = 26,
+        .color = 0xFFD904,
+        .nativeFilters = {BevelFilter{1, 90, WHITE, 1, WHITE, 0, 0, 0, 1}, DropShadowFilter{.distance = 2}}};
     auto* title = m_panel->add<CurvedText>(upperPhrase("congratulations"), style, 1100, -7, 7);
     title->centerPivot();
     title->y = TITLE_Y;
@@ -88,8 +90,10 @@ void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize
 }
 
 void SharePopup::addRibbon(const std::string& text, double size) {
-    auto* ribbon = make<TitleBanner>(TitleBanner::RED, text, Styles::yellowOrangeBanner.withSize(size), 6, Point{0.8, 1});
+    auto* ribbon =
+        make<TitleBanner>(TitleBanner::RED, text, Styles::yellowOrangeBanner.withSize(size), 6, Point{0.8, 1});
     ribbon->y = RIBBON_Y;
+    m_crest->y = CREST_OVER_RIBBON_Y;
     // Beneath the close button.
     m_panel->addChildAt(ribbon, m_panel->numChildren() - 1);
 }
@@ -122,7 +126,9 @@ PassFriendPopUp::PassFriendPopUp(const std::string& friendId, const std::string&
                                  const std::string& chapterId, int level)
     : SharePopup(0.5, [=] { Game::facebookManager().openFriendPassDialog(friendName, chapterId, level); }) {
     addBubble(WIDE, BaseButton::COLOR_BLUE, {300, 70});
-    m_panel->add<TextField>(WIDE - 90, 34, phrase("friendPassedOnChapterLevel", level, phrase(chapterId + "Title")), plain(16))
+    m_panel
+        ->add<TextField>(WIDE - 90, 34, phrase("friendPassedOnChapterLevel", level, phrase(chapterId + "Title")),
+                         plain(16))
         ->centeredAt(0, TITLE_Y + 38);
     addRivals(0, friendId, friendName, 0);
 }
@@ -145,7 +151,7 @@ BeatLevelPopup::BeatLevelPopup(const std::string& chapterId, int level)
     m_panel->add<Scale9Image>(Game::assets().getTexture("ui_menu_bg_scale9"), WINDOW_GRID, WINDOW_SIZE.x, WINDOW_SIZE.y)
         ->centerPivot();
     Image* hero = addPicture(*m_panel, "CharacterPlease", {}, Game::assetsInGame());
-    hero->setPosition(75 - corner.x, corner.y - hero->height() / 2);
+    hero->setPosition(HERO_RIGHT_EDGE - hero->width() / 2, corner.y - hero->height() / 2);
 
     const TextFieldStyle heading = Styles::yellowOrangeBanner.withFilters(Styles::whiteBlack.nativeFilters);
     m_panel->add<TextField>(WINDOW_TEXT_WIDTH - 20, 70, phrase("socialBeatLevelTitle"), heading)

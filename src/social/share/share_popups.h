@@ -6,7 +6,6 @@
 // What the popups share that congratulate the player and offer to post the news. Either of their buttons closes them.
 class SharePopup : public SpriteComponent {
 protected:
-    // The panel's origin is its middle.
     SharePopup(double backdropAlpha, Callback post);
 
     void awake() override;
@@ -20,10 +19,12 @@ protected:
                         BaseButton::Icon icon);
 
     DisplayObject* m_backdrop;
+    // Its origin is its middle.
     Sprite* m_panel;
 
 private:
     Callback m_post;
+    DisplayObject* m_crest = nullptr;
 };
 
 // The new score has moved the player past a friend on the level's leaderboard.
@@ -36,7 +37,8 @@ public:
 // The player has won the level at which a friend stands.
 class PassFriendPopUp : public SharePopup {
 public:
-    PassFriendPopUp(const std::string& friendId, const std::string& friendName, const std::string& chapterId, int level);
+    PassFriendPopUp(const std::string& friendId, const std::string& friendName, const std::string& chapterId,
+                    int level);
 };
 
 // The player has reached a round player level.

@@ -2,10 +2,12 @@
 
 #include "border/scenery.h"
 #include "events/chapter_state.h"
+#include "events/score_bar.h"
 #include "events/summary.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
+#include "social/share/share_offers.h"
 #include "summary/win/summary_big_reward.h"
 #include "summary/win/summary_objectives.h"
 #include "summary/win/summary_stars.h"
@@ -14,8 +16,6 @@
 #include "ui/stage/curtains.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
-#include "social/share/share_offers.h"
-#include "events/score_bar.h"
 
 namespace {
 
