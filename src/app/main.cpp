@@ -13,8 +13,6 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Orbelline: a match-3 game in five storybooks.");
     platform::addFlags(commandLine, options);
     commandLine.set_version_flag("--version", fmt::format("Orbelline {}", Constants::VERSION));
-    commandLine.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return fmt::format("{} (see --help)\n", error.what()); });
     CLI11_PARSE(commandLine, argc, argv);
 
     platform::Platform machine(platform::Platform::Kind::DESKTOP, options);

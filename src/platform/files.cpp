@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -157,7 +158,8 @@ bool Files::write(const Path& file, std::string_view bytes) const {
     const auto fail = [&](WriteStep step, const char* doing) {
         const std::string reason = std::strerror(failsAt == step ? EIO : errno);
         ::unlink(unfinished.c_str());
-        logInfo("Cannot " + std::string(doing) + " " + target.native() + ": " + reason);
+        if (!std::exchange(m_failing, true))
+            logInfo("Cannot " + std::string(doing) + " " + target.native() + ": " + reason);
         return false;
     };
 
@@ -175,6 +177,7 @@ bool Files::write(const Path& file, std::string_view bytes) const {
         return fail(WriteStep::RENAME, "replace");
     if (durable)
         syncFolder(target.parent_path());
+    m_failing = false;
     return true;
 }
 

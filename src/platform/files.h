@@ -32,7 +32,7 @@ Path inStorage(std::string_view relative);
 enum class WriteStep { OPEN, WRITE, SYNC, RENAME };
 
 // The read-only application folder and the writable storage folder. The installed packages show through the storage
-// folder wherever it has no file of its own. Everything but `failsAt` may be used from any thread.
+// folder wherever it has no file of its own. Everything but writing may be done from any thread.
 class Files {
 public:
     // Without a packages folder there is no lower layer.
@@ -48,7 +48,7 @@ public:
     std::string locate(const Path& path) const;
 
     // Replaces a storage file, making missing folders. Whatever happens, the old file or the new one is there, whole.
-    // A failure is noted in the log with its reason.
+    // Of failures in a row, the first is noted in the log with its reason.
     [[nodiscard]] bool write(const Path& file, std::string_view bytes) const;
     // These two work on the storage folder's own files only.
     bool rename(const Path& from, const Path& to) const;
@@ -67,6 +67,7 @@ private:
     std::string m_application;
     std::string m_storage;
     std::string m_packages;
+    mutable bool m_failing = false;
 };
 
 // A file anywhere on the machine.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <png.h>
 
 namespace platform {
 namespace {
@@ -14,33 +15,58 @@ void loadDecoders() {
     [[maybe_unused]] static const int s_loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-Bitmap premultiplied(const SDL_Surface& surface) {
-    Bitmap bitmap{surface.w, surface.h, std::vector<uint8_t>(size_t{4} * surface.w * surface.h)};
-    SDL_PremultiplyAlpha(surface.w, surface.h, SDL_PIXELFORMAT_ARGB8888, surface.pixels, surface.pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), surface.w * 4);
-    return bitmap;
+// Beyond what graphics cards take; a small file can claim any size.
+constexpr png_uint_32 LONGEST_SIDE = 8192;
+
+Bitmap blankBitmap(int width, int height) {
+    return {width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+}
+
+// Straight into the bitmap: by way of SDL_image, a page would be in memory twice.
+DecodedImage decodePng(std::string_view bytes) {
+    // SDL premultiplies only ARGB words, but treats the colours alike: our bytes will do where alpha is the top one.
+    static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
+
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return {{}, image.message};
+    if (std::max(image.width, image.height) > LONGEST_SIDE) {
+        png_image_free(&image);
+        return {{}, "the picture is too large"};
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = blankBitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    uint8_t* pixels = bitmap.pixels.data();
+    if (!png_image_finish_read(&image, nullptr, pixels, 0, nullptr))
+        return {{}, image.message};
+    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, pixels, bitmap.width * 4,
+                         SDL_PIXELFORMAT_ARGB8888, pixels, bitmap.width * 4);
+    return {std::move(bitmap), {}};
+}
+
+DecodedImage decodeJpeg(std::string_view bytes) {
+    loadDecoders();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Surface surface(IMG_LoadJPG_RW(source), SDL_FreeSurface);
+    SDL_RWclose(source);
+    if (surface)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return {{}, SDL_GetError()};
+    Bitmap bitmap = blankBitmap(surface->w, surface->h);
+    std::copy_n(static_cast<const uint8_t*>(surface->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
+    return {std::move(bitmap), {}};
 }
 
 } // namespace
 
+// Pictures also come from the network: they are kept away from SDL_image's many other decoders.
 DecodedImage decodeImage(std::string_view bytes) {
-    // SDL premultiplies only ARGB words, but treats the colours alike: our bytes will do where alpha is the top one.
-    static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
-
-    loadDecoders();
-    // Pictures also come from the network: keep them away from the many other decoders.
-    const bool png = bytes.starts_with("\x89PNG");
-    if (!png && !bytes.starts_with("\xFF\xD8"))
-        return {{}, "neither a PNG nor a JPEG picture"};
-
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
-    SDL_RWclose(source);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
-        return {{}, SDL_GetError()};
-    return {premultiplied(*surface), {}};
+    if (bytes.starts_with("\x89PNG"))
+        return decodePng(bytes);
+    if (bytes.starts_with("\xFF\xD8"))
+        return decodeJpeg(bytes);
+    return {{}, "neither a PNG nor a JPEG picture"};
 }
 
 bool writePng(const std::string& nativeName, const Bitmap& bitmap) {

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/font_files.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/network_watch.h"
@@ -17,6 +18,7 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 
 namespace platform {
 namespace {
@@ -68,11 +70,19 @@ Device describeDevice(const Options& options, bool simulated) {
 
 Settings loadSettings(const Options& options) {
     Settings settings;
-    if (const auto xml = readNativeFile(options.settingsFile); xml && !settings.read(*xml))
-        logError(options.settingsFile + " is not well-formed XML, and is ignored");
+    if (const auto xml = readNativeFile(options.settingsFile))
+        for (const std::string& fault : settings.read(*xml))
+            logError(options.settingsFile + ":" + fault);
     if (!options.server.empty())
         settings.pointAllHostsAt(options.server);
     return settings;
+}
+
+// Left to itself, glibc learns to keep freed blocks as large as texture pages, and each screen adds to the heap.
+void returnLargeBlocksWhenFreed() {
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, 4 * LARGE_BLOCK);
 }
 
 Options withDefaults(Options options, bool simulated, const std::optional<TemporaryFolder>& temporary) {
@@ -117,6 +127,7 @@ Platform::Platform(Kind kind, const Options& options)
     if (s_current)
         fatal("There already is a platform");
     s_current = this;
+    returnLargeBlocksWhenFreed();
     m_parts->files.durable = !simulated();
     if (!m_parts->mixer)
         m_parts->mixer = std::make_unique<SilentMixer>(m_parts->clock);
@@ -172,6 +183,12 @@ Mixer& Platform::mixer() {
 
 Notifications& Platform::notifications() {
     return m_parts->notifications;
+}
+
+std::string fontFile(const std::string& fontName) {
+    const Path file = inApplication("fonts/" + fontName + ".otf");
+    const std::string found = s_current ? s_current->files().locate(file) : "";
+    return found.empty() ? contentBesideProgram() + "/app/" + file.relative : found;
 }
 
 Platform& current() {

@@ -1,6 +1,8 @@
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
+#include <span>
 
 namespace platform {
 namespace {
@@ -41,19 +43,46 @@ std::string withoutClosingSlash(std::string_view host) {
     return std::string(host.substr(0, host.find_last_not_of('/') + 1));
 }
 
+const Field* find(std::span<const Field> fields, std::string_view name) {
+    const auto found = std::ranges::find(fields, name, &Field::name);
+    return found == fields.end() ? nullptr : &*found;
+}
+
+// What is wrong with the element; nothing if it was taken.
+std::string take(Settings& settings, const pugi::xml_node& element) {
+    const std::string name = element.name();
+    const std::string_view value = element.child_value();
+    const Field* host = find(HOSTS, name);
+    const Field* field = host ? host : find(OTHERS, name);
+    if (!field)
+        return "there is no setting <" + name + ">";
+    if ((host || field->value == &Settings::probeUrl) && !value.empty() && !isWebAddress(value))
+        return "<" + name + "> must begin with http:// or https://, and is ignored";
+    settings.*field->value = host ? withoutClosingSlash(value) : std::string(value);
+    return {};
+}
+
 } // namespace
 
-bool Settings::read(std::string_view xml) {
+bool isWebAddress(std::string_view text) {
+    return text.starts_with("http://") || text.starts_with("https://");
+}
+
+std::vector<std::string> Settings::read(std::string_view xml) {
+    std::vector<std::string> faults;
+    const auto addFault = [&](size_t offset, const std::string& fault) {
+        faults.push_back(std::to_string(std::ranges::count(xml.substr(0, offset), '\n') + 1) + ": " + fault);
+    };
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_trim_pcdata))
-        return false;
-    for (const Field& field : HOSTS)
-        if (const auto element = document.document_element().child(field.name))
-            this->*field.value = withoutClosingSlash(element.child_value());
-    for (const Field& field : OTHERS)
-        if (const auto element = document.document_element().child(field.name))
-            this->*field.value = element.child_value();
-    return true;
+    const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_trim_pcdata);
+    if (!parsed) {
+        addFault(parsed.offset, std::string(parsed.description()) + "; the file is ignored");
+        return faults;
+    }
+    for (const pugi::xml_node& element : document.document_element().children())
+        if (const std::string fault = element.type() == pugi::node_element ? take(*this, element) : ""; !fault.empty())
+            addFault(element.offset_debug(), fault);
+    return faults;
 }
 
 void Settings::pointAllHostsAt(std::string_view server) {

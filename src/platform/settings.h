@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -38,12 +39,14 @@ struct Settings {
     std::string advertsSignatureIOS;
     std::string advertsSignatureAndroid;
 
-    // Takes the values that the document names. False if it is no XML.
-    bool read(std::string_view xml);
+    // Takes the values that the document names. Returns what is wrong with it, each fault as "line: what".
+    std::vector<std::string> read(std::string_view xml);
     void pointAllHostsAt(std::string_view server);
     // Empty when no host is set.
     std::string pageToProbe() const;
     bool anyHostSet() const { return !pageToProbe().empty(); }
 };
+
+bool isWebAddress(std::string_view text);
 
 } // namespace platform

@@ -72,6 +72,22 @@ TEST_F(BakedArtTest, EveryDirectionKeepsItsFeetOnThePivotAndLimbsTurnAboutTheirJ
     EXPECT_THAT(frame("go_2_", 0), ElementsAre(GREEN, BLUE, NOTHING, NOTHING));
 }
 
+TEST_F(BakedArtTest, ALargeRunHasFewerTexelsButKeepsItsSizeAndPlace) {
+    bakeAndLoad("run go_@_ figure n=20 scale=3 size=300,250 pivot=150,200; armR r 0 -90");
+    for (const auto& [prefix, side] : {std::pair{"go_4_", 1}, {"go_0_", -1}}) {
+        const Texture frame = store.getTextures(prefix).front();
+        const Rect& shown = frame.placement();
+        const double pageShare = frame.pageCoordinates({0, shown.bottom()}).y - frame.pageCoordinates({0, shown.y}).y;
+        EXPECT_NEAR(pageShare * frame.page()->height() / shown.height, 1.25, 0.01);
+        EXPECT_DOUBLE_EQ(frame.width(), 300);
+
+        auto* image = stage.add<Image>(frame);
+        image->setPivot(150, 200);
+        EXPECT_THAT(colours(image, {{0, -3}, {0, 2}, {side * 147, -90}, {side * 153, -90}}),
+                    ElementsAre(RED, NOTHING, BLUE, NOTHING));
+    }
+}
+
 TEST_F(BakedArtTest, ASkeletonStrikesTheSamePosesAsARun) {
     bakeAndLoad("motion raise; armR r 0 -90; face show - glad\nskeleton bones\narmature figure\nanim raise time=2");
     const auto after = [&](double seconds) {

@@ -38,6 +38,26 @@ TEST(BakeDriver, GivesTheSameBytesWhereverAndOnHoweverManyThreads) {
     EXPECT_TRUE(one.baked() == other.baked());
 }
 
+TEST(BakeDriver, ForgetsOnlyWhatItHasNotWantedForDays) {
+    namespace fs = std::filesystem;
+    const Kitchen kitchen;
+    const auto bakeWithDot = [&](const char* colour) {
+        kitchen.write("a.svg", bake::replaceAll(DRAWINGS, "#f00", colour));
+        return kitchen.bake().jobsRun;
+    };
+    writeSample(kitchen);
+    kitchen.bake();
+    const std::string stranger = kitchen.cacheFolder() + "/no/notes.txt";
+    bake::writeFile(stranger, "mine");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kitchen.cacheFolder()))
+        fs::last_write_time(entry, entry.last_write_time() - std::chrono::days(30));
+
+    EXPECT_EQ(bakeWithDot("#0f0"), 2u) << "the old entries that are still wanted stay";
+    EXPECT_EQ(bakeWithDot("#f00"), 2u) << "the red dot's have gone";
+    EXPECT_EQ(bakeWithDot("#0f0"), 0u);
+    EXPECT_TRUE(fs::exists(stranger));
+}
+
 TEST(BakeDriver, RebakesOnlyWhatUsesAChangedSource) {
     const Kitchen kitchen;
     writeSample(kitchen);

@@ -25,7 +25,7 @@ public:
         bake::Plan plan(contentFolder());
         bake::planDocuments(plan);
         bake::planArt(plan);
-        return bake::runPlan(plan, {bakedFolder(), m_root + "/cache", threads});
+        return bake::runPlan(plan, {bakedFolder(), cacheFolder(), threads});
     }
 
     // What stops the bake, with file names relative to the content folder.
@@ -46,6 +46,7 @@ public:
     }
 
     std::string contentFolder() const { return m_root + "/content"; }
+    std::string cacheFolder() const { return m_root + "/cache"; }
     std::string bakedFolder() const { return m_root + "/baked"; }
 
 private:

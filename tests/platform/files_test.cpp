@@ -7,6 +7,10 @@ namespace platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+using testing::ElementsAre;
 
 class FilesTest : public testing::Test {
 protected:
@@ -60,9 +64,11 @@ TEST_F(FilesTest, NoPathLeavesItsFolder) {
 
 TEST(Settings, TheFileOverridesOnlyWhatItNames) {
     Settings settings;
-    EXPECT_FALSE(settings.read("<Settings>"));
+    EXPECT_THAT(settings.read("<Settings>\n<a></Settings>"), ElementsAre(StartsWith("2: ")));
+    EXPECT_THAT(settings.read("<Settings><backendhost/>\n<socialHost>s.test</socialHost></Settings>"),
+                ElementsAre("1: there is no setting <backendhost>", StartsWith("2: <socialHost> must begin")));
     EXPECT_FALSE(settings.anyHostSet());
-    EXPECT_TRUE(settings.read("<Settings><backendHost> https://b.test/ </backendHost></Settings>"));
+    EXPECT_THAT(settings.read("<Settings><backendHost> https://b.test/ </backendHost></Settings>"), IsEmpty());
     EXPECT_EQ(settings.backendHost, "https://b.test");
     EXPECT_EQ(settings.pageToProbe(), "https://b.test/");
     EXPECT_EQ(settings.saveCipherKey, Settings{}.saveCipherKey);

@@ -76,7 +76,8 @@ TEST_F(SaveTest, AFailedWriteLeavesAWholeSaveAndTheNextOneMakesUpForIt) {
         machine.files().failsAt = failing;
         saves().setCoins(2);
         saves().pushDataNow();
-        EXPECT_THAT(takeErrors(), Contains(HasSubstr("could not be saved")));
+        saves().pushDataNow();
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("could not be saved")));
         EXPECT_EQ(coinsOnDisk(), 1);
 
         machine.files().failsAt.reset();

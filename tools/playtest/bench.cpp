@@ -117,7 +117,6 @@ double timesRealTime(const Options& options, const std::string& level) {
 DrawnPlay playDrawn(Options options, const BenchSettings& settings) {
     options.watched = true;
     Session session(options);
-    // Pictures load on other threads, in real time, which the simulated time must not run away from.
     const Callback drawEvery = [] {
         runtime().step();
         runtime().draw();

@@ -7,7 +7,8 @@
 namespace playtest {
 
 struct BenchSettings {
-    std::string level = "ChapterWonderland12";
+    // The boss level of the chapter with the most art.
+    std::string level = "ChapterPan57";
     // Played first, in story order and in the same game, with a picture now and then.
     int levelsBefore = 0;
 };

@@ -3,6 +3,7 @@
 #include "playtest/bench.h"
 #include "playtest/campaign/campaign.h"
 #include "playtest/gallery/gallery.h"
+#include "playtest/kills.h"
 #include "playtest/levels/level_runs.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
@@ -60,6 +61,14 @@ int main(int argc, char** argv) {
     bench->add_option("level", benchSettings.level, "The level to play")->capture_default_str();
     bench->add_option("--levels", benchSettings.levelsBefore, "Levels to play first, to see whether memory grows");
     bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });
+
+    int killCount = 200;
+    CLI::App* kills = commandLine.add_subcommand("kills", "Kills the game at random moments, and checks its save");
+    kills->add_option("count", killCount, "How often")->check(CLI::PositiveNumber)->capture_default_str();
+    kills->callback([&] {
+        playtest::playWithKills(options, killCount, std::cout);
+        passed = true;
+    });
 
     std::string lastLevel;
     CLI::App* campaign = commandLine.add_subcommand("campaign", "Plays from an empty save, and prints each level won");

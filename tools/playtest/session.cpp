@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include "app/game_root.h"
+#include "engine/assets/asset_manager.h"
 #include "events/chapter_state.h"
 #include "events/game.h"
 #include "events/gem_manager.h"
@@ -132,6 +133,8 @@ void Session::openLevel(std::string_view levelId, std::vector<std::string> power
     loginAsGuest();
     unlockLevel(levelId);
 
+    // As the level's button does.
+    Game::assetsMenu().purge();
     Game::setState(saves.getChapterItem(chapterId)->callClass, {level, std::move(powerups)});
     if (Game::shownScreen() != chapterId)
         throw Failure("the chapter " + chapterId + " cannot be entered");

@@ -3,12 +3,18 @@
 #include "engine/runtime.h"
 #include "platform/platform.h"
 
+#include <algorithm>
+
 namespace {
 
-// Also bounds the memory that decoded pages take while they wait for their turn.
-constexpr size_t PAGES_DECODED_AHEAD = 6;
+// Bounds the memory that decoded pages take while they wait for their turn. A larger page is decoded alone.
+constexpr long TEXELS_DECODED_AHEAD = 4096 * 2048;
 // A frame stops uploading once it has passed this, so that the loading screen keeps moving.
 constexpr long TEXELS_PER_FRAME = 2048 * 1024;
+
+long texelsOf(const Atlas& atlas) {
+    return long{atlas.page->width()} * atlas.page->height();
+}
 
 } // namespace
 
@@ -34,23 +40,36 @@ void AssetLoader::noteNames() {
     if (!platform::current().window().visible())
         return;
     m_atlases = std::move(additions.atlases);
+    // A page is in memory twice while it is uploaded, so the small ones come last, when memory is fullest.
+    std::ranges::stable_sort(m_atlases, std::greater{}, texelsOf);
+    // Pages that share a texture start together: drawing from one would decode the others on the spot.
+    for (const Atlas& atlas : m_atlases)
+        if (atlas.page == m_atlases.front().page)
+            atlas.file->startDecoding();
     decodeAhead();
     for (const platform::SoundHandle& sound : additions.shortSounds)
         platform::current().mixer().preload(sound);
 }
 
 void AssetLoader::uploadDecodedPages() {
+    // Simulated time must not run away from the workers.
+    if (platform::current().simulated() && m_uploaded < m_atlases.size())
+        m_atlases[m_uploaded].file->waitForWorker();
     long texels = 0;
     while (m_uploaded < m_atlases.size() && texels < TEXELS_PER_FRAME && !m_atlases[m_uploaded].file->busy()) {
-        TexturePage& page = *m_atlases[m_uploaded].page;
-        page.prepare(platform::current().window().renderer());
-        texels += long{page.width()} * page.height();
+        m_atlases[m_uploaded].page->prepare(platform::current().window().renderer());
+        texels += texelsOf(m_atlases[m_uploaded]);
         ++m_uploaded;
         decodeAhead();
     }
 }
 
 void AssetLoader::decodeAhead() {
-    for (size_t i = m_uploaded; i < m_atlases.size() && i < m_uploaded + PAGES_DECODED_AHEAD; ++i)
+    long texels = 0;
+    for (size_t i = m_uploaded; i < m_atlases.size(); ++i) {
+        texels += texelsOf(m_atlases[i]);
+        if (i > m_uploaded && texels > TEXELS_DECODED_AHEAD)
+            return;
         m_atlases[i].file->startDecoding();
+    }
 }

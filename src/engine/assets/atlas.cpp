@@ -1,5 +1,6 @@
 #include "engine/assets/atlas.h"
 
+#include "engine/assets/page_stack.h"
 #include "engine/xml/xml_document.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -11,16 +12,19 @@ platform::DecodedImage decodeFile(const std::string& nativeName) {
     return bytes ? platform::decodeImage(*bytes) : platform::DecodedImage{{}, "it cannot be read"};
 }
 
-Texture readPicture(const XmlElement& element, const std::shared_ptr<TexturePage>& page, double scale) {
+Texture readPicture(const XmlElement& element, const PagePlace& place, Point pageSize, double pageScale) {
+    const double scale = element.number("scale", pageScale);
+    if (scale <= 0)
+        element.fail("a picture needs a scale above 0");
     const Rect region(element.number("x"), element.number("y"), element.number("width"), element.number("height"));
-    if (region.x < 0 || region.y < 0 || region.right() > page->width() || region.bottom() > page->height())
+    if (region.x < 0 || region.y < 0 || region.right() > pageSize.x || region.bottom() > pageSize.y)
         element.fail("the picture does not lie on its page");
 
     const Rect placement(element.number("frameX") / scale, element.number("frameY") / scale, region.width / scale,
                          region.height / scale);
     const Point size(element.number("frameWidth", region.width) / scale,
                      element.number("frameHeight", region.height) / scale);
-    return {page, region, placement, size, element.flag("flipX")};
+    return {place.page, {region.x, region.y + place.top, region.width, region.height}, placement, size, element.flag("flipX")};
 }
 
 } // namespace
@@ -34,6 +38,11 @@ bool PageFile::busy() const {
     return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+void PageFile::waitForWorker() const {
+    if (m_decoding.valid())
+        m_decoding.wait();
+}
+
 platform::Bitmap PageFile::takePixels() {
     m_taken = true;
     platform::DecodedImage image = m_decoding.valid() ? m_decoding.get() : decodeFile(m_nativeName);
@@ -42,17 +51,16 @@ platform::Bitmap PageFile::takePixels() {
     return std::move(image.bitmap);
 }
 
-Atlas readAtlas(const XmlElement& root, std::string nativeImageName) {
+Atlas readAtlas(const XmlElement& root, const std::string& nativeImageName) {
     const int width = root.integer("width");
     const int height = root.integer("height");
     const double scale = root.number("scale", 1);
     if (width <= 0 || height <= 0 || scale <= 0)
         root.fail("an atlas needs a width, a height and a scale above 0");
 
-    Atlas atlas;
-    atlas.file = std::make_shared<PageFile>(std::move(nativeImageName));
-    atlas.page = std::make_shared<TexturePage>(width, height, [file = atlas.file] { return file->takePixels(); });
+    const PagePlace place = PageStack::place(nativeImageName, width, height);
+    Atlas atlas{place.file, place.page};
     for (const XmlElement& element : root.children("SubTexture"))
-        atlas.textures.emplace_back(element.text("name"), readPicture(element, atlas.page, scale));
+        atlas.textures.emplace_back(element.text("name"), readPicture(element, place, Point(width, height), scale));
     return atlas;
 }

@@ -15,6 +15,7 @@ public:
     void startDecoding();
     // A worker is still at it, so taking the pixels would mean waiting.
     bool busy() const;
+    void waitForWorker() const;
     // Empty, and logged, if the file is no picture.
     platform::Bitmap takePixels();
 
@@ -22,6 +23,13 @@ private:
     std::string m_nativeName;
     std::future<platform::DecodedImage> m_decoding;
     bool m_taken = false;
+};
+
+// Where a picture file's texels go: onto that page, from that row down.
+struct PagePlace {
+    std::shared_ptr<PageFile> file;
+    std::shared_ptr<TexturePage> page;
+    int top = 0;
 };
 
 // The named pictures on one page.
@@ -32,4 +40,4 @@ struct Atlas {
 };
 
 // Reads no pixels. Throws an XmlError for a picture that does not lie on the page.
-Atlas readAtlas(const XmlElement& root, std::string nativeImageName);
+Atlas readAtlas(const XmlElement& root, const std::string& nativeImageName);

@@ -105,11 +105,12 @@ void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
         m_grid = m_clips.empty() ? USUAL_TARGET : m_clips.front();
     const Cells cells = cellsUnder(quad, m_grid);
 
+    // The earliest batch that will do: it leaves most room for the quads to come.
     Batch* home = nullptr;
     for (auto batch = m_batches.rbegin(); batch != m_batches.rend(); ++batch) {
         if (batch->page == page && batch->blend == blend && batch->clip == clip)
             home = &*batch;
-        if (home || cells.touch(batch->footprint))
+        if (cells.touch(batch->footprint))
             break;
     }
     const bool isNew = !home;

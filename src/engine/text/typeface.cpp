@@ -1,6 +1,7 @@
 #include "engine/text/typeface.h"
 
 #include "engine/text/text_field_style.h"
+#include "platform/font_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +20,10 @@ bool isDigit(char32_t character) {
 
 Typeface& Typeface::named(std::string_view fontName) {
     if (fontName == FONT_GROBOLD) {
-        static Typeface display("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf", 1.12);
+        static Typeface display(platform::fontFile("GroboldTTF"), 1.12);
         return display;
     }
-    static Typeface handwriting("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", 1.0);
+    static Typeface handwriting(platform::fontFile("CinnamonCake"), 1.0);
     return handwriting;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_windows.h"
+#include "window_icon.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +46,16 @@ std::optional<InputEvent> windowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+void setIcon(SDL_Window* window) {
+    constexpr int SIDE = 128;
+    SDL_RWops* drawing = SDL_RWFromConstMem(WINDOW_ICON, sizeof WINDOW_ICON);
+    if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(drawing, SIDE, SIDE)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_RWclose(drawing);
+}
+
 class DesktopWindow : public Window {
 public:
     ~DesktopWindow() override {
@@ -74,6 +86,7 @@ public:
             fatal(std::string("Cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(m_window, stageWidth / SMALLEST_FRACTION, stageHeight / SMALLEST_FRACTION);
         m_renderer = std::make_unique<SdlRenderer>(m_window, true);
+        setIcon(m_window);
         setTextInput(false);
         measure();
     }

@@ -31,6 +31,12 @@ Folders common() {
             package / "textures/common"};
 }
 
+Folders drawnTogether() {
+    const Path everyLevel = inApplication("package_common_ingame");
+    return {inApplication("package_common/textures/common"), everyLevel / "textures/common",
+            everyLevel / deviceTextures()};
+}
+
 Folders splash() {
     return {inApplication("package_common/textures/loading")};
 }

@@ -8,6 +8,8 @@ namespace asset_folders {
 using Folders = std::vector<platform::Path>;
 
 Folders common();
+// Those whose pictures interleave all over a level's board and bars.
+Folders drawnTogether();
 Folders splash();
 Folders menu();
 Folders book(std::string_view bookId);

@@ -1,6 +1,7 @@
 #include "services/content/loading_manager.h"
 
 #include "engine/assets/asset_manager.h"
+#include "engine/assets/page_stack.h"
 #include "engine/xml/xml_mapper.h"
 #include "events/loading.h"
 #include "platform/platform.h"
@@ -61,6 +62,7 @@ void LoadingManager::firstLoading(Callback onComplete) {
 }
 
 void LoadingManager::loadCommonAndMenu() {
+    PageStack::gather(asset_folders::drawnTogether());
     enqueue(Game::assets(), asset_folders::common());
     enqueue(Game::assetsMenu(), asset_folders::menu());
     firstLoadingBegan.emit();

@@ -39,8 +39,10 @@ std::optional<SavePlayers> SaveFile::read() {
 }
 
 void SaveFile::write(const SavePlayers& players) {
-    if (!moveUnreadableAside() || !files().write(savePath(), writeXml(players)))
-        platform::logError("the game could not be saved; the next save will try again");
+    const bool failed = !moveUnreadableAside() || !files().write(savePath(), writeXml(players));
+    if (failed && !m_failing)
+        platform::logError("the game could not be saved; every later save will try again");
+    m_failing = failed;
 }
 
 void SaveFile::keepUnreadableProgress(const std::string& text) {

@@ -11,13 +11,14 @@ class SaveFile {
 public:
     // None when there is no file, or an unreadable one.
     std::optional<SavePlayers> read();
-    // A failure leaves the old file as it was, and is logged.
+    // A failure leaves the old file as it was, and is logged unless the last write failed too.
     void write(const SavePlayers& players);
     void keepUnreadableProgress(const std::string& text);
 
 private:
     bool moveUnreadableAside();
 
+    bool m_failing = false;
     bool m_fileUnreadable = false;
     std::vector<std::string> m_unreadableTexts;
 };

@@ -1,6 +1,7 @@
 #include "bake/art/catalogue.h"
 
 #include "bake/art/render/atlas.h"
+#include "bake/art/render/thinning.h"
 #include "bake/driver/files.h"
 #include "bake/driver/packages.h"
 
@@ -12,7 +13,7 @@ namespace {
 /// Raise these whenever the same source comes out differently.
 constexpr int PICTURE_VERSION = 1;
 constexpr int SKELETON_VERSION = 2;
-constexpr int ATLAS_VERSION = 1;
+constexpr int ATLAS_VERSION = 2;
 
 /// A picture of this many pixels gets a page of its own, and is not packed again whenever a neighbour changes.
 constexpr double BACKDROP_PIXELS = 400'000;
@@ -70,8 +71,9 @@ void addAtlas(Plan& plan, const std::string& folder, const Atlas& atlas) {
         std::vector<Sprite> sprites;
         Outputs outputs;
         for (const Outputs& ingredient : ingredients) {
-            for (Sprite& sprite : unpackSprites(ingredient.front().bytes))
-                sprites.push_back(std::move(sprite));
+            std::vector<Sprite> unpacked = unpackSprites(ingredient.front().bytes);
+            thinOut(unpacked, scale);
+            std::move(unpacked.begin(), unpacked.end(), std::back_inserter(sprites));
             for (size_t i = 1; i < ingredient.size(); ++i)
                 outputs.push_back({folder + "/" + ingredient[i].path, ingredient[i].bytes});
         }
@@ -142,8 +144,11 @@ void Catalogue::addTo(Plan& plan) && {
             plan.add({entry.where, key.add(folder).add("loose"), [=] { return loosePictures(*reel, folder); }});
         } else if (isBackdrop(*reel)) {
             const std::string stem = entry.destination.folder + "/atlas_" + reel->names.front();
-            plan.add({entry.where, key.add(stem).add(ATLAS_VERSION),
-                      [=] { return packAtlas(reel->render(scale), stem, scale); }});
+            plan.add({entry.where, key.add(stem).add(ATLAS_VERSION), [=] {
+                          std::vector<Sprite> sprites = reel->render(scale);
+                          thinOut(sprites, scale);
+                          return packAtlas(sprites, stem, scale);
+                      }});
         } else {
             addIngredient(entry.destination, {entry.where, key, [=] {
                                                   return Outputs{{"sprites", packSprites(reel->render(scale))}};

@@ -62,4 +62,25 @@ Outputs Cache::load(const std::string& digest) const {
     return outputs;
 }
 
+void Cache::touch(const std::string& digest) const {
+    std::error_code notThere;
+    fs::last_write_time(entry(digest), fs::file_time_type::clock::now(), notThere);
+}
+
+void Cache::prune() const {
+    constexpr std::chrono::days KEPT_UNUSED{3};
+    const auto oldest = fs::file_time_type::clock::now() - KEPT_UNUSED;
+    std::error_code goneMeanwhile;
+    for (const fs::directory_entry& shelf : fs::directory_iterator(m_folder, goneMeanwhile)) {
+        for (const fs::directory_entry& stored : fs::directory_iterator(shelf, goneMeanwhile)) {
+            // The folder may be one that holds other things too.
+            const std::string digest = stored.path().stem();
+            const bool ours = digest.size() == Key("", 0).digest().size() &&
+                              digest.substr(0, 2) == shelf.path().filename();
+            if (ours && stored.last_write_time(goneMeanwhile) < oldest)
+                fs::remove_all(stored, goneMeanwhile);
+        }
+    }
+}
+
 } // namespace bake

@@ -23,6 +23,11 @@ public:
     std::vector<File> files(const std::string& digest) const;
     Outputs load(const std::string& digest) const;
 
+    /// Notes that an entry is still wanted, if it is there.
+    void touch(const std::string& digest) const;
+    /// Removes the entries, and the drafts of interrupted bakes, that no bake has wanted for some days.
+    void prune() const;
+
 private:
     std::string entry(const std::string& digest) const;
 

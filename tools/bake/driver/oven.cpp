@@ -78,6 +78,7 @@ void addDownloadDescriptors(std::map<std::string, std::string>& files, const Cac
         sizes[path] = fs::file_size(storedAt);
     for (const Output& descriptor : downloadDescriptors(sizes)) {
         const std::string digest = Key("descriptor", 1).add(descriptor.path).add(descriptor.bytes).digest();
+        cache.touch(digest);
         if (!cache.has(digest))
             cache.store(digest, {descriptor});
         files[descriptor.path] = cache.files(digest).front().storedAt;
@@ -142,7 +143,12 @@ void inParallel(size_t count, int threads, const std::function<void(size_t)>& wo
 
 Report runPlan(const Plan& plan, const Options& options) {
     const Cache cache(options.cacheFolder);
+    for (const Plan::Step& step : plan.steps())
+        cache.touch(step.digest);
     const Work work = findWork(plan, cache);
+    // The cache grows only when there is work.
+    if (!work.jobs.empty())
+        cache.prune();
 
     Report report;
     std::mutex progress;

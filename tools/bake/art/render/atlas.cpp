@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/core.h>
 #include <map>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -43,7 +44,7 @@ std::vector<Region> distinctRegions(const std::vector<Sprite>& sprites) {
 }
 
 int pageWidthFor(const std::vector<Region>& regions) {
-    constexpr double SLACK = 1.2;
+    constexpr double SLACK = 1.1;
     double area = 0;
     int widest = 0;
     for (const Region& region : regions) {
@@ -53,32 +54,79 @@ int pageWidthFor(const std::vector<Region>& regions) {
     return std::clamp(static_cast<int>(std::sqrt(area * SLACK)), widest, PAGE_SIDE);
 }
 
-/// Tallest first, each region goes to the first shelf with room for it.
+/// Fills a page from the top, knowing only how far down each stretch of its width is taken.
+class Skyline {
+public:
+    explicit Skyline(int width) : m_width(width) {}
+
+    /// Gives the region the highest place that it fits. False if the page has none.
+    bool place(Region& region) {
+        region.y = PAGE_SIDE;
+        for (auto step = m_steps.begin(); step != m_steps.end() && step->first + region.width() <= m_width; ++step) {
+            const int right = step->first + region.width();
+            int depth = 0;
+            for (auto under = step; under != m_steps.end() && under->first < right; ++under)
+                depth = std::max(depth, under->second);
+            if (depth < region.y) {
+                region.x = step->first;
+                region.y = depth;
+            }
+        }
+        if (region.y + region.height() > PAGE_SIDE)
+            return false;
+
+        const int right = region.x + region.width();
+        m_steps.try_emplace(right, std::prev(m_steps.upper_bound(right))->second);
+        m_steps.erase(m_steps.upper_bound(region.x), m_steps.find(right));
+        m_steps[region.x] = region.y + region.height();
+        return true;
+    }
+
+private:
+    int m_width;
+    /// From where a stretch begins to its depth.
+    std::map<int, int> m_steps{{0, 0}};
+};
+
+/// Fills one page with as many of the regions as it holds, and takes them from the list.
+Page fillPage(std::vector<Region>& regions, int width) {
+    Page page;
+    Skyline skyline(width);
+    for (Region& region : std::exchange(regions, {})) {
+        const bool fits = skyline.place(region);
+        if (fits)
+            page.used = page.used.united({region.x, region.y, region.width(), region.height()});
+        (fits ? page.regions : regions).push_back(std::move(region));
+    }
+    return page;
+}
+
+/// How much room is lost depends on the page's width in no simple way, so several are tried.
+int bestWidthFor(const std::vector<Region>& regions) {
+    constexpr int STEP = 64;
+    const int square = pageWidthFor(regions);
+    // The game stacks some of the large pages in one texture, where a narrow one would leave a gap.
+    if (square > PAGE_SIDE / 2)
+        return PAGE_SIDE;
+    int best = PAGE_SIDE;
+    int leastTexels = PAGE_SIDE * PAGE_SIDE;
+    for (int width = square; width <= std::min(square * 3 / 2, PAGE_SIDE); width += STEP) {
+        std::vector<Region> rest = regions;
+        const Area used = fillPage(rest, width).used;
+        if (rest.empty() && used.width * used.height < leastTexels) {
+            leastTexels = used.width * used.height;
+            best = width;
+        }
+    }
+    return best;
+}
+
 std::vector<Page> layOut(std::vector<Region> regions) {
-    struct Shelf {
-        size_t page;
-        int x, y;
-    };
     std::stable_sort(regions.begin(), regions.end(),
                      [](const auto& a, const auto& b) { return a.height() > b.height(); });
-    const int width = pageWidthFor(regions);
     std::vector<Page> pages;
-    std::vector<Shelf> shelves;
-    for (Region& region : regions) {
-        auto shelf =
-            std::find_if(shelves.begin(), shelves.end(), [&](const Shelf& s) { return s.x + region.width() <= width; });
-        if (shelf == shelves.end()) {
-            if (pages.empty() || pages.back().used.height + region.height() > PAGE_SIDE)
-                pages.emplace_back();
-            shelf = shelves.insert(shelves.end(), {pages.size() - 1, 0, pages.back().used.height});
-        }
-        region.x = shelf->x;
-        region.y = shelf->y;
-        shelf->x += region.width();
-        Page& page = pages[shelf->page];
-        page.used = page.used.united({region.x, region.y, region.width(), region.height()});
-        page.regions.push_back(std::move(region));
-    }
+    while (!regions.empty())
+        pages.push_back(fillPage(regions, bestWidthFor(regions)));
     return pages;
 }
 
@@ -96,14 +144,18 @@ Bitmap paint(const Page& page) {
     return sheet;
 }
 
-std::string describe(const Sprite& sprite, const Region& region) {
+std::string describe(const Sprite& sprite, const Region& region, int texelsPerPixel) {
     const Area shown = sprite.shownArea();
     const Area& frame = sprite.frame;
+    const double density = sprite.density;
     std::string xml = fmt::format(R"(  <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}")", sprite.name,
                                   region.x + PADDING, region.y + PADDING, shown.width, shown.height);
-    if (shown.x != frame.x || shown.y != frame.y || shown.width != frame.width || shown.height != frame.height)
-        xml += fmt::format(R"( frameX="{}" frameY="{}" frameWidth="{}" frameHeight="{}")", shown.x - frame.x,
-                           shown.y - frame.y, frame.width, frame.height);
+    if (density != 1)
+        xml += fmt::format(R"( scale="{}")", texelsPerPixel * density);
+    if (density != 1 || shown.x != frame.x || shown.y != frame.y || shown.width != frame.width ||
+        shown.height != frame.height)
+        xml += fmt::format(R"( frameX="{}" frameY="{}" frameWidth="{}" frameHeight="{}")", shown.x - frame.x * density,
+                           shown.y - frame.y * density, frame.width * density, frame.height * density);
     return xml + (sprite.mirrored ? " flipX=\"true\"/>\n" : "/>\n");
 }
 
@@ -118,7 +170,7 @@ Outputs packAtlas(const std::vector<Sprite>& sprites, const std::string& stem, i
                         path.substr(path.rfind('/') + 1), page.used.width, page.used.height, texelsPerPixel);
         for (const Region& region : page.regions)
             for (const Sprite* sprite : region.sprites)
-                xml += describe(*sprite, region);
+                xml += describe(*sprite, region, texelsPerPixel);
         outputs.push_back({path + ".xml", xml + "</TextureAtlas>\n"});
         outputs.push_back({path + ".png", paint(page).png()});
     }

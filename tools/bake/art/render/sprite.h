@@ -12,6 +12,8 @@ struct Sprite {
     bool mirrored = false;
     /// What the game takes for the picture's bounds. Texels may lie outside it.
     Area frame;
+    /// The bitmap's texels for each of the frame's; below 1 once the picture has been thinned out.
+    double density = 1;
 
     Area shownArea() const { return mirrored ? bitmap.area.mirrored() : bitmap.area; }
 };

@@ -1,0 +1,85 @@
+#include "engine/assets/page_stack.h"
+
+#include "engine/assets/asset_catalog.h"
+#include "engine/lifetime/run_wide.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+
+namespace {
+
+// What every desktop's graphics card takes.
+constexpr int TALLEST = 8192;
+
+RunWide<std::shared_ptr<PageStack>> s_stack;
+
+struct PageSize {
+    std::string nativeName;
+    int width = 0;
+    int height = 0;
+
+    long texels() const { return long{width} * height; }
+};
+
+PageSize largestPageIn(const platform::Path& folder) {
+    const platform::Files& files = platform::current().files();
+    PageSize largest;
+    for (const platform::Path& image : files.list(folder)) {
+        if (image.extension() != ".png")
+            continue;
+        try {
+            const XmlDocument atlas = readXmlFile(folder / (image.baseName() + ".xml"));
+            const PageSize page{files.locate(image), atlas.root().integer("width"), atlas.root().integer("height")};
+            if (page.texels() > largest.texels())
+                largest = page;
+        } catch (const XmlError&) {
+            // The store that loads it will say so.
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+void PageStack::gather(const std::vector<platform::Path>& folders) {
+    std::vector<Layer> layers;
+    int width = 0;
+    int height = 0;
+    for (const platform::Path& folder : folders) {
+        if (const PageSize page = largestPageIn(folder); page.height > 0 && page.height <= TALLEST - height) {
+            layers.push_back({page.nativeName, height});
+            width = std::max(width, page.width);
+            height += page.height;
+        }
+    }
+    *s_stack = std::make_shared<PageStack>(width, height, std::move(layers));
+}
+
+PagePlace PageStack::place(const std::string& nativeImageName, int width, int height) {
+    if (const std::shared_ptr<PageStack>& stack = *s_stack) {
+        const auto layer = std::ranges::find(stack->m_layers, nativeImageName, &Layer::nativeName);
+        if (layer != stack->m_layers.end()) {
+            if (!layer->file)
+                layer->file = std::make_shared<PageFile>(nativeImageName);
+            return {layer->file, stack, layer->top};
+        }
+    }
+    const auto file = std::make_shared<PageFile>(nativeImageName);
+    return {file, std::make_shared<TexturePage>(width, height, [file] { return file->takePixels(); })};
+}
+
+PageStack::PageStack(int width, int height, std::vector<Layer> layers)
+    : TexturePage(width, height, nullptr), m_layers(std::move(layers)) {}
+
+platform::GpuTexture* PageStack::prepare(platform::Renderer& renderer) {
+    if (!m_texture)
+        m_texture = renderer.createTexture({width(), height(), {}});
+    // The loading screen draws from one layer while a worker decodes the next.
+    for (Layer& layer : m_layers) {
+        if (layer.file && !layer.uploaded && !layer.file->busy()) {
+            m_texture->update(0, layer.top, layer.file->takePixels());
+            layer.uploaded = true;
+        }
+    }
+    return m_texture.get();
+}

@@ -1,0 +1,41 @@
+#include "fuzz/target.h"
+#include "models/books.h"
+#include "models/config/qvr_config.h"
+#include "models/save/save_players.h"
+#include "models/save/save_progress.h"
+#include "platform/settings.h"
+#include "services/online/player_sync.h"
+#include "services/save/simple_crypt.h"
+
+namespace {
+
+void useProgress(std::string_view text) {
+    std::optional<SaveProgress> progress = tryRead<SaveProgress>(text);
+    if (!progress)
+        return;
+    requireRoundTrip(*progress);
+    progress->getBook(books::BOOK_OZ, Products{}).setChapterUnlock(5, 0);
+    progress->toggleStoryboard("ChapterOz1");
+    require(progress->storyboardViewed("ChapterOz1"), "a storyboard stays viewed");
+    wire::encode(player_sync::writeScoreBlock("1", *progress));
+    const wire::Json player = player_sync::writePlayer({}, *progress, "", "");
+    require(player_sync::readPlayer(wire::encode({{"result", {{"playerData", player}}}})).has_value(),
+            "the backend's copy of a progress can be read");
+}
+
+void usePlainOrCiphered(std::string_view text) {
+    useProgress(text);
+    useProgress(SimpleCrypt::decrypt(text, platform::Settings{}.saveCipherKey).value_or(""));
+}
+
+} // namespace
+
+// The input is a save file, or one player's progress: mutations seldom survive being escaped inside the file.
+void fuzz(std::string_view input) {
+    usePlainOrCiphered(input);
+    if (const std::optional<SavePlayers> save = tryRead<SavePlayers>(input)) {
+        requireRoundTrip(*save);
+        for (const SavePlayer& player : save->playersList.players)
+            usePlainOrCiphered(player.data);
+    }
+}
