@@ -26,7 +26,8 @@ void addFlags(CLI::App& commandLine, Options& options) {
         ->capture_default_str();
     commandLine.add_option("--maker", options.maker, "The device maker's text; \"Android\" turns the back key on")
         ->capture_default_str();
-    commandLine.add_option("--language", options.language, "en, de, es, fr, it or pt, in place of the locale")->check(checkLanguage);
+    commandLine.add_option("--language", options.language, "en, de, es, fr, it or pt, in place of the locale")
+        ->check(checkLanguage);
     commandLine.add_option("--storage", options.storageFolder, "The folder for the save file and the downloads");
     commandLine.add_option("--content", options.contentFolder, "The baked content")->check(CLI::ExistingDirectory);
     commandLine.add_option("--settings", options.settingsFile, "The file with the hosts and keys")

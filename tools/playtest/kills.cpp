@@ -137,7 +137,8 @@ void playWithKills(const platform::Options& options, int kills, std::ostream& ou
         if (const int saved = winsOnDisk(life.storageFolder); saved < before + wins)
             throw Failure(fmt::format("after kill {}, the save has {} of {} levels won", kill, saved, before + wins));
         allWins += wins;
-        whileSaving += !moment.fuseNanoseconds && access((life.storageFolder + SAVE_FOLDER + "/qvr_savedata.xml.unfinished").c_str(), F_OK) == 0;
+        whileSaving += !moment.fuseNanoseconds &&
+                       access((life.storageFolder + SAVE_FOLDER + "/qvr_savedata.xml.unfinished").c_str(), F_OK) == 0;
     }
     output << fmt::format(R"({{"kills":{},"while_saving":{},"levels_won":{}}})", kills, whileSaving, allWins) << '\n';
 }

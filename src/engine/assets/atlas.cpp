@@ -24,7 +24,11 @@ Texture readPicture(const XmlElement& element, const PagePlace& place, Point pag
                          region.height / scale);
     const Point size(element.number("frameWidth", region.width) / scale,
                      element.number("frameHeight", region.height) / scale);
-    return {place.page, {region.x, region.y + place.top, region.width, region.height}, placement, size, element.flag("flipX")};
+    return {place.page,
+            {region.x, region.y + place.top, region.width, region.height},
+            placement,
+            size,
+            element.flag("flipX")};
 }
 
 } // namespace

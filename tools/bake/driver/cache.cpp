@@ -75,8 +75,8 @@ void Cache::prune() const {
         for (const fs::directory_entry& stored : fs::directory_iterator(shelf, goneMeanwhile)) {
             // The folder may be one that holds other things too.
             const std::string digest = stored.path().stem();
-            const bool ours = digest.size() == Key("", 0).digest().size() &&
-                              digest.substr(0, 2) == shelf.path().filename();
+            const bool ours =
+                digest.size() == Key("", 0).digest().size() && digest.substr(0, 2) == shelf.path().filename();
             if (ours && stored.last_write_time(goneMeanwhile) < oldest)
                 fs::remove_all(stored, goneMeanwhile);
         }
