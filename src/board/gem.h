@@ -65,7 +65,7 @@ public:
     void toggleTouch(bool on) { m_takesTouches = on; }
 
     // Each of these replaces the move under way. The first three give the gem its new cell at once.
-    void fallTo(Cell cell, const std::vector<SideStep>& sideSteps = {});
+    void fallTo(Cell cell, const std::vector<SideStep>& sideSteps);
     void swapTo(Cell cell);
     // Returns the seconds until it has arrived.
     double shuffleTo(Cell cell, double delay);

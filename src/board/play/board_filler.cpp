@@ -69,7 +69,7 @@ void BoardFiller::createGem(Cell cell, const StartCell& start) {
 
 void BoardFiller::dropFirstGems() {
     for (Cell cell : ALL_CELLS)
-        after(Level::juggler(), firstDropDelay(cell), [this, cell] { m_board.at(cell).fallTo(cell); });
+        after(Level::juggler(), firstDropDelay(cell), [this, cell] { m_board.at(cell).fallTo(cell, {}); });
     m_board.tableChanged = true;
 }
 

@@ -67,23 +67,23 @@ public:
     using Reply = typename std::conditional_t<std::is_void_v<R>, std::type_identity<void>,
                                               std::type_identity<std::optional<R>>>::type;
     using Function = std::function<Reply(const Args&...)>;
+    using AllArguments = std::index_sequence_for<Args...>;
+    template <size_t I>
+    using Argument = std::decay_t<std::tuple_element_t<I, std::tuple<Args...>>>;
 
     explicit Typed(Function function) : m_function(std::move(function)) { signature = &s_signature; }
 
     // Adapts a function that takes only the first few of the arguments, or returns what nobody asked for.
-    template <size_t COUNT = sizeof...(Args), class F>
-    static Function adapt(F function) {
-        return [&]<size_t... I>(std::index_sequence<I...>)->Function {
-            if constexpr (std::is_invocable_v<F&, const std::tuple_element_t<I, std::tuple<Args...>>&...>) {
-                return [function = std::move(function)](const Args&... args) mutable {
-                    return static_cast<Reply>(function(std::get<I>(std::tie(args...))...));
-                };
-            } else {
-                static_assert(COUNT > 0, "this listener does not take the event's arguments");
-                return adapt<COUNT - 1>(std::move(function));
-            }
+    template <class F, size_t... I>
+    static Function adapt(F function, std::index_sequence<I...>) {
+        if constexpr (std::is_invocable_v<F&, const Argument<I>&...>) {
+            return [function = std::move(function)](const Args&... args) mutable {
+                return static_cast<Reply>(function(std::get<I>(std::tie(args...))...));
+            };
+        } else {
+            static_assert(sizeof...(I) > 0, "this listener does not take the event's arguments");
+            return adapt(std::move(function), std::make_index_sequence<sizeof...(I) - 1>{});
         }
-        (std::make_index_sequence<COUNT>{});
     }
 
     // Fills in the arguments that the sender left out, and sends.
@@ -93,22 +93,23 @@ public:
         if constexpr (sizeof...(Given) >= sizeof...(Args)) {
             return sendAll(name, std::forward<Given>(given)...);
         } else {
-            using Next = std::decay_t<std::tuple_element_t<sizeof...(Given), std::tuple<Args...>>>;
+            using Next = Argument<sizeof...(Given)>;
             static_assert(event_arguments::MAY_BE_LEFT_OUT<Next>, "too few arguments for this event");
             return send(name, std::forward<Given>(given)..., Next{});
         }
     }
 
     void callWithTexts(const std::vector<std::string>& texts) const override {
-        if constexpr ((std::is_default_constructible_v<std::decay_t<Args>> && ...)) {
-            [&]<size_t... I>(std::index_sequence<I...>) {
-                m_function(event_arguments::fromText<std::decay_t<Args>>(I < texts.size() ? &texts[I] : nullptr)...);
-            }
-            (std::index_sequence_for<Args...>{});
-        }
+        if constexpr ((std::is_default_constructible_v<std::decay_t<Args>> && ...))
+            convertAndCall(texts, AllArguments{});
     }
 
 private:
+    template <size_t... I>
+    void convertAndCall([[maybe_unused]] const std::vector<std::string>& texts, std::index_sequence<I...>) const {
+        m_function(event_arguments::fromText<Argument<I>>(I < texts.size() ? &texts[I] : nullptr)...);
+    }
+
     static Answer<R> sendAll(std::string_view name, const Args&... args) {
         EventBroadcaster& registry = instance();
         if (registry.observer) {
@@ -139,7 +140,9 @@ private:
 template <class E, class F>
 void addAppListener(const E& event, const Object* listener, F function) {
     using Listener = Typed<typename E::Type>;
-    instance().addListener(event.name, listener, std::make_shared<Listener>(Listener::adapt(std::move(function))));
+    instance().addListener(
+        event.name, listener,
+        std::make_shared<Listener>(Listener::adapt(std::move(function), typename Listener::AllArguments{})));
 }
 
 template <class E>
