@@ -81,7 +81,4 @@ inline constexpr Event<void()> SHOW_SUMMARY{"ChapterState.SHOW_SUMMARY"};
 // The win summary of a book's last level is closed.
 inline constexpr Event<void()> BOOK_COMPLETE{"ChapterState.BOOK_COMPLETE"};
 
-// For the chapters that answer it.
-inline constexpr Event<void()> DEBUG_EVENT{"ChapterState.DEBUG_EVENT"};
-
 } // namespace events::ChapterState
