@@ -28,7 +28,7 @@ constexpr int MOVES_BEFORE_PICTURE = 3;
 constexpr int HITS_BEFORE_PICTURE = 6;
 constexpr double BOOK_OPENING_TIME = 7;
 // The character rises from its book first.
-constexpr double POWERUP_ENTRANCE_TIME = 3.4;
+constexpr double POWERUP_ENTRANCE_TIME = 2.2;
 constexpr double POWERUP_PICTURE_INTERVAL = 1.1;
 constexpr int MOST_POWERUP_PICTURES = 4;
 
@@ -114,7 +114,8 @@ void powerup(Studio& studio, Chapter chapter) {
         studio.wait(1);
     }
     const Handle<BasePowerupCharacter> character = findShown<BasePowerupCharacter>();
-    studio.wait(POWERUP_ENTRANCE_TIME);
+    studio.snap("book", POWERUP_ENTRANCE_TIME);
+    studio.wait(2 * POWERUP_PICTURE_INTERVAL);
     for (int picture = 1; character && picture <= MOST_POWERUP_PICTURES; ++picture) {
         studio.snap(std::to_string(picture));
         studio.wait(POWERUP_PICTURE_INTERVAL);
