@@ -46,14 +46,15 @@ class KidsPan2 : public BonusCharacter {
 class ThinkerBellPan3 : public BonusCharacter {
     using BonusCharacter::BonusCharacter;
 
+    static constexpr double LIFT = 100;
     // On a phone the board is right above her.
-    static constexpr PerDevice<double> LIFT{.phone = 15, .tablet = 100};
+    static constexpr PerDevice<double> HOVER{.phone = 15, .tablet = 100};
 
     void awake() override {
         constexpr double FAIRY_FPS = 24;
 
         BonusCharacter::awake();
-        y -= *LIFT;
+        y -= *HOVER;
         mirrorAnimations();
         m_fairy = keep(propClip("b04_ch03_tinkerbell_bonus_hit_", {}, {}, FAIRY_FPS));
         m_fairy->y = Constants::GameHeight() - m_fairy->height();
