@@ -16,7 +16,8 @@ struct Key {
         static_assert(sizeof pointer == sizeof method);
         std::memcpy(method.data(), &pointer, sizeof pointer);
     }
-    auto operator<=>(const Key&) const = default;
+    // The check misreads a defaulted comparison.
+    auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr)
 
     uint64_t object;
     std::array<uintptr_t, 2> method;

@@ -143,6 +143,7 @@ std::vector<Path> Files::collect(const Path& folder, bool recursive) const {
         }
     }
     std::vector<Path> files;
+    files.reserve(names.size());
     for (const std::string& name : names)
         files.push_back(folder / name);
     return files;

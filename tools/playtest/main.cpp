@@ -29,7 +29,7 @@ bool playScript(const platform::Options& options, const std::string& file) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     // Here the fifth book is always on the shelf, unless --shipped-books says otherwise.
     platform::Options options{.allBooks = true};
     CLI::App commandLine("Plays the game with no window, on simulated time. Fails on a stall or a logged error.");
@@ -88,4 +88,7 @@ int main(int argc, char** argv) {
         platform::logError(failure.what());
     }
     return passed ? 0 : 1;
+} catch (...) {
+    // Not even the command line could be set up.
+    return 1;
 }

@@ -59,6 +59,7 @@ std::vector<Sweep> combinationSweeps(Cell centre, Move move, SwapKind kind) {
 
 std::vector<Cell> upperSnake() {
     std::vector<Cell> cells;
+    cells.reserve(UPPER_SNAKE_LENGTH);
     for (int index = 0; index < UPPER_SNAKE_LENGTH; ++index)
         cells.push_back(snakeCell(index));
     return cells;

@@ -133,6 +133,7 @@ std::vector<Armature::Posture> Armature::postures() const {
 std::vector<Armature::Placement> Armature::placements() const {
     const std::vector<Posture> bones = postures();
     std::vector<Matrix> matrices;
+    matrices.reserve(bones.size());
     for (const Posture& bone : bones)
         matrices.push_back(matrixOf(bone.pose));
 

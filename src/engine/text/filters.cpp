@@ -32,9 +32,9 @@ constexpr double FLAT = 128;
 constexpr double FULL = 255;
 
 template <class Filter>
-Effect effectOf(const Filter& filter, Relief relief, FilterType type, std::vector<GradientStop> stops) {
+Effect effectOf(const Filter& filter, Relief relief, FilterType type, const std::vector<GradientStop>& stops) {
     Effect effect{.relief = relief,
-                  .stops = std::move(stops),
+                  .stops = stops,
                   .blur = {filter.blurX, filter.blurY},
                   .strength = filter.strength,
                   .passes = std::max(filter.quality, 1),
@@ -120,6 +120,7 @@ Plane blurRowsIntoColumns(const Plane& plane, double box, double move) {
         return Edge{pixel, static_cast<float>(place - pixel)};
     };
     std::vector<std::pair<Edge, Edge>> windows;
+    windows.reserve(plane.width);
     for (int x = 0; x < plane.width; ++x)
         windows.emplace_back(edgeAt(x + 0.5 - move - box / 2), edgeAt(x + 0.5 - move + box / 2));
 

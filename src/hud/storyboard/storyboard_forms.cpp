@@ -85,7 +85,8 @@ Script StoryboardPhoneComponent::playPanel(int panel) {
         auto* picture =
             add<Image>(Level::assets().getTexture(fmt::format("{}StoryboardPhone_{}{:02}", m_id, look, panel + 1)));
         picture->centerPivot();
-        picture->y = (panel - PANELS / 2) * picture->height();
+        const int fromMiddle = panel - PANELS / 2; // The middle panel stands at 0.
+        picture->y = fromMiddle * picture->height();
         return picture;
     };
 

@@ -69,7 +69,8 @@ private:
     static Decoded& decoded(Sound& sound) {
         std::shared_ptr<void>& samples = prepared(sound);
         if (!samples)
-            samples = std::make_shared<Decoded>(std::async(std::launch::async, decodeForDevice, sound.nativeName()));
+            samples =
+                std::make_shared<Decoded>(Decoded{std::async(std::launch::async, decodeForDevice, sound.nativeName())});
         return *static_cast<Decoded*>(samples.get());
     }
 

@@ -43,6 +43,7 @@ private:
 /// Returns whether the command succeeded.
 bool run(std::vector<std::string> command, const std::string& outputFile) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

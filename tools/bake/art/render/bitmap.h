@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-typedef struct _cairo cairo_t;
+// Cairo's own name for its context, declared here to keep its header out of ours.
+typedef struct _cairo cairo_t; // NOLINT(bugprone-reserved-identifier)
 
 namespace bake {
 
