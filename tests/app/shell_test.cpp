@@ -15,6 +15,8 @@
 #include "support/loopback_server.h"
 #include "ui/widgets/internet_monitor_icon.h"
 
+#include <future>
+
 namespace {
 
 using platform::inApplication;
@@ -125,6 +127,19 @@ TEST_F(ShellTest, TheOfflineIconFollowsTheProbeOnlyWhenAHostIsSet) {
         game->waitUntil("the probe", [&] { return Game::isOnline() == reachable; });
         EXPECT_EQ(offlineIconShows(), !reachable);
     }
+    close();
+}
+
+// Nothing loads before the first probe answers, so a host that never does must not hold the game up.
+TEST_F(ShellTest, AHostThatNeverAnswersStillLetsTheGameStartOffline) {
+    LoopbackServer server;
+    // Gone before the server, which lets the waiting requests end and the server stop.
+    std::promise<void> release;
+    server.Get(".*", [released = release.get_future().share()](const auto&, auto&) { released.wait(); });
+    options.server = server.start();
+    start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
+    EXPECT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
+    EXPECT_TRUE(offlineIconShows());
     close();
 }
 
