@@ -103,6 +103,11 @@ TEST_F(ShellTest, TheBackKeyClosesAllPopupsBeforeItReachesTheScreen) {
     EXPECT_EQ(std::pair(closed, backs), std::pair(2, 1));
     EXPECT_FALSE(runtime().hasQuit());
 
+    // The first main menu is shown without a change of screen.
+    start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
+    game->back();
+    EXPECT_TRUE(runtime().hasQuit());
+
     options.maker = "iOS";
     start();
     appBroadcast(events::Game::ERROR_POPUP, "Third", [&] { ++closed; });
