@@ -1,3 +1,4 @@
+#include "app/debug/debug_container.h"
 #include "app/debug/unlocks.h"
 #include "core/state.h"
 #include "events/game.h"
@@ -170,6 +171,27 @@ TEST_F(ShellTest, UnlockingDraculaPlaysThroughTheBooksBeforeIt) {
                                                   {"ChapterDracula12", LevelRecordState::LOCKED}};
     for (const auto& [level, state] : states)
         EXPECT_EQ(saves.getSaveChapter(level)->state(), state) << level;
+}
+
+TEST_F(ShellTest, TheDebugPanelLeavesAGameWithoutAPlayerOrALevelAsItIs) {
+    start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
+    runtime().stage().add<DebugContainer>();
+    // The first tap only hides the frame statistics, which are on while the actions are out of sight.
+    game->tapText("DEBUG");
+    game->tapText("DEBUG");
+    for (const char* action :
+         {"Set Bomb", "Add Time + 30", "Fill Event Bar", "Unlock all chapters", "Full Life", "Million Coins",
+          "Show Reward Popup", "Show Popup", "Unlock Oz", "Unlock Dracula", "Remove 1 Life", "Remove Gem", "Add score"})
+        game->tapText(action);
+    EXPECT_EQ(Game::saveManager().saveProgress(), nullptr);
+
+    game->loginAsGuest();
+    std::erase_if(Game::saveManager().saveProgress()->saveChapters,
+                  [](const SaveChapter& record) { return record.id == "ChapterWonderland21"; });
+    for (const char* action : {"Unlock Dracula", "Million Coins"})
+        game->tapText(action);
+    EXPECT_EQ(Game::saveManager().coins(), 1'000'000);
+    EXPECT_EQ(Game::saveManager().saveProgress()->currentBook, 2);
 }
 
 TEST(AssetFolders, ALevelTakesOnlyWhatItNeedsFromWhereThatLies) {
