@@ -1,3 +1,4 @@
+#include "app/debug/debug_container.h"
 #include "app/debug/unlocks.h"
 #include "core/state.h"
 #include "events/game.h"
@@ -14,6 +15,8 @@
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 #include "ui/widgets/internet_monitor_icon.h"
+
+#include <future>
 
 namespace {
 
@@ -101,6 +104,11 @@ TEST_F(ShellTest, TheBackKeyClosesAllPopupsBeforeItReachesTheScreen) {
     EXPECT_EQ(std::pair(closed, backs), std::pair(2, 1));
     EXPECT_FALSE(runtime().hasQuit());
 
+    // The first main menu is shown without a change of screen.
+    start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
+    game->back();
+    EXPECT_TRUE(runtime().hasQuit());
+
     options.maker = "iOS";
     start();
     appBroadcast(events::Game::ERROR_POPUP, "Third", [&] { ++closed; });
@@ -128,6 +136,19 @@ TEST_F(ShellTest, TheOfflineIconFollowsTheProbeOnlyWhenAHostIsSet) {
     close();
 }
 
+// Nothing loads before the first probe answers, so a host that never does must not hold the game up.
+TEST_F(ShellTest, AHostThatNeverAnswersStillLetsTheGameStartOffline) {
+    LoopbackServer server;
+    // Gone before the server, which lets the waiting requests end and the server stop.
+    std::promise<void> release;
+    server.Get(".*", [released = release.get_future().share()](const auto&, auto&) { released.wait(); });
+    options.server = server.start();
+    start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
+    EXPECT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
+    EXPECT_TRUE(offlineIconShows());
+    close();
+}
+
 TEST_F(ShellTest, TheMenuReloadShowsALoadingScreenAndThenTakesItAway) {
     start();
     enterTestScreen();
@@ -150,6 +171,27 @@ TEST_F(ShellTest, UnlockingDraculaPlaysThroughTheBooksBeforeIt) {
                                                   {"ChapterDracula12", LevelRecordState::LOCKED}};
     for (const auto& [level, state] : states)
         EXPECT_EQ(saves.getSaveChapter(level)->state(), state) << level;
+}
+
+TEST_F(ShellTest, TheDebugPanelLeavesAGameWithoutAPlayerOrALevelAsItIs) {
+    start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
+    runtime().stage().add<DebugContainer>();
+    // The first tap only hides the frame statistics, which are on while the actions are out of sight.
+    game->tapText("DEBUG");
+    game->tapText("DEBUG");
+    for (const char* action :
+         {"Set Bomb", "Add Time + 30", "Fill Event Bar", "Unlock all chapters", "Full Life", "Million Coins",
+          "Show Reward Popup", "Show Popup", "Unlock Oz", "Unlock Dracula", "Remove 1 Life", "Remove Gem", "Add score"})
+        game->tapText(action);
+    EXPECT_EQ(Game::saveManager().saveProgress(), nullptr);
+
+    game->loginAsGuest();
+    std::erase_if(Game::saveManager().saveProgress()->saveChapters,
+                  [](const SaveChapter& record) { return record.id == "ChapterWonderland21"; });
+    for (const char* action : {"Unlock Dracula", "Million Coins"})
+        game->tapText(action);
+    EXPECT_EQ(Game::saveManager().coins(), 1'000'000);
+    EXPECT_EQ(Game::saveManager().saveProgress()->currentBook, 2);
 }
 
 TEST(AssetFolders, ALevelTakesOnlyWhatItNeedsFromWhereThatLies) {

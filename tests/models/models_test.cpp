@@ -145,6 +145,14 @@ TEST(SaveFile, AStoredProgressSurvivesReadingAndWriting) {
     EXPECT_EQ(writeXml(loaded), progress);
     EXPECT_EQ(loaded.getSaveBooksString(), R"({"0":{"bookId":"x","unlocked":true,"chaptersLocked":"0,1"},)"
                                            R"("1":{"bookId":"y","unlocked":false,"chaptersLocked":""}})");
+
+    // What a hand-made file leaves out is empty, not the default of a new record.
+    const SavePlayer bare =
+        read<SavePlayers>(R"(<SPSC><spl><Ps><SavePlayer id="1"/></Ps></spl></SPSC>)").playersList.players.front();
+    EXPECT_EQ(std::tuple(bare.sfxVolume, bare.musicVolume, bare.tutorialEnabled, bare.level),
+              std::tuple(0.0, 0.0, false, 1));
+    const SaveProgress empty = read<SaveProgress>("<SPC/>");
+    EXPECT_EQ(std::pair(empty.life, empty.openLevels()), std::pair(0, 1));
 }
 
 TEST(SaveFile, StoryboardsAreMatchedByTheirWholeId) {

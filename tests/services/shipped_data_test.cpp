@@ -1,6 +1,7 @@
 #include "models/books.h"
 #include "models/config/public_config.h"
 #include "models/update_xml.h"
+#include "platform/files.h"
 #include "services/external_xml.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
@@ -26,7 +27,17 @@ TEST_F(ShippedData, TheShelfHoldsFourBooksAndCanTakeTheFifth) {
     EXPECT_EQ(owner.make<SaveManager>(nullptr)->getChapterIdAndLevel(181)->id, "ChapterJungleBook68");
 }
 
-TEST_F(ShippedData, PricesAndVersionCanBeRead) {
-    EXPECT_EQ(readExternalXml<PublicConfig>("VedEr").value().coinsPricing.getPowerupPrice("powerup_linecrasher"), 1000);
-    EXPECT_GT(readExternalXml<UpdateXML>("version").value().version, 0);
+TEST_F(ShippedData, PricesAndVersionCanBeReadEvenWhenAnUpdateBrokeThem) {
+    const auto shippedPrices = [] {
+        EXPECT_EQ(readExternalXml<PublicConfig>("VedEr").value().coinsPricing.getPowerupPrice("powerup_linecrasher"),
+                  1000);
+        EXPECT_EQ(readExternalXml<UpdateXML>("version").value().version, 4);
+    };
+    shippedPrices();
+    for (const char* broken : {R"(<VedEr><CoPc><CoPcI k="6" v=)", "<upx v=\"4\""}) {
+        const std::string name = broken[1] == 'V' ? "VedEr" : "version";
+        ASSERT_TRUE(machine.files().write(platform::inStorage("package_external_xmls/" + name + ".xml"), broken));
+        shippedPrices();
+        EXPECT_THAT(takeErrors(), Contains(HasSubstr(name + ".xml:1: "))) << broken;
+    }
 }

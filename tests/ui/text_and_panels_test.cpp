@@ -6,6 +6,8 @@
 
 using TextAndPanels = EngineTest;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST_F(TextAndPanels, ACurvedCaptionFillsItsArchWhateverItsLength) {
     const double arch = 1400 * 16 * PI / 180;
@@ -35,4 +37,8 @@ TEST_F(TextAndPanels, APanelStretchesItsMiddleAndSqueezesItsCornersOnlyIfItMust)
     panel->setWidth(200);
     EXPECT_EQ(panel->width(), 200);
     EXPECT_THAT(panel->columns(), ElementsAre(0, 30, 70, 100));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+
+    stage.add<Scale9Image>(roundedRectTexture(100, 60, 0), Rect{30, 10, 70, 20});
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("100x60 does not reach past its centre (30, 10, 70, 20)")));
 }

@@ -1,7 +1,10 @@
 #include "ui/widgets/scale9_image.h"
 
+#include "platform/log.h"
+
 #include <algorithm>
 #include <cmath>
+#include <fmt/core.h>
 
 namespace {
 
@@ -20,6 +23,11 @@ Scale9Image::Scale9Image(const Texture& texture, const Rect& grid)
       m_naturalRows{0, grid.y, grid.bottom(), std::max(texture.height(), grid.bottom())}, m_columns(m_naturalColumns),
       m_rows(m_naturalRows) {
     touchable = false;
+    // Else the corners on the right or at the foot are empty, and the panel shows without its edge.
+    if (texture && (texture.width() <= grid.right() || texture.height() <= grid.bottom()))
+        platform::logErrorOnce(
+            fmt::format("a nine-slice picture of {}x{} does not reach past its centre ({}, {}, {}, {})",
+                        texture.width(), texture.height(), grid.x, grid.y, grid.width, grid.height));
     for (size_t row = 0; row < 3; ++row)
         for (size_t column = 0; column < 3; ++column)
             m_pieces.push_back(

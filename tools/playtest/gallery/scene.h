@@ -33,5 +33,7 @@ struct Scene {
 // What all books share.
 std::vector<Scene> screenScenes();
 std::vector<Scene> chapterScenes();
+// Every text style and widget on sheets of their own.
+std::vector<Scene> toolkitScenes();
 
 } // namespace playtest

@@ -78,6 +78,15 @@ void book(Studio& studio) {
     studio.snap("locked", 3);
 }
 
+// Online, a hint may bring a picture in place of the logo.
+void loading(Studio& studio) {
+    studio.startAsGuest();
+    studio.openLevel(LEVEL);
+    studio.snap("level", 2);
+    studio.waitForText(phrase("tapToContinue"));
+    studio.snap("ready");
+}
+
 void levelStart(Studio& studio) {
     studio.startAsGuest();
     studio.enterBook(CHAPTER);
@@ -204,6 +213,7 @@ std::vector<Scene> screenScenes() {
                                  {"menu", menu},
                                  {"shelf", shelf},
                                  {"book", book},
+                                 {"loading", loading},
                                  {"start", levelStart},
                                  {"popup", popups},
                                  {"level", level},
