@@ -72,6 +72,56 @@ TEST_F(BakedArtTest, EveryDirectionKeepsItsFeetOnThePivotAndLimbsTurnAboutTheirJ
     EXPECT_THAT(frame("go_2_", 0), ElementsAre(GREEN, BLUE, NOTHING, NOTHING));
 }
 
+// Walkers of every build in plain colours, each limb its own, so that a frame shows where each limb is.
+const char* const WALKERS = R"(<svg>
+<g id="biped"><box part="legR 8 -40" d="3 -42 10 42" fill="#00f"/><box part="legL -8 -40" d="-13 -42 10 42" fill="#0ff"/>
+ <box part="body 0 -40" d="-20 -100 40 60" fill="#f00"/><o part="head 0 -100" d="0 -120 20" fill="#ff0"/></g>
+<g id="quadruped"><box part="hindL -22 -40" d="-30 -44 16 44" fill="#0ff"/><box part="foreR 18 -40" d="12 -44 16 44" fill="#00f"/>
+ <box part="body 0 -45" d="-46 -72 88 44" fill="#f00"/><o part="head 32 -66" d="42 -88 22" fill="#ff0"/></g>
+<g id="bird"><box part="body 0 -40" d="-20 -60 40 40" fill="#f00"/><box part="wingR 15 -50" d="15 -54 50 8" fill="#00f"/></g>
+</svg>)";
+
+// Where the pixels of one colour lie on the whole, around (300, 450), where the walkers stand.
+std::optional<Point> middleOf(const platform::Bitmap& screen, Color colour) {
+    Point sum;
+    int count = 0;
+    for (int y = 250; y < 470; ++y)
+        for (int x = 150; x < 450; ++x)
+            if (colorAt(screen, x, y) == colour) {
+                sum = sum + Point(x, y);
+                ++count;
+            }
+    return count == 0 ? std::nullopt : std::optional(Point(sum.x / count, sum.y / count));
+}
+
+TEST_F(BakedArtTest, TheSharedGaitsSwingLimbsRatherThanBobTheWholePicture) {
+    kitchen.write("shared/figure_motions.art", bake::readFile(SHARED_MOTIONS));
+    kitchen.write("walkers.svg", WALKERS);
+    bakeAndLoad("run side_ biped walk dirs=4\nrun front_ biped walk\nrun four_ quadruped walk dirs=4\n"
+                "run flying_ bird fly dirs=4");
+    const struct {
+        const char* run;
+        bool across; // The limb swings to and fro, else up and down.
+        double least;
+    } cases[] = {{"side_", true, 8}, {"front_", false, 4}, {"four_", true, 6}, {"flying_", false, 8}};
+    for (const auto& [run, across, least] : cases) {
+        double lowest = 1e9, highest = -1e9;
+        for (const Texture& frame : store.getTextures(run)) {
+            Image* image = stage.add<Image>(frame);
+            image->setPivot(image->width() / 2, image->height());
+            image->setPosition(300, 450);
+            const platform::Bitmap screen = runtime().screenshot();
+            image->destroy();
+            const std::optional<Point> limb = middleOf(screen, BLUE), body = middleOf(screen, RED);
+            ASSERT_TRUE(limb && body) << run;
+            const Point offset = *limb - *body;
+            lowest = std::min(lowest, across ? offset.x : offset.y);
+            highest = std::max(highest, across ? offset.x : offset.y);
+        }
+        EXPECT_GE(highest - lowest, least) << run;
+    }
+}
+
 TEST_F(BakedArtTest, ALargeRunHasFewerTexelsButKeepsItsSizeAndPlace) {
     bakeAndLoad("run go_@_ figure n=20 scale=3 size=300,250 pivot=150,200; armR r 0 -90");
     for (const auto& [prefix, side] : {std::pair{"go_4_", 1}, {"go_0_", -1}}) {

@@ -33,7 +33,7 @@ protected:
 
 using testing::ElementsAre;
 
-TEST_F(DrawingTest, TurnsMirrorsAndScalesAboutThePivot) {
+TEST_F(DrawingTest, TurnsMirrorsAndScalesAboutThePivotAndSkews) {
     Image* image = stage.add<Image>(quarters());
     image->setPivot(50, 50);
     image->setPosition(300, 300);
@@ -45,6 +45,24 @@ TEST_F(DrawingTest, TurnsMirrorsAndScalesAboutThePivot) {
     image->scaleX = -2;
     image->scaleY = 2;
     EXPECT_THAT(colorsAt(corners), ElementsAre(GREEN, RED, BLACK, BLUE, GREEN));
+
+    // A skew leans the columns: the blue quarter leaves the picture's upright box, and what stood at (30, 60) goes.
+    image->setPivot(0, 0);
+    image->setScale(1);
+    image->skewX = PI / 4;
+    EXPECT_THAT(colorsAt({{307, 318}, {357, 318}, {272, 353}, {330, 360}}), ElementsAre(RED, GREEN, BLUE, BLACK));
+}
+
+TEST_F(DrawingTest, AFreeImageStretchesAnyPartOfItsPictureOverItsFourCorners) {
+    auto* image = stage.add<FreeImage>(quarters());
+    image->positions = {{{600, 100}, {700, 100}, {500, 300}, {800, 300}}};
+    image->textureCoordinates = {{{0, 0}, {0.5, 0}, {0, 0.5}, {0.5, 0.5}}};
+    EXPECT_EQ(image->bounds(), Rect(500, 100, 300, 200));
+    EXPECT_THAT(colorsAt({{650, 200}, {520, 290}, {780, 290}, {560, 110}, {740, 110}}),
+                ElementsAre(RED, RED, RED, BLACK, BLACK));
+
+    image->positions[1] = image->positions[0]; // A triangle.
+    EXPECT_THAT(colorsAt({{610, 200}, {720, 200}, {780, 290}}), ElementsAre(RED, BLACK, RED));
 }
 
 TEST_F(DrawingTest, ClipsScaleWithTheirParentsAndNest) {
