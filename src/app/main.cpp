@@ -1,5 +1,6 @@
 #include "app/main_entry.h"
 #include "engine/runtime.h"
+#include "engine/xml/xml_document.h"
 #include "platform/files.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "There is no baked content in {}. ./play bakes it.\n", machine.options().contentFolder);
         return 1;
     }
-    const Main game;
-    runtime().run();
+    // The bake refuses a broken document, so only a damaged installation gets here.
+    try {
+        const Main game;
+        runtime().run();
+    } catch (const XmlError& error) {
+        fmt::print(stderr, "The installed content is damaged: {}\n", error.what());
+        return 1;
+    }
 }
