@@ -1,5 +1,7 @@
 #include "border/border_item.h"
 #include "events/counters.h"
+#include "events/gem_manager.h"
+#include "models/powerups.h"
 #include "playtest/sight.h"
 #include "stories/dracula/characters/bystanders.h"
 #include "stories/dracula/characters/sisters.h"
@@ -230,6 +232,20 @@ TEST_F(DraculaTest, EveryPowerupCharacterBlastsItsShapeBeforeItLeaves) {
         enter(chapter, {});
         EXPECT_THAT(playPowerupCharacter(2, 3), testing::IsSupersetOf(FAR_CELLS[std::min(chapter - 1, 2)]));
     }
+}
+
+// Their row and column cross only at the chosen gem, and a gem that already explodes does not fire again.
+TEST_F(DraculaTest, TheRunningWolvesFireEachSpecialOnTheirWayOnce) {
+    using namespace events::ObjectiveManager;
+    enter(1, {});
+    int fired = 0;
+    for (const auto& kind : {BONUS_TIME, BONUS_MULTIPLY})
+        listener->addAppListener(kind, [&] { ++fired; });
+    appBroadcast(events::GemManager::PUSH_POWER_UP_DIRECT, Powerups::POWERUP_TIME, 5, 3);
+    appBroadcast(events::GemManager::PUSH_POWER_UP_DIRECT, Powerups::POWERUP_MULTIPLIER, 2, 5);
+    game->wait(1.5);
+    playPowerupCharacter(2, 3);
+    EXPECT_EQ(fired, 2);
 }
 
 } // namespace
