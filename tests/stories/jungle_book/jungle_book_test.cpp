@@ -66,6 +66,20 @@ TEST_F(JungleBookTest, AFullMeterBringsEachChaptersItemsAgainAndAgain) {
     }
 }
 
+TEST_F(JungleBookTest, TheTigerRoarsIntoTheCaveOnlyInTheFourthLevel) {
+    for (const int level : {1, 4}) {
+        SCOPED_TRACE(level);
+        start().loginAsGuest();
+        game->enterLevel("ChapterJungleBook1" + std::to_string(level));
+        int shakes = 0;
+        Handle<Actor<>> ears = owner.make<Actor<>>();
+        ears->addAppListener(events::ChapterState::SHAKE_SCREEN2, [&](std::optional<int>) { ++shakes; });
+        cue(TRIGGER_BOARD_EVENT, 1);
+        ears.destroy();
+        EXPECT_EQ(shakes, level == 4);
+    }
+}
+
 TEST_F(JungleBookTest, AGardenElementSendsItsOwnPartnerOntoThePathOnce) {
     const struct {
         int chapter;
