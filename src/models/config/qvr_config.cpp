@@ -51,7 +51,7 @@ void Products::addMissingBooks() {
     for (int number = 1; const books::Book& book : books::all()) {
         const std::string cover = fmt::format("ui_books_{:02}", number++);
         if (!find(book.id))
-            elements.push_back({book.id, cover, false, book.package, ALL_CHAPTERS_OPEN, book.chapterPrefix});
+            elements.push_back({book.id, cover, true, book.package, ALL_CHAPTERS_OPEN, book.chapterPrefix});
     }
 }
 

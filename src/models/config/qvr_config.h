@@ -61,7 +61,7 @@ struct Products {
     std::string getProductPackage(std::string_view id) const;
     // Opens all chapters of a book on the shelf; those of any other book are locked.
     std::string getChaptersLocked(std::string_view id);
-    // Puts the books that the configuration leaves out at the end of the shelf, unlocked.
+    // Puts the books that the configuration leaves out at the end of the shelf, locked until the one before is done.
     void addMissingBooks();
 
     void mapXml(XmlMapper& xml);

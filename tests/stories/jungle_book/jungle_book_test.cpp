@@ -1,5 +1,9 @@
+#include "engine/xml/xml_mapper.h"
 #include "events/counters.h"
+#include "models/books.h"
+#include "models/config/qvr_config.h"
 #include "playtest/sight.h"
+#include "services/xml_manager.h"
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/mechanics/chase.h"
 #include "stories/jungle_book/sides.h"
@@ -59,6 +63,20 @@ TEST_F(JungleBookTest, AFullMeterBringsEachChaptersItemsAgainAndAgain) {
         cue(TRIGGER_BOARD_EVENT);
         walkTo(4);
         EXPECT_EQ(collected, 5);
+    }
+}
+
+TEST_F(JungleBookTest, TheTigerRoarsIntoTheCaveOnlyInTheFourthLevel) {
+    for (const int level : {1, 4}) {
+        SCOPED_TRACE(level);
+        start().loginAsGuest();
+        game->enterLevel("ChapterJungleBook1" + std::to_string(level));
+        int shakes = 0;
+        Handle<Actor<>> ears = owner.make<Actor<>>();
+        ears->addAppListener(events::ChapterState::SHAKE_SCREEN2, [&](std::optional<int>) { ++shakes; });
+        cue(TRIGGER_BOARD_EVENT, 1);
+        ears.destroy();
+        EXPECT_EQ(shakes, level == 4);
     }
 }
 
@@ -144,13 +162,24 @@ TEST_F(JungleBookTest, AkelaCatchesTheBuckOnlyWhenABoulderTripsHim) {
     EXPECT_EQ(collected, 1);
 }
 
-TEST_F(JungleBookTest, TheChaseLetsTheLevelEndWhenTheMovesRunOut) {
-    enter(4, {}, {}, "chaseBuck,15,5");
-    game->wait(8);
-    ASSERT_FALSE(stopped());
-    count(events::ChapterState::SHOW_SUMMARY);
-    spendMoves(*appBroadcast(events::MoveCounter::GET_MOVES).value());
-    game->waitUntil("the summary", [&] { return counted > 0; });
+TEST_F(JungleBookTest, TheChaseLetsTheLevelEndHoweverPlayEnds) {
+    const std::pair<const char*, void (*)()> ENDINGS[] = {
+        {"the moves run out", [] { spendMoves(*appBroadcast(events::MoveCounter::GET_MOVES).value()); }},
+        {"the main objective is reached", [] {
+             // The test's objectives all count these.
+             const int target = appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE).orNull()->value;
+             for (int i = 0; i < target; ++i)
+                 appBroadcast(events::ObjectiveManager::KILL_MOUSE);
+         }}};
+    for (const auto& [ending, endPlay] : ENDINGS) {
+        SCOPED_TRACE(ending);
+        enter(4, {}, {}, "chaseBuck,15,5");
+        game->wait(8);
+        ASSERT_FALSE(stopped());
+        count(events::ChapterState::SHOW_SUMMARY);
+        endPlay();
+        game->waitUntil("the summary", [&] { return counted > 0; });
+    }
 }
 
 TEST_F(JungleBookTest, ABoulderLiesForItsLifeSpanAndReturnsWithTheNextMeter) {
@@ -246,6 +275,53 @@ TEST_F(JungleBookTest, PowerupCharactersBlastThreeRowsExceptBalooWhoTakesColumns
                 expected.insert(chapter == 2 ? std::pair{across, along} : std::pair{along, across});
         EXPECT_THAT(playPowerupCharacter(3, 3), testing::IsSupersetOf(expected));
     }
+}
+
+TEST_F(JungleBookTest, TheShippedShelfLeavesTheBookOutAndThePlaytestsLockItAfterPan) {
+    start();
+    const QVRConfig shipped = readXml<QVRConfig>(Game::xmlManager().getXml("config"));
+    EXPECT_EQ(shipped.products.find(books::BOOK_JUNGLE_BOOK), nullptr);
+
+    const std::vector<ProductItem>& shelf = Game::config().products.elements;
+    ASSERT_GE(shelf.size(), 2U);
+    EXPECT_EQ(shelf.back().id, books::BOOK_JUNGLE_BOOK);
+    EXPECT_TRUE(shelf.back().locked);
+    EXPECT_EQ(shelf.end()[-2].id, books::BOOK_PAN);
+}
+
+// What the code of a mechanic takes for granted of the levels that use it.
+TEST_F(JungleBookTest, TheShippedLevelsGiveEachMechanicWhatItNeeds) {
+    constexpr int GARDEN_SIDE = 8;
+    start();
+    int monkeys = 0;
+    int herds = 0;
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        for (int level = 1;; ++level) {
+            const std::string id = "ChapterJungleBook" + std::to_string(chapter) + std::to_string(level);
+            const LevelDefinitions* file = Game::saveManager().getLevelDefinitions(id);
+            if (!file)
+                break;
+            SCOPED_TRACE(id);
+            const std::vector<Slot>& garden = file->spacePoints.gardenSpace.slot;
+            for (const Slot& slot : garden) {
+                if (slot.type != S::JUNGLE_MONKEY)
+                    continue;
+                // Its fall is drawn in four directions only, straight out of each side.
+                ++monkeys;
+                EXPECT_NE(slot.id % GARDEN_SIDE, 0);
+                EXPECT_EQ(slot.intArg(0), slot.id + 1 + 2 * (slot.id / GARDEN_SIDE)) << "garden slot " << slot.id;
+            }
+            if (strings::split(file->chapterLevel.chapterArgs) != std::vector<std::string>{"mowgli"})
+                continue;
+            // A single buffalo answers whether the level may end; with more, nobody would wait for them.
+            ++herds;
+            EXPECT_EQ(std::ranges::count(garden, std::string(S::CATTLE), &Slot::type), 1);
+            EXPECT_TRUE(std::ranges::all_of(
+                garden, [](const Slot& slot) { return slot.type == S::CATTLE || slot.type == S::EMPTY; }));
+        }
+    }
+    EXPECT_GT(monkeys, 0);
+    EXPECT_EQ(herds, 1);
 }
 
 } // namespace
