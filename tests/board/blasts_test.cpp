@@ -3,6 +3,7 @@
 #include "events/chapter_state.h"
 #include "events/garden.h"
 #include "events/objective_manager.h"
+#include "garden/garden_element.h"
 
 using namespace events::ObjectiveManager;
 using testing::Contains;
@@ -59,6 +60,34 @@ TEST_F(Specials, RunsAndBlastsShootAlongTheirLines) {
         waitForBlast();
         EXPECT_EQ(strings::join(lines, " "), expected) << row;
     }
+}
+
+// Counts the shots that land on it.
+class Target : public GardenElement {
+public:
+    Target(const Slot& slot, std::vector<int>* hits) : GardenElement(slot), m_hits(hits) {}
+
+    bool doAction() override {
+        m_hits->push_back(m_slot.id);
+        return true;
+    }
+    bool active() const override { return true; }
+
+private:
+    std::vector<int>* m_hits;
+};
+
+TEST_F(Specials, ARowRunShootsAtTheGardenAtBothItsEnds) {
+    std::vector<int> hits;
+    registerGardenElement<Target>("target", &hits);
+    play({"r r b r"}, [&](ChapterLevel&) {
+        for (Slot& slot : Game::saveManager().getLevelDefinitions(levelId)->spacePoints.gardenSpace.slot)
+            slot.type = slot.id == 1 || slot.id == 23 ? "target" : SpacePoints::EMPTY;
+    });
+    swap({3, 0}, {2, 0});
+    waitForBoard();
+    std::ranges::sort(hits);
+    EXPECT_THAT(hits, testing::ElementsAre(1, 23));
 }
 
 TEST_F(Specials, ALineCrasherInARunOfFourFiresAndStays) {
