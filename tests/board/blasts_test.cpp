@@ -4,6 +4,7 @@
 #include "events/garden.h"
 #include "events/objective_manager.h"
 #include "garden/garden_element.h"
+#include "playtest/summaries.h"
 
 using namespace events::ObjectiveManager;
 using testing::Contains;
@@ -175,6 +176,22 @@ TEST_F(Specials, NeitherAnEarlierBlastNorAResumeFreesTheBoardUnderAHyperStar) {
     EXPECT_TRUE(gem({5, 5}).hasExploded()) << "refilled too early";
     waitForBoard();
     EXPECT_EQ(heard(GEM_GREEN), 3);
+}
+
+TEST_F(Specials, ALastMoveIsJudgedOnceItsHyperStarHasLanded) {
+    // Enough greens for the shots to outlast the banner.
+    const char* even = "g . g . g . g";
+    const char* odd = ". g . g . g .";
+    play({even, odd, even, odd, even, "", "* g-"}, [](ChapterLevel& level) {
+        level.moves = 1;
+        level.getMainObjective()->type = GEM_GREEN.name;
+        level.getMainObjective()->value = 19;
+    });
+    swap({0, 0}, {1, 0});
+    game->waitUntil("the round-up",
+                    [] { return static_cast<bool>(appBroadcast(events::ChapterState::ROUND_COMPLETE)); });
+    EXPECT_EQ(heard(GEM_GREEN), 19);
+    EXPECT_EQ(playtest::waitForSummary(*game), playtest::Outcome::WON);
 }
 
 TEST_F(Specials, TheInGamePowerupsCostNoMove) {
