@@ -3,6 +3,8 @@
 #include "events/chapter_state.h"
 #include "events/garden.h"
 #include "events/objective_manager.h"
+#include "garden/garden_element.h"
+#include "playtest/summaries.h"
 
 using namespace events::ObjectiveManager;
 using testing::Contains;
@@ -59,6 +61,34 @@ TEST_F(Specials, RunsAndBlastsShootAlongTheirLines) {
         waitForBlast();
         EXPECT_EQ(strings::join(lines, " "), expected) << row;
     }
+}
+
+// Counts the shots that land on it.
+class Target : public GardenElement {
+public:
+    Target(const Slot& slot, std::vector<int>* hits) : GardenElement(slot), m_hits(hits) {}
+
+    bool doAction() override {
+        m_hits->push_back(m_slot.id);
+        return true;
+    }
+    bool active() const override { return true; }
+
+private:
+    std::vector<int>* m_hits;
+};
+
+TEST_F(Specials, ARowRunShootsAtTheGardenAtBothItsEnds) {
+    std::vector<int> hits;
+    registerGardenElement<Target>("target", &hits);
+    play({"r r b r"}, [&](ChapterLevel&) {
+        for (Slot& slot : Game::saveManager().getLevelDefinitions(levelId)->spacePoints.gardenSpace.slot)
+            slot.type = slot.id == 1 || slot.id == 23 ? "target" : SpacePoints::EMPTY;
+    });
+    swap({3, 0}, {2, 0});
+    waitForBoard();
+    std::ranges::sort(hits);
+    EXPECT_THAT(hits, testing::ElementsAre(1, 23));
 }
 
 TEST_F(Specials, ALineCrasherInARunOfFourFiresAndStays) {
@@ -146,6 +176,22 @@ TEST_F(Specials, NeitherAnEarlierBlastNorAResumeFreesTheBoardUnderAHyperStar) {
     EXPECT_TRUE(gem({5, 5}).hasExploded()) << "refilled too early";
     waitForBoard();
     EXPECT_EQ(heard(GEM_GREEN), 3);
+}
+
+TEST_F(Specials, ALastMoveIsJudgedOnceItsHyperStarHasLanded) {
+    // Enough greens for the shots to outlast the banner.
+    const char* even = "g . g . g . g";
+    const char* odd = ". g . g . g .";
+    play({even, odd, even, odd, even, "", "* g-"}, [](ChapterLevel& level) {
+        level.moves = 1;
+        level.getMainObjective()->type = GEM_GREEN.name;
+        level.getMainObjective()->value = 19;
+    });
+    swap({0, 0}, {1, 0});
+    game->waitUntil("the round-up",
+                    [] { return static_cast<bool>(appBroadcast(events::ChapterState::ROUND_COMPLETE)); });
+    EXPECT_EQ(heard(GEM_GREEN), 19);
+    EXPECT_EQ(playtest::waitForSummary(*game), playtest::Outcome::WON);
 }
 
 TEST_F(Specials, TheInGamePowerupsCostNoMove) {

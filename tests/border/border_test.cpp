@@ -55,6 +55,14 @@ TEST_F(BorderTest, FourStepsFromSlot38CountOneRoundAndSlowDown) {
     play(1.8);
     EXPECT_EQ(argumentsOf(CHECK_SLOT), " 39 0 1");
     EXPECT_FALSE(appBroadcast(IS_STOPPED));
+    // The round is counted on arriving at 0.
+    std::vector<std::string> order;
+    std::ranges::copy_if(trace, std::back_inserter(order), [](const std::string& line) {
+        return line.starts_with(CHECK_SLOT.name) || line == events::ObjectiveManager::BORDER_ROUND.name;
+    });
+    EXPECT_THAT(order,
+                testing::ElementsAre(std::string(CHECK_SLOT.name) + " 39", std::string(CHECK_SLOT.name) + " 0",
+                                     events::ObjectiveManager::BORDER_ROUND.name, std::string(CHECK_SLOT.name) + " 1"));
 
     play(1);
     EXPECT_EQ(argumentsOf(CHECK_SLOT), " 39 0 1 2");

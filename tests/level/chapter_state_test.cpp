@@ -121,12 +121,15 @@ TEST_F(ChapterStateTest, AWinIsSavedWithItsRewardsBeforeTheSummaryAndCostsNoLife
     ChapterLevel& rules = prepare({.moves = 1, .level = 5});
     // Enough for two player levels at once.
     rules.getMainObjective()->stars = 7;
+    const std::string mainObjective = rules.getMainObjective()->id;
     const int coins = progress().coins;
     enter();
     catchMice(MICE_TO_WIN);
     waitForSummary();
     const int earned = progress().coins - coins;
     EXPECT_GE(earned, 100 + 150);
+    const int bestScore = record().bestScore;
+    EXPECT_GT(bestScore, 0);
 
     game->back();
     EXPECT_FALSE(paused());
@@ -134,6 +137,10 @@ TEST_F(ChapterStateTest, AWinIsSavedWithItsRewardsBeforeTheSummaryAndCostsNoLife
     crashAndRestart();
     EXPECT_EQ(progress().life, SaveProgress::MAX_LIFES);
     EXPECT_EQ(progress().coins, coins + earned);
+    EXPECT_EQ(record().bestScore, bestScore);
+    EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
+    // Its stars, which count as the file says.
+    EXPECT_TRUE(record().hasObjective(mainObjective));
     EXPECT_EQ(progress().getChapter("ChapterWonderland21")->state(), LevelRecordState::OPEN);
 }
 

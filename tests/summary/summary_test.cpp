@@ -110,6 +110,7 @@ TEST_F(SummaryTest, ALossCostsExactlyOneLifeHoweverItIsLeft) {
     play({.moves = 0, .time = 2});
     lose();
     game->back();
+    EXPECT_FALSE(appBroadcast(events::ChapterState::IS_PAUSED));
     playtest::leaveSummary(*game);
     EXPECT_EQ(openedChapter, CHAPTER);
     crashAndRestart();
