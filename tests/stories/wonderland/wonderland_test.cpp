@@ -23,6 +23,23 @@ TEST_F(WonderlandTest, CakesResizeAliceAndComeBackThroughTheDoorsUnlessSheStands
     EXPECT_EQ(collected, 3);
 }
 
+TEST_F(WonderlandTest, OnPhonesACakeFliesBackFromTheDoorAndASecondCueRestartsItsWait) {
+    options.device = "phone";
+    enter(1, {{2, S::RABBIT_CAKE, "1"}});
+    const auto eaten = [] { return *appBroadcast(events::BorderManager::GET_PICKED, 2).value(); };
+    walkTo(4);
+    appBroadcast(events::ChapterWonderland1::CHECK_RABBITS_DOORS);
+    game->wait(0.5);
+    appBroadcast(events::ChapterWonderland1::CHECK_RABBITS_DOORS);
+    // The first cue's wait would have ended by now, the second's not yet.
+    game->wait(0.7);
+    EXPECT_TRUE(eaten());
+    game->wait(2);
+    EXPECT_FALSE(eaten());
+    walkTo(2);
+    EXPECT_EQ(collected, 2);
+}
+
 TEST_F(WonderlandTest, TheCaterpillarsSmokeBringsTheNotesAndASecondCueReplacesTheFirst) {
     enter(2, {{1, S::MUSICNOTE}, {3, S::MUSICNOTE}});
     int smokes = 0;
