@@ -93,6 +93,15 @@ protected:
         return blasted;
     }
 
+    // The block of so many columns and rows from the bottom left cell.
+    static Cells corner(int columns, int rows) {
+        Cells cells;
+        for (int column = 0; column < columns; ++column)
+            for (int row = 0; row < rows; ++row)
+                cells.emplace(column, row);
+        return cells;
+    }
+
     int collected = 0;
     int struck = 0;
     Handle<Actor<>> listener;

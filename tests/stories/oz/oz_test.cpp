@@ -187,10 +187,7 @@ TEST_F(OzTest, EachPowerupCharacterBlastsItsShapeClippedToTheBoard) {
     int chapter = 0;
     for (const auto& [columns, rows] : SHAPES) {
         enter(++chapter, {});
-        const Cells blasted = playPowerupCharacter(0, 0);
-        for (int column = 0; column < columns; ++column)
-            for (int row = 0; row < rows; ++row)
-                EXPECT_TRUE(blasted.contains({column, row})) << chapter << ": " << column << "," << row;
+        EXPECT_THAT(playPowerupCharacter(0, 0), testing::IsSupersetOf(corner(columns, rows))) << chapter;
     }
 }
 

@@ -23,6 +23,23 @@ TEST_F(WonderlandTest, CakesResizeAliceAndComeBackThroughTheDoorsUnlessSheStands
     EXPECT_EQ(collected, 3);
 }
 
+TEST_F(WonderlandTest, OnPhonesACakeFliesBackFromTheDoorAndASecondCueRestartsItsWait) {
+    options.device = "phone";
+    enter(1, {{2, S::RABBIT_CAKE, "1"}});
+    const auto eaten = [] { return *appBroadcast(events::BorderManager::GET_PICKED, 2).value(); };
+    walkTo(4);
+    appBroadcast(events::ChapterWonderland1::CHECK_RABBITS_DOORS);
+    game->wait(0.5);
+    appBroadcast(events::ChapterWonderland1::CHECK_RABBITS_DOORS);
+    // The first cue's wait would have ended by now, the second's not yet.
+    game->wait(0.7);
+    EXPECT_TRUE(eaten());
+    game->wait(2);
+    EXPECT_FALSE(eaten());
+    walkTo(2);
+    EXPECT_EQ(collected, 2);
+}
+
 TEST_F(WonderlandTest, TheCaterpillarsSmokeBringsTheNotesAndASecondCueReplacesTheFirst) {
     enter(2, {{1, S::MUSICNOTE}, {3, S::MUSICNOTE}});
     int smokes = 0;
@@ -97,6 +114,23 @@ TEST_F(WonderlandTest, ACupMustBeThrownAndThenFilledByItsOwnTeapot) {
     EXPECT_EQ(collected, 1);
 }
 
+TEST_F(WonderlandTest, TwoShotsLandingTogetherOnATeapotOrTheBallHolderBothCount) {
+    enter(4, {{4, S::CUP}}, {{3, S::TEAPOT, "0,4"}});
+    element(3).doAction();
+    element(3).doAction();
+    EXPECT_EQ(struck, 2);
+
+    enter(5, {}, {{3, S::FLAMINGO, "0,10"}, {10, S::FLAMINGO, "0,3"}});
+    element(3).doAction();
+    element(3).doAction();
+    EXPECT_EQ(struck, 2);
+    game->wait(1);
+    element(3).doAction();
+    EXPECT_EQ(struck, 2) << "the ball has gone on";
+    element(10).doAction();
+    EXPECT_EQ(struck, 3);
+}
+
 TEST_F(WonderlandTest, OnlyPaintedRosesArePickedAndTheyGrowBackWhite) {
     enter(5, {{1, S::ROSE}, {3, S::ROSE}});
     walkTo(2);
@@ -138,11 +172,13 @@ TEST_F(WonderlandTest, AFallenSoldierLiesUntilTheQueenRagesButGavelsReturnByThem
     EXPECT_EQ(collected, 2);
 }
 
-TEST_F(WonderlandTest, EveryPowerupCharacterBlastsTheChosenGemAndLeaves) {
-    for (int chapter = 1; chapter <= 6; ++chapter) {
-        SCOPED_TRACE(chapter);
-        enter(chapter, {});
-        EXPECT_TRUE(playPowerupCharacter(2, 3).contains({2, 3}));
+TEST_F(WonderlandTest, EachPowerupCharacterBlastsItsShapeClippedToTheBoard) {
+    // Columns and rows from the bottom left corner: the square's corner there, or the soldiers' two columns.
+    constexpr std::pair<int, int> SHAPES[] = {{2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 7}, {2, 2}};
+    int chapter = 0;
+    for (const auto& [columns, rows] : SHAPES) {
+        enter(++chapter, {});
+        EXPECT_THAT(playPowerupCharacter(0, 0), testing::IsSupersetOf(corner(columns, rows))) << chapter;
     }
 }
 
