@@ -58,6 +58,20 @@ TEST_F(InGamePowerupTest, OneThatStillWaitsEndsAtTheRoundUpAndLeavesItsMusicAlon
     }
 }
 
+TEST_F(InGamePowerupTest, AChapterWithoutACharacterIsLoggedAndGivesTheBoardBack) {
+    prepare({});
+    // Answers before the level does.
+    Broadcaster::addAppListener(events::ChapterState::GET_CHAPTER_ID, &owner,
+                                [] { return std::string("ChapterNowhere1"); });
+    enter();
+    press(Powerups::POWERUP_IG_B);
+    chooseGem();
+    waitForEnd();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("Chapter didnt set")));
+    game->waitUntil("the board", playtest::boardTakesMoves);
+    EXPECT_EQ(heard(PLAY_LEVEL_MUSIC), 1);
+}
+
 TEST_F(InGamePowerupTest, ABlastThatStartsTheBonusGameLeavesItsMusicAlone) {
     play({.level = 5});
     press(Powerups::POWERUP_IG_B);

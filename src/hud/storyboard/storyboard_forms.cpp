@@ -17,6 +17,8 @@ namespace {
 
 constexpr double PROMPT_FONT_SIZE = 50;
 constexpr double PROMPT_HEIGHT = 60;
+// Keeps a long translation off the panels' frames.
+constexpr double PROMPT_MARGIN = 32;
 constexpr double PROMPT_TIME = 0.5;
 // On a phone the prompt lies on the last panel.
 constexpr GlowFilter PROMPT_EDGE{.color = 0x3B2342, .blurX = 7, .blurY = 7, .strength = 12};
@@ -33,7 +35,8 @@ constexpr double PROMPT_RISE_TIME = 0.75;
 
 TextField* addPrompt(Sprite& storyboard, double aboveBottom) {
     const TextFieldStyle style{.size = PROMPT_FONT_SIZE, .nativeFilters = {PROMPT_EDGE, DropShadowFilter{}}};
-    return storyboard.add<TextField>(Constants::GameWidth(), PROMPT_HEIGHT, continuePrompt(), style)
+    return storyboard
+        .add<TextField>(Constants::GameWidth() - 2 * PROMPT_MARGIN, PROMPT_HEIGHT, continuePrompt(), style)
         ->centeredAt(0, Constants::CenterY() - aboveBottom);
 }
 

@@ -70,6 +70,8 @@ public:
             m_session.wait(GLANCE_INTERVAL);
         }
         expectCompleted(Game::saveManager().getLevelDefinitions(level.id())->chapterLevel.tutorialTrigger);
+        if (!Game::saveManager().saveProgress()->storyboardViewed(level.chapter.id()))
+            throw Failure(level.chapter.id() + "'s storyboard was not shown on the way");
     }
 
     void returnToBook(const Destination& from) {

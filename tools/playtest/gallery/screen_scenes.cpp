@@ -14,6 +14,7 @@
 #include "playtest/sight.h"
 #include "playtest/summaries.h"
 #include "services/game.h"
+#include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "summary/win/summary_big_reward.h"
 #include "tutorial/tutorial_manager.h"
@@ -195,6 +196,20 @@ void mapTutorial(Studio& studio) {
     followLesson(studio);
 }
 
+// The two lessons of the level-start popup: the first bomb, and the reminder for one who loses without power-ups.
+void popupTutorial(Studio& studio, std::string_view id) {
+    studio.startAsGuest();
+    studio.enterBook(CHAPTER);
+    studio.wait(BOOK_OPENING_TIME);
+    // Entering the book counts every lesson as seen.
+    SaveProgress& progress = *Game::saveManager().saveProgress();
+    std::erase(progress.tutorialArray, std::to_string(TutorialManager::instance().definition(id)->saveId));
+    progress.powerups.setPowerupQuantity(Powerups::POWERUP_BOMB, 2);
+    Game::analyticCloseSession() = {.levelsPlayed = 3, .levelsFail = 1};
+    appBroadcast(events::InterfaceEvents::OPEN_LEVEL_POPUP, CHAPTER, 4, 0, 0);
+    followLesson(studio);
+}
+
 void levelTutorial(Studio& studio, std::string_view levelId) {
     studio.start();
     studio.loginAsGuest();
@@ -222,6 +237,9 @@ std::vector<Scene> screenScenes() {
                                  {"lose", lose},
                                  {"complete", bookComplete},
                                  {"tutorial-map", mapTutorial}};
+    for (const std::string_view id : {TutorialManager::PURCHASE_POWERUP, TutorialManager::REMEMBER_POWERUP})
+        scenes.push_back({fmt::format("tutorial-{}", id == TutorialManager::PURCHASE_POWERUP ? "bomb" : "reminder"),
+                          [id](Studio& studio) { popupTutorial(studio, id); }});
     for (const std::string_view levelId : TUTORIAL_LEVELS)
         scenes.push_back({fmt::format("tutorial-{}", levelId.substr(levelId.size() - 2)),
                           [levelId](Studio& studio) { levelTutorial(studio, levelId); }});
