@@ -19,7 +19,6 @@ inline constexpr Event<void(std::optional<double> seconds)> WHITE_SCREEN{"IBookS
 inline constexpr Event<void(std::string chapterClass, int level, double x, double y)> OPEN_LEVEL_POPUP{
     "IBookState.OPEN_LEVEL_POPUP"};
 inline constexpr Event<void()> SHOW_BOOK_MARKS{"IBookState.SHOW_BOOK_MARKS"};
-inline constexpr Event<void()> BACK{"IBookState.BACK"};
 
 // Answered with true by an in-game power-up while it is at work.
 inline constexpr Event<bool()> POWERUP_INGAME_ACTIVE{"IBookState.POWERUP_INGAME_ACTIVE"};
