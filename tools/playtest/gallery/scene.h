@@ -33,5 +33,7 @@ struct Scene {
 // What all books share.
 std::vector<Scene> screenScenes();
 std::vector<Scene> chapterScenes();
+// Against a stand-in server of their own.
+std::vector<Scene> socialScenes();
 
 } // namespace playtest
