@@ -1,5 +1,7 @@
 #include "social_test.h"
 
+#include "support/game_process.h"
+
 #include "engine/http_call.h"
 #include "engine/runtime.h"
 #include "events/score_bar.h"
@@ -93,6 +95,61 @@ TEST_F(TwoPlayersTest, ALifeIsAskedForOnceGivenAndReceived) {
     ASSERT_EQ(saves().life(), 0);
     tapPhrase("okay");
     EXPECT_EQ(saves().life(), 1);
+}
+
+// The same as the two tests above, with each device a process of its own, and both of them alive at once.
+TEST_F(TwoPlayersTest, PlayersInProcessesOfTheirOwnMeetAndAThirdDeviceTakesOver) {
+    const std::map<std::string, std::vector<GameProcess::Step>> parts{
+        {"Ann",
+         {[&] { arriveAs("Ann"); }, [&] { win(300'000); },
+          [&] {
+              signInOn("Ann", "Ann").tapText("Bob asks you for");
+              tapPhrase("okay");
+              settle();
+          }}},
+        {"Bob",
+         {[&] {
+              options.device = "phone";
+              arriveAs("Bob");
+          },
+          [&] {
+              win(0);
+              shareAndLeave<PassFriendPopUp>();
+              win(900'000);
+              shareAndLeave<HighScorePopUp>();
+              openLevelPopup(1);
+              EXPECT_LT(playtest::findText("BOB").value().x, playtest::findText("ANN").value().x);
+              askForLives();
+              game->tapText("Ann");
+              tapPhrase("okay");
+              settle();
+          },
+          [&] {
+              signInOn("Bob", "Bob").tapText("Ann sent you");
+              ASSERT_EQ(saves().life(), 0);
+              tapPhrase("okay");
+              EXPECT_EQ(saves().life(), 1);
+          }}},
+        {"Ann on a new device", {[&] {
+             signInOn("new", "Ann");
+             EXPECT_GE(saves().getSaveChapter("ChapterWonderland11")->bestScore, 300'000);
+         }}}};
+    if (const std::string part = GameProcess::part(); !part.empty()) {
+        serverSettings = GameProcess::serverSettings();
+        return GameProcess::play(parts.at(part));
+    }
+
+    GameProcess ann("Ann", serverSettings);
+    GameProcess bob("Bob", serverSettings);
+    ASSERT_TRUE(ann.next());
+    ASSERT_TRUE(bob.next());
+    ASSERT_TRUE(ann.next());
+    ASSERT_TRUE(bob.next());
+    EXPECT_THAT(server.requests("sendRequests2"), SizeIs(1));
+    ASSERT_TRUE(ann.next());
+    EXPECT_THAT(server.requests("giftUpdate"), SizeIs(1));
+    ASSERT_TRUE(bob.next());
+    EXPECT_TRUE(GameProcess("Ann on a new device", serverSettings).next());
 }
 
 TEST_F(MadeUpFriendsTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
