@@ -167,7 +167,7 @@ protected:
 };
 
 TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
-    for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::GARBAGE, Fault::CANCEL}) {
+    for (const Fault fault : {Fault::FAIL, Fault::HANG, Fault::EMPTY, Fault::GARBAGE, Fault::CANCEL}) {
         const std::string name = "Player" + std::to_string(static_cast<int>(fault));
         SCOPED_TRACE(name);
         startOn(name, name).loginAsGuest();
@@ -176,7 +176,8 @@ TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
         size_t faulted = 0;
         // First as a guest with a progress, and then as a returning player with more than the backend has.
         for (const int coins : {42, 43}) {
-            server.setFault(GetParam().path, fault);
+            // Once, for a request that never ends waits out its time-out.
+            server.setFault(GetParam().path, fault, fault == Fault::HANG ? 1 : -1);
             const size_t before = server.requests(GetParam().path).size();
             startOn(name, name);
             if (coins == 42)
