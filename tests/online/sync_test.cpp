@@ -142,13 +142,6 @@ TEST_F(SyncTest, AnalyticsAndAdvertsHearOfAPlay) {
     EXPECT_EQ(Game::country(), "Wonderland");
 }
 
-struct Route {
-    friend void PrintTo(const Route& route, std::ostream* out) { *out << route.path; }
-
-    const char* name;
-    const char* path;
-};
-
 class SignInFaultTest : public SyncTest, public testing::WithParamInterface<Route> {
 protected:
     // Closes each error popup until the player is signed in or can choose again.

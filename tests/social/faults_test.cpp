@@ -11,13 +11,6 @@ using devserver::Fault;
 // Until a win's offer to share, if any.
 constexpr int SUMMARY_TIME = 30;
 
-struct Route {
-    friend void PrintTo(const Route& route, std::ostream* out) { *out << route.path; }
-
-    const char* name;
-    const char* path;
-};
-
 // A signed-in player goes through all that speaks to the services, while one of them is out of order.
 class PlayFaultTest : public MadeUpFriendsTest, public testing::WithParamInterface<Route> {
 protected:

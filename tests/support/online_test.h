@@ -10,6 +10,14 @@
 
 #include <map>
 
+// One of the server's routes, which a test puts out of order; the name is that of the test.
+struct Route {
+    friend void PrintTo(const Route& route, std::ostream* out) { *out << route.path; }
+
+    const char* name;
+    const char* path;
+};
+
 // The whole game against a stand-in server of its own. Devices take turns, each with its own storage folder.
 class OnlineTest : public GameTest {
 protected:
