@@ -5,6 +5,8 @@
 #include "services/online/parse_manager.h"
 #include "services/save/save_manager.h"
 #include "support/online_test.h"
+#include "ui/popups/message_popups.h"
+#include "ui/text/phrase.h"
 
 using devserver::Fault;
 using testing::HasSubstr;
@@ -190,11 +192,17 @@ TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
     }
 }
 
-TEST_F(SignInFaultTest, ABackendThatNeverAnswersIsGivenUp) {
+TEST_F(SignInFaultTest, ABackendThatTakesTooLongIsGivenUpAndItsLateAnswerChangesNothing) {
     playAsGuest("phone");
-    server.setFault("getPlayerData", Fault::HANG);
+    // The third attempt would come after the popup's time-out, and be answered.
+    server.setFault("getPlayerData", Fault::HANG, 2);
     startOn("phone", "Ann");
     tapConnect();
+    game->waitUntil(
+        "the time-out", [] { return playtest::findText(phrase("connection_error")).has_value(); },
+        ConnectingFacebookPopup::TIME_OUT + 5);
+    game->wait(5);
+    EXPECT_EQ(Game::currentPlayer().id, SavePlayer::GUEST_ID);
     waitForAWayOn();
     EXPECT_FALSE(Game::facebookManager().connected());
     EXPECT_EQ(scoreAndCoins(), std::pair(7000, 42));
