@@ -6,6 +6,8 @@
 #include "engine/runtime.h"
 #include "events/score_bar.h"
 #include "playtest/summaries.h"
+#include "services/online/gift_manager.h"
+#include "services/online/parse_manager.h"
 #include "social/bar/friend_bar.h"
 #include "social/friend_portrait.h"
 #include "social/leader_board.h"
@@ -201,6 +203,28 @@ TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
     settle();
     appBroadcast(events::Game::GIFT_PANEL);
     EXPECT_EQ(findShown<GiftPanel>(), nullptr);
+}
+
+TEST_F(MadeUpFriendsTest, WhatOneAccountKnowsIsNotPassedToTheNext) {
+    arriveAs("Ann");
+    const std::string basil = Game::facebookManager().friendsWithGame().at(1).id;
+    Game::giftManager().sendGiftToFriends({basil});
+    settle();
+    ASSERT_FALSE(Game::giftManager().canSendGiftTo(basil, GiftType::LIFE));
+    const std::string annsEmail = Game::parseManager().playerEmail;
+
+    // Zed has nobody that the game can find.
+    Game::setState(Screens::MAIN_MENU);
+    game->waitForText(phrase("acceptAll"));
+    game->back();
+    game->tapText("Log Out");
+    game->machine().settings().socialAccount = "Zed";
+    server.setFault("/me/friends", Fault::FAIL);
+    tapConnect();
+    game->waitUntil("the sign-in", [] { return Game::facebookManager().connected(); });
+    EXPECT_THAT(Game::facebookManager().friendsWithGame(), IsEmpty());
+    EXPECT_TRUE(Game::giftManager().canSendGiftTo(basil, GiftType::LIFE));
+    EXPECT_NE(Game::parseManager().playerEmail, annsEmail);
 }
 
 TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {
