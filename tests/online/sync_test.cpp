@@ -202,8 +202,10 @@ TEST_F(SignInFaultTest, ABackendThatTakesTooLongIsGivenUpAndItsLateAnswerChanges
         "the time-out", [] { return playtest::findText(phrase("connection_error")).has_value(); },
         ConnectingFacebookPopup::TIME_OUT + 5);
     game->wait(5);
-    EXPECT_EQ(Game::currentPlayer().id, SavePlayer::GUEST_ID);
+    EXPECT_FALSE(Game::facebookManager().connected());
     waitForAWayOn();
+    game->wait(5);
+    EXPECT_EQ(Game::currentPlayer().id, SavePlayer::GUEST_ID);
     EXPECT_FALSE(Game::facebookManager().connected());
     EXPECT_EQ(scoreAndCoins(), std::pair(7000, 42));
 }
