@@ -8,6 +8,8 @@
 #include "ui/popups/message_popups.h"
 #include "ui/text/phrase.h"
 
+#include <chrono>
+
 using devserver::Fault;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -194,17 +196,20 @@ TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
 
 TEST_F(SignInFaultTest, ABackendThatTakesTooLongIsGivenUpAndItsLateAnswerChangesNothing) {
     playAsGuest("phone");
-    // The third attempt would come after the popup's time-out, and be answered.
-    server.setFault("getPlayerData", Fault::HANG, 2);
+    server.setFault("getPlayerData", Fault::HANG);
     startOn("phone", "Ann");
     tapConnect();
     game->waitUntil(
         "the time-out", [] { return playtest::findText(phrase("connection_error")).has_value(); },
         ConnectingFacebookPopup::TIME_OUT + 5);
-    game->wait(5);
+    // A retry would now be answered, once the hung attempt has timed out on the wall clock.
+    server.setFault("getPlayerData", Fault::NONE);
+    const auto givenUp = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - givenUp <
+           std::chrono::duration<double>(platform::HttpRequest{}.timeoutSeconds + 5))
+        game->wait(1);
     EXPECT_FALSE(Game::facebookManager().connected());
     waitForAWayOn();
-    game->wait(5);
     EXPECT_EQ(Game::currentPlayer().id, SavePlayer::GUEST_ID);
     EXPECT_FALSE(Game::facebookManager().connected());
     EXPECT_EQ(scoreAndCoins(), std::pair(7000, 42));
