@@ -5,6 +5,10 @@
 #include "services/online/parse_manager.h"
 #include "services/save/save_manager.h"
 #include "support/online_test.h"
+#include "ui/popups/message_popups.h"
+#include "ui/text/phrase.h"
+
+#include <chrono>
 
 using devserver::Fault;
 using testing::HasSubstr;
@@ -142,13 +146,6 @@ TEST_F(SyncTest, AnalyticsAndAdvertsHearOfAPlay) {
     EXPECT_EQ(Game::country(), "Wonderland");
 }
 
-struct Route {
-    friend void PrintTo(const Route& route, std::ostream* out) { *out << route.path; }
-
-    const char* name;
-    const char* path;
-};
-
 class SignInFaultTest : public SyncTest, public testing::WithParamInterface<Route> {
 protected:
     // Closes each error popup until the player is signed in or can choose again.
@@ -167,7 +164,7 @@ protected:
 };
 
 TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
-    for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::GARBAGE, Fault::CANCEL}) {
+    for (const Fault fault : {Fault::FAIL, Fault::HANG, Fault::EMPTY, Fault::GARBAGE, Fault::CANCEL}) {
         const std::string name = "Player" + std::to_string(static_cast<int>(fault));
         SCOPED_TRACE(name);
         startOn(name, name).loginAsGuest();
@@ -176,7 +173,8 @@ TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
         size_t faulted = 0;
         // First as a guest with a progress, and then as a returning player with more than the backend has.
         for (const int coins : {42, 43}) {
-            server.setFault(GetParam().path, fault);
+            // Once, for a request that never ends waits out its time-out.
+            server.setFault(GetParam().path, fault, fault == Fault::HANG ? 1 : -1);
             const size_t before = server.requests(GetParam().path).size();
             startOn(name, name);
             if (coins == 42)
@@ -196,12 +194,23 @@ TEST_P(SignInFaultTest, LeavesAWayOnAndLosesNoProgress) {
     }
 }
 
-TEST_F(SignInFaultTest, ABackendThatNeverAnswersIsGivenUp) {
+TEST_F(SignInFaultTest, ABackendThatTakesTooLongIsGivenUpAndItsLateAnswerChangesNothing) {
     playAsGuest("phone");
     server.setFault("getPlayerData", Fault::HANG);
     startOn("phone", "Ann");
     tapConnect();
+    game->waitUntil(
+        "the time-out", [] { return playtest::findText(phrase("connection_error")).has_value(); },
+        ConnectingFacebookPopup::TIME_OUT + 5);
+    // A retry would now be answered, once the hung attempt has timed out on the wall clock.
+    server.setFault("getPlayerData", Fault::NONE);
+    const auto givenUp = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - givenUp <
+           std::chrono::duration<double>(platform::HttpRequest{}.timeoutSeconds + 5))
+        game->wait(1);
+    EXPECT_FALSE(Game::facebookManager().connected());
     waitForAWayOn();
+    EXPECT_EQ(Game::currentPlayer().id, SavePlayer::GUEST_ID);
     EXPECT_FALSE(Game::facebookManager().connected());
     EXPECT_EQ(scoreAndCoins(), std::pair(7000, 42));
 }

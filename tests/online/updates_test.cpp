@@ -5,6 +5,7 @@
 #include "services/save/save_manager.h"
 #include "support/online_test.h"
 
+#include <map>
 #include <regex>
 
 using devserver::Fault;
@@ -89,6 +90,36 @@ TEST_F(UpdatesTest, APackageThatIsCutShortCorruptsNothingAndComesAtTheNextTry) {
     EXPECT_DOUBLE_EQ(progress, 1);
     EXPECT_TRUE(Game::loadingManager().packageExists("package_book_dracula"));
     game->enterLevel("ChapterDracula11");
+}
+
+TEST_F(UpdatesTest, ANewRequestReplacesAStalledOneAndAnswersOnlyAPageThatIsStillThere) {
+    options.packages = false;
+    restart();
+    Game::services().internetStatus = Constants::INTERNET_OFF;
+    EXPECT_FALSE(download("ChapterDracula1"));
+    Game::services().internetStatus = Constants::INTERNET_ON;
+    game->wait(5);
+    EXPECT_THAT(server.requests("/ios11/"), testing::IsEmpty());
+
+    std::map<std::string, int> answered;
+    const auto request = [&](const std::string& packageId, Object& page) {
+        Game::loadingManager().downloadPackage(packageId, page, [&answered, packageId] { ++answered[packageId]; });
+    };
+    // The stalled transfer goes at once, rather than at its time-out.
+    server.setFault("/ios11/", Fault::HANG, 1);
+    request("ChapterDracula1", owner);
+    game->wait(1);
+    request("ChapterDracula2", owner);
+    game->waitUntil("the second chapter", [&] { return answered.contains("ChapterDracula2"); });
+    EXPECT_FALSE(game->machine().http().busy());
+    auto* leaving = owner.make<Object>();
+    request("ChapterDracula3", *leaving);
+    leaving->destroy();
+    settle();
+
+    EXPECT_THAT(answered, testing::ElementsAre(std::pair("ChapterDracula2", 1)));
+    for (const char* chapter : {"ChapterDracula2", "ChapterDracula3"})
+        EXPECT_TRUE(Game::loadingManager().packageExists(chapter)) << chapter;
 }
 
 TEST_F(UpdatesTest, AForcedVersionCountsOnlyOnceItHasArrived) {

@@ -1,9 +1,13 @@
 #include "social_test.h"
 
+#include "support/game_process.h"
+
 #include "engine/http_call.h"
 #include "engine/runtime.h"
 #include "events/score_bar.h"
 #include "playtest/summaries.h"
+#include "services/online/gift_manager.h"
+#include "services/online/parse_manager.h"
 #include "social/bar/friend_bar.h"
 #include "social/friend_portrait.h"
 #include "social/leader_board.h"
@@ -95,6 +99,61 @@ TEST_F(TwoPlayersTest, ALifeIsAskedForOnceGivenAndReceived) {
     EXPECT_EQ(saves().life(), 1);
 }
 
+// The same as the two tests above, with each device a process of its own, and both of them alive at once.
+TEST_F(TwoPlayersTest, PlayersInProcessesOfTheirOwnMeetAndAThirdDeviceTakesOver) {
+    const std::map<std::string, std::vector<GameProcess::Step>> parts{
+        {"Ann",
+         {[&] { arriveAs("Ann"); }, [&] { win(300'000); },
+          [&] {
+              signInOn("Ann", "Ann").tapText("Bob asks you for");
+              tapPhrase("okay");
+              settle();
+          }}},
+        {"Bob",
+         {[&] {
+              options.device = "phone";
+              arriveAs("Bob");
+          },
+          [&] {
+              win(0);
+              shareAndLeave<PassFriendPopUp>();
+              win(900'000);
+              shareAndLeave<HighScorePopUp>();
+              openLevelPopup(1);
+              EXPECT_LT(playtest::findText("BOB").value().x, playtest::findText("ANN").value().x);
+              askForLives();
+              game->tapText("Ann");
+              tapPhrase("okay");
+              settle();
+          },
+          [&] {
+              signInOn("Bob", "Bob").tapText("Ann sent you");
+              ASSERT_EQ(saves().life(), 0);
+              tapPhrase("okay");
+              EXPECT_EQ(saves().life(), 1);
+          }}},
+        {"Ann on a new device", {[&] {
+             signInOn("new", "Ann");
+             EXPECT_GE(saves().getSaveChapter("ChapterWonderland11")->bestScore, 300'000);
+         }}}};
+    if (const std::string part = GameProcess::part(); !part.empty()) {
+        serverSettings = GameProcess::serverSettings();
+        return GameProcess::play(parts.at(part));
+    }
+
+    GameProcess ann("Ann", serverSettings);
+    GameProcess bob("Bob", serverSettings);
+    ASSERT_TRUE(ann.next());
+    ASSERT_TRUE(bob.next());
+    ASSERT_TRUE(ann.next());
+    ASSERT_TRUE(bob.next());
+    EXPECT_THAT(server.requests("sendRequests2"), SizeIs(1));
+    ASSERT_TRUE(ann.next());
+    EXPECT_THAT(server.requests("giftUpdate"), SizeIs(1));
+    ASSERT_TRUE(bob.next());
+    EXPECT_TRUE(GameProcess("Ann on a new device", serverSettings).next());
+}
+
 TEST_F(MadeUpFriendsTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
     arriveAs("Ann");
     saves().setLife(0);
@@ -144,6 +203,28 @@ TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
     settle();
     appBroadcast(events::Game::GIFT_PANEL);
     EXPECT_EQ(findShown<GiftPanel>(), nullptr);
+}
+
+TEST_F(MadeUpFriendsTest, WhatOneAccountKnowsIsNotPassedToTheNext) {
+    arriveAs("Ann");
+    const std::string basil = Game::facebookManager().friendsWithGame().at(1).id;
+    Game::giftManager().sendGiftToFriends({basil});
+    settle();
+    ASSERT_FALSE(Game::giftManager().canSendGiftTo(basil, GiftType::LIFE));
+    const std::string annsEmail = Game::parseManager().playerEmail;
+
+    // Zed has nobody that the game can find.
+    Game::setState(Screens::MAIN_MENU);
+    game->waitForText(phrase("acceptAll"));
+    game->back();
+    game->tapText("Log Out");
+    game->machine().settings().socialAccount = "Zed";
+    server.setFault("/me/friends", Fault::FAIL);
+    tapConnect();
+    game->waitUntil("the sign-in", [] { return Game::facebookManager().connected(); });
+    EXPECT_THAT(Game::facebookManager().friendsWithGame(), IsEmpty());
+    EXPECT_TRUE(Game::giftManager().canSendGiftTo(basil, GiftType::LIFE));
+    EXPECT_NE(Game::parseManager().playerEmail, annsEmail);
 }
 
 TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {

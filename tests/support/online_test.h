@@ -10,16 +10,25 @@
 
 #include <map>
 
+// One of the server's routes, which a test puts out of order; the name is that of the test.
+struct Route {
+    friend void PrintTo(const Route& route, std::ostream* out) { *out << route.path; }
+
+    const char* name;
+    const char* path;
+};
+
 // The whole game against a stand-in server of its own. Devices take turns, each with its own storage folder.
 class OnlineTest : public GameTest {
 protected:
-    explicit OnlineTest(bool madeUpFriends = false) : server({.madeUpFriends = madeUpFriends}) {}
+    explicit OnlineTest(bool madeUpFriends = false)
+        : server({.madeUpFriends = madeUpFriends}), serverSettings(server.settings()) {}
 
     // Closes the game that runs, and starts the one on this device, where the social network knows this account.
     playtest::Session& startOn(const std::string& device, const std::string& account) {
-        options.storageFolder = m_devices[device].name();
+        options.storageFolder = storageOf(device);
         return start([&](platform::Platform& machine) {
-            machine.settings().read(server.settings());
+            machine.settings().read(serverSettings);
             machine.settings().socialAccount = account;
         });
     }
@@ -45,7 +54,12 @@ protected:
         game->waitUntil("the server", [this] { return !game->machine().http().busy(); });
     }
 
+    // Made on first use. A test that forks makes them first, so that each is removed once.
+    const std::string& storageOf(const std::string& device) { return m_devices[device].name(); }
+
     devserver::Server server;
+    // Those of this server, unless the test plays its part against another's.
+    std::string serverSettings;
 
 private:
     std::map<std::string, platform::TemporaryFolder> m_devices;

@@ -4,6 +4,7 @@
 #include "engine/interval_timer.h"
 #include "engine/text/text_field.h"
 #include "events/connecting_facebook_popup.h"
+#include "events/facebook_manager.h"
 #include "events/facebook_manager_event.h"
 #include "events/game.h"
 #include "services/game.h"
@@ -70,6 +71,8 @@ void ConnectingFacebookPopup::countSecond() {
     if (++m_seconds <= TIME_OUT)
         return;
     m_timer.destroy();
+    // The sign-in is given up now, so that an answer that comes late cannot sign the player in behind the error.
+    appBroadcast(events::FacebookManager::MARK_NOT_CONNECTED);
     // Going to the login closes this popup too.
     appBroadcast(events::Game::ERROR_POPUP, phrase("connection_error"), Callback(&Game::gotoToLogin));
 }

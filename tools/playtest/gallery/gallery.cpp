@@ -45,9 +45,8 @@ void Studio::winLevel() {
 
 bool takeGallery(const platform::Options& options, const GallerySettings& settings, std::ostream& output) {
     std::vector<Scene> scenes = screenScenes();
-    for (std::vector<Scene> (*more)() : {chapterScenes, toolkitScenes})
-        for (Scene& scene : more())
-            scenes.push_back(std::move(scene));
+    for (std::vector<Scene> more : {chapterScenes(), toolkitScenes(), socialScenes()})
+        std::move(more.begin(), more.end(), std::back_inserter(scenes));
     std::erase_if(scenes, [&](const Scene& scene) { return !scene.name.starts_with(settings.prefix); });
     if (scenes.empty())
         throw Failure("no scene's name begins with " + settings.prefix);

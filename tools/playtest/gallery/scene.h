@@ -35,5 +35,7 @@ std::vector<Scene> screenScenes();
 std::vector<Scene> chapterScenes();
 // Every text style and widget on sheets of their own.
 std::vector<Scene> toolkitScenes();
+// Against a stand-in server of their own.
+std::vector<Scene> socialScenes();
 
 } // namespace playtest
