@@ -10,6 +10,18 @@ constexpr double RESPAWN_TIME = 5;
 
 } // namespace
 
+void BorderItem::doAction() {
+    if (m_picked || !isReady())
+        return;
+    scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
+    leave();
+}
+
+void BorderItem::leave() {
+    collect();
+    fadeOut();
+}
+
 bool BorderItem::recall(int) {
     return false;
 }

@@ -18,22 +18,10 @@ class Item : public BorderItem {
 public:
     using BorderItem::BorderItem;
 
-    void doAction() final {
-        if (m_picked)
-            return;
-        scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
-        leave();
-    }
-
 protected:
     void awake() override {
         BorderItem::awake();
         startAbsent();
-    }
-
-    virtual void leave() {
-        collect();
-        fadeOut();
     }
 
     // Animals go without the sparkle.

@@ -23,14 +23,6 @@ class Item : public BorderItem {
 public:
     using BorderItem::BorderItem;
 
-    void doAction() final {
-        if (m_picked)
-            return;
-        scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
-        collect();
-        fadeOut();
-    }
-
 protected:
     void awake() override {
         BorderItem::awake();
