@@ -9,6 +9,8 @@
 #include "stories/dracula/cues.h"
 #include "ui/effects/fx_lightning.h"
 
+#include <fmt/core.h>
+
 namespace dracula {
 namespace {
 
@@ -185,9 +187,10 @@ private:
         Item::awake();
         m_spider = addChild(scenery::image(*this, "b03_ch05_spider_land_024", Point{54, 44}));
         m_bird = add<MultiAnimatedComponent>(Level::juggler());
-        const std::string look = "_" + std::to_string(randomInt(0, 2)) + "_";
+        const std::string look = scenery::variant(0, 2);
         for (const std::string action : {"fly", "idle", "land"})
-            m_bird->addAnimation(action, scenery::clip(*this, "b03_ch05_bird_" + action + look, Point{51, 59}));
+            m_bird->addAnimation(
+                action, scenery::clip(*this, fmt::format("b03_ch05_bird_{}_{}_", action, look), Point{51, 59}));
 
         addAppListener(events::Bird::CHECK_ACTIVE.at(m_id), [this] { return !m_picked; });
         addAppListener(events::Bird::SPAWN_BIRD.at(m_id), [this] {
