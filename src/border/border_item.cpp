@@ -35,6 +35,8 @@ void BorderItem::awake() {
         visible = false;
         replaceDelayCall(Level::juggler(), &BorderItem::spawnAgain, RETRY_TIME);
     }
+    if (m_start == Start::ABSENT)
+        startAbsent();
 }
 
 void BorderItem::scaleIntro() {

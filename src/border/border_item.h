@@ -6,7 +6,11 @@
 // and of coming back.
 class BorderItem : public BorderComponent {
 public:
-    explicit BorderItem(const Slot& slot) : BorderComponent(slot), m_score(slot.score) {}
+    // An item that starts absent waits for its cue, even on the slot where the walker starts.
+    enum class Start { THERE, ABSENT };
+
+    explicit BorderItem(const Slot& slot, Start start = Start::THERE)
+        : BorderComponent(slot), m_score(slot.score), m_start(start) {}
 
     // An item that is there and ready goes with the pick-up sound, and leaves.
     void doAction() override;
@@ -54,4 +58,6 @@ protected:
 
 private:
     void autoSpawnAgain();
+
+    const Start m_start;
 };

@@ -23,14 +23,9 @@ Point shortOf(Point from, Point to, double gap) {
 // None of Dracula's items is there at the start, and none comes back by itself: each waits for its cue.
 class Item : public BorderItem {
 public:
-    using BorderItem::BorderItem;
+    explicit Item(const Slot& slot) : BorderItem(slot, Start::ABSENT) {}
 
 protected:
-    void awake() override {
-        BorderItem::awake();
-        startAbsent();
-    }
-
     Tween& move(double seconds) { return tween(Level::juggler(), this, seconds); }
     // Each axis with an easing of its own.
     Tween& arcTo(Point goal, double seconds, Ease vertical) {
