@@ -8,7 +8,6 @@
 #include <regex>
 
 using devserver::Fault;
-using platform::inApplication;
 using platform::inStorage;
 using testing::HasSubstr;
 
