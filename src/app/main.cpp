@@ -7,9 +7,10 @@
 #include "services/constants.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fmt/core.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     platform::Options options;
     CLI::App commandLine("Orbelline: a match-3 game in five storybooks.");
     platform::addFlags(commandLine, options);
@@ -29,4 +30,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "The installed content is damaged: {}\n", error.what());
         return 1;
     }
+} catch (const std::exception& failure) {
+    // Anything else that stops the game, on one line rather than as an abort.
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 1;
 }

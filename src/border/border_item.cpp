@@ -10,6 +10,18 @@ constexpr double RESPAWN_TIME = 5;
 
 } // namespace
 
+void BorderItem::doAction() {
+    if (m_picked || !isReady())
+        return;
+    scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
+    leave();
+}
+
+void BorderItem::leave() {
+    collect();
+    fadeOut();
+}
+
 bool BorderItem::recall(int) {
     return false;
 }
@@ -23,6 +35,8 @@ void BorderItem::awake() {
         visible = false;
         replaceDelayCall(Level::juggler(), &BorderItem::spawnAgain, RETRY_TIME);
     }
+    if (m_start == Start::ABSENT)
+        startAbsent();
 }
 
 void BorderItem::scaleIntro() {

@@ -6,8 +6,14 @@
 // and of coming back.
 class BorderItem : public BorderComponent {
 public:
-    explicit BorderItem(const Slot& slot) : BorderComponent(slot), m_score(slot.score) {}
+    // An item that starts absent waits for its cue, even on the slot where the walker starts.
+    enum class Start { THERE, ABSENT };
 
+    explicit BorderItem(const Slot& slot, Start start = Start::THERE)
+        : BorderComponent(slot), m_score(slot.score), m_start(start) {}
+
+    // An item that is there and ready goes with the pick-up sound, and leaves.
+    void doAction() override;
     // Gone, or not to be had yet.
     bool picked() const { return m_picked; }
     // The border recalls the items of this kind, and `order` of them have already said that they are coming.
@@ -20,6 +26,11 @@ protected:
     virtual void scaleIntro();
     // Transparent and collected until its cue, even on the slot where the walker starts.
     void startAbsent();
+
+    // Whether a walker on the slot may take the item now that it is there.
+    virtual bool isReady() const { return true; }
+    // How the item goes once the pick-up sound has played: it is collected and fades.
+    virtual void leave();
 
     // What every pick-up does: marks the item, sparkles, counts for the objective and scores. The sound and the way of
     // leaving are the item's own. A comeback that was still showing is cut short.
@@ -47,4 +58,6 @@ protected:
 
 private:
     void autoSpawnAgain();
+
+    const Start m_start;
 };

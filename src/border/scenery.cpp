@@ -1,6 +1,7 @@
 #include "border/scenery.h"
 
 #include "engine/assets/asset_manager.h"
+#include "engine/random.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
 #include "events/score_bar.h"
@@ -34,6 +35,10 @@ MovieClip* clip(Object& owner, std::string_view prefix, std::optional<Point> piv
 
 CenterFrameReel* reel(Object& owner, std::string_view prefix, double fps) {
     return owner.make<CenterFrameReel>(Level::assets().getTextures(prefix), fps);
+}
+
+std::string variant(int first, int last) {
+    return std::to_string(randomInt(first, last));
 }
 
 MovieClip* loop(MovieClip* clip) {

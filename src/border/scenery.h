@@ -18,6 +18,8 @@ inline constexpr double FPS = 15;
 Image* image(Object& owner, std::string_view name, std::optional<Point> pivot = {});
 MovieClip* clip(Object& owner, std::string_view prefix, std::optional<Point> pivot = {}, double fps = FPS);
 CenterFrameReel* reel(Object& owner, std::string_view prefix, double fps = FPS);
+// One of several drawings whose names differ by a number: the number, from `first` to `last`, picked at random.
+std::string variant(int first, int last);
 
 // These run on the level clock.
 MovieClip* loop(MovieClip* clip);

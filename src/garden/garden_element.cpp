@@ -3,6 +3,8 @@
 #include "border/scenery.h"
 #include "events/objective_manager.h"
 
+#include <utility>
+
 void GardenSlot::setContent(IGardenComponent* element) {
     m_content = element;
     m_body = element ? &element->body() : nullptr;
@@ -14,6 +16,14 @@ GardenElement::GardenElement(const Slot& slot) : MultiAnimatedComponent(Level::j
 
 void GardenElement::checkScore() {
     scenery::awardScore(*this, m_slot.score);
+}
+
+bool OneHitElement::doAction() {
+    if (!std::exchange(m_active, false))
+        return false;
+    onHit();
+    countGardenHit(*this, m_slot.score);
+    return true;
 }
 
 void countGardenHit(DisplayObject& element, int score) {

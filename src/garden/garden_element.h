@@ -30,6 +30,21 @@ protected:
     const Slot m_slot;
 };
 
+// An element on which a hit takes effect exactly when it is active. The hit makes it inactive, until it says otherwise.
+class OneHitElement : public GardenElement {
+public:
+    explicit OneHitElement(const Slot& slot, bool active = false) : GardenElement(slot), m_active(active) {}
+
+    bool active() const override { return m_active; }
+    bool doAction() final;
+
+protected:
+    // What the element does with a hit that takes effect, before it is counted.
+    virtual void onHit() = 0;
+
+    bool m_active;
+};
+
 // What a hit that takes effect is worth: one for the objective, and the score.
 void countGardenHit(DisplayObject& element, int score);
 

@@ -114,6 +114,17 @@ private:
     BonusInterlude* m_bonusInterlude = nullptr;
 };
 
+// A chapter whose characters need only to be added to the story layer, in this order, and then answer the meter by
+// themselves.
+template <class... Cast>
+class ChapterWith : public ChapterState {
+public:
+    using ChapterState::ChapterState;
+
+protected:
+    void addCharacters() override { (m_elementsContainer->add<Cast>(), ...); }
+};
+
 // Lets Game::setState enter the chapter's levels by its id.
 using ChapterFactory = ChapterState* (*)(Object& owner, const ChapterDescriptor&, const ScreenArguments&);
 void registerChapter(const ChapterDescriptor& chapter, ChapterFactory factory);

@@ -36,8 +36,4 @@ void Clock::advance(double seconds) {
     m_simulatedElapsed += seconds;
 }
 
-void Clock::setUnixSeconds(int64_t seconds) {
-    m_simulatedEpoch = seconds * 1000 - elapsedMilliseconds();
-}
-
 } // namespace platform

@@ -18,9 +18,8 @@ public:
     double elapsedSeconds() const;
     int64_t elapsedMilliseconds() const;
 
-    // A real clock ignores these two.
+    // A real clock ignores this.
     void advance(double seconds);
-    void setUnixSeconds(int64_t seconds);
 
 private:
     Kind m_kind;

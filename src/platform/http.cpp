@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <curl/curl.h>
+#include <fmt/core.h>
 #include <map>
 #include <optional>
 
@@ -100,7 +101,7 @@ void Http::Transfer::send(CURLM* through, const HttpRequest& request) {
     multi = through;
     easy = curl_easy_init();
     for (const auto& [name, value] : request.headers)
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+        headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -29,8 +29,9 @@ DescriptionBanner::DescriptionBanner() {
     const std::string words = upperPhrase("selectAGem");
     const TextFieldStyle& base = Styles::yellowDarkBanner;
     const int smaller = 2 + utf8::length(words) / 2;
-    const auto caption = [&](const TextFieldStyle& style) {
-        auto* text = add<CurvedText>(words, style.withSize(base.size - smaller), 1400, -9, 8);
+    const double size = base.size - smaller;
+    const auto caption = [this, &words, size](const TextFieldStyle& style) {
+        auto* text = add<CurvedText>(words, style.withSize(size), 1400, -9, 8);
         text->setPosition(-text->width() / 2, CAPTION_Y);
         return text;
     };

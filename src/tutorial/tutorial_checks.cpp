@@ -28,7 +28,7 @@ Fault findCellFault(const Progression& event, const TutorialKind& kind) {
 }
 
 Fault findEventFault(const Progression& event, const TutorialKind& kind) {
-    const Fault unsupported = "Unsupported progression event " + event.keyword;
+    Fault unsupported = "Unsupported progression event " + event.keyword;
     switch (event.kind) {
     case Progression::NEXT:
         return std::nullopt;

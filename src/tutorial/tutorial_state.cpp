@@ -70,6 +70,7 @@ Script untilBoardIsSettled() {
 std::vector<Gem*> liftGems(std::vector<Cell> cells, Sprite& into) {
     std::ranges::stable_sort(cells, std::greater{}, &Cell::line);
     std::vector<Gem*> gems;
+    gems.reserve(cells.size());
     for (const Cell cell : cells)
         gems.push_back(into.addChild(&gemAt(cell)));
     return gems;

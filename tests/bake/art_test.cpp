@@ -42,6 +42,7 @@ protected:
         const platform::Bitmap screen = runtime().screenshot();
         shown->destroy();
         std::vector<Color> seen;
+        seen.reserve(offsets.size());
         for (Point offset : offsets)
             seen.push_back(colorAt(screen, static_cast<int>(200 + offset.x), static_cast<int>(200 + offset.y)));
         return seen;

@@ -109,7 +109,7 @@ TEST(BakeLevels, WhatCannotBePlayedStopsTheBakeAtItsLine) {
         {"board _...... ....... ....... ....... ....... ....... .......", "main goal of ChapterOz21", LAST_LEVEL_LINE},
     };
     for (const auto& [lines, message, line] : cases)
-        EXPECT_THAT([&] { bakeWith(lines); },
+        EXPECT_THAT(([&, lines = lines] { bakeWith(lines); }),
                     ThrowsMessage<bake::Error>(
                         AllOf(StartsWith("a.levels:" + std::to_string(line) + ": "), HasSubstr(message))))
             << lines;
@@ -128,7 +128,8 @@ TEST(BakeLevels, ALastLevelCannotLeanOnTheMetersCues) {
         {"level 3", "only a chapter's last level"},
     };
     for (const auto& [lines, message] : cases)
-        EXPECT_THAT([&] { bakeWith("", lines); }, ThrowsMessage<bake::Error>(HasSubstr(message))) << lines;
+        EXPECT_THAT(([&, lines = lines] { bakeWith("", lines); }), ThrowsMessage<bake::Error>(HasSubstr(message)))
+            << lines;
 }
 
 TEST(BakeLevels, TheGameCountsEveryKindOfGoal) {

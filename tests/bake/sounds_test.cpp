@@ -55,5 +55,6 @@ TEST(BakeSounds, ABadSoundStopsTheBakeAtItsLine) {
         {tune(15), "a.abc:4: 15 bars"},
     };
     for (const auto& [lines, message] : cases)
-        EXPECT_THAT([&] { renderSound(lines); }, ThrowsMessage<bake::Error>(ContainsRegex(message))) << lines;
+        EXPECT_THAT(([&, lines = lines] { renderSound(lines); }), ThrowsMessage<bake::Error>(ContainsRegex(message)))
+            << lines;
 }

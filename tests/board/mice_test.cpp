@@ -11,7 +11,7 @@ namespace {
 // No level has mice, so the test brings its own.
 class MiceTest : public LevelTest {
 protected:
-    Handle<MouseCharacter> release(MouseModel model, Cell cell) {
+    Handle<MouseCharacter> release(const MouseModel& model, Cell cell) {
         play({});
         auto* layer = owner.make<SpriteContainer>();
         appBroadcast(events::ChapterState::PUSH_OVER, layer);

@@ -14,6 +14,7 @@ protected:
     std::vector<Color> colorsAt(const std::vector<Point>& points) {
         const platform::Bitmap picture = runtime().screenshot();
         std::vector<Color> colors;
+        colors.reserve(points.size());
         for (const Point point : points)
             colors.push_back(colorAt(picture, static_cast<int>(point.x), static_cast<int>(point.y)));
         return colors;
@@ -102,7 +103,8 @@ TEST_F(DrawingTest, ThreeHundredSpritesOfOnePageAreOneDrawCall) {
     const Texture page = quarters();
     for (int i = 0; i < 300; ++i) {
         Image* image = stage.add<Sprite>()->add<Image>(page.subTexture({i % 2 * 50, 0, 50, 50}));
-        image->setPosition(i % 20 * 50, i / 20 * 50);
+        const int row = i / 20;
+        image->setPosition(i % 20 * 50, row * 50);
     }
     EXPECT_EQ(runtime().draw(), 1);
     EXPECT_THAT(colorsAt({{25, 25}, {975, 725}}), ElementsAre(RED, GREEN));

@@ -18,6 +18,7 @@ std::vector<std::string> linesOf(const TextLayout& layout) {
     for (const PlacedGlyph& glyph : layout.glyphs)
         byBaseline[glyph.pen.y] += glyph.character;
     std::vector<std::string> lines;
+    lines.reserve(byBaseline.size());
     for (const auto& [baseline, line] : byBaseline)
         lines.push_back(utf8::encode(line));
     return lines;

@@ -77,7 +77,7 @@ TEST(Xml, ErrorsNameFileAndLine) {
         {"\n\n<html/>", "shelf.xml:3: the root is not <Shelf>"},
     };
     for (const auto& [text, message] : cases)
-        EXPECT_THAT([&] { read(text); }, ThrowsMessage<XmlError>(StartsWith(message))) << text;
+        EXPECT_THAT(([&, text = text] { read(text); }), ThrowsMessage<XmlError>(StartsWith(message))) << text;
 }
 
 TEST(Strings, NumbersThatAreNoneReadAsZero) {

@@ -9,7 +9,6 @@
 #include <regex>
 
 using devserver::Fault;
-using platform::inApplication;
 using platform::inStorage;
 using testing::HasSubstr;
 

@@ -44,7 +44,7 @@ protected:
         Bot bot(*game);
         game->enterLevel("ChapterWonderland13");
         bot.autoplay();
-        const std::vector<std::string> events = game->takeEvents();
+        std::vector<std::string> events = game->takeEvents();
         bot.destroy();
         game.reset();
         return events;

@@ -153,10 +153,11 @@ TEST_F(SaveTest, ObjectivesSetTheLevelsStateAndEarnStars) {
     ship("package_external_xmls/ChapterOz12.xml", levelFile(20));
     logIn();
     std::vector<std::string> submitted;
-    Broadcaster::addAppListener(events::ParseManager::SUBMIT_SCORE, run,
-                                [&](std::string, std::string level, int, std::string objectives, int state) {
-                                    submitted.push_back(level + " " + objectives + " " + std::to_string(state));
-                                });
+    Broadcaster::addAppListener(
+        events::ParseManager::SUBMIT_SCORE, run,
+        [&](const std::string&, const std::string& level, int, const std::string& objectives, int state) {
+            submitted.push_back(level + " " + objectives + " " + std::to_string(state));
+        });
     saves().setSaveProgress(
         R"(<SPC><SC><SCC ID="ChapterOz11" ST="4"/><SCC ID="ChapterOz12" ST="1" BS="9"/></SC></SPC>)");
     EXPECT_EQ(saves().getCurrentChapter("oz"), "ChapterOz1");

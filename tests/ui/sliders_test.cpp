@@ -14,6 +14,7 @@ class Sliders : public EngineTest {
 protected:
     std::vector<DisplayObject*> quads(int count, Point size) {
         std::vector<DisplayObject*> made;
+        made.reserve(count);
         for (int i = 0; i < count; ++i)
             made.push_back(owner.make<Quad>(size.x, size.y));
         return made;

@@ -5,6 +5,7 @@
 #include "bake/recipes.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <fmt/core.h>
 #include <thread>
 #include <unistd.h>
@@ -23,7 +24,7 @@ void showProgress(size_t done, size_t total, const bake::Location& source) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string content = CONTENT_DIR;
     bake::Options options{.outputFolder = BAKED_DIR,
                           .cacheFolder = bake::Cache::defaultFolder(),
@@ -48,19 +49,16 @@ int main(int argc, char** argv) {
         "--phone", [&] { request.device = bake::Device::PHONE; }, "Shows the phone's pictures");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        bake::Plan plan(content);
-        if (*sheet) {
-            request.threads = options.threads;
-            bake::writeFile(sheetFile, bake::contactSheet(plan, request));
-            return 0;
-        }
-        bake::planEverything(plan);
-        const bake::Report report = bake::runPlan(plan, options);
-        fmt::print("Baked {} files: {} jobs run, {} files changed\n", report.files, report.jobsRun,
-                   report.filesChanged);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "\n{}\n", failure.what());
-        return 1;
+    bake::Plan plan(content);
+    if (*sheet) {
+        request.threads = options.threads;
+        bake::writeFile(sheetFile, bake::contactSheet(plan, request));
+        return 0;
     }
+    bake::planEverything(plan);
+    const bake::Report report = bake::runPlan(plan, options);
+    fmt::print("Baked {} files: {} jobs run, {} files changed\n", report.files, report.jobsRun, report.filesChanged);
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "\n%s\n", failure.what());
+    return 1;
 }

@@ -4,9 +4,10 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     devserver::Server::Options options{.madeUpFriends = true};
     std::string settingsFile;
     CLI::App commandLine("Stands in for the game's online services, on this machine only.");
@@ -23,15 +24,13 @@ int main(int argc, char** argv) {
     sigaddset(&endings, SIGTERM);
     sigprocmask(SIG_BLOCK, &endings, nullptr);
 
-    try {
-        const devserver::Server server(options);
-        if (!settingsFile.empty() && !(std::ofstream(settingsFile) << server.settings() << std::flush))
-            throw std::runtime_error("cannot write " + settingsFile);
-        fmt::print(stderr, "Serving on {}\n", server.url());
-        int signal = 0;
-        sigwait(&endings, &signal);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    const devserver::Server server(options);
+    if (!settingsFile.empty() && !(std::ofstream(settingsFile) << server.settings() << std::flush))
+        throw std::runtime_error("cannot write " + settingsFile);
+    fmt::print(stderr, "Serving on {}\n", server.url());
+    int signal = 0;
+    sigwait(&endings, &signal);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
 }

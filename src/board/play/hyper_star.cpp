@@ -106,7 +106,7 @@ void HyperStar::giveBombs() {
     shoot(m_board.pickPlainGems(BOMBS_GIVEN), [](Gem& gem) { gem.directPowerup(Special::BOMB); });
 }
 
-void HyperStar::shoot(const std::vector<Gem*>& targets, std::function<void(Gem&)> onHit, Callback onComplete) {
+void HyperStar::shoot(const std::vector<Gem*>& targets, const std::function<void(Gem&)>& onHit, Callback onComplete) {
     addAppListener(events::FxHyperMatch::HYPER_EFFECT_PROGRESS, [onHit](Gem* gem) { onHit(*gem); });
     auto* shots = make<FxHyperMatch>();
     shots->onComplete = whileAlive(*this, [this, shots, onComplete] {

@@ -23,7 +23,7 @@ private:
     void killEverything();
     void givePowerupToKind(GemKind kind, Special special);
     void giveBombs();
-    void shoot(const std::vector<Gem*>& targets, std::function<void(Gem&)> onHit, Callback onComplete = {});
+    void shoot(const std::vector<Gem*>& targets, const std::function<void(Gem&)>& onHit, Callback onComplete = {});
     void sequenceComplete();
     void enableTableAfterHyperStar();
 

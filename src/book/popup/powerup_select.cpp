@@ -130,7 +130,9 @@ void PowerupSelect::addCells(const ChapterLevel& rules) {
 
 void PowerupSelect::addBanner() {
     const std::string chapter = upperPhrase(m_chapterId + "Title");
-    const double halfAngle = std::min<double>(5 + utf8::length(chapter) / 4, MAX_TITLE_HALF_ANGLE);
+    // A degree more for every four letters.
+    const int bend = 5 + utf8::length(chapter) / 4;
+    const double halfAngle = std::min<double>(bend, MAX_TITLE_HALF_ANGLE);
     add<TitleBanner>(TitleBanner::RED, chapter + " - " + std::to_string(m_level), Styles::bannerPowerupSelection,
                      halfAngle, Point{1.1, 1})
         ->y = BANNER_Y;

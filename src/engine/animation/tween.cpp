@@ -102,11 +102,6 @@ Tween& Tween::onProgress(std::function<void(double)> function) {
     return onUpdate([this, function = std::move(function)] { function(m_progress); });
 }
 
-Tween& Tween::onRepeat(Callback function) {
-    m_onRepeat = std::move(function);
-    return *this;
-}
-
 Tween& Tween::onComplete(Callback function) {
     m_onComplete = std::move(function);
     return *this;
@@ -130,8 +125,6 @@ void Tween::advanceTime(double seconds) {
         m_passesLeft = std::max(m_passesLeft - 1, ENDLESS);
         m_backwards = m_reverse && !m_backwards;
         m_time = m_duration > SHORTEST_PASS ? m_time - m_duration : 0;
-        if (m_onRepeat)
-            m_onRepeat();
         if (m_time <= TIME_EPSILON)
             return;
     }

@@ -47,8 +47,6 @@ public:
     Tween& onUpdate(Callback function);
     // As onUpdate, with the eased progress of the pass.
     Tween& onProgress(std::function<void(double)> function);
-    // After each pass but the last.
-    Tween& onRepeat(Callback function);
     Tween& onComplete(Callback function);
 
     Object* target() const { return m_target; }
@@ -93,6 +91,5 @@ private:
     bool m_started = false;
     Callback m_onStart;
     Callback m_onUpdate;
-    Callback m_onRepeat;
     Callback m_onComplete;
 };

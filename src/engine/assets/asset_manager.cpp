@@ -57,10 +57,6 @@ void AssetManager::loadQueueNow() {
     m_catalog->addFolders(std::exchange(m_queue, {}));
 }
 
-bool AssetManager::isLoading() const {
-    return m_loader != nullptr;
-}
-
 void AssetManager::purge() {
     destroyOwned();
     m_queue.clear();
@@ -86,11 +82,6 @@ Textures AssetManager::getTextures(std::string_view prefix) const {
 
 bool AssetManager::hasTexture(std::string_view name) const {
     return m_catalog->textures.contains(name);
-}
-
-bool AssetManager::hasTextures(std::string_view prefix) const {
-    const auto first = m_catalog->textures.lower_bound(prefix);
-    return first != m_catalog->textures.end() && first->first.starts_with(prefix);
 }
 
 void AssetManager::addTexture(std::string_view name, Texture texture) {
@@ -130,8 +121,4 @@ std::shared_ptr<const SkeletonData> AssetManager::getSkeleton(std::string_view n
 platform::SoundHandle AssetManager::getSound(std::string_view name) const {
     const platform::SoundHandle* sound = findAsset(m_catalog->sounds, "sound", name);
     return sound ? *sound : nullptr;
-}
-
-bool AssetManager::hasSound(std::string_view name) const {
-    return m_catalog->sounds.contains(name);
 }

@@ -34,7 +34,6 @@ public:
     void loadQueue(const Object* owner, Progress onProgress);
     // Loads what is queued before it returns: for tests and tools.
     void loadQueueNow();
-    bool isLoading() const;
     // Forgets every asset and the queue, and ends a load without another report. What still shows or sounds lives on.
     void purge();
 
@@ -43,7 +42,6 @@ public:
     // All whose names begin with the prefix, in name order. Never empty: a missing run is one missing texture.
     Textures getTextures(std::string_view prefix) const;
     bool hasTexture(std::string_view name) const;
-    bool hasTextures(std::string_view prefix) const;
     void addTexture(std::string_view name, Texture texture);
 
     // Parsed when first asked for. Null if it is missing or malformed; otherwise good until the store is purged.
@@ -57,7 +55,6 @@ public:
 
     // Null if it is missing.
     std::shared_ptr<platform::Sound> getSound(std::string_view name) const;
-    bool hasSound(std::string_view name) const;
 
 private:
     std::unique_ptr<AssetCatalog> m_catalog;

@@ -64,8 +64,11 @@ struct GradientStop {
     bool operator==(const GradientStop&) const = default;
 };
 
-// The gradient runs from where the moved, blurred object is absent (0) to where it is solid (255).
-struct GradientGlowFilter {
+// A gradient glow and a gradient bevel take the same fields, and differ in what the gradient runs over. In a glow it
+// runs from where the moved, blurred object is absent (0) to where it is solid (255); in a bevel, from the shaded edge
+// (0) over the flat (128) to the lit edge (255).
+template <class Kind>
+struct GradientFilter {
     double distance = 4;
     double angle = 45;
     std::vector<GradientStop> stops;
@@ -75,22 +78,11 @@ struct GradientGlowFilter {
     FilterType type = FilterType::INNER;
     bool knockout = false;
 
-    bool operator==(const GradientGlowFilter&) const = default;
+    bool operator==(const GradientFilter&) const = default;
 };
 
-// The gradient runs from the shaded edge (0) over the flat (128) to the lit edge (255).
-struct GradientBevelFilter {
-    double distance = 4;
-    double angle = 45;
-    std::vector<GradientStop> stops;
-    double blurX = 4, blurY = 4;
-    double strength = 1;
-    int quality = 1;
-    FilterType type = FilterType::INNER;
-    bool knockout = false;
-
-    bool operator==(const GradientBevelFilter&) const = default;
-};
+using GradientGlowFilter = GradientFilter<struct GradientGlow>;
+using GradientBevelFilter = GradientFilter<struct GradientBevel>;
 
 using BitmapFilter = std::variant<DropShadowFilter, GlowFilter, BevelFilter, GradientGlowFilter, GradientBevelFilter>;
 // Each works on what those before it have left.

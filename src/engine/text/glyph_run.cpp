@@ -14,8 +14,10 @@ int oversamplingFor(double pixelSize) {
 }
 
 // Adds a mask to the sums of the pixels that it falls on. The pen is on the finer grid.
-void stamp(const platform::GlyphMask& mask, Point pen, int oversampling, int width, std::vector<uint16_t>& sums) {
-    const int height = static_cast<int>(sums.size()) / width;
+void stamp(const platform::GlyphMask& mask, Point pen, int oversampling, const platform::PixelRect& area,
+           std::vector<uint16_t>& sums) {
+    const int width = area.width;
+    const int height = area.height;
     const int left = static_cast<int>(std::lround(pen.x)) + mask.left;
     const int top = static_cast<int>(std::lround(pen.y)) + mask.top;
     for (int y = std::max(0, -top); y < std::min(mask.height, height * oversampling - top); ++y) {
@@ -57,8 +59,8 @@ platform::Bitmap GlyphRun::rasterize() const {
     for (const PlacedGlyph& glyph : glyphs) {
         // A baseline on the edge of a pixel keeps the feet of the letters sharp.
         const Point pen{glyph.pen.x * scale - pixels.x, std::round(glyph.pen.y * scale) - pixels.y};
-        stamp(face.mask(glyph.character, style.size * scale * oversampling), pen * oversampling, oversampling,
-              pixels.width, sums);
+        stamp(face.mask(glyph.character, style.size * scale * oversampling), pen * oversampling, oversampling, pixels,
+              sums);
     }
 
     platform::Bitmap bitmap{pixels.width, pixels.height, std::vector<uint8_t>(sums.size() * 4)};

@@ -3,8 +3,12 @@
 #include "platform/image_codec.h"
 
 Texture decodeTexture(std::string_view bytes) {
-    const platform::Bitmap bitmap = platform::decodeImage(bytes).bitmap;
+    platform::Bitmap bitmap = platform::decodeImage(bytes).bitmap;
     if (bitmap.pixels.empty())
         return {};
-    return Texture(std::make_shared<TexturePage>(bitmap.width, bitmap.height, [bitmap] { return bitmap; }));
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    // The page asks for its pixels once at the most.
+    return Texture(std::make_shared<TexturePage>(width, height,
+                                                 [bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); }));
 }

@@ -92,6 +92,7 @@ void XmlMapper::attribute(const char* name, std::vector<std::string>& items) {
 
 void XmlMapper::attribute(const char* name, std::vector<int>& numbers) {
     std::vector<std::string> items;
+    items.reserve(numbers.size());
     for (const int number : numbers)
         items.push_back(std::to_string(number));
     attribute(name, items);

@@ -95,7 +95,8 @@ void ParseManager::submitScore(const std::string& playerId, const ScoreRecord& r
     call.onReply = [levelId = record.levelId](const std::string& reply) {
         const Json answer = wire::parse(reply);
         const Json& result = wire::member(answer, "result");
-        if (!result.is_null() && result != false && result != 0 && result != "")
+        if (!result.is_null() && result != false && result != 0 &&
+            !(result.is_string() && result.get_ref<const std::string&>().empty()))
             Game::facebookManager().refreshLeaderboard(levelId);
     };
     m_link->send(*this, call);

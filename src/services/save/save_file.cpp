@@ -18,7 +18,7 @@ platform::Path savePath() {
 
 platform::Path freePathBesideSave(const std::string& stem) {
     for (int number = 1;; ++number) {
-        const platform::Path path = savePath().parent() / (stem + std::to_string(number) + ".txt");
+        platform::Path path = savePath().parent() / (stem + std::to_string(number) + ".txt");
         if (!files().exists(path))
             return path;
     }

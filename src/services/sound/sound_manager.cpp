@@ -38,7 +38,7 @@ void SoundManager::playMusic(platform::SoundHandle sound) {
     if (m_currentSong && m_currentSong->sound == sound)
         return;
     if (m_transition) {
-        delayCall(&SoundManager::playMusic, RETRY_SECONDS, sound);
+        delayCall(&SoundManager::playMusic, RETRY_SECONDS, std::move(sound));
         return;
     }
 
@@ -46,7 +46,7 @@ void SoundManager::playMusic(platform::SoundHandle sound) {
     m_songToDie = std::exchange(m_currentSong, std::nullopt);
     const double volume = m_songToDie ? 0 : m_volumeMusic;
     if (const auto channel = mixer().play(sound, platform::Mixer::ENDLESS, heard(volume))) {
-        m_currentSong = Song{*channel, sound, volume};
+        m_currentSong = Song{*channel, std::move(sound), volume};
         m_transition = m_songToDie.has_value();
     }
 }

@@ -24,9 +24,14 @@ public:
     }
 };
 
+// A point smaller for every two letters.
+int titleSize(std::string_view title) {
+    return 38 - utf8::length(title) / 2;
+}
+
 } // namespace
 
-GiftPanel::GiftPanel() : ListPanel(upperPhrase("titleGifts"), 38 - utf8::length(phrase("titleGifts")) / 2, HEIGHT) {}
+GiftPanel::GiftPanel() : ListPanel(upperPhrase("titleGifts"), titleSize(phrase("titleGifts")), HEIGHT) {}
 
 void GiftPanel::awake() {
     ListPanel::awake();

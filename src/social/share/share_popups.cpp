@@ -118,7 +118,8 @@ HighScorePopUp::HighScorePopUp(int score, const std::string& friendId, int frien
     : SharePopup(0.6, [=] { Game::facebookManager().openHighScoreFriendDialog(friendName, chapterId, level); }) {
     addBubble(NARROW, BaseButton::COLOR_BLUE, BUTTON_SIZE);
     const std::string news = upperPhrase("newHighscore");
-    addRibbon(news, 36 - utf8::length(news) / 3);
+    const int size = 36 - utf8::length(news) / 3;
+    addRibbon(news, size);
     addRivals(score, friendId, friendName, friendScore);
 }
 
@@ -137,7 +138,8 @@ LevelUpPopUp::LevelUpPopUp(int playerLevel)
     : SharePopup(0.4, [=] { Game::facebookManager().openLevelUpDialog(playerLevel); }) {
     addBubble(NARROW, BaseButton::COLOR_GOLD, BUTTON_SIZE);
     const std::string news = upperPhrase("levelUp");
-    addRibbon(news, 32 - utf8::length(news) / 2);
+    const int size = 32 - utf8::length(news) / 2;
+    addRibbon(news, size);
     for (const int side : {-1, 1})
         addPicture(*m_panel, "small_star0001", {side * 118, 10})->setScale(0.8);
     addPicture(*m_panel, "small_star0001", {0, -25})->setScale(1.4);

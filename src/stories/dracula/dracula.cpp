@@ -164,16 +164,6 @@ private:
     }
 };
 
-// A chapter whose characters answer the meter by themselves.
-template <class... Characters>
-class ChapterWith : public ChapterState {
-public:
-    using ChapterState::ChapterState;
-
-private:
-    void addCharacters() override { (m_elementsContainer->add<Characters>(), ...); }
-};
-
 using ChapterDracula4 = ChapterWith<Lucy, Dracula>;
 using ChapterDracula5 = ChapterWith<Mina>;
 using ChapterDracula6 = ChapterWith<VanHelsing, JonathanThrow>;

@@ -16,26 +16,9 @@ constexpr double FADE_TIME = 0.5;
 // No jungle item lies on the path at first: each waits for its cue, and again once it has been collected.
 class Item : public BorderItem {
 public:
-    using BorderItem::BorderItem;
-
-    void doAction() final {
-        if (m_picked)
-            return;
-        scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
-        leave();
-    }
+    explicit Item(const Slot& slot) : BorderItem(slot, Start::ABSENT) {}
 
 protected:
-    void awake() override {
-        BorderItem::awake();
-        startAbsent();
-    }
-
-    virtual void leave() {
-        collect();
-        fadeOut();
-    }
-
     // Animals go without the sparkle.
     void collectQuietly() {
         m_picked = true;

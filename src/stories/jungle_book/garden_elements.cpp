@@ -14,22 +14,12 @@ namespace jungle_book {
 namespace {
 
 // A hit sends it, or something of it, to its partner on the path, and it is out of the garden from then on.
-class Element : public GardenElement {
+class Element : public OneHitElement {
 public:
-    Element(const Slot& slot, size_t targetArgument = 0) : GardenElement(slot), m_target(slot.intArg(targetArgument)) {}
-
-    bool active() const final { return m_active; }
-    bool doAction() final {
-        if (!std::exchange(m_active, false))
-            return false;
-        onHit();
-        countGardenHit(*this, m_slot.score);
-        return true;
-    }
+    Element(const Slot& slot, size_t targetArgument = 0)
+        : OneHitElement(slot, true), m_target(slot.intArg(targetArgument)) {}
 
 protected:
-    virtual void onHit() = 0;
-
     // Moves onto the partner's slot, where the partner takes over.
     Tween& jumpToPath(double seconds, Event<void()> landed) {
         return tween(m_juggler, this, seconds).moveTo(borderPoint(m_target)).onComplete([this, landed] {
@@ -39,7 +29,6 @@ protected:
     }
 
     const int m_target;
-    bool m_active = true;
 };
 
 class DeerSkull : public Element {

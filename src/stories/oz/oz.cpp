@@ -12,28 +12,16 @@ namespace oz {
 namespace {
 
 // Dorothy and Toto, and one host who reacts to the meter.
-template <class Host>
-class ChapterWith : public ChapterState {
-public:
-    using ChapterState::ChapterState;
+template <class... Host>
+using DorothyWith = ChapterWith<Toto, Dorothy, Host...>;
 
-protected:
-    void addCharacters() override {
-        m_elementsContainer->add<Toto>();
-        m_elementsContainer->add<Dorothy>();
-        hostLayer()->template add<Host>();
-    }
-
-    virtual SpriteContainer* hostLayer() const { return m_elementsContainer; }
-};
-
-using ChapterOz1 = ChapterWith<MunchkinHouse>;
-using ChapterOz2 = ChapterWith<Scarecrow>;
-using ChapterOz3 = ChapterWith<Tinman>;
-using ChapterOz5 = ChapterWith<Witch>;
+using ChapterOz1 = DorothyWith<MunchkinHouse>;
+using ChapterOz2 = DorothyWith<Scarecrow>;
+using ChapterOz3 = DorothyWith<Tinman>;
+using ChapterOz5 = DorothyWith<Witch>;
 
 // The dark forest. The Kalidahs come back once all have been chased off, and any flash of light brings the torches.
-class ChapterOz4 : public ChapterWith<Lion> {
+class ChapterOz4 : public DorothyWith<Lion> {
 public:
     using ChapterWith::ChapterWith;
 
@@ -67,13 +55,16 @@ private:
     }
 };
 
-// The Emerald City, where the balloon flies in front of everything.
-class ChapterOz6 : public ChapterWith<Wizard> {
+// The Emerald City, where the Wizard's balloon flies in front of everything.
+class ChapterOz6 : public DorothyWith<> {
 public:
     using ChapterWith::ChapterWith;
 
 private:
-    SpriteContainer* hostLayer() const override { return m_overContainer; }
+    void addCharacters() override {
+        ChapterWith::addCharacters();
+        m_overContainer->add<Wizard>();
+    }
 };
 
 } // namespace

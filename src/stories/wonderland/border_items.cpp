@@ -9,27 +9,10 @@
 namespace wonderland {
 namespace {
 
-std::string variant(int first, int last) {
-    return std::to_string(randomInt(first, last));
-}
-
 // Wonderland's items are there at once, and all go with the same sound and fade.
 class Item : public BorderItem {
 public:
     using BorderItem::BorderItem;
-
-    void doAction() final {
-        if (m_picked || !isReady())
-            return;
-        scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
-        collect();
-        fadeOut();
-        onCollected();
-    }
-
-protected:
-    virtual bool isReady() const { return true; }
-    virtual void onCollected() {}
 
 private:
     void scaleIntro() final { setScale(scenery::STANDING_SCALE); }
@@ -55,7 +38,8 @@ private:
         scheduleWiggle();
     }
 
-    void onCollected() override {
+    void leave() override {
+        Item::leave();
         Level::juggler().removeTweens(m_movie);
         appBroadcast(events::Alice::SET_SIZE, m_isSmall ? Alice::FULL_SIZE / 2 : Alice::FULL_SIZE);
     }
@@ -133,7 +117,7 @@ public:
 private:
     void awake() override {
         Item::awake();
-        addChild(scenery::image(*this, "acorns_" + variant(0, 2)));
+        addChild(scenery::image(*this, "acorns_" + scenery::variant(0, 2)));
         startAbsent();
         addAppListener(events::Acorn::CHECK_RESPAWN_ACORN, [this] {
             if (m_picked)
@@ -160,7 +144,7 @@ private:
 
     void awake() override {
         Item::awake();
-        m_cup = addChild(scenery::clip(*this, "cups_" + variant(0, 3) + "_", {}, FPS));
+        m_cup = addChild(scenery::clip(*this, "cups_" + scenery::variant(0, 3) + "_", {}, FPS));
         m_teapuddle = addChild(scenery::clip(*this, "teapot_teapuddle_", {}, FPS));
         m_teapuddle->pivotY += 5;
         m_cup->visible = m_teapuddle->visible = false;
@@ -171,7 +155,10 @@ private:
     }
 
     bool isReady() const override { return m_active && m_cup->currentFrame() == FULL; }
-    void onCollected() override { m_active = false; }
+    void leave() override {
+        Item::leave();
+        m_active = false;
+    }
 
     void goToPlace() {
         scenery::playSfx(QVRSoundManager::SFX_THROW_CUP);
@@ -219,7 +206,7 @@ private:
         constexpr int SLOTS_A_SIDE = 10;
 
         Item::awake();
-        const std::string stem = "roses_" + variant(0, 2);
+        const std::string stem = "roses_" + scenery::variant(0, 2);
         m_image = addChild(scenery::image(*this, stem + "_0"));
         m_imagePainted = addChild(scenery::image(*this, stem + "_1"));
         m_imagePainted->alpha = 0;
@@ -229,7 +216,10 @@ private:
     }
 
     bool isReady() const override { return m_isPainted; }
-    void onCollected() override { scheduleRespawn(); }
+    void leave() override {
+        Item::leave();
+        scheduleRespawn();
+    }
 
     void paint() {
         if (std::exchange(m_isPainted, true))
@@ -259,9 +249,12 @@ public:
 private:
     void awake() override {
         Item::awake();
-        addChild(scenery::image(*this, "gavels_0" + variant(1, 3)));
+        addChild(scenery::image(*this, "gavels_0" + scenery::variant(1, 3)));
     }
-    void onCollected() override { scheduleRespawn(); }
+    void leave() override {
+        Item::leave();
+        scheduleRespawn();
+    }
 };
 
 } // namespace

@@ -50,24 +50,15 @@ private:
 
 // Alice, and one host who reacts to the meter.
 template <class Host>
-class ChapterWith : public ChapterState {
-public:
-    using ChapterState::ChapterState;
+using AliceWith = ChapterWith<Alice, Host>;
 
-protected:
-    void addCharacters() override {
-        m_elementsContainer->add<Alice>();
-        m_elementsContainer->add<Host>();
-    }
-};
-
-using ChapterWonderland2 = ChapterWith<Caterpillar>;
-using ChapterWonderland3 = ChapterWith<Cat>;
-using ChapterWonderland4 = ChapterWith<Hatter>;
-using ChapterWonderland6 = ChapterWith<Queen>;
+using ChapterWonderland2 = AliceWith<Caterpillar>;
+using ChapterWonderland3 = AliceWith<Cat>;
+using ChapterWonderland4 = AliceWith<Hatter>;
+using ChapterWonderland6 = AliceWith<Queen>;
 
 // The croquet ground. Where there are flamingos there is a hedgehog for them to hit.
-class ChapterWonderland5 : public ChapterWith<Painters> {
+class ChapterWonderland5 : public AliceWith<Painters> {
 public:
     using ChapterWith::ChapterWith;
 

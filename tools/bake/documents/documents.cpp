@@ -45,7 +45,7 @@ void addDocument(Plan& plan, const std::string& file, const std::string& path, c
 void planDocuments(Plan& plan) {
     const std::string folder = plan.contentFolder() + "/documents";
     for (const std::string& path : listFiles(folder)) {
-        const std::string file = folder + "/" + path;
+        const std::string file = fmt::format("{}/{}", folder, path);
         const std::string text = readFile(file);
         const std::vector<std::string> parts = split(path, '/');
         if (parts.size() == 2 && parts[0] == "embedded") {

@@ -50,6 +50,7 @@ std::vector<Cache::File> Cache::files(const std::string& digest) const {
     std::vector<std::string> paths = split(readFile(entry(digest) + "/index"), '\n');
     paths.pop_back();
     std::vector<File> files;
+    files.reserve(paths.size());
     for (std::string& path : paths)
         files.push_back({std::move(path), entry(digest) + "/" + std::to_string(files.size())});
     return files;

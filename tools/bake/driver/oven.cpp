@@ -101,8 +101,9 @@ bool install(const std::string& storedAt, const fs::path& target) {
 size_t removeStale(const fs::path& folder, const std::set<std::string>& wanted) {
     size_t removed = 0;
     for (const std::string root : {"app", "packages", "server"}) {
+        const std::string prefix = root + "/";
         for (const std::string& file : listFiles(folder / root)) {
-            if (wanted.contains(root + "/" + file))
+            if (wanted.contains(prefix + file))
                 continue;
             fs::path path = folder / root / file;
             do {

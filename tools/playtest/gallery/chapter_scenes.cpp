@@ -149,7 +149,7 @@ std::vector<Scene> chapterScenes() {
     for (const books::Book& book : books::all())
         for (Chapter chapter{&book, 1}; chapter.number <= books::CHAPTERS_PER_BOOK; ++chapter.number)
             for (const auto& [name, scene] : SCENES)
-                scenes.push_back({fmt::format("{}-{}", chapter.id(), name), [chapter, scene](Studio& studio) {
+                scenes.push_back({fmt::format("{}-{}", chapter.id(), name), [chapter, scene = scene](Studio& studio) {
                                       studio.startAsGuest();
                                       scene(studio, chapter);
                                   }});

@@ -107,7 +107,9 @@ void stylePage(Studio& studio, int first) {
     const int end = std::min<int>(first + STYLES_A_PAGE, static_cast<int>(samples().size()));
     for (int i = first; i < end; ++i) {
         const Sample& sample = samples()[i];
-        const Point corner{cell.x * ((i - first) / rows), cell.y * ((i - first) % rows)};
+        const int column = (i - first) / rows;
+        const int row = (i - first) % rows;
+        const Point corner{cell.x * column, cell.y * row};
         page.add<Quad>(cell.x - 2, cell.y - 2, backdropFor(sample.style.color))
             ->setPosition(corner.x + 1, corner.y + 1);
         const TextFieldStyle label{.size = 12, .color = 0x808080};

@@ -9,6 +9,8 @@
 #include "stories/dracula/cues.h"
 #include "ui/effects/fx_lightning.h"
 
+#include <fmt/core.h>
+
 namespace dracula {
 namespace {
 
@@ -21,22 +23,9 @@ Point shortOf(Point from, Point to, double gap) {
 // None of Dracula's items is there at the start, and none comes back by itself: each waits for its cue.
 class Item : public BorderItem {
 public:
-    using BorderItem::BorderItem;
-
-    void doAction() final {
-        if (m_picked)
-            return;
-        scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
-        collect();
-        fadeOut();
-    }
+    explicit Item(const Slot& slot) : BorderItem(slot, Start::ABSENT) {}
 
 protected:
-    void awake() override {
-        BorderItem::awake();
-        startAbsent();
-    }
-
     Tween& move(double seconds) { return tween(Level::juggler(), this, seconds); }
     // Each axis with an easing of its own.
     Tween& arcTo(Point goal, double seconds, Ease vertical) {
@@ -193,9 +182,10 @@ private:
         Item::awake();
         m_spider = addChild(scenery::image(*this, "b03_ch05_spider_land_024", Point{54, 44}));
         m_bird = add<MultiAnimatedComponent>(Level::juggler());
-        const std::string look = "_" + std::to_string(randomInt(0, 2)) + "_";
+        const std::string look = scenery::variant(0, 2);
         for (const std::string action : {"fly", "idle", "land"})
-            m_bird->addAnimation(action, scenery::clip(*this, "b03_ch05_bird_" + action + look, Point{51, 59}));
+            m_bird->addAnimation(
+                action, scenery::clip(*this, fmt::format("b03_ch05_bird_{}_{}_", action, look), Point{51, 59}));
 
         addAppListener(events::Bird::CHECK_ACTIVE.at(m_id), [this] { return !m_picked; });
         addAppListener(events::Bird::SPAWN_BIRD.at(m_id), [this] {

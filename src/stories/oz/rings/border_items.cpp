@@ -2,7 +2,6 @@
 
 #include "border/border_item.h"
 #include "border/scenery.h"
-#include "engine/random.h"
 #include "events/objective_manager.h"
 #include "stories/oz/characters/companions.h"
 #include "stories/oz/cues.h"
@@ -10,26 +9,14 @@
 namespace oz {
 namespace {
 
-std::string variant(int first, int last) {
-    return std::to_string(randomInt(first, last));
-}
-
-// All but the munchkins go with the same sound.
+// All but the munchkins go with the same sound, and all but the torches come back by themselves.
 class Item : public BorderItem {
 public:
     using BorderItem::BorderItem;
 
-    void doAction() final {
-        if (m_picked)
-            return;
-        scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
-        collect();
-        leave();
-    }
-
 protected:
-    virtual void leave() {
-        fadeOut();
+    void leave() override {
+        BorderItem::leave();
         scheduleRespawn();
     }
 
@@ -56,10 +43,13 @@ public:
 private:
     void awake() override {
         Item::awake();
-        addChild(scenery::loop(scenery::clip(*this, "torche_" + variant(0, 2) + "_", Point{40, 60})));
+        addChild(scenery::loop(scenery::clip(*this, "torche_" + scenery::variant(0, 2) + "_", Point{40, 60})));
         waitFor(events::Torche::RESPAWN);
     }
-    void leave() override { fadeOut(); }
+    void leave() override {
+        collect();
+        fadeOut();
+    }
 };
 
 // The Witch brings it out, and from then on it also comes back by itself.
@@ -83,7 +73,7 @@ public:
 private:
     void awake() override {
         Item::awake();
-        addChild(scenery::image(*this, "goggles_0" + variant(1, 3)));
+        addChild(scenery::image(*this, "goggles_0" + scenery::variant(1, 3)));
     }
 };
 
@@ -101,10 +91,11 @@ public:
 private:
     void awake() override {
         Item::awake();
-        addChild(scenery::image(*this, std::string(m_kind.stem) + variant(1, 3)))->pivotY += m_kind.lift;
+        addChild(scenery::image(*this, std::string(m_kind.stem) + scenery::variant(1, 3)))->pivotY += m_kind.lift;
     }
 
     void leave() override {
+        collect();
         scheduleRespawn();
         m_transition = &tween(Level::juggler(), this, 1).moveTo(*m_kind.companion).ease(Ease::OUT).onComplete([this] {
             sparkle();

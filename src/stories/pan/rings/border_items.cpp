@@ -51,18 +51,14 @@ class Item : public BorderItem {
 public:
     Item(const Slot& slot, const ItemKind* kind) : BorderItem(slot), m_kind(*kind) {}
 
-    void doAction() override {
+private:
+    void leave() override {
         constexpr double RETURN_TIME = 5;
-        if (m_picked)
-            return;
-        scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
-        collect();
-        fadeOut();
+        BorderItem::leave();
         if (m_kind.start == ItemKind::FALLING)
             replaceDelayCall(Level::juggler(), &Item::checkRespawn, RETURN_TIME);
     }
 
-private:
     void awake() override {
         constexpr double LATEST_ARRIVAL = 0.5;
 
@@ -114,16 +110,13 @@ class PixieDust : public BorderItem {
 public:
     explicit PixieDust(const Slot& slot) : BorderItem(slot), m_dropSlot(slot.intArg(0)) {}
 
-    void doAction() override {
-        if (m_picked)
-            return;
-        scenery::playSfx(QVRSoundManager::SFX_PICKUP_1);
+private:
+    static constexpr double LEG_TIME = 0.5;
+
+    void leave() override {
         collect();
         tween(Level::juggler(), m_image, LEG_TIME).fadeTo(0).ease(Ease::OUT);
     }
-
-private:
-    static constexpr double LEG_TIME = 0.5;
 
     void awake() override {
         BorderItem::awake();

@@ -17,23 +17,12 @@ namespace {
 
 constexpr std::string_view IDLE = "animation_idle";
 
-// An element on which a hit counts exactly when it is active.
-class Element : public GardenElement {
+// Pan's elements start inactive, and each says when it is ready for a hit.
+class Element : public OneHitElement {
 public:
-    using GardenElement::GardenElement;
-
-    bool active() const override { return m_active; }
-    bool doAction() override {
-        if (!std::exchange(m_active, false))
-            return false;
-        onHit();
-        countGardenHit(*this, m_slot.score);
-        return true;
-    }
+    using OneHitElement::OneHitElement;
 
 protected:
-    virtual void onHit() = 0;
-
     // The slot's first argument, which counts from 1, as an index. Sides run left, top, right, bottom.
     int variant(int count) const { return std::clamp(m_slot.intArg(0), 1, count) - 1; }
     void addRun(std::string_view id, const std::string& stem, int look) {
@@ -42,8 +31,6 @@ protected:
     void showReel(std::string_view prefix) {
         scenery::pushOver(make<FxFrameReel>(position(), prefix, Level::assets()));
     }
-
-    bool m_active = false;
 };
 
 // Dives when hit, and leaves a scale on the border slot that her second argument names.

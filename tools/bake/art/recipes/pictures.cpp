@@ -53,6 +53,7 @@ std::vector<std::string> frameNames(const std::string& pattern, int count, const
     if (count < 1 || digits < needed)
         throw Error(line.where, fmt::format("'{}' cannot number {} frames in order", pattern, count));
     std::vector<std::string> names;
+    names.reserve(count);
     for (int i = 0; i < count; ++i)
         names.push_back(fmt::format("{}{:0{}}{}", pattern.substr(0, mark), first + i, digits, pattern.substr(end)));
     return names;

@@ -42,6 +42,7 @@ Markup blurred(Markup panel) {
 void addStoryboard(const std::string& id, const std::vector<Markup>& panels, const std::string& folder,
                    const Location& where, Catalogue& catalogue) {
     std::vector<Markup> pictures;
+    pictures.reserve(panels.size());
     for (const Markup& panel : panels)
         pictures.push_back(framed(panel, STORY_PANEL, CORNER_RADIUS));
 

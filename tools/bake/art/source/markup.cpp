@@ -13,7 +13,7 @@ Markup& Markup::operator+=(const Markup& other) {
 }
 
 std::string Markup::define(std::string element) {
-    const std::string id = "d" + Key("definition", 1).add(element).digest().substr(0, 12);
+    std::string id = "d" + Key("definition", 1).add(element).digest().substr(0, 12);
     element.insert(element.find_first_of(" />"), " id=\"" + id + "\"");
     definitions.emplace(id, std::move(element));
     return id;

@@ -30,7 +30,7 @@ public:
         int bestNearness = -1;
         for (auto [entry, end] = m_entries.equal_range(name); entry != end; ++entry) {
             const int near = nearness(m_contentFolder, user.file, entry->second.where.file);
-            if (near == bestNearness)
+            if (best && near == bestNearness)
                 rival = &entry->second;
             if (near > bestNearness)
                 best = &entry->second, rival = nullptr, bestNearness = near;
