@@ -119,7 +119,8 @@ struct Platform::Parts {
     NetworkWatch network{!simulated};
     Notifications notifications;
     std::unique_ptr<Window> window = simulated ? makeUnseenWindow(options.watched) : makeDesktopWindow();
-    std::unique_ptr<Mixer> mixer = simulated ? nullptr : openSdlMixer();
+    // Opened when first used, after the window's first picture: finding the sound device takes a while.
+    std::unique_ptr<Mixer> mixer;
 };
 
 Platform::Platform(Kind kind, const Options& options)
@@ -129,8 +130,6 @@ Platform::Platform(Kind kind, const Options& options)
     s_current = this;
     returnLargeBlocksWhenFreed();
     m_parts->files.durable = !simulated();
-    if (!m_parts->mixer)
-        m_parts->mixer = std::make_unique<SilentMixer>(m_parts->clock);
 }
 
 Platform::~Platform() {
@@ -178,6 +177,10 @@ Random& Platform::random() {
 }
 
 Mixer& Platform::mixer() {
+    if (!m_parts->mixer)
+        m_parts->mixer = simulated() ? nullptr : openSdlMixer();
+    if (!m_parts->mixer)
+        m_parts->mixer = std::make_unique<SilentMixer>(m_parts->clock);
     return *m_parts->mixer;
 }
 

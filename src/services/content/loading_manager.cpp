@@ -35,15 +35,17 @@ void installShippedXmls() {
     if (missing == shipped.end())
         return;
 
-    const auto install = [&](const Path& file) {
+    const auto install = [&](const Path& file, bool waitForDisk) {
         const std::optional<std::string> bytes = files.read(file);
-        return bytes && files.write(inStorage(file.relative), *bytes);
+        return bytes && files.write(inStorage(file.relative), *bytes, waitForDisk);
     };
-    // The missing one comes last: if the copying is cut short, the next start does it all again.
+    // The missing one comes last, once the others are on the disk: if the copying is cut short, even by a power cut,
+    // the next start does it all again.
     for (auto file = shipped.rbegin(); file != shipped.rend(); ++file)
-        if (*file != *missing && !install(*file))
+        if (*file != *missing && !install(*file, false))
             return;
-    install(*missing);
+    if (files.flush())
+        install(*missing, true);
 }
 
 } // namespace
