@@ -79,10 +79,13 @@ Settings loadSettings(const Options& options) {
 }
 
 // Left to itself, glibc learns to keep freed blocks as large as texture pages, and each screen adds to the heap.
+// It also gives each thread that decodes pictures a heap of its own, and every one of them keeps what it freed.
 void returnLargeBlocksWhenFreed() {
     constexpr int LARGE_BLOCK = 1 << 20;
+    constexpr int HEAPS = 2;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, 4 * LARGE_BLOCK);
+    mallopt(M_ARENA_MAX, HEAPS);
 }
 
 Options withDefaults(Options options, bool simulated, const std::optional<TemporaryFolder>& temporary) {
@@ -134,6 +137,10 @@ Platform::Platform(Kind kind, const Options& options)
 
 Platform::~Platform() {
     s_current = nullptr;
+}
+
+void returnFreedMemory() {
+    malloc_trim(0);
 }
 
 bool Platform::simulated() const {

@@ -85,8 +85,14 @@ void LoadingManager::completeFirstLoading() {
     loadingEnded.emit();
 }
 
+// What the screen before freed is gone by the next frame, well before the new screen's load starts.
+void LoadingManager::returnFreedMemorySoon() {
+    after(defaultJuggler(), 0, platform::returnFreedMemory);
+}
+
 void LoadingManager::reloadAssetsMenu() {
     Game::assetsMenu().purge();
+    returnFreedMemorySoon();
     enqueue(Game::assetsMenu(), asset_folders::menu());
     menuReloadBegan.emit();
     delayCall(&LoadingManager::loadMenu, Constants::delayStartLoading());
@@ -111,11 +117,13 @@ void LoadingManager::setLoadingPath(AssetManager& store) {
 
 void LoadingManager::setupBookStateAssets(std::string_view bookId) {
     enqueue(Game::assetsBook(), asset_folders::book(bookId));
+    returnFreedMemorySoon();
 }
 
 void LoadingManager::setuploadChapterStateAssets(std::string_view bookId, std::string_view chapterId,
                                                  bool showStoryboard, bool isLastLevel) {
     enqueue(Game::assetsInGame(), asset_folders::level(bookId, chapterId, showStoryboard, isLastLevel));
+    returnFreedMemorySoon();
 }
 
 bool LoadingManager::packageExists(std::string_view packageId) const {
