@@ -25,6 +25,10 @@ int main(int argc, char** argv) try {
     // The bake refuses a broken document, so only a damaged installation gets here.
     try {
         const Main game;
+        // The window shows what the stage holds before the first turn, which on a first start copies the level
+        // files to the storage folder and so takes a while.
+        runtime().draw();
+        machine.window().renderer().present();
         runtime().run();
     } catch (const XmlError& error) {
         fmt::print(stderr, "The installed content is damaged: {}\n", error.what());

@@ -149,7 +149,7 @@ std::vector<Path> Files::collect(const Path& folder, bool recursive) const {
     return files;
 }
 
-bool Files::write(const Path& file, std::string_view bytes) const {
+bool Files::write(const Path& file, std::string_view bytes, bool waitForDisk) const {
     const fs::path target = writable(file);
     if (target.empty()) {
         logInfo("Cannot write " + file.relative + ": it lies outside the storage folder");
@@ -172,13 +172,24 @@ bool Files::write(const Path& file, std::string_view bytes) const {
     const bool cutShort = failsAt == WriteStep::WRITE;
     if (!writeAll(out.number, cutShort ? bytes.substr(0, bytes.size() / 2) : bytes) || cutShort)
         return fail(WriteStep::WRITE, "write");
-    if (failsAt == WriteStep::SYNC || (durable && ::fsync(out.number) != 0))
+    const bool waits = durable && waitForDisk;
+    if ((waitForDisk && failsAt == WriteStep::SYNC) || (waits && ::fsync(out.number) != 0))
         return fail(WriteStep::SYNC, "flush");
     if (failsAt == WriteStep::RENAME || std::rename(unfinished.c_str(), target.c_str()) != 0)
         return fail(WriteStep::RENAME, "replace");
-    if (durable)
+    if (waits)
         syncFolder(target.parent_path());
     m_failing = false;
+    return true;
+}
+
+bool Files::flush() const {
+    const Descriptor folder{durable ? ::open(m_storage.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1};
+    if (failsAt == WriteStep::SYNC || (durable && (folder.number < 0 || ::syncfs(folder.number) != 0))) {
+        if (!std::exchange(m_failing, true))
+            logInfo("Cannot flush " + m_storage + ": " + std::strerror(failsAt == WriteStep::SYNC ? EIO : errno));
+        return false;
+    }
     return true;
 }
 

@@ -49,7 +49,10 @@ public:
 
     // Replaces a storage file, making missing folders. Whatever happens, the old file or the new one is there, whole.
     // Of failures in a row, the first is noted in the log with its reason.
-    [[nodiscard]] bool write(const Path& file, std::string_view bytes) const;
+    // Unless told to wait for the disk, which flush() then does for all such writes at once, and much sooner.
+    [[nodiscard]] bool write(const Path& file, std::string_view bytes, bool waitForDisk = true) const;
+    // Waits until all that has been written to the storage folder is on the disk.
+    [[nodiscard]] bool flush() const;
     // These two work on the storage folder's own files only.
     bool rename(const Path& from, const Path& to) const;
     bool remove(const Path& file) const;

@@ -79,10 +79,13 @@ Settings loadSettings(const Options& options) {
 }
 
 // Left to itself, glibc learns to keep freed blocks as large as texture pages, and each screen adds to the heap.
+// It also gives each thread that decodes pictures a heap of its own, and every one of them keeps what it freed.
 void returnLargeBlocksWhenFreed() {
     constexpr int LARGE_BLOCK = 1 << 20;
+    constexpr int HEAPS = 2;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, 4 * LARGE_BLOCK);
+    mallopt(M_ARENA_MAX, HEAPS);
 }
 
 Options withDefaults(Options options, bool simulated, const std::optional<TemporaryFolder>& temporary) {
@@ -119,7 +122,8 @@ struct Platform::Parts {
     NetworkWatch network{!simulated};
     Notifications notifications;
     std::unique_ptr<Window> window = simulated ? makeUnseenWindow(options.watched) : makeDesktopWindow();
-    std::unique_ptr<Mixer> mixer = simulated ? nullptr : openSdlMixer();
+    // Opened when first used, after the window's first picture: finding the sound device takes a while.
+    std::unique_ptr<Mixer> mixer;
 };
 
 Platform::Platform(Kind kind, const Options& options)
@@ -129,12 +133,14 @@ Platform::Platform(Kind kind, const Options& options)
     s_current = this;
     returnLargeBlocksWhenFreed();
     m_parts->files.durable = !simulated();
-    if (!m_parts->mixer)
-        m_parts->mixer = std::make_unique<SilentMixer>(m_parts->clock);
 }
 
 Platform::~Platform() {
     s_current = nullptr;
+}
+
+void returnFreedMemory() {
+    malloc_trim(0);
 }
 
 bool Platform::simulated() const {
@@ -178,6 +184,10 @@ Random& Platform::random() {
 }
 
 Mixer& Platform::mixer() {
+    if (!m_parts->mixer)
+        m_parts->mixer = simulated() ? nullptr : openSdlMixer();
+    if (!m_parts->mixer)
+        m_parts->mixer = std::make_unique<SilentMixer>(m_parts->clock);
     return *m_parts->mixer;
 }
 

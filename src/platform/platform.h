@@ -51,4 +51,8 @@ private:
 
 Platform& current();
 
+// Gives the pages of freed memory back to the system, which otherwise counts them for the process until the heap
+// uses them again. Worth doing once a screen's pictures have gone and before the next screen's load.
+void returnFreedMemory();
+
 } // namespace platform

@@ -73,6 +73,18 @@ TEST_F(ShellTest, StoredXmlFilesAreKeptUntilOneIsMissing) {
     EXPECT_EQ(files().read(prices), shipped);
 }
 
+TEST_F(ShellTest, LevelFilesThatDidNotReachTheDiskAreCopiedAgainAtTheNextStart) {
+    start([](platform::Platform& machine) { machine.files().failsAt = platform::WriteStep::SYNC; });
+    const std::vector<platform::Path> shipped = files().list(inApplication("package_external_xmls"));
+    const auto stored = [&](const platform::Path& file) { return files().exists(inStorage(file.relative)); };
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_FALSE(std::ranges::all_of(shipped, stored));
+    EXPECT_THAT(takeErrors(), Contains("the game could not be saved; every later save will try again"));
+
+    start();
+    EXPECT_TRUE(std::ranges::all_of(shipped, stored));
+}
+
 TEST_F(ShellTest, QuittingAndTheBackgroundSaveAtOnceButClosingChangesNothing) {
     for (const bool quits : {true, false}) {
         const int coins = quits ? 7 : 8;

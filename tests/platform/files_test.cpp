@@ -45,7 +45,12 @@ TEST_F(FilesTest, AFailureAtAnyStepKeepsTheOldFileWhole) {
         EXPECT_FALSE(files.write(save, "new"));
         EXPECT_EQ(files.read(save), "the old one");
     }
+    // A write that leaves the disk to flush() has only that to fail.
+    files.failsAt = WriteStep::SYNC;
+    EXPECT_TRUE(files.write(save, "unflushed", false));
+    EXPECT_FALSE(files.flush());
     files.failsAt.reset();
+    EXPECT_TRUE(files.flush());
     EXPECT_TRUE(files.write(save, "new"));
     EXPECT_EQ(files.read(save), "new");
     EXPECT_FALSE(files.write(save / "below_a_file", "new"));

@@ -35,15 +35,17 @@ void installShippedXmls() {
     if (missing == shipped.end())
         return;
 
-    const auto install = [&](const Path& file) {
+    const auto install = [&](const Path& file, bool waitForDisk) {
         const std::optional<std::string> bytes = files.read(file);
-        return bytes && files.write(inStorage(file.relative), *bytes);
+        return bytes && files.write(inStorage(file.relative), *bytes, waitForDisk);
     };
-    // The missing one comes last: if the copying is cut short, the next start does it all again.
+    // The missing one comes last, once the others are on the disk: if the copying is cut short, even by a power cut,
+    // the next start does it all again.
     for (auto file = shipped.rbegin(); file != shipped.rend(); ++file)
-        if (*file != *missing && !install(*file))
+        if (*file != *missing && !install(*file, false))
             return;
-    install(*missing);
+    if (files.flush())
+        install(*missing, true);
 }
 
 } // namespace
@@ -83,8 +85,14 @@ void LoadingManager::completeFirstLoading() {
     loadingEnded.emit();
 }
 
+// What the screen before freed is gone by the next frame, well before the new screen's load starts.
+void LoadingManager::returnFreedMemorySoon() {
+    after(defaultJuggler(), 0, platform::returnFreedMemory);
+}
+
 void LoadingManager::reloadAssetsMenu() {
     Game::assetsMenu().purge();
+    returnFreedMemorySoon();
     enqueue(Game::assetsMenu(), asset_folders::menu());
     menuReloadBegan.emit();
     delayCall(&LoadingManager::loadMenu, Constants::delayStartLoading());
@@ -109,11 +117,13 @@ void LoadingManager::setLoadingPath(AssetManager& store) {
 
 void LoadingManager::setupBookStateAssets(std::string_view bookId) {
     enqueue(Game::assetsBook(), asset_folders::book(bookId));
+    returnFreedMemorySoon();
 }
 
 void LoadingManager::setuploadChapterStateAssets(std::string_view bookId, std::string_view chapterId,
                                                  bool showStoryboard, bool isLastLevel) {
     enqueue(Game::assetsInGame(), asset_folders::level(bookId, chapterId, showStoryboard, isLastLevel));
+    returnFreedMemorySoon();
 }
 
 bool LoadingManager::packageExists(std::string_view packageId) const {

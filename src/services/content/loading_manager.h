@@ -38,6 +38,7 @@ private:
     void completeFirstLoading();
     void loadMenu();
     void completeMenuReload();
+    void returnFreedMemorySoon();
 
     ContentUpdates* m_updates;
     Callback m_onComplete;
