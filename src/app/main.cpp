@@ -22,18 +22,12 @@ int main(int argc, char** argv) try {
         fmt::print(stderr, "There is no baked content in {}. ./play bakes it.\n", machine.options().contentFolder);
         return 1;
     }
+    const Main game;
+    runtime().run();
+} catch (const XmlError& error) {
     // The bake refuses a broken document, so only a damaged installation gets here.
-    try {
-        const Main game;
-        // The window shows what the stage holds before the first turn, which on a first start copies the level
-        // files to the storage folder and so takes a while.
-        runtime().draw();
-        machine.window().renderer().present();
-        runtime().run();
-    } catch (const XmlError& error) {
-        fmt::print(stderr, "The installed content is damaged: {}\n", error.what());
-        return 1;
-    }
+    std::fprintf(stderr, "The installed content is damaged: %s\n", error.what());
+    return 1;
 } catch (const std::exception& failure) {
     // Anything else that stops the game, on one line rather than as an abort.
     std::fprintf(stderr, "%s\n", failure.what());

@@ -144,6 +144,9 @@ void Runtime::show() {
 void Runtime::run() {
     const platform::Clock& clock = platform::current().clock();
     double due = clock.elapsedSeconds();
+    // The window shows what the stage holds before the first turn, which on a first start copies the level files to
+    // the storage folder and so takes a while.
+    show();
     while (!m_quit) {
         const bool wasActive = m_active;
         bool changed = false;
