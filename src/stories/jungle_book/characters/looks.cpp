@@ -61,8 +61,10 @@ WalkerLook CongaMonkey(int slot) {
 }
 
 WalkerLook CongaMowgli(int slot) {
-    return {.animations = {{IDLE, {"b05ch02_mowgli_crowdsurf_{}"}, {PIVOT}},
-                           {ANIMATION_SURF, {"b05ch02_mowgli_crowdsurf_{}_001"}, {PIVOT}}},
+    // Low enough on the monkeys' hands that the top row of the path does not tuck him under the top bar.
+    constexpr Point ON_THEIR_HANDS{50, 48};
+    return {.animations = {{IDLE, {"b05ch02_mowgli_crowdsurf_{}"}, {ON_THEIR_HANDS}},
+                           {ANIMATION_SURF, {"b05ch02_mowgli_crowdsurf_{}_001"}, {ON_THEIR_HANDS}}},
             .scale = 1,
             .startSlot = slot};
 }
