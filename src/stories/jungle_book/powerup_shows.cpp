@@ -64,7 +64,12 @@ Script IGPJungleBook3(Stage& stage) {
     MovieClip* nagaina = stage.figure("b05ch03_Nagaina_powerup_0", {95, 10});
     co_await stage.wait(Stage::ENTRY_DELAY);
     scenery::popIn(*rikki, 1);
-    co_await scenery::popIn(*nagaina, 1);
+    // She rears up before she spreads her hood: her axes spring the other way round from his.
+    constexpr double SPRING_ACROSS = 1.2;
+    constexpr double SPRING_UP = 1;
+    stage.move(nagaina, SPRING_ACROSS).animate(nagaina->scaleX, 1).ease(Ease::OUT_ELASTIC);
+    stage.move(nagaina, SPRING_UP).animate(nagaina->scaleY, 1).ease(Ease::OUT_ELASTIC);
+    co_await stage.wait(SPRING_ACROSS);
     scenery::loop(rikki);
     scenery::loop(nagaina);
     co_await stage.wait(3);
