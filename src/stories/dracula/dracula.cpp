@@ -112,7 +112,7 @@ private:
 
     void processRoundUpEvents() override {
         constexpr double BITE_TIME = 5;
-        if (appBroadcast(events::ThreeSisters::GET_ACTIVE_SISTERS).valueOr(0) == 0) {
+        if (!m_spotLight || appBroadcast(events::ThreeSisters::GET_ACTIVE_SISTERS).valueOr(0) == 0) {
             ChapterState::processRoundUpEvents();
             return;
         }

@@ -27,7 +27,9 @@ private:
         m_elementsContainer->add<Alice>();
 
         addAppListener(events::ChapterWonderland1::CHECK_RABBITS_DOORS, [] {
-            appBroadcast(events::RabbitPhone::START_ANIM);
+            // Tablets have a door for each cake, which its cake opens.
+            if (Constants::isPhone())
+                appBroadcast(events::RabbitPhone::START_ANIM);
             appBroadcast(events::BorderManager::CHECK_RABBITS_DOORS);
         });
     }

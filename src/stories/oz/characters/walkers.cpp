@@ -7,7 +7,6 @@ namespace oz {
 namespace {
 
 constexpr double TOTO_LAG = 0.4;
-constexpr int LAST_SLOT = 39;
 
 } // namespace
 
@@ -22,8 +21,13 @@ void Dorothy::processStepOffEvents() {
 
 Toto::Toto()
     : BorderCharacter({.animations = {{ANIMATION_IDLE, {"toto_idle_"}, {{22, 27}}},
-                                      {ANIMATION_WALK, {"toto_walk_{}_"}, {{30, 40}}}},
-                       .startSlot = LAST_SLOT}) {}
+                                      {ANIMATION_WALK, {"toto_walk_{}_"}, {{30, 40}}}}}) {}
+
+void Toto::appear() {
+    // The slot behind Dorothy's first, however long the path.
+    placeOn(pathLength() - 1);
+    BorderCharacter::appear();
+}
 
 void Toto::initListeners() {
     addAppListener(events::Game::UPDATE, &Toto::updateCharacter);

@@ -19,6 +19,7 @@ public:
     Toto();
 
 private:
+    void appear() override;
     void initListeners() override;
     void updateCharacter() override;
     void processStepOnEvents() override {}
