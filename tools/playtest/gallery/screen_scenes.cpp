@@ -165,6 +165,7 @@ void lose(Studio& studio, int moves, int seconds) {
     Bot bot(studio);
     studio.enterLevel(LEVEL);
     bot.autoplay();
+    studio.waitUntil("the lose summary", [] { return shownSummary() == Outcome::LOST; });
     studio.snap("counters", 2);
     // Once the ribbon has sprung out in full.
     studio.snap("end", 7.5);
