@@ -1,11 +1,17 @@
+#include "engine/display/image.h"
+#include "engine/runtime.h"
 #include "events/game.h"
 #include "events/summary_stars.h"
+#include "hud/objective/summary_objective.h"
 #include "models/books.h"
+#include "playtest/sight.h"
 #include "playtest/summaries.h"
 #include "services/level.h"
 #include "summary/win/rewards.h"
 #include "summary/win/summary_big_reward.h"
+#include "summary/win/summary_objectives.h"
 #include "support/level_test.h"
+#include "support/pixels.h"
 #include "ui/text/phrase.h"
 
 namespace {
@@ -61,6 +67,48 @@ TEST_F(SummaryTest, ShowsEachPlayerLevelsRewardsInOrderAndAReplayHasNone) {
     EXPECT_EQ(heard(events::SummaryStars::LEVEL_UP_ANIMATION), 0);
     EXPECT_LT(progress().coins, coins + 100);
     EXPECT_EQ(progress().life, SaveProgress::MAX_LIFES);
+}
+
+// The bonus objectives stand wide on a tablet, beside the curtains and not over them.
+TEST_F(SummaryTest, TheCurtainsLeaveTheBonusObjectivesClear) {
+    play({.moves = 1});
+    win();
+    game->waitForText(upperPhrase("okay"));
+    // A reward would darken everything.
+    while (auto* reward = playtest::findShown<SummaryBigReward>())
+        reward->destroy();
+    game->wait(1);
+    const auto* panel = playtest::findShown<SummaryObjectives>();
+    ASSERT_TRUE(panel);
+    std::vector<DisplayObject*> bonusBars;
+    for (DisplayObject* child : panel->children())
+        if (dynamic_cast<SummaryObjective*>(child))
+            bonusBars.push_back(child);
+    ASSERT_EQ(bonusBars.size(), 3);
+    bonusBars.erase(bonusBars.begin());
+
+    // What lies under the bars, with the bars out of the way.
+    for (DisplayObject* bar : bonusBars)
+        bar->visible = false;
+    const platform::Bitmap screen = runtime().screenshot();
+    const auto [scale, area] = runtime().viewport();
+    const auto isCloth = [](Color color) { return (color >> 16 & 0xff) > 150 && (color >> 8 & 0xff) < 100; };
+    for (DisplayObject* bar : bonusBars) {
+        // The bar's frame and its end caps; its spent effects reach far beyond them, unseen.
+        std::optional<Rect> drawn;
+        const auto& content = dynamic_cast<const Sprite&>(*dynamic_cast<const Sprite&>(*bar).getChildAt(0));
+        for (const DisplayObject* part : content.children())
+            if (dynamic_cast<const Image*>(part) && part->visible && part->alpha > 0)
+                drawn = drawn ? drawn->united(part->stageBounds()) : part->stageBounds();
+        ASSERT_TRUE(drawn);
+        const Rect place = *drawn;
+        int cloth = 0;
+        for (double y = place.y; y < place.bottom(); y += 2)
+            for (double x = place.x; x < place.right(); x += 2)
+                cloth += isCloth(
+                    colorAt(screen, static_cast<int>(area.x + x * scale), static_cast<int>(area.y + y * scale)));
+        EXPECT_EQ(cloth, 0) << "from x " << place.x << " to " << place.right();
+    }
 }
 
 TEST_F(SummaryTest, AChaptersLastLevelAnnouncesTheNextUntilThatIsBegun) {

@@ -1,5 +1,7 @@
 #include "board/play/board.h"
+#include "engine/display/image.h"
 #include "engine/runtime.h"
+#include "engine/text/text_field.h"
 #include "events/chapter_state.h"
 #include "events/gem_manager.h"
 #include "events/interface_events.h"
@@ -31,6 +33,24 @@ using testing::HasSubstr;
 
 constexpr const char* MOVE_LEVEL = "ChapterWonderland11";
 constexpr const char* FABLE_FURY_LEVEL = "ChapterWonderland42";
+
+// On a phone the panels stand one above the other, and the prompt's letters must lie below the last.
+void expectPromptBelowPanels(const Sprite& storyboard) {
+    const TextField* prompt = nullptr;
+    std::vector<Rect> panels;
+    for (const DisplayObject* child : storyboard.children()) {
+        if (const auto* text = dynamic_cast<const TextField*>(child))
+            prompt = text;
+        else if (const auto* picture = dynamic_cast<const Image*>(child);
+                 picture && picture->stageBounds().height < Constants::GameHeight())
+            panels.push_back(picture->stageBounds());
+    }
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(panels.size(), 3);
+    const Rect letters = prompt->stageTransform().apply(prompt->textBounds());
+    for (const Rect& panel : panels)
+        EXPECT_TRUE(panel.intersected(letters).empty()) << "a panel ends at " << panel.bottom();
+}
 
 class TutorialTest : public GameTest {
 protected:
@@ -275,6 +295,8 @@ TEST_F(TutorialTest, AStoryboardIgnoresEarlyTapsAndCountsAsViewedFromItsStart) {
         game->wait(20);
         ASSERT_TRUE(findShown<IStoryboard>());
         EXPECT_FALSE(playtest::runningBoard());
+        if (Constants::isPhone())
+            expectPromptBelowPanels(*findShown<IStoryboard>());
 
         game->tap(Constants::center());
         game->wait(1.5);

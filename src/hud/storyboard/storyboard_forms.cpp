@@ -40,6 +40,14 @@ TextField* addPrompt(Sprite& storyboard, double aboveBottom) {
         ->centeredAt(0, Constants::CenterY() - aboveBottom);
 }
 
+// What lies around the panels, in place of the screen that the storyboard covers.
+Image* addEndpaper(Sprite& storyboard) {
+    auto* endpaper = storyboard.add<Image>(Level::assets().getTexture("storyboard_endpaper"));
+    endpaper->centerPivot();
+    endpaper->alpha = 0;
+    return endpaper;
+}
+
 double slideTime(int panel) {
     const bool wonderland = appBroadcast(events::ChapterState::GET_BOOK).valueOr("") == books::BOOK_WONDERLAND;
     return (wonderland ? WONDERLAND_SLIDE_TIMES : SLIDE_TIMES)[panel];
@@ -48,11 +56,8 @@ double slideTime(int panel) {
 } // namespace
 
 Script StoryboardComponent::scene() {
+    co_await tween(Level::juggler(), addEndpaper(*this), BLACKOUT_TIME).fadeTo(1);
     const AssetManager& store = Level::assets();
-    auto* endpaper = add<Image>(store.getTexture("storyboard_endpaper"));
-    endpaper->centerPivot();
-    endpaper->alpha = 0;
-    co_await tween(Level::juggler(), endpaper, BLACKOUT_TIME).fadeTo(1);
     auto* clip = add<OsselComponent>(store.getSkeleton(m_id + "Storyboard_skeleton"), store, "introClip", "intro");
     co_await clip->completed;
 
@@ -70,6 +75,7 @@ Script StoryboardComponent::scene() {
 Script StoryboardPhoneComponent::scene() {
     // Unseen, it keeps the finger off what shows between the panels.
     add<Backdrop>(0)->centerPivot();
+    tween(Level::juggler(), addEndpaper(*this), BLACKOUT_TIME).fadeTo(1);
     for (int panel = 0; panel < PANELS; ++panel)
         co_await playPanel(panel);
 

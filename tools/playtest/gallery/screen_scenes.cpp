@@ -156,14 +156,19 @@ void win(Studio& studio) {
     studio.snap("powerup", POPUP_TIME);
 }
 
-void lose(Studio& studio) {
+// A level cut so short that the bot loses it, by moves or by time, which show different counters.
+void lose(Studio& studio, int moves, int seconds) {
     studio.startAsGuest();
-    Game::saveManager().getLevelDefinitions(LEVEL)->chapterLevel.moves = 1;
+    ChapterLevel& limits = Game::saveManager().getLevelDefinitions(LEVEL)->chapterLevel;
+    limits.moves = moves;
+    limits.time = seconds;
     Bot bot(studio);
     studio.enterLevel(LEVEL);
     bot.autoplay();
+    studio.waitUntil("the lose summary", [] { return shownSummary() == Outcome::LOST; });
     studio.snap("counters", 2);
-    studio.snap("end", 6);
+    // Once the ribbon has sprung out in full.
+    studio.snap("end", 7.5);
 }
 
 void bookComplete(Studio& studio) {
@@ -234,7 +239,8 @@ std::vector<Scene> screenScenes() {
                                  {"level", level},
                                  {"blast", blast},
                                  {"win", win},
-                                 {"lose", lose},
+                                 {"lose-moves", [](Studio& studio) { lose(studio, 1, 0); }},
+                                 {"lose-time", [](Studio& studio) { lose(studio, 0, 3); }},
                                  {"complete", bookComplete},
                                  {"tutorial-map", mapTutorial}};
     for (const std::string_view id : {TutorialManager::PURCHASE_POWERUP, TutorialManager::REMEMBER_POWERUP})

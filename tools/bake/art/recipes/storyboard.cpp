@@ -11,6 +11,8 @@ constexpr double CORNER_RADIUS = 14;
 /// The panels are baked near their smallest size, since a picture that is shown much smaller than baked looks jagged.
 constexpr double TABLET_SCALE = 0.8;
 constexpr double SECONDS = 7;
+/// On a phone the three panels stand one above the other, and leave the bottom of the stage to the prompt.
+constexpr double PHONE_SCALE = 0.875;
 
 /// The first two panels have the stage to themselves and then make way; the prompt goes below the third.
 constexpr const char* DEAL = R"(motion deal
@@ -51,13 +53,13 @@ void addStoryboard(const std::string& id, const std::vector<Markup>& panels, con
             catalogue.skeletons.push_back({where, to, comicPage(id, pictures)});
             continue;
         }
+        const Framing framing{.scale = PHONE_SCALE, .size = STORY_PANEL * PHONE_SCALE, .pivot = Vec{}, .cropped = true};
         for (size_t i = 0; i < pictures.size(); ++i) {
             const auto name = [&](const char* kind) {
                 return fmt::format("{}StoryboardPhone_{}{:02}", id, kind, i + 1);
             };
-            catalogue.reels.push_back({where, to, Reel::still(name("normal"), pictures[i], croppedTo(STORY_PANEL))});
-            catalogue.reels.push_back(
-                {where, to, Reel::still(name("blur"), blurred(pictures[i]), croppedTo(STORY_PANEL))});
+            catalogue.reels.push_back({where, to, Reel::still(name("normal"), pictures[i], framing)});
+            catalogue.reels.push_back({where, to, Reel::still(name("blur"), blurred(pictures[i]), framing)});
         }
     }
 }
