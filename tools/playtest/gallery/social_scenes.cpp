@@ -87,6 +87,8 @@ void picker(Studio& studio) {
     InviteFriends::open(InviteFriends::INVITE_FRIENDS);
     scene.settle();
     studio.snap("invite", POPUP_TIME);
+    runtime().textTyped.emit("fi");
+    studio.snap("search", 1);
 }
 
 void book(Studio& studio) {
