@@ -8,6 +8,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/sight.h"
 #include "playtest/summaries.h"
+#include "services/sound/qvr_sound_manager.h"
 
 namespace {
 
@@ -71,11 +72,13 @@ TEST_P(ChapterMapTest, FromTheShelfThroughAWonLevelAndBackTheNextOpensAndStaysOp
     game->tap(placeOf(1));
     game->tapText("tap to continue");
     playtest::Bot(*game).autoplay();
+    const std::vector<std::string>& sounds = heard();
     playtest::leaveSummary(*game);
     waitForPages();
     game->wait(5);
     EXPECT_TRUE(node(1).finished());
     EXPECT_EQ(portraitLevel(), 2);
+    EXPECT_THAT(sounds, testing::IsSupersetOf({QVRSoundManager::SFX_REVEAL_PATH, QVRSoundManager::SFX_OPEN_NODE}));
 
     runtime().quit();
     startOn(GetParam());

@@ -8,6 +8,7 @@
 #include "playtest/sight.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "services/sound/qvr_sound_manager.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -127,8 +128,12 @@ TEST_F(LevelStartTest, ADoubleTapPaysOnce) {
     saves().setCoins(20000);
     open();
     game->tapText("bomb");
+    const std::vector<std::string>& sounds = heard();
     doubleTap("5000");
     EXPECT_EQ(std::pair(saves().coins(), stock(POWERUP_BOMB)), std::pair(15000, 3));
+    game->wait(0.5);
+    EXPECT_EQ(std::ranges::count(sounds, QVRSoundManager::SFX_SUCCESSFULL_PURCHASE), 1);
+    EXPECT_THAT(sounds, Contains(QVRSoundManager::SFX_POPUP_OUT));
 }
 
 TEST_F(LevelStartTest, WithNoLifePlayTakesNoStockAndOffersLives) {

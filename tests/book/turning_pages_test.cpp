@@ -1,5 +1,6 @@
 #include "book_test.h"
 #include "events/interface_events.h"
+#include "services/sound/qvr_sound_manager.h"
 #include "support/pixels.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST_F(TurningPagesTest, EveryTouchLeavesTheBookAtRestOnTheSideOfItsRelease) {
 
 TEST_F(TurningPagesTest, ATabletsBookmarkTurnsLeafByLeafAndIgnoresTapsMeanwhile) {
     openSecondChapter("tablet");
+    const std::vector<std::string>& sounds = heard();
     game->tap(bookmark(6));
     game->tap(bookmark(1));
     std::vector<int> seen{shownPage()};
@@ -77,6 +79,7 @@ TEST_F(TurningPagesTest, ATabletsBookmarkTurnsLeafByLeafAndIgnoresTapsMeanwhile)
         if (shownPage() != seen.back())
             seen.push_back(shownPage());
     EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(std::ranges::count(sounds, QVRSoundManager::SFX_PAGE_TURN), 4) << "one rustle a leaf";
     EXPECT_THAT(game->texts(), testing::Contains("Chapter locked"));
 
     stroke({{922, 675}, {300, 600}});

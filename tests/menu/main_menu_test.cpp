@@ -79,6 +79,19 @@ TEST_F(MainMenuTest, TheBackKeyClosesOptionsAndCreditsAtOnceAndThenQuits) {
     EXPECT_TRUE(runtime().hasQuit());
 }
 
+TEST_F(MainMenuTest, TheOptionsComeAndGoAndTheDoorOpensAudibly) {
+    startAsReturningGuest();
+    const std::vector<std::string>& sounds = heard();
+    openOptions();
+    acceptOptions();
+    EXPECT_THAT(sounds, testing::IsSupersetOf({QVRSoundManager::SFX_POPUP_IN, QVRSoundManager::SFX_POPUP_OUT}));
+
+    Game::currentPlayer().tutorialEnabled = false;
+    game->tapText("tap to enter");
+    game->wait(0.5);
+    EXPECT_THAT(sounds, Contains(QVRSoundManager::SFX_OPEN_DOOR));
+}
+
 TEST_F(MainMenuTest, VolumesAndTheTutorialSwitchSurviveARestart) {
     startAsReturningGuest();
     openOptions();

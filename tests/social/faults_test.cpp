@@ -77,10 +77,11 @@ TEST_P(PlayFaultTest, LosesNoProgressAndLeavesAWayOn) {
 INSTANTIATE_TEST_SUITE_P(Routes, PlayFaultTest,
                          testing::Values(Route{"Score", "setScore"}, Route{"Player", "updatePlayerData"},
                                          Route{"Leaderboard", "getLeaderboard"}, Route{"Taken", "giftUpdate"},
-                                         Route{"Gifts", "sendGifsBlock"}, Route{"Requests", "sendRequests2"},
-                                         Route{"Feed", "/dialog/feed"}, Route{"Dialog", "/dialog/apprequests"},
-                                         Route{"Pictures", "/picture"}, Route{"Analytics", "/analytics/"},
-                                         Route{"Adverts", "/adverts/"}, Route{"Country", "/json/"}),
+                                         Route{"Cleared", "clearNotifications2"}, Route{"Gifts", "sendGifsBlock"},
+                                         Route{"Requests", "sendRequests2"}, Route{"Feed", "/dialog/feed"},
+                                         Route{"Dialog", "/dialog/apprequests"}, Route{"Pictures", "/picture"},
+                                         Route{"Analytics", "/analytics/"}, Route{"Adverts", "/adverts/"},
+                                         Route{"Country", "/json/"}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/runtime.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/mixer.h"
 #include "playtest/session.h"
 
 #include <gmock/gmock.h>
+
+#include <deque>
+#include <set>
 
 // The whole game on its baked content, with all five books. The test fails if it logs an error or leaks an object.
 class GameTest : public testing::Test {
@@ -36,6 +41,17 @@ protected:
         return errors;
     }
 
+    // The names of the sounds that start from now on in this game, music among them, in the order they start.
+    const std::vector<std::string>& heard() {
+        std::vector<std::string>& names = m_heard.emplace_back();
+        runtime().frame.connect(&owner, [this, &names, seen = std::set<platform::Mixer::Channel>()]() mutable {
+            for (const platform::Mixer::Playing& voice : game->machine().mixer().playing())
+                if (seen.insert(voice.channel).second)
+                    names.push_back(voice.sound->name());
+        });
+        return names;
+    }
+
     platform::TemporaryFolder storage;
     platform::Options options{.storageFolder = storage.name(), .allBooks = true};
     // For the test's own listeners.
@@ -44,4 +60,5 @@ protected:
 
 private:
     size_t m_population = Object::population();
+    std::deque<std::vector<std::string>> m_heard;
 };

@@ -141,14 +141,19 @@ void Social::addMadeUpFriends() {
     }
 }
 
+// Each comes through the network's request dialog, as a friend's would, so the newcomer's game has a notice to clear.
 void Social::welcome(const std::string& id) {
     if (m_madeUpPlayers.empty())
         return;
-    Json entry{{"facebookIds", {id}}, {"requestId", ""}, {"giftsTypes", {1}}, {"type", 1}, {"amount", 1}};
-    entry["sender"] = m_madeUpPlayers.front();
-    callBackend(m_database, "sendGifsBlock", entry, std::time(nullptr));
-    entry["sender"] = m_madeUpPlayers.back();
-    callBackend(m_database, "sendRequests2", entry, std::time(nullptr));
+    const auto sendFrom = [&](const std::string& sender, const char* function) {
+        const std::string request = randomKey(12);
+        m_database.query("INSERT INTO apprequests VALUES (?, ?, ?, ?)", {request, sender, id, "Welcome!"});
+        const Json entry{{"facebookIds", {id}}, {"requestId", request}, {"giftsTypes", {1}},
+                         {"type", 1},           {"amount", 1},          {"sender", sender}};
+        callBackend(m_database, function, entry, std::time(nullptr));
+    };
+    sendFrom(m_madeUpPlayers.front(), "sendGifsBlock");
+    sendFrom(m_madeUpPlayers.back(), "sendRequests2");
 }
 
 } // namespace devserver

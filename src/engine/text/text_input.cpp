@@ -10,22 +10,22 @@
 
 namespace {
 
-constexpr Color BORDER_COLOR = 0x888888;
-constexpr double BORDER = 1;
 constexpr double PADDING = 3;
 constexpr double CARET_WIDTH = 2;
 constexpr double BLINK_TIME = 0.5;
 
 } // namespace
 
-TextInput::TextInput(double width, double height, TextFieldStyle style, int maxCharacters)
+TextInput::TextInput(double width, double height, TextFieldStyle style, int maxCharacters, const TextInputFrame& frame)
     : m_maxCharacters(maxCharacters) {
-    add<Quad>(width, height, BORDER_COLOR);
-    add<Quad>(width - 2 * BORDER, height - 2 * BORDER, BLACK)->setPosition(BORDER, BORDER);
+    // The border lies inside the field's box, as a plain box's does.
+    const double border = frame.style.borderThickness;
+    add<Image>(roundedRectTexture(width - 2 * border, height - 2 * border, frame.cornerRadius, frame.style));
 
+    const double padding = PADDING + std::max(border, frame.cornerRadius / 2);
     m_view = add<Sprite>();
-    m_view->x = PADDING;
-    m_view->clipRect = Rect{0, 0, width - 2 * PADDING, height};
+    m_view->x = padding;
+    m_view->clipRect = Rect{0, 0, width - 2 * padding, height};
     m_caret = m_view->add<Quad>(CARET_WIDTH, height - 2 * PADDING, style.color);
     m_caret->y = PADDING;
     m_field = m_view->add<TextField>(0, height, "", std::move(style))->autoSized(AutoSize::HORIZONTAL);

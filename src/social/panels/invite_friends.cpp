@@ -24,6 +24,9 @@ constexpr double SEE_ALL_DELAY = 0.5;
 constexpr Rect SEARCH_LABEL{135, 40, 120, 26};
 constexpr Rect SEARCH_FIELD{265, 40, 240, 26};
 constexpr int LONGEST_SEARCH = 64;
+// A well in the panel, edged in gold like the plaques of the leaderboard.
+constexpr TextInputFrame SEARCH_FRAME{{.fill = 0x2F1C46, .borderThickness = 2, .border = 0xF5BE4A},
+                                      SEARCH_FIELD.height / 2};
 constexpr double SEE_ALL_DROP = 20;
 
 // Leaves as many as one dialog takes, chosen by chance and still in their order.
@@ -71,7 +74,8 @@ void InviteFriends::addSearch() {
         ->aligned(HAlign::RIGHT)
         ->at(SEARCH_LABEL.x, SEARCH_LABEL.y);
     auto* field =
-        window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height, TextFieldStyle{.size = 18}, LONGEST_SEARCH);
+        window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height,
+                                TextFieldStyle{.fontName = FONT_GROBOLD, .size = 18}, LONGEST_SEARCH, SEARCH_FRAME);
     field->setPosition(SEARCH_FIELD.x, SEARCH_FIELD.y);
     field->changed.connect(this,
                            [this](const std::string& text) { delayCall(&InviteFriends::search, SEARCH_DELAY, text); });

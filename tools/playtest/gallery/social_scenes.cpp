@@ -73,6 +73,11 @@ void menu(Studio& studio) {
     appBroadcast(events::Game::GIFT_PANEL);
     scene.settle();
     studio.snap("gift", POPUP_TIME);
+    studio.back();
+    // A signed-in player may ask friends, besides buying.
+    Game::saveManager().setLife(0);
+    appBroadcast(events::Game::OUT_OF_LIFE);
+    studio.snap("out-of-lives", POPUP_TIME);
 }
 
 void picker(Studio& studio) {
@@ -87,6 +92,8 @@ void picker(Studio& studio) {
     InviteFriends::open(InviteFriends::INVITE_FRIENDS);
     scene.settle();
     studio.snap("invite", POPUP_TIME);
+    runtime().textTyped.emit("fi");
+    studio.snap("search", 1);
 }
 
 void book(Studio& studio) {
