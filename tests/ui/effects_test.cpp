@@ -15,6 +15,8 @@
 #include "ui/effects/menu_sparkles.h"
 #include "ui/effects/screen_flashes.h"
 
+#include <map>
+
 namespace {
 
 constexpr Point SPOT{300, 400};
@@ -102,6 +104,20 @@ TEST_F(EffectsTest, LettersComeToRestUprightAndInOrder) {
             EXPECT_GT(letter->x, std::exchange(previousX, letter->x));
         }
     }
+}
+
+TEST_F(EffectsTest, AConsolationTooLongForAPhoneIsCentredLineByLine) {
+    Constants::setDevice(Constants::PHONE);
+    const auto* luck = stage.add<FxBetterLuck>();
+    std::map<double, Rect> lines;
+    for (const BaseTextField* letter : luck->characters()) {
+        if (letter->text() == " ")
+            continue;
+        const auto [line, isNew] = lines.try_emplace(letter->y, letter->bounds());
+        line->second = line->second.united(letter->bounds());
+    }
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_NEAR(lines.begin()->second.center().x, lines.rbegin()->second.center().x, 1);
 }
 
 TEST_F(EffectsTest, TheTutorialHandSlidesOneCellAndStartsOver) {
