@@ -1,6 +1,5 @@
 #include "garden/breakable.h"
 
-#include "border/scenery.h"
 #include "ui/effects/fx_frame_reel.h"
 
 #include <algorithm>

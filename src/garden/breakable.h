@@ -1,7 +1,7 @@
 #pragma once
 
+#include "border/scenery.h"
 #include "garden/garden_element.h"
-#include "services/sound/qvr_sound_manager.h"
 
 #include <array>
 #include <optional>
@@ -23,7 +23,7 @@ struct BreakableKind {
 
     // The burst of the first hit, of the second and so on, the last one for every hit after it.
     std::array<std::string_view, 2> bursts{};
-    double burstFps = 15;
+    double burstFps = scenery::FPS;
     double burstLift = 0;
     // Otherwise it plays on during a pause.
     bool burstOnLevelClock = true;
