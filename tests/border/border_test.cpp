@@ -8,6 +8,7 @@
 #include "events/score_bar.h"
 #include "models/powerups.h"
 #include "support/ring_test.h"
+#include "support/story_test.h"
 
 using namespace events::BorderManager;
 using namespace events::BorderCharacter;
@@ -148,3 +149,32 @@ TEST_F(BorderTest, SlotsOffTheRingHaveNoAnswerAndTakeNoCommand) {
 }
 
 } // namespace
+
+// Coins need the player's purse, so they are tried in a whole level.
+class CoinTest : public StoryTest {
+protected:
+    CoinTest() : StoryTest("ChapterWonderland") {}
+};
+
+TEST_F(CoinTest, CoinsFillTheFreeSlotsAheadOfTheWalkerAndEachIsTakenOnce) {
+    using namespace events::BorderCoinManager;
+    enter(6, {});
+    int taken = 0;
+    listener->addAppListener(events::ObjectiveManager::PICKUP_COINS, [&] { ++taken; });
+    const int purse = Game::saveManager().coins();
+    const auto earned = [&] { return Game::saveManager().coins() - purse; };
+    walkTo(38);
+    appBroadcast(CREATE_COIN, Point{300, 300}, 3);
+    walkTo(0);
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(earned(), 2);
+
+    // Once the two taken coins have reached the purse, the coin that still lies on slot 1 is passed over and what
+    // finds no free slot is dropped. The end of play takes each lying coin once.
+    game->wait(2);
+    appBroadcast(CREATE_COIN, Point{}, 45);
+    appBroadcast(PICKUP_ALL_COINS);
+    appBroadcast(PICKUP_ALL_COINS);
+    EXPECT_EQ(taken, 42);
+    EXPECT_EQ(earned(), 42);
+}

@@ -8,6 +8,8 @@ namespace events {
 
 // clang-format off
 namespace Thimble { inline constexpr Event<void()> CHECK_RESPAWN{"Thimble.CHECK_RESPAWN"}; }
+// Heard, though no chapter sends it: the hats come back by themselves.
+namespace JohnHat { inline constexpr Event<void()> CHECK_RESPAWN{"JohnHat.CHECK_RESPAWN"}; }
 namespace Arrows { inline constexpr Event<void()> CHECK_RESPAWN{"Arrows.CHECK_RESPAWN"}; }
 namespace TigerLilyFlower { inline constexpr Event<void()> CHECK_RESPAWN{"TigerLilyFlower.CHECK_RESPAWN"}; }
 namespace PheonixNest { inline constexpr Event<void()> CHECK_RESPAWN{"PheonixNest.CHECK_RESPAWN"}; }

@@ -4,7 +4,7 @@
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
-#include "garden/garden_element.h"
+#include "garden/breakable.h"
 #include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
 
@@ -35,55 +35,24 @@ protected:
     int look(int count) const { return std::clamp(m_slot.intArg(0), 0, count - 1); }
 };
 
-// Loses a stage with each hit until it is gone. Its slot may say how many hits are left.
-class Plant : public Element {
+// Its slot may say how many hits are left. A shot that finds it gone still bursts.
+constexpr BreakableKind Mushrooms{.art = "mushrooms_",
+                                  .hits = 3,
+                                  .hitsFromSlot = true,
+                                  .sound = Sound::SFX_MUSHROOM,
+                                  .bursts = {"fx_mushroom_explosion_"},
+                                  .burstsWhenGone = true};
+constexpr BreakableKind WildFlowers{.art = "wildflowers_",
+                                    .looks = 3,
+                                    .hits = 4,
+                                    .hitsFromSlot = true,
+                                    .sound = Sound::SFX_PICKUP_5,
+                                    .bursts = {"fx_wildflower_explosion_"},
+                                    .burstsWhenGone = true};
+
+class Mushroom : public Breakable {
 public:
-    struct Kind {
-        std::string prefix;
-        // A frame each, fullest first.
-        int stages;
-        std::string_view explosion;
-        Sound::Id sound;
-    };
-
-    Plant(const Slot& slot, Kind kind) : Element(slot), m_kind(std::move(kind)) {}
-
-    bool active() const override { return visible; }
-    bool doAction() override {
-        scenery::playEffect(*this, m_kind.explosion, position());
-        if (!visible)
-            return false;
-        showStage(m_stage + 1);
-        scenery::playSfx(m_kind.sound);
-        countGardenHit(*this, m_slot.score);
-        return true;
-    }
-
-protected:
-    void awake() override {
-        Element::awake();
-        m_movie = addChild(scenery::clip(*this, m_kind.prefix));
-        const int hits = m_slot.intArg(0);
-        showStage(hits >= 1 && hits < m_kind.stages ? m_kind.stages - hits : 0);
-    }
-
-private:
-    void showStage(int stage) {
-        m_stage = stage;
-        visible = stage < m_kind.stages;
-        if (visible)
-            m_movie->setCurrentFrame(stage);
-    }
-
-    Kind m_kind;
-    MovieClip* m_movie = nullptr;
-    int m_stage = 0;
-};
-
-class Mushroom : public Plant {
-public:
-    explicit Mushroom(const Slot& slot)
-        : Plant(slot, {"mushrooms_", 3, "fx_mushroom_explosion_", Sound::SFX_MUSHROOM}) {
+    explicit Mushroom(const Slot& slot) : Breakable(slot, Mushrooms) {
         addAppListener(events::Mushroom::HIGHLIGHT_ALL, &Mushroom::highlight);
         addAppListener(events::Mushroom::UNHIGHLIGHT_ALL, [this] { m_highlight.destroy(); });
     }
@@ -98,16 +67,6 @@ public:
 
 private:
     Handle<MovieClip> m_highlight;
-};
-
-class WildFlowers : public Plant {
-public:
-    explicit WildFlowers(const Slot& slot)
-        : Plant(slot, {"wildflowers_" + std::to_string(randomIndex(LOOKS)) + "_", 4, "fx_wildflower_explosion_",
-                       Sound::SFX_PICKUP_5}) {}
-
-private:
-    static constexpr int LOOKS = 3;
 };
 
 // Vanishes in a puff, pours into the cup on the border slot that its second argument names, and returns.
@@ -310,7 +269,7 @@ private:
 
 void registerGardenElements() {
     registerGardenElement<Mushroom>(SpacePoints::MUSHROOM);
-    registerGardenElement<WildFlowers>(SpacePoints::WILD_FLOWER);
+    registerGardenElement<Breakable>(SpacePoints::WILD_FLOWER, WildFlowers);
     registerGardenElement<Teapot>(SpacePoints::TEAPOT);
     registerGardenElement<Flamingo>(SpacePoints::FLAMINGO);
     registerGardenElement<Hoop>(SpacePoints::HOOP);

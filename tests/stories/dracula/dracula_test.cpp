@@ -187,6 +187,18 @@ TEST_F(DraculaTest, BreakablesTakeThreeHitsAndReleaseTheirItemOnce) {
     }
 }
 
+TEST_F(DraculaTest, HitsOnAGraveWithinAQuarterSecondAllCountButBreakItOnce) {
+    enter(4, {{3, S::LOVE_LETTER}}, {{2, S::GRAVE_STONE, "3"}});
+    shoot(2, 0.1);
+    shoot(2);
+    shoot(2);
+    EXPECT_EQ(struck, 3);
+    EXPECT_TRUE(element(2).active());
+    shoot(2);
+    EXPECT_EQ(struck, 4);
+    EXPECT_FALSE(element(2).active());
+}
+
 TEST_F(DraculaTest, ARosePickedWhileItFadesInStaysGone) {
     enter(4, {{3, S::BLACK_ROSE}});
     cue(events::BlackRose::RESPAWN.at(3), 0.5);

@@ -58,6 +58,13 @@ TEST_F(PanTest, AHatComesBackByItselfButIsNotCollectedByLandingOnPeter) {
     EXPECT_EQ(collected, 1);
 }
 
+TEST_F(PanTest, AHatsOwnCueBringsItBackBeforeItsTime) {
+    enter(2, {{1, S::JOHN_HAT}});
+    walkTo(1);
+    appBroadcast(events::JohnHat::CHECK_RESPAWN);
+    EXPECT_FALSE(appBroadcast(events::BorderManager::GET_PICKED, 1));
+}
+
 // The shadow and Tootles play by the same rules.
 struct Hider {
     int chapter;

@@ -4,11 +4,11 @@
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
+#include "garden/breakable.h"
 #include "stories/dracula/cues.h"
 #include "stories/dracula/parts.h"
 #include "stories/dracula/rings/gutter_wolf.h"
 #include "ui/effects/fx_burst.h"
-#include "ui/effects/fx_frame_reel.h"
 
 namespace dracula {
 namespace {
@@ -172,58 +172,28 @@ private:
     }
 };
 
-// Takes a hit for each frame of its picture, and may then let something out onto the border slot that it names.
-class Breakable : public GardenElement {
-public:
-    struct Kind {
-        std::string_view prefix;
-        Point pivot;
-        std::string_view smash;
-        double smashLift;
-        // Hits within this time all count, but break it by one step only.
-        double breakDelay;
-        const Event<void(Point)>* release;
-    };
-
-    Breakable(const Slot& slot, const Kind& kind) : GardenElement(slot), m_kind(kind) {}
-
-    bool active() const override { return visible; }
-    bool doAction() override {
-        if (!visible)
-            return false;
-        countGardenHit(*this, m_slot.score);
-        scenery::pushOver(make<FxFrameReel>(Point{x, y - m_kind.smashLift}, m_kind.smash, Level::assets()));
-        if (m_kind.breakDelay > 0)
-            replaceDelayCall(m_juggler, &Breakable::crumble, m_kind.breakDelay);
-        else
-            crumble();
-        return true;
-    }
-
-private:
-    void awake() override {
-        GardenElement::awake();
-        m_stages = addChild(scenery::clip(*this, m_kind.prefix, m_kind.pivot));
-    }
-
-    void crumble() {
-        if (m_stages->currentFrame() < m_stages->lastFrame()) {
-            m_stages->setCurrentFrame(m_stages->currentFrame() + 1);
-            return;
-        }
-        visible = false;
-        if (m_kind.release)
-            appBroadcast(m_kind.release->at(m_slot.arg(0)), position());
-    }
-
-    Kind m_kind;
-    MovieClip* m_stages = nullptr;
-};
-
-constexpr Breakable::Kind Coffin{"ch06_coffin", {36, 47}, "fx_guttersmash", 0, 0.25, nullptr};
-constexpr Breakable::Kind GraveStone{"04_grave", {35, 52}, "fx_guttersmash",
-                                     20,         0.25,     &events::LoveLetter::SPAWN_LETTER};
-constexpr Breakable::Kind Crate{"ch03_crate_", {36, 47}, "fx_cratesmash_", 20, 0, &events::Dirt::SPAWN_DIRT};
+// Each may let something out onto the border slot that it names. Hits come with a smash that plays on during a pause.
+constexpr BreakableKind Coffin{.art = "ch06_coffin",
+                               .pivot = Point{36, 47},
+                               .popsIn = false,
+                               .bursts = {"fx_guttersmash"},
+                               .burstOnLevelClock = false,
+                               .breakDelay = 0.25};
+constexpr BreakableKind GraveStone{.art = "04_grave",
+                                   .pivot = Point{35, 52},
+                                   .popsIn = false,
+                                   .bursts = {"fx_guttersmash"},
+                                   .burstLift = 20,
+                                   .burstOnLevelClock = false,
+                                   .breakDelay = 0.25,
+                                   .release = &events::LoveLetter::SPAWN_LETTER};
+constexpr BreakableKind Crate{.art = "ch03_crate_",
+                              .pivot = Point{36, 47},
+                              .popsIn = false,
+                              .bursts = {"fx_cratesmash_"},
+                              .burstLift = 20,
+                              .burstOnLevelClock = false,
+                              .release = &events::Dirt::SPAWN_DIRT};
 
 } // namespace
 

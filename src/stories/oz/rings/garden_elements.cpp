@@ -4,7 +4,7 @@
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
-#include "garden/garden_element.h"
+#include "garden/breakable.h"
 #include "stories/oz/characters/companions.h"
 #include "stories/oz/cues.h"
 #include "ui/effects/fx_frame_reel.h"
@@ -16,48 +16,13 @@ namespace {
 
 using Sound = QVRSoundManager;
 
-// Loses a frame of its picture with each hit, and is then gone for good.
-class Breakable : public GardenElement {
-public:
-    struct Kind {
-        std::string_view stem;
-        int hits;
-        Sound::Id sound;
-        // For each hit, if any.
-        std::string_view effects[3];
-    };
-
-    Breakable(const Slot& slot, const Kind& kind) : GardenElement(slot), m_kind(kind) {}
-
-    bool active() const override { return visible; }
-    bool doAction() override {
-        constexpr double EFFECT_FPS = 30;
-
-        if (!visible)
-            return false;
-        if (const std::string_view effect = m_kind.effects[m_hits]; !effect.empty())
-            scenery::pushOver(make<FxGeneric>(scenery::reel(*this, effect, EFFECT_FPS), position(), true, m_juggler));
-        m_picture->setCurrentFrame(++m_hits);
-        visible = m_hits < m_kind.hits;
-        scenery::playSfx(m_kind.sound);
-        countGardenHit(*this, m_slot.score);
-        return true;
-    }
-
-private:
-    void awake() override {
-        GardenElement::awake();
-        m_picture = addChild(scenery::reel(*this, std::string(m_kind.stem) + std::to_string(randomInt(0, 2)) + "_"));
-        scenery::popIn(*this);
-    }
-
-    const Kind m_kind;
-    MovieClip* m_picture = nullptr;
-    int m_hits = 0;
-};
-
-constexpr Breakable::Kind Logs{"logs", 3, Sound::SFX_PICKUP_3, {}};
-constexpr Breakable::Kind Emerald{"emerald_", 2, Sound::SFX_PICKUP_4, {"fx_emerald_bust", "fx_emerald_explode"}};
+constexpr BreakableKind Logs{.art = "logs", .looks = 3, .hits = 3, .sound = Sound::SFX_PICKUP_3};
+constexpr BreakableKind Emerald{.art = "emerald_",
+                                .looks = 3,
+                                .hits = 2,
+                                .sound = Sound::SFX_PICKUP_4,
+                                .bursts = {"fx_emerald_bust", "fx_emerald_explode"},
+                                .burstFps = 30};
 
 // Leaves at the first hit, so only one shot at a time is fired at it.
 class Skittish : public GardenElement {

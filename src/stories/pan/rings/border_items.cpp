@@ -35,7 +35,7 @@ const std::vector<ItemKind>& itemKinds() {
     const std::vector<const char*> HATS{"ch02_john_hat", "ch02_john_hat_v2"};
     static const std::vector<ItemKind> KINDS{
         {S::THIMBLE, {"ch01_thimble"}, Point{25, 41}, GONE, DROP_IN, &Thimble::CHECK_RESPAWN},
-        {S::JOHN_HAT, HATS, {}, FALLING, FALL_AND_BOUNCE, nullptr},
+        {S::JOHN_HAT, HATS, {}, FALLING, FALL_AND_BOUNCE, &JohnHat::CHECK_RESPAWN},
         {S::ARROWS, {"ch03_arrows"}, {}, GONE, FALL_AND_BOUNCE, &Arrows::CHECK_RESPAWN},
         {S::TIGER_LILY, HATS, {}, FALLING, FALL_AND_BOUNCE, &TigerLilyFlower::CHECK_RESPAWN},
         {S::PHEONIX_NEST, {"b04ch04_nest_001"}, {}, LYING, FALL_AND_BOUNCE, &PheonixNest::CHECK_RESPAWN},
@@ -66,7 +66,7 @@ private:
         addChild(scenery::image(*this, randomPick(m_kind.pictures), m_kind.pivot));
         if (m_kind.aimed)
             addAppListener(m_kind.cue->at(m_id), &Item::checkRespawn);
-        else if (m_kind.cue)
+        else
             addAppListener(*m_kind.cue, &Item::checkRespawn);
 
         if (m_kind.start != ItemKind::LYING)

@@ -1,0 +1,59 @@
+#include "garden/breakable.h"
+
+#include "ui/effects/fx_frame_reel.h"
+
+#include <algorithm>
+
+bool Breakable::doAction() {
+    if (!visible) {
+        if (m_kind.burstsWhenGone)
+            burst();
+        return false;
+    }
+    burst();
+    ++m_hits;
+    if (m_kind.breakDelay > 0)
+        replaceDelayCall(m_juggler, &Breakable::breakStep, m_kind.breakDelay);
+    else
+        breakStep();
+    if (m_kind.sound)
+        scenery::playSfx(*m_kind.sound);
+    countGardenHit(*this, m_slot.score);
+    return true;
+}
+
+void Breakable::awake() {
+    GardenElement::awake();
+    std::string art(m_kind.art);
+    if (m_kind.looks > 0)
+        art += scenery::variant(0, m_kind.looks - 1) + "_";
+    m_picture = addChild(scenery::clip(*this, art, m_kind.pivot));
+    m_frames = m_kind.hits > 0 ? m_kind.hits : m_picture->numFrames();
+    if (const int left = m_slot.intArg(0); m_kind.hitsFromSlot && left >= 1 && left < m_frames)
+        m_frame = m_frames - left;
+    m_picture->setCurrentFrame(m_frame);
+    if (m_kind.popsIn)
+        scenery::popIn(*this);
+}
+
+void Breakable::burst() {
+    const auto last = std::find(m_kind.bursts.begin(), m_kind.bursts.end(), std::string_view{});
+    if (last == m_kind.bursts.begin())
+        return;
+    const std::string_view prefix = m_kind.bursts[std::min<size_t>(m_hits, last - m_kind.bursts.begin() - 1)];
+    const Point at{x, y - m_kind.burstLift};
+    if (m_kind.burstOnLevelClock)
+        scenery::pushOver(make<FxGeneric>(scenery::reel(*this, prefix, m_kind.burstFps), at, true, m_juggler));
+    else
+        scenery::pushOver(make<FxFrameReel>(at, prefix, Level::assets(), FrameReelOptions{int(m_kind.burstFps)}));
+}
+
+void Breakable::breakStep() {
+    if (++m_frame < m_frames) {
+        m_picture->setCurrentFrame(m_frame);
+        return;
+    }
+    visible = false;
+    if (m_kind.release)
+        appBroadcast(m_kind.release->at(m_slot.arg(0)), position());
+}

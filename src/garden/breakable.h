@@ -1,0 +1,60 @@
+#pragma once
+
+#include "border/scenery.h"
+#include "garden/garden_element.h"
+
+#include <array>
+#include <optional>
+
+// What tells one breakable element from another. The rows are in each book's garden.
+struct BreakableKind {
+    // Its frames, the whole element first, are what is left of it after each hit.
+    std::string_view art;
+    // The drawings to pick from at random, numbered from 0 between `art` and "_"; 0 if there is only the one.
+    int looks = 0;
+    // Centred if none.
+    std::optional<Point> pivot;
+    // The hits it takes, one for each frame if 0.
+    int hits = 0;
+    // The slot's first argument may say that fewer hits are left.
+    bool hitsFromSlot = false;
+    bool popsIn = true;
+    std::optional<QVRSoundManager::Id> sound;
+
+    // The burst of the first hit, of the second and so on, the last one for every hit after it.
+    std::array<std::string_view, 2> bursts{};
+    double burstFps = scenery::FPS;
+    double burstLift = 0;
+    // Otherwise it plays on during a pause.
+    bool burstOnLevelClock = true;
+    // A shot that lands after the last hit still bursts, and counts nothing.
+    bool burstsWhenGone = false;
+
+    // Hits within this time all count, but break it by one frame only.
+    double breakDelay = 0;
+    // Sent at the border slot that the slot's first argument names, once the last frame breaks.
+    const Event<void(Point)>* release = nullptr;
+};
+
+// Loses a frame of its picture with each hit that counts, and is then gone for good.
+class Breakable : public GardenElement {
+public:
+    Breakable(const Slot& slot, const BreakableKind& kind) : GardenElement(slot), m_kind(kind) {}
+
+    bool active() const override { return visible; }
+    bool doAction() override;
+
+protected:
+    void awake() override;
+
+private:
+    void burst();
+    void breakStep();
+
+    const BreakableKind m_kind;
+    MovieClip* m_picture = nullptr;
+    // The frame shown, which is the hits taken when it is whole at the start.
+    int m_frame = 0;
+    int m_hits = 0;
+    int m_frames = 0;
+};
