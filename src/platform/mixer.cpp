@@ -20,6 +20,8 @@ std::optional<Mixer::Channel> Mixer::play(SoundHandle sound, int passes, double 
         ++slot;
     const Playing playing{++m_lastChannel, std::move(sound), passes, std::clamp(volume, 0.0, 1.0), false};
     start(m_voices.emplace_back(Voice{playing, std::move(onEnd), slot}));
+    if (observer)
+        observer(playing);
     return playing.channel;
 }
 

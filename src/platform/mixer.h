@@ -58,6 +58,9 @@ public:
     virtual void preload(const SoundHandle&) {}
     void poll();
 
+    // Told of each sound that gets a channel, so that a script can hear what a silent game plays.
+    std::function<void(const Playing&)> observer;
+
 protected:
     static constexpr int CHANNEL_COUNT = 32;
 

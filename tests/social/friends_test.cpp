@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "events/score_bar.h"
 #include "playtest/summaries.h"
+#include "services/constants.h"
 #include "services/online/gift_manager.h"
 #include "services/online/parse_manager.h"
 #include "social/bar/friend_bar.h"
@@ -22,7 +23,9 @@ namespace {
 
 using devserver::Fault;
 using playtest::findShown;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -211,7 +214,10 @@ TEST_F(MadeUpFriendsTest, WhatOneAccountKnowsIsNotPassedToTheNext) {
     Game::giftManager().sendGiftToFriends({basil});
     settle();
     ASSERT_FALSE(Game::giftManager().canSendGiftTo(basil, GiftType::LIFE));
-    const std::string annsEmail = Game::parseManager().playerEmail;
+    // The address that the social network gave goes with the player's record.
+    const std::string annsEmail = Constants::playerEmail();
+    EXPECT_THAT(annsEmail, HasSubstr("@"));
+    EXPECT_THAT(server.requests("Player"), Contains(Field(&devserver::LoggedRequest::body, HasSubstr(annsEmail))));
 
     // Zed has nobody that the game can find.
     Game::setState(Screens::MAIN_MENU);
@@ -224,7 +230,7 @@ TEST_F(MadeUpFriendsTest, WhatOneAccountKnowsIsNotPassedToTheNext) {
     game->waitUntil("the sign-in", [] { return Game::facebookManager().connected(); });
     EXPECT_THAT(Game::facebookManager().friendsWithGame(), IsEmpty());
     EXPECT_TRUE(Game::giftManager().canSendGiftTo(basil, GiftType::LIFE));
-    EXPECT_NE(Game::parseManager().playerEmail, annsEmail);
+    EXPECT_NE(Constants::playerEmail(), annsEmail);
 }
 
 TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {

@@ -104,6 +104,7 @@ const Command COMMANDS[] = {
     {"texts", "", [](Line& line) { line.print(line.session.texts()); }},
     {"board", "", printBoard},
     {"events", "", [](Line& line) { line.print(line.session.takeEvents()); }},
+    {"sounds", "", [](Line& line) { line.print(line.session.takeSounds()); }},
 };
 
 void runLine(Session& session, Bot& bot, std::string_view text, std::ostream& output) {
@@ -123,6 +124,8 @@ void runScript(Session& session, std::string_view script, std::string_view name,
     // Recording slows the game down, so only a script that will ask gets it.
     if (script.find("events") != std::string_view::npos)
         session.recordEvents();
+    if (script.find("sounds") != std::string_view::npos)
+        session.recordSounds();
     Bot bot(session);
     int number = 0;
     for (const std::string& line : strings::split(script, '\n')) {

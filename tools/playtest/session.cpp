@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/image_codec.h"
 #include "platform/log.h"
+#include "platform/mixer.h"
 #include "playtest/sight.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
@@ -189,6 +190,17 @@ void Session::recordEvents() {
 
 std::vector<std::string> Session::takeEvents() {
     return std::exchange(m_events, {});
+}
+
+void Session::recordSounds() {
+    m_machine.mixer().observer = [this](const platform::Mixer::Playing& playing) {
+        m_sounds.push_back(fmt::format("{:.2f} {}{}", seconds(), playing.sound->name(),
+                                       playing.passes == platform::Mixer::ENDLESS ? " loop" : ""));
+    };
+}
+
+std::vector<std::string> Session::takeSounds() {
+    return std::exchange(m_sounds, {});
 }
 
 } // namespace playtest

@@ -68,12 +68,17 @@ public:
     void recordEvents();
     // Those since the last call, a line each: seconds, name, arguments.
     std::vector<std::string> takeEvents();
+    // From now on, notes every sound that starts.
+    void recordSounds();
+    // Those since the last call, a line each: seconds, name, and "loop" for one that plays until it is stopped.
+    std::vector<std::string> takeSounds();
 
 private:
     void pointer(platform::InputEvent::Kind kind, Point point);
 
     platform::Platform m_machine;
     std::vector<std::string> m_events;
+    std::vector<std::string> m_sounds;
     std::optional<Main> m_game;
 };
 

@@ -6,6 +6,7 @@
 #include "events/facebook_manager_event.h"
 #include "events/game.h"
 #include "events/main_menu.h"
+#include "services/constants.h"
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "services/online/gift_manager.h"
@@ -105,7 +106,8 @@ void VuzuFacebookManager::welcome(const std::string& id, const std::string& name
         Game::giftManager().forgetAccount();
     }
     m_name = name;
-    Game::parseManager().playerEmail = email;
+    // An account without one must not send on the address of the account before it.
+    Constants::playerEmail() = email;
     Game::parseManager().getPlayerData(connection(), id, name,
                                        [this] { requestUpdateFriends([this] { fetchGifts(); }); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/pellar_utils.h"
 #include "events/parse_manager.h"
+#include "services/constants.h"
 #include "services/game.h"
 #include "services/online/backend_link.h"
 #include "services/online/facebook_manager.h"
@@ -62,7 +63,8 @@ std::string ParseManager::playerObject(const std::string& playerId) const {
     if (!progress)
         return {};
     Game::saveManager().calculateLevel();
-    return wire::encode(player_sync::writePlayer(Game::currentPlayer(), *progress, Game::country(), playerEmail));
+    return wire::encode(
+        player_sync::writePlayer(Game::currentPlayer(), *progress, Game::country(), Constants::playerEmail()));
 }
 
 std::string ParseManager::scoreBlock(const std::string& playerId) {

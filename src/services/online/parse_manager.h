@@ -36,9 +36,6 @@ public:
     void sendGifsBlock(const SocialIds& ids, const std::vector<GiftType>& types, const std::string& requestId);
     void clearNotifications(const std::vector<std::string>& objectIds);
 
-    // Of the social player, for the backend's record.
-    std::string playerEmail;
-
 private:
     friend class PlayerFetch;
 
