@@ -33,6 +33,7 @@ GameProcess::GameProcess(const std::string& part, const std::string& serverSetti
         variables.emplace_back(*entry);
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> list;
+        list.reserve(texts.size() + 1);
         for (std::string& text : texts)
             list.push_back(text.data());
         list.push_back(nullptr);
