@@ -22,26 +22,85 @@ Bitmap blankBitmap(int width, int height) {
     return {width, height, std::vector<uint8_t>(size_t{4} * width * height)};
 }
 
-// Straight into the bitmap: by way of SDL_image, a page would be in memory twice.
-DecodedImage decodePng(std::string_view bytes) {
+// libpng's read state, and what the decoding has come to. Kept out of the frame that calls setjmp, where whatever
+// changes after the call is undefined once libpng jumps back.
+struct PngReading {
+    explicit PngReading(std::string_view file) : bytes(file) {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngReading::fail, &PngReading::ignore);
+        if (png)
+            info = png_create_info_struct(png);
+        if (info)
+            png_set_read_fn(png, this, &PngReading::read);
+    }
+    ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+
+    static void fail(png_structp png, png_const_charp message) {
+        static_cast<PngReading*>(png_get_error_ptr(png))->error = message;
+        png_longjmp(png, 1);
+    }
+    static void ignore(png_structp, png_const_charp) {}
+    static void read(png_structp png, png_bytep into, size_t length) {
+        auto* reading = static_cast<PngReading*>(png_get_io_ptr(png));
+        if (length > reading->bytes.size())
+            png_error(png, "the file ends early");
+        std::copy_n(reading->bytes.data(), length, into);
+        reading->bytes.remove_prefix(length);
+    }
+
+    std::string_view bytes;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::string error;
+    Bitmap band;
+    int top = 0;
+};
+
+// Red first, premultiplied, as the rest of the game wants them.
+void premultiply(Bitmap& bitmap) {
     // SDL premultiplies only ARGB words, but treats the colours alike: our bytes will do where alpha is the top one.
     static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
+    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
+}
 
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return {{}, image.message};
-    if (std::max(image.width, image.height) > LONGEST_SIDE) {
-        png_image_free(&image);
-        return {{}, "the picture is too large"};
+// Row by row into bands: the whole picture is never in memory unless a band is asked to hold it.
+std::string decodePng(std::string_view bytes, long texelsPerBand, const BandSink& sink) {
+    const auto reading = std::make_unique<PngReading>(bytes);
+    if (!reading->info)
+        return "there is no memory to decode it";
+    png_structp png = reading->png;
+    png_infop info = reading->info;
+    if (setjmp(png_jmpbuf(png)))
+        return reading->error;
+
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (std::max(width, height) > LONGEST_SIDE)
+        return "the picture is too large";
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    // The passes of an interlaced picture each visit every band, so it is decoded whole.
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const long rows = passes > 1 ? height : std::clamp<long>(texelsPerBand / width, 1, height);
+
+    for (reading->top = 0; reading->top < static_cast<int>(height); reading->top += static_cast<int>(rows)) {
+        const int bandRows = static_cast<int>(std::min<long>(rows, height - reading->top));
+        reading->band = blankBitmap(static_cast<int>(width), bandRows);
+        for (int pass = 0; pass < passes; ++pass)
+            for (int row = 0; row < bandRows; ++row)
+                png_read_row(png, reading->band.pixels.data() + size_t{4} * width * row, nullptr);
+        premultiply(reading->band);
+        if (!sink(std::move(reading->band), reading->top))
+            return {};
     }
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap = blankBitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-    uint8_t* pixels = bitmap.pixels.data();
-    if (!png_image_finish_read(&image, nullptr, pixels, 0, nullptr))
-        return {{}, image.message};
-    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, pixels, bitmap.width * 4,
-                         SDL_PIXELFORMAT_ARGB8888, pixels, bitmap.width * 4);
-    return {std::move(bitmap), {}};
+    png_read_end(png, nullptr);
+    return {};
 }
 
 DecodedImage decodeJpeg(std::string_view bytes) {
@@ -62,11 +121,25 @@ DecodedImage decodeJpeg(std::string_view bytes) {
 
 // Pictures also come from the network: they are kept away from SDL_image's many other decoders.
 DecodedImage decodeImage(std::string_view bytes) {
+    if (!bytes.starts_with("\x89PNG"))
+        return bytes.starts_with("\xFF\xD8") ? decodeJpeg(bytes) : DecodedImage{{}, "neither a PNG nor a JPEG picture"};
+    DecodedImage image;
+    image.error = decodePng(bytes, long{LONGEST_SIDE} * LONGEST_SIDE, [&image](Bitmap whole, int) {
+        image.bitmap = std::move(whole);
+        return true;
+    });
+    if (!image.error.empty())
+        image.bitmap = {};
+    return image;
+}
+
+std::string decodeImageInBands(std::string_view bytes, long texelsPerBand, const BandSink& sink) {
     if (bytes.starts_with("\x89PNG"))
-        return decodePng(bytes);
-    if (bytes.starts_with("\xFF\xD8"))
-        return decodeJpeg(bytes);
-    return {{}, "neither a PNG nor a JPEG picture"};
+        return decodePng(bytes, texelsPerBand, sink);
+    DecodedImage image = decodeImage(bytes);
+    if (image.error.empty())
+        sink(std::move(image.bitmap), 0);
+    return image.error;
 }
 
 bool writePng(const std::string& nativeName, const Bitmap& bitmap) {

@@ -2,6 +2,7 @@
 
 #include "platform/renderer.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ struct DecodedImage {
 
 // PNG or JPEG. Safe on any thread, and so it logs nothing: the caller knows the file's name.
 DecodedImage decodeImage(std::string_view bytes);
+
+// Takes each band of rows with the row where it starts, and may stop the decoding by returning false.
+using BandSink = std::function<bool(Bitmap band, int top)>;
+// The same, a band of about `texelsPerBand` at a time, so that the whole picture need never be in memory. The bands
+// that come before a fault are given all the same; the fault is returned, or nothing.
+std::string decodeImageInBands(std::string_view bytes, long texelsPerBand, const BandSink& sink);
 
 [[nodiscard]] bool writePng(const std::string& nativeName, const Bitmap& bitmap);
 

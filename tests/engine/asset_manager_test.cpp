@@ -1,4 +1,5 @@
 #include "engine/assets/asset_manager.h"
+#include "engine/assets/page_stack.h"
 #include "engine/display/image.h"
 #include "engine/particles/particle_config.h"
 #include "platform/files.h"
@@ -13,6 +14,8 @@ namespace {
 
 class AssetManagerTest : public EngineTest {
 protected:
+    explicit AssetManagerTest(const platform::Options& options = {}) : EngineTest(options) {}
+
     void write(std::string_view path, std::string_view bytes) {
         ASSERT_TRUE(machine.files().write(platform::inStorage(path), bytes));
     }
@@ -112,6 +115,78 @@ TEST_F(AssetManagerTest, BadFilesAreNamedButOnlyOnceTheyAreWanted) {
     EXPECT_EQ(store.getXml("level"), nullptr);
     runtime().screenshot();
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("pack/level.xml:2"), HasSubstr("pack/torn.png")));
+}
+
+// With a window, so that a load is decoded by workers, a band at a time, and uploaded over several frames.
+class WatchedLoadTest : public AssetManagerTest {
+protected:
+    WatchedLoadTest() : AssetManagerTest({.watched = true}) {}
+
+    // Taller than two bands: red, then green from row 512, then blue from row 1024. Pictures of each at its middle.
+    void writeStripes(const std::string& path) {
+        write(path + ".xml", R"(<TextureAtlas width="1024" height="1100"><SubTexture name="red" x="0" y="250"
+            width="8" height="8"/><SubTexture name="green" x="0" y="760" width="8" height="8"/><SubTexture
+            name="blue" x="1000" y="1090" width="8" height="8"/></TextureAtlas>)");
+        write(path + ".png", "");
+        platform::Bitmap page{1024, 1100, {}};
+        for (int row = 0; row < page.height; ++row)
+            for (int column = 0; column < page.width; ++column)
+                page.pixels.insert(page.pixels.end(), {static_cast<uint8_t>(row < 512 ? 255 : 0),
+                                                       static_cast<uint8_t>(row >= 512 && row < 1024 ? 255 : 0),
+                                                       static_cast<uint8_t>(row >= 1024 ? 255 : 0), 255});
+        ASSERT_TRUE(platform::writePng(machine.files().locate(platform::inStorage(path + ".png")), page));
+    }
+    void loadOverFrames() {
+        bool loaded = false;
+        store.loadQueue(&owner, [&](double ratio) { loaded = ratio == 1; });
+        for (int frame = 0; frame < 30 && !loaded; ++frame)
+            step();
+        ASSERT_TRUE(loaded);
+    }
+    // Shows the pictures side by side in a row of their own.
+    std::vector<Color> colorsOf(const std::vector<std::string>& names) {
+        m_row += 20;
+        for (size_t i = 0; i < names.size(); ++i)
+            stage.add<Image>(store.getTexture(names[i]))->setPosition(20.0 * i, m_row);
+        const platform::Bitmap screen = runtime().screenshot();
+        std::vector<Color> colors;
+        for (size_t i = 0; i < names.size(); ++i)
+            colors.push_back(colorAt(screen, static_cast<int>(20 * i + 2), m_row + 2));
+        return colors;
+    }
+
+private:
+    int m_row = 0;
+};
+
+TEST_F(WatchedLoadTest, EveryBandLandsInItsPlaceOnAPageOfItsOwnAndInTheCommonStack) {
+    writeStripes("alone/stripes");
+    writeStripes("stack/stripes");
+    writeAtlas("under/a", R"(<SubTexture name="p" width="8" height="8"/>)");
+    PageStack::gather({platform::inStorage("stack"), platform::inStorage("under")});
+    store.enqueue(platform::inStorage("alone"));
+    loadOverFrames();
+    EXPECT_THAT(colorsOf({"red", "green", "blue"}), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu));
+
+    store.purge();
+    store.enqueue(platform::inStorage("stack"));
+    store.enqueue(platform::inStorage("under"));
+    loadOverFrames();
+    EXPECT_THAT(colorsOf({"red", "green", "blue", "p"}), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u));
+}
+
+TEST_F(WatchedLoadTest, AStorePurgedWhileWorkersWaitForTheirBandsToBeTakenLetsThemGo) {
+    writeStripes("pack/stripes");
+    writeAtlas("pack/a", R"(<SubTexture name="p" width="8" height="8"/>)");
+    store.enqueue(platform::inStorage("pack"));
+    store.loadQueue(&owner, [](double) {});
+    step();
+    store.purge();
+    step(3);
+
+    store.enqueue(platform::inStorage("pack"));
+    loadOverFrames();
+    EXPECT_THAT(colorsOf({"blue", "p"}), ElementsAre(0x0000FFu, 0xFF0000u));
 }
 
 } // namespace

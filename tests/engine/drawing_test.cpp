@@ -144,4 +144,32 @@ TEST(ImageCodec, KeepsPremultipliedPixelsAndRefusesATruncatedFile) {
     }
 }
 
+TEST(ImageCodec, BandsOfRowsMakeUpTheWholePictureUntilAFault) {
+    const platform::TemporaryFolder folder;
+    platform::Bitmap bitmap{3, 5, {}};
+    for (int texel = 0; texel < 15; ++texel)
+        bitmap.pixels.insert(bitmap.pixels.end(), {static_cast<uint8_t>(texel * 17), 0, 0, 255});
+    ASSERT_TRUE(platform::writePng(folder.name() + "/a.png", bitmap));
+    const std::string bytes = *platform::readNativeFile(folder.name() + "/a.png");
+
+    const auto decodeInBands = [](std::string_view file, std::vector<int>& tops) {
+        std::vector<uint8_t> pixels;
+        const std::string error = platform::decodeImageInBands(file, 6, [&](platform::Bitmap band, int top) {
+            EXPECT_EQ(band.pixels.size(), size_t{4} * band.width * band.height);
+            pixels.insert(pixels.end(), band.pixels.begin(), band.pixels.end());
+            tops.push_back(top);
+            return true;
+        });
+        return std::pair(pixels, error);
+    };
+    std::vector<int> tops;
+    EXPECT_EQ(decodeInBands(bytes, tops), std::pair(bitmap.pixels, std::string()));
+    EXPECT_THAT(tops, ElementsAre(0, 2, 4));
+
+    for (const size_t length : {size_t{6}, bytes.size() - 24}) {
+        tops.clear();
+        EXPECT_NE(decodeInBands(bytes.substr(0, length), tops).second, "") << length;
+    }
+}
+
 } // namespace

@@ -7,9 +7,10 @@
 
 namespace {
 
-// Bounds the memory that decoded pages take while they wait for their turn. A larger page is decoded alone.
+// The pages that are decoded at once. Each holds no more than a few bands while it waits for its turn, and a larger
+// page is decoded alone.
 constexpr long TEXELS_DECODED_AHEAD = 4096 * 2048;
-// A frame stops uploading once it has passed this, so that the loading screen keeps moving.
+// A frame uploads no more than this, so that the loading screen keeps moving.
 constexpr long TEXELS_PER_FRAME = 2048 * 1024;
 
 long texelsOf(const Atlas& atlas) {
@@ -40,7 +41,7 @@ void AssetLoader::noteNames() {
     if (!platform::current().window().visible())
         return;
     m_atlases = std::move(additions.atlases);
-    // A page is in memory twice while it is uploaded, so the small ones come last, when memory is fullest.
+    // The largest first: that puts the layers of the common stack, which start together, ahead of the rest.
     std::ranges::stable_sort(m_atlases, std::greater{}, texelsOf);
     // Pages that share a texture start together: drawing from one would decode the others on the spot.
     for (const Atlas& atlas : m_atlases)
@@ -53,12 +54,10 @@ void AssetLoader::noteNames() {
 
 void AssetLoader::uploadDecodedPages() {
     // Simulated time must not run away from the workers.
-    if (platform::current().simulated() && m_uploaded < m_atlases.size())
-        m_atlases[m_uploaded].file->waitForWorker();
-    long texels = 0;
-    while (m_uploaded < m_atlases.size() && texels < TEXELS_PER_FRAME && !m_atlases[m_uploaded].file->busy()) {
-        m_atlases[m_uploaded].page->prepare(platform::current().window().renderer());
-        texels += texelsOf(m_atlases[m_uploaded]);
+    const bool wait = platform::current().simulated();
+    long texels = TEXELS_PER_FRAME;
+    while (m_uploaded < m_atlases.size() && texels > 0 &&
+           m_atlases[m_uploaded].page->pour(platform::current().window().renderer(), texels, wait)) {
         ++m_uploaded;
         decodeAhead();
     }

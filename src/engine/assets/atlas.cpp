@@ -5,12 +5,17 @@
 #include "platform/files.h"
 #include "platform/log.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <limits>
+#include <mutex>
+
 namespace {
 
-platform::DecodedImage decodeFile(const std::string& nativeName) {
-    const auto bytes = platform::readNativeFile(nativeName);
-    return bytes ? platform::decodeImage(*bytes) : platform::DecodedImage{{}, "it cannot be read"};
-}
+// A band is 2 MB, and a worker makes at most this many before the first is taken.
+constexpr long TEXELS_PER_BAND = 512 * 1024;
+constexpr size_t BANDS_AHEAD = 2;
 
 Texture readPicture(const XmlElement& element, const PagePlace& place, Point pageSize, double pageScale) {
     const double scale = element.number("scale", pageScale);
@@ -33,26 +38,120 @@ Texture readPicture(const XmlElement& element, const PagePlace& place, Point pag
 
 } // namespace
 
+struct PageFile::Stream {
+    struct Band {
+        platform::Bitmap rows;
+        int top;
+    };
+
+    std::mutex mutex;
+    // Both ways: a band was made or taken, or the decoding has ended.
+    std::condition_variable changed;
+    std::deque<Band> bands;
+    bool finished = false;
+    bool unwanted = false;
+    std::string error;
+
+    void decode(const std::string& nativeName) {
+        const auto bytes = platform::readNativeFile(nativeName);
+        std::string fault = bytes ? platform::decodeImageInBands(
+                                        *bytes, TEXELS_PER_BAND,
+                                        [this](platform::Bitmap rows, int top) { return offer(std::move(rows), top); })
+                                  : "it cannot be read";
+        const std::lock_guard lock(mutex);
+        error = std::move(fault);
+        finished = true;
+        changed.notify_all();
+    }
+
+    // False once nobody wants the rest.
+    bool offer(platform::Bitmap rows, int top) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return bands.size() < BANDS_AHEAD || unwanted; });
+        if (unwanted)
+            return false;
+        bands.push_back({std::move(rows), top});
+        changed.notify_all();
+        return true;
+    }
+};
+
+PageFile::PageFile(std::string nativeName) : m_nativeName(std::move(nativeName)) {}
+
+// The worker may be waiting for its bands to be taken.
+PageFile::~PageFile() {
+    if (!m_stream)
+        return;
+    const std::lock_guard lock(m_stream->mutex);
+    m_stream->unwanted = true;
+    m_stream->changed.notify_all();
+}
+
 void PageFile::startDecoding() {
-    if (!m_taken && !m_decoding.valid())
-        m_decoding = std::async(std::launch::async, decodeFile, m_nativeName);
+    if (m_stream)
+        return;
+    m_stream = std::make_shared<Stream>();
+    m_worker = std::async(std::launch::async, [stream = m_stream, name = m_nativeName] { stream->decode(name); });
 }
 
-bool PageFile::busy() const {
-    return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+bool PageFile::pour(const Rows& into, long& texels, bool wait) {
+    startDecoding();
+    while (texels > 0) {
+        std::unique_lock lock(m_stream->mutex);
+        if (wait)
+            m_stream->changed.wait(lock, [this] { return !m_stream->bands.empty() || m_stream->finished; });
+        if (m_stream->bands.empty()) {
+            if (m_stream->finished && !m_stream->error.empty())
+                platform::logErrorOnce("Cannot show " + m_nativeName + ": " + m_stream->error);
+            return m_stream->finished;
+        }
+        Stream::Band band = std::move(m_stream->bands.front());
+        m_stream->bands.pop_front();
+        m_stream->changed.notify_all();
+        lock.unlock();
+        texels -= long{band.rows.width} * band.rows.height;
+        into(std::move(band.rows), band.top);
+    }
+    return false;
 }
 
-void PageFile::waitForWorker() const {
-    if (m_decoding.valid())
-        m_decoding.wait();
+bool PageFile::failed() const {
+    if (!m_stream)
+        return false;
+    const std::lock_guard lock(m_stream->mutex);
+    return m_stream->finished && !m_stream->error.empty();
 }
 
-platform::Bitmap PageFile::takePixels() {
-    m_taken = true;
-    platform::DecodedImage image = m_decoding.valid() ? m_decoding.get() : decodeFile(m_nativeName);
-    if (!image.error.empty())
-        platform::logErrorOnce("Cannot show " + m_nativeName + ": " + image.error);
-    return std::move(image.bitmap);
+PicturePage::PicturePage(int width, int height, std::shared_ptr<PageFile> file)
+    : PouredPage(width, height, nullptr), m_file(std::move(file)) {}
+
+platform::GpuTexture* PicturePage::prepare(platform::Renderer& renderer) {
+    long all = std::numeric_limits<long>::max();
+    pour(renderer, all, true);
+    return m_texture.get();
+}
+
+bool PicturePage::pour(platform::Renderer& renderer, long& texels, bool wait) {
+    if (m_whole)
+        return true;
+    if (!m_texture)
+        m_texture = renderer.createTexture({width(), height(), {}});
+    m_whole = m_file->pour(
+        [this](platform::Bitmap band, int top) {
+            cutToRows(band, top, height());
+            m_texture->update(0, top, band);
+        },
+        texels, wait);
+    // As if it had never been there, rather than half of it.
+    if (m_whole && m_file->failed())
+        m_texture.reset();
+    return m_whole;
+}
+
+void cutToRows(platform::Bitmap& band, int top, int rows) {
+    band.height = std::clamp(rows - top, 0, band.height);
+    if (band.height == 0)
+        band.pixels.clear();
 }
 
 Atlas readAtlas(const XmlElement& root, const std::string& nativeImageName) {

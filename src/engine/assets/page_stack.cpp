@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -47,7 +48,7 @@ void PageStack::gather(const std::vector<platform::Path>& folders) {
     int height = 0;
     for (const platform::Path& folder : folders) {
         if (const PageSize page = largestPageIn(folder); page.height > 0 && page.height <= TALLEST - height) {
-            layers.push_back({page.nativeName, height});
+            layers.push_back({page.nativeName, height, page.height});
             width = std::max(width, page.width);
             height += page.height;
         }
@@ -65,21 +66,37 @@ PagePlace PageStack::place(const std::string& nativeImageName, int width, int he
         }
     }
     const auto file = std::make_shared<PageFile>(nativeImageName);
-    return {file, std::make_shared<TexturePage>(width, height, [file] { return file->takePixels(); })};
+    return {file, std::make_shared<PicturePage>(width, height, file)};
 }
 
 PageStack::PageStack(int width, int height, std::vector<Layer> layers)
-    : TexturePage(width, height, nullptr), m_layers(std::move(layers)) {}
+    : PouredPage(width, height, nullptr), m_layers(std::move(layers)) {}
 
 platform::GpuTexture* PageStack::prepare(platform::Renderer& renderer) {
+    // The loading screen draws from one layer while a worker decodes the next, which is left to the loader. A layer
+    // that nobody is decoding yet is wanted now.
+    long all = std::numeric_limits<long>::max();
+    for (Layer& layer : m_layers)
+        if (layer.file && !layer.whole)
+            pourLayer(layer, renderer, all, !layer.file->started());
+    return m_texture.get();
+}
+
+bool PageStack::pour(platform::Renderer& renderer, long& texels, bool wait) {
+    for (Layer& layer : m_layers)
+        if (layer.file && !layer.whole && !pourLayer(layer, renderer, texels, wait))
+            return false;
+    return true;
+}
+
+bool PageStack::pourLayer(Layer& layer, platform::Renderer& renderer, long& texels, bool wait) {
     if (!m_texture)
         m_texture = renderer.createTexture({width(), height(), {}});
-    // The loading screen draws from one layer while a worker decodes the next.
-    for (Layer& layer : m_layers) {
-        if (layer.file && !layer.uploaded && !layer.file->busy()) {
-            m_texture->update(0, layer.top, layer.file->takePixels());
-            layer.uploaded = true;
-        }
-    }
-    return m_texture.get();
+    layer.whole = layer.file->pour(
+        [&](platform::Bitmap band, int top) {
+            cutToRows(band, top, layer.height);
+            m_texture->update(0, layer.top + top, band);
+        },
+        texels, wait);
+    return layer.whole;
 }
