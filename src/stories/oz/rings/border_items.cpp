@@ -46,10 +46,8 @@ private:
         addChild(scenery::loop(scenery::clip(*this, "torche_" + scenery::variant(0, 2) + "_", Point{40, 60})));
         waitFor(events::Torche::RESPAWN);
     }
-    void leave() override {
-        collect();
-        fadeOut();
-    }
+    // Without the comeback of the other items.
+    void leave() override { BorderItem::leave(); }
 };
 
 // The Witch brings it out, and from then on it also comes back by itself.
