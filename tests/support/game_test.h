@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/runtime.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
@@ -9,7 +8,6 @@
 #include <gmock/gmock.h>
 
 #include <deque>
-#include <set>
 
 // The whole game on its baked content, with all five books. The test fails if it logs an error or leaks an object.
 class GameTest : public testing::Test {
@@ -44,11 +42,10 @@ protected:
     // The names of the sounds that start from now on in this game, music among them, in the order they start.
     const std::vector<std::string>& heard() {
         std::vector<std::string>& names = m_heard.emplace_back();
-        runtime().frame.connect(&owner, [this, &names, seen = std::set<platform::Mixer::Channel>()]() mutable {
-            for (const platform::Mixer::Playing& voice : game->machine().mixer().playing())
-                if (seen.insert(voice.channel).second)
-                    names.push_back(voice.sound->name());
-        });
+        game->machine().mixer().observer = [this](const platform::Mixer::Playing& playing) {
+            for (std::vector<std::string>& each : m_heard)
+                each.push_back(playing.sound->name());
+        };
         return names;
     }
 
