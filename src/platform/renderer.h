@@ -46,7 +46,10 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    // With no pixels, what the texture holds is undefined until it is updated.
     virtual std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) = 0;
+    // A clear texture, to be filled piece by piece.
+    virtual std::unique_ptr<GpuTexture> createClear(int width, int height) = 0;
     // A clear texture that can be given to setTarget.
     virtual std::unique_ptr<GpuTexture> createTarget(int width, int height) = 0;
 

@@ -39,6 +39,7 @@ public:
     explicit Recorder(Renderer& real) : m_real(real) {}
 
     std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override { return m_real.createTexture(bitmap); }
+    std::unique_ptr<GpuTexture> createClear(int w, int h) override { return m_real.createClear(w, h); }
     std::unique_ptr<GpuTexture> createTarget(int w, int h) override { return m_real.createTarget(w, h); }
     void setTarget(GpuTexture* target) override { m_real.setTarget(m_target = target); }
     void setClip(const std::optional<PixelRect>& clip) override { m_real.setClip(m_clip = clip); }

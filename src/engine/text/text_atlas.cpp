@@ -24,7 +24,7 @@ Texture textureOn(std::shared_ptr<TexturePage> page, Point corner, const platfor
 // A page that is filled shelf by shelf. No place on it is ever used twice.
 class TextAtlas::Page : public TexturePage {
 public:
-    Page() : TexturePage(PAGE_WIDTH, PAGE_HEIGHT, &clearBitmap) {}
+    Page() : TexturePage(PAGE_WIDTH, PAGE_HEIGHT, nullptr) {}
 
     // The corner of the place that the run was given, or none if the page is too full.
     std::optional<Point> add(const GlyphRun& run, const platform::PixelRect& area) {
@@ -46,9 +46,10 @@ public:
     }
 
     platform::GpuTexture* prepare(platform::Renderer& renderer) override {
-        m_uploaded = TexturePage::prepare(renderer);
+        if (!m_texture)
+            m_texture = renderer.createClear(PAGE_WIDTH, PAGE_HEIGHT);
         upload();
-        return m_uploaded;
+        return m_texture.get();
     }
 
 private:
@@ -63,19 +64,15 @@ private:
         int y;
     };
 
-    static platform::Bitmap clearBitmap() {
-        return {PAGE_WIDTH, PAGE_HEIGHT, std::vector<uint8_t>(size_t{4} * PAGE_WIDTH * PAGE_HEIGHT)};
-    }
-
     void upload() {
-        if (!m_uploaded)
+        if (!m_texture)
             return;
         for (const Waiting& text : m_waiting)
-            m_uploaded->update(text.x, text.y, text.run.rasterize());
+            m_texture->update(text.x, text.y, text.run.rasterize());
         m_waiting.clear();
     }
 
-    platform::GpuTexture* m_uploaded = nullptr;
+    std::unique_ptr<platform::GpuTexture> m_texture;
     std::vector<Shelf> m_shelves;
     std::vector<Waiting> m_waiting;
 };

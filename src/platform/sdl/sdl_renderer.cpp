@@ -102,12 +102,27 @@ std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bitmap) {
     return texture;
 }
 
+// Cleared by uploads, since drawing there would cost whoever is drawing their target and clip. A few rows at a time, so
+// that a large page needs no large buffer of zeros.
+std::unique_ptr<GpuTexture> SdlRenderer::cleared(int access, int width, int height) {
+    constexpr int BAND_TEXELS = 1 << 16;
+    auto texture = create(access, width, height);
+    if (!native(texture.get()) || width <= 0 || height <= 0)
+        return texture;
+    const int rows = std::clamp(BAND_TEXELS / width, 1, height);
+    const Bitmap zeros{width, rows, std::vector<uint8_t>(size_t{4} * width * rows)};
+    // The last band overlaps the one before it.
+    for (int top = 0; top < height; top += rows)
+        texture->update(0, std::min(top, height - rows), zeros);
+    return texture;
+}
+
+std::unique_ptr<GpuTexture> SdlRenderer::createClear(int width, int height) {
+    return cleared(SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
 std::unique_ptr<GpuTexture> SdlRenderer::createTarget(int width, int height) {
-    // Cleared by an upload, since going there to clear it would cost whoever is drawing their target and clip.
-    auto target = create(SDL_TEXTUREACCESS_TARGET, width, height);
-    if (native(target.get()) && width > 0 && height > 0)
-        target->update(0, 0, {width, height, std::vector<uint8_t>(size_t{4} * width * height)});
-    return target;
+    return cleared(SDL_TEXTUREACCESS_TARGET, width, height);
 }
 
 void SdlRenderer::setTarget(GpuTexture* target) {

@@ -17,6 +17,7 @@ public:
     void useBackBuffer(int width, int height);
 
     std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override;
+    std::unique_ptr<GpuTexture> createClear(int width, int height) override;
     std::unique_ptr<GpuTexture> createTarget(int width, int height) override;
     void setTarget(GpuTexture* target) override;
     void setClip(const std::optional<PixelRect>& clip) override;
@@ -29,6 +30,7 @@ public:
 
 private:
     std::unique_ptr<GpuTexture> create(int access, int width, int height);
+    std::unique_ptr<GpuTexture> cleared(int access, int width, int height);
 
     std::shared_ptr<SDL_Renderer> m_renderer;
     std::unique_ptr<GpuTexture> m_backBuffer;
