@@ -18,10 +18,6 @@ void loadDecoders() {
 // Beyond what graphics cards take; a small file can claim any size.
 constexpr png_uint_32 LONGEST_SIDE = 8192;
 
-Bitmap blankBitmap(int width, int height) {
-    return {width, height, std::vector<uint8_t>(size_t{4} * width * height)};
-}
-
 // libpng's read state, and what the decoding has come to. Kept out of the frame that calls setjmp, where whatever
 // changes after the call is undefined once libpng jumps back.
 struct PngReading {

@@ -15,6 +15,11 @@ struct Bitmap {
     std::vector<uint8_t> pixels;
 };
 
+// Every pixel clear.
+inline Bitmap blankBitmap(int width, int height) {
+    return {width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+}
+
 struct PixelRect {
     int x = 0;
     int y = 0;

@@ -63,7 +63,7 @@ platform::Bitmap GlyphRun::rasterize() const {
               sums);
     }
 
-    platform::Bitmap bitmap{pixels.width, pixels.height, std::vector<uint8_t>(sums.size() * 4)};
+    platform::Bitmap bitmap = platform::blankBitmap(pixels.width, pixels.height);
     uint8_t* out = bitmap.pixels.data();
     for (const uint16_t sum : sums) {
         const unsigned alpha = std::min(sum / (oversampling * oversampling), 255);

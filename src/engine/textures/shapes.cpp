@@ -30,7 +30,7 @@ double coverage(double distance) {
 }
 
 platform::Bitmap rasterise(const RoundedRect& shape, const ShapeStyle& style, int width, int height, double scale) {
-    platform::Bitmap bitmap{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+    platform::Bitmap bitmap = platform::blankBitmap(width, height);
     const double halfBorder = style.borderThickness * scale / 2;
     uint8_t* pixel = bitmap.pixels.data();
     for (int y = 0; y < height; ++y) {

@@ -110,7 +110,7 @@ std::unique_ptr<GpuTexture> SdlRenderer::cleared(int access, int width, int heig
     if (!native(texture.get()) || width <= 0 || height <= 0)
         return texture;
     const int rows = std::clamp(BAND_TEXELS / width, 1, height);
-    const Bitmap zeros{width, rows, std::vector<uint8_t>(size_t{4} * width * rows)};
+    const Bitmap zeros = blankBitmap(width, rows);
     // The last band overlaps the one before it.
     for (int top = 0; top < height; top += rows)
         texture->update(0, std::min(top, height - rows), zeros);
@@ -166,9 +166,10 @@ void SdlRenderer::draw(GpuTexture* texture, BlendMode blend, std::span<const Ver
 }
 
 Bitmap SdlRenderer::readPixels() {
-    Bitmap bitmap;
-    SDL_GetRendererOutputSize(m_renderer.get(), &bitmap.width, &bitmap.height);
-    bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+    Bitmap bitmap = blankBitmap(width, height);
     if (SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              bitmap.width * 4) != 0)
         logFailure("read the picture back");
