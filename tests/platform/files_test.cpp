@@ -71,7 +71,14 @@ TEST(Settings, TheFileOverridesOnlyWhatItNames) {
     Settings settings;
     EXPECT_THAT(settings.read("<Settings>\n<a></Settings>"), ElementsAre(StartsWith("2: ")));
     EXPECT_THAT(settings.read("<Settings><backendhost/>\n<socialHost>s.test</socialHost></Settings>"),
-                ElementsAre("1: there is no setting <backendhost>", StartsWith("2: <socialHost> must begin")));
+                ElementsAre("1: there is no setting <backendhost>",
+                            "2: <socialHost>: s.test does not begin with http:// or https://, and is ignored"));
+    EXPECT_THAT(settings.read("<Settings><backendHost>http://b.test:99999</backendHost>\n"
+                              "<probeUrl>http://a b</probeUrl></Settings>"),
+                ElementsAre(StartsWith("1: <backendHost>: http://b.test:99999 is not a web address: Port number"),
+                            "2: <probeUrl>: http://a b is not a web address: Bad hostname, and is ignored"));
+    EXPECT_THAT(settings.read("<!-- hosts -->\n<settings><backendHost>https://b.test</backendHost></settings>"),
+                ElementsAre("2: the root is <settings>, not <Settings>; the file is ignored"));
     EXPECT_FALSE(settings.anyHostSet());
     EXPECT_THAT(settings.read("<Settings><backendHost> https://b.test/ </backendHost></Settings>"), IsEmpty());
     EXPECT_EQ(settings.backendHost, "https://b.test");
