@@ -148,17 +148,27 @@ TEST_F(ShellTest, TheOfflineIconFollowsTheProbeOnlyWhenAHostIsSet) {
     close();
 }
 
-// Nothing loads before the first probe answers, so a host that never does must not hold the game up.
+// Nothing loads before the first probe answers, so a host that never answers, or answers a byte at a time, must not
+// hold the game up.
 TEST_F(ShellTest, AHostThatNeverAnswersStillLetsTheGameStartOffline) {
-    LoopbackServer server;
-    // Gone before the server, which lets the waiting requests end and the server stop.
-    std::promise<void> release;
-    server.Get(".*", [released = release.get_future().share()](const auto&, auto&) { released.wait(); });
-    options.server = server.start();
-    start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
-    EXPECT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
-    EXPECT_TRUE(offlineIconShows());
-    close();
+    for (const bool trickles : {false, true}) {
+        LoopbackServer server;
+        // Gone before the server, which lets the waiting requests end and the server stop.
+        std::promise<void> release;
+        server.Get(".*", [trickles, released = release.get_future().share()](const auto&, httplib::Response& answer) {
+            if (!trickles)
+                return released.wait();
+            answer.set_content_provider(1000, "text/html", [released](size_t, size_t, httplib::DataSink& sink) {
+                return released.wait_for(std::chrono::milliseconds(500)) != std::future_status::ready &&
+                       sink.write("x", 1);
+            });
+        });
+        options.server = server.start();
+        start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
+        EXPECT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
+        EXPECT_TRUE(offlineIconShows());
+        close();
+    }
 }
 
 TEST_F(ShellTest, TheMenuReloadShowsALoadingScreenAndThenTakesItAway) {
