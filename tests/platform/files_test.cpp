@@ -2,6 +2,7 @@
 #include "platform/settings.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -65,6 +66,19 @@ TEST_F(FilesTest, NoPathLeavesItsFolder) {
         EXPECT_FALSE(files.remove(inStorage(path))) << path;
     }
     EXPECT_FALSE(files.write(inApplication("a"), "y"));
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsReadSoThatAPipeCannotHoldTheGameUp) {
+    ASSERT_TRUE(files.write(inStorage("folder/a.xml"), "x"));
+    ASSERT_EQ(::mkfifo((root.name() + "/storage/pipe.xml").c_str(), 0600), 0);
+    for (const char* name : {"pipe.xml", "folder"}) {
+        std::string fault;
+        EXPECT_EQ(files.read(inStorage(name), &fault), std::nullopt) << name;
+        EXPECT_EQ(fault, "it is not a regular file") << name;
+    }
+    std::string fault;
+    EXPECT_EQ(readNativeFile(root.name() + "/none", &fault), std::nullopt);
+    EXPECT_EQ(fault, "No such file or directory");
 }
 
 TEST(Settings, TheFileOverridesOnlyWhatItNames) {

@@ -3,6 +3,9 @@
 #include "services/save/simple_crypt.h"
 #include "services/save_fixture.h"
 
+#include <filesystem>
+#include <sys/stat.h>
+
 using namespace testing;
 using platform::WriteStep;
 
@@ -108,6 +111,38 @@ TEST_F(SaveTest, WhatCannotBeReadIsKeptBesideTheSave) {
     EXPECT_EQ(kept("unreadable_progress_1.txt"), "<SPC C=\"9");
     EXPECT_EQ(progress().playerName, "Ann");
     EXPECT_EQ(coinsOnDisk(), 0);
+}
+
+// A pipe would hold the start up for ever, waiting for a writer.
+TEST_F(SaveTest, WhatIsNotARegularFileIsNotReadAndIsSetAsideLikeAnUnreadableSave) {
+    const std::string save = machine.files().locate(SAVE);
+    ASSERT_TRUE(machine.files().remove(SAVE));
+    ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0);
+    restart();
+    EXPECT_THAT(takeErrors(), ElementsAre("the save cannot be read: " + save + ": it is not a regular file"));
+    logIn();
+    saves().pushDataNow();
+    EXPECT_TRUE(std::filesystem::is_fifo(machine.files().locate(SAVE.parent() / "unreadable_save_1.txt")));
+    EXPECT_EQ(onDisk().getGuest()->name, "Ann");
+}
+
+TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedIsLeftWholeAndNothingIsWrittenOverIt) {
+    ASSERT_TRUE(machine.files().write(SAVE, "<SPSC cp=\"Local"));
+    machine.files().failsAt = WriteStep::RENAME;
+    restart();
+    logIn();
+    saves().pushDataNow();
+    saves().pushDataNow();
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("the save cannot be read: " + machine.files().locate(SAVE) + ":1: "),
+                            "the unreadable save cannot be moved to unreadable_save_1.txt (Input/output "
+                            "error), so the game is not saved; every later save will try again"));
+    EXPECT_EQ(machine.files().read(SAVE), "<SPSC cp=\"Local");
+
+    machine.files().failsAt.reset();
+    saves().pushDataNow();
+    EXPECT_EQ(machine.files().read(SAVE.parent() / "unreadable_save_1.txt"), "<SPSC cp=\"Local");
+    EXPECT_EQ(onDisk().getGuest()->name, "Ann");
 }
 
 TEST_F(SaveTest, AnOldCipheredProgressIsReadAndCompleted) {

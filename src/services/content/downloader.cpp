@@ -37,7 +37,8 @@ void Downloader::fetchNext() {
     auto* call = make<HttpCall>(request, [this, &item](const HttpResponse& response) {
         if (!response.ok() || !looksRight(item.file, response.body) ||
             !platform::current().files().write(item.file, response.body)) {
-            platform::logInfo("could not fetch " + item.file.relative);
+            platform::logInfo("could not fetch " + item.file.relative +
+                              (response.error.empty() ? "" : ": " + response.error));
             return end(false);
         }
         m_bytesLoaded += static_cast<double>(response.body.size());
