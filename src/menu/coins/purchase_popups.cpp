@@ -44,8 +44,7 @@ void PurchasePowerupPopup::awake() {
 
 void PurchasePowerupPopup::deliver() {
     SaveProgress& progress = *Game::saveManager().saveProgress();
-    progress.powerups.setPowerupQuantity(m_powerupId,
-                                         progress.powerups.getPowerupQuantity(m_powerupId) + POWER_UP_PACK_SIZE);
+    progress.powerups.addPowerupQuantity(m_powerupId, POWER_UP_PACK_SIZE);
     appBroadcast(events::PowerupSelectCell::UPDATE_DATA);
     appBroadcast(events::Hud::UPDATE_POWERUPS);
     // This makes the device's progress the newer one when the backend's is compared with it.
