@@ -1,6 +1,7 @@
 #include "app/debug/debug_container.h"
 #include "app/debug/unlocks.h"
 #include "core/state.h"
+#include "engine/xml/xml_document.h"
 #include "events/game.h"
 #include "events/keyboard_manager.h"
 #include "events/loading.h"
@@ -11,11 +12,14 @@
 #include "services/content/asset_folders.h"
 #include "services/content/loading_manager.h"
 #include "services/game.h"
+#include "services/language_manager.h"
 #include "services/save/save_manager.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 #include "ui/widgets/internet_monitor_icon.h"
 
+#include <filesystem>
+#include <fstream>
 #include <future>
 
 namespace {
@@ -23,7 +27,9 @@ namespace {
 using platform::inApplication;
 using platform::inStorage;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
+using testing::StartsWith;
 
 // Like a level, it clears the play mark when it is left.
 class TestScreen : public State {
@@ -169,6 +175,48 @@ TEST_F(ShellTest, AHostThatNeverAnswersStillLetsTheGameStartOffline) {
         EXPECT_TRUE(offlineIconShows());
         close();
     }
+}
+
+// The baked application folder as links to its files, but for one file, which is given this text.
+void mirrorWith(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& file,
+                const std::string& text) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::filesystem::path copy = to / entry.path().lexically_relative(from);
+        if (entry.is_directory())
+            std::filesystem::create_directories(copy);
+        else if (copy != to / file)
+            std::filesystem::create_symlink(entry.path(), copy);
+    }
+    std::ofstream(to / file) << text;
+}
+
+TEST_F(ShellTest, ADamagedDictionaryGivesWayToEnglishAndADamagedEnglishOneEndsTheGameWithItsName) {
+    const std::string folder = "package_common/language/";
+    for (const char* damage : {"<LanguageDictionary sourceKey=\"de\"><Entry", "<html/>"}) {
+        const platform::TemporaryFolder content;
+        start([&](platform::Platform& machine) {
+            mirrorWith(machine.options().contentFolder + "/app", content.name(), folder + "de/language_de.xml", damage);
+            machine.files() = platform::Files(content.name(), storage.name(), "");
+            machine.device().languages = {"de"};
+        });
+        game->waitForText("play");
+        EXPECT_EQ(LanguageManager::instance().activeLanguage(), "en");
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith(folder + "de/language_de.xml")));
+    }
+
+    const platform::TemporaryFolder content;
+    EXPECT_THAT(
+        [&] {
+            start([&](platform::Platform& machine) {
+                mirrorWith(machine.options().contentFolder + "/app", content.name(), folder + "en/language_en.xml",
+                           "<LanguageDictionary");
+                machine.files() = platform::Files(content.name(), storage.name(), "");
+            });
+            game->waitForText("play");
+        },
+        testing::ThrowsMessage<XmlError>("language_en.xml, the English words, cannot be read"));
+    takeErrors();
+    game.reset();
 }
 
 TEST_F(ShellTest, TheMenuReloadShowsALoadingScreenAndThenTakesItAway) {
