@@ -22,6 +22,8 @@ constexpr const char* BYTES_TYPE = "application/octet-stream";
 constexpr int THREADS = 32;
 constexpr int LARGEST_PORTRAIT = 512;
 constexpr auto TRICKLE_PAUSE = std::chrono::milliseconds(500);
+// Days of them.
+constexpr size_t TRICKLED_BLANKS = 1'000'000;
 
 // What follows a prefix of the path; none if the path does not begin so.
 std::optional<std::string> below(const Request& request, std::string_view prefix) {
@@ -115,16 +117,18 @@ void Server::State::handle(const Request& request, Response& response) {
     }
 }
 
-// Sent after the handler has returned, so that other requests are served meanwhile.
+// Sent after the handler has returned, so that other requests are served meanwhile. Blanks follow the answer, which
+// leave a document as it was, for as long as the client waits.
 void Server::State::trickle(Response& response) {
     const std::string body = std::exchange(response.body, {});
     const std::string type = response.get_header_value("Content-Type");
-    response.set_content_provider(body.size(), type, [this, body](size_t offset, size_t, httplib::DataSink& sink) {
-        std::unique_lock lock(mutex);
-        if (released.wait_for(lock, TRICKLE_PAUSE, [this] { return stopping; }))
-            return false;
-        return sink.write(body.data() + offset, 1);
-    });
+    response.set_content_provider(body.size() + TRICKLED_BLANKS, type,
+                                  [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                                      std::unique_lock lock(mutex);
+                                      if (released.wait_for(lock, TRICKLE_PAUSE, [this] { return stopping; }))
+                                          return false;
+                                      return sink.write(offset < body.size() ? &body[offset] : " ", 1);
+                                  });
 }
 
 Fault Server::State::takeFault(const std::string& path) {
