@@ -52,11 +52,16 @@ bool speak(const std::string& dictionary) {
         return false;
     try {
         LanguageManager::instance().addLanguage(document, true);
-        return true;
     } catch (const std::runtime_error& error) {
         platform::logError(document->name() + ": " + error.what());
         return false;
     }
+    // One without phrases is passed over, and would leave the game with no language to speak.
+    if (LanguageManager::instance().activeLanguage().empty()) {
+        platform::logError(document->name() + ": there are no phrases in it");
+        return false;
+    }
+    return true;
 }
 
 // A missing or damaged dictionary gives way to English, without which the game has no words at all.

@@ -192,7 +192,8 @@ void mirrorWith(const std::filesystem::path& from, const std::filesystem::path& 
 
 TEST_F(ShellTest, ADamagedDictionaryGivesWayToEnglishAndADamagedEnglishOneEndsTheGameWithItsName) {
     const std::string folder = "package_common/language/";
-    for (const char* damage : {"<LanguageDictionary sourceKey=\"de\"><Entry", "<html/>"}) {
+    for (const char* damage :
+         {"<LanguageDictionary sourceKey=\"de\"><Entry", "<html/>", "<LanguageDictionary sourceKey=\"de\"/>"}) {
         const platform::TemporaryFolder content;
         start([&](platform::Platform& machine) {
             mirrorWith(machine.options().contentFolder + "/app", content.name(), folder + "de/language_de.xml", damage);
