@@ -1,8 +1,12 @@
 #include "models/language_dictionary.h"
+#include "platform/files.h"
+#include "platform/log.h"
 #include "platform/options.h"
+#include "platform/platform.h"
 
 #include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -49,6 +53,17 @@ TEST(Options, GoodFlagsAreTakenAsTheyStand) {
     EXPECT_EQ(options.language, "pt-BR");
     EXPECT_EQ(options.seed, UINT64_MAX);
     EXPECT_EQ(options.server, "http://127.0.0.1:8080/x");
+}
+
+// A pipe would hold the start up until something wrote to it.
+TEST(Options, ASettingsFileThatIsNotARegularFileIsNamedAndIgnored) {
+    const TemporaryFolder folder;
+    const std::string pipe = folder.name() + "/settings.xml";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    clearLog();
+    { const Platform machine(Platform::Kind::SIMULATED, {.settingsFile = pipe}); }
+    EXPECT_THAT(loggedErrors(), testing::ElementsAre(pipe + ": it is not a regular file; the file is ignored"));
+    clearLog();
 }
 
 } // namespace
