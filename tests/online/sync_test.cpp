@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 #include "events/connecting_facebook_popup.h"
 #include "playtest/sight.h"
+#include "services/online/flurry_manager.h"
 #include "services/online/gift_manager.h"
 #include "services/online/parse_manager.h"
 #include "services/save/save_manager.h"
@@ -215,8 +216,16 @@ TEST_F(SyncTest, WhatWasSentBlocksItsLikeUntilTheBackendForgetsIt) {
 }
 
 TEST_F(SyncTest, AnalyticsAndAdvertsHearOfAPlay) {
-    startOn("phone", "Ann").enterLevel("ChapterWonderland12");
+    startOn("phone", "Ann");
+    const VidirovavoCloseSession& run = Game::analyticCloseSession();
+    EXPECT_EQ(run.state, "MainMenuState");
+    game->enterLevel("ChapterWonderland12");
+    EXPECT_EQ(run.state, "ChapterState");
+    EXPECT_EQ(run.lastLevelPlayed, "ChapterWonderland12");
     Game::setState(Screens::LOADING_BACK);
+    EXPECT_EQ(run.state, "LoadingState");
+    game->waitUntil("the book", [] { return Game::shownScreen() == Screens::book(); });
+    EXPECT_EQ(run.state, "BookState");
     settle();
     std::string events;
     for (const devserver::LoggedRequest& request : server.requests("/analytics/event"))
