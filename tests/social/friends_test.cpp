@@ -4,11 +4,13 @@
 
 #include "engine/http_call.h"
 #include "engine/runtime.h"
+#include "engine/strings.h"
 #include "events/score_bar.h"
 #include "playtest/summaries.h"
 #include "services/constants.h"
 #include "services/online/gift_manager.h"
 #include "services/online/parse_manager.h"
+#include "services/online/wire.h"
 #include "social/bar/friend_bar.h"
 #include "social/friend_portrait.h"
 #include "social/leader_board.h"
@@ -208,6 +210,22 @@ TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
     EXPECT_EQ(findShown<GiftPanel>(), nullptr);
 }
 
+TEST_F(MadeUpFriendsTest, TheGiftPanelShufflesTheFriendsForEveryoneWhoListsThem) {
+    arriveAs("Ann");
+    appBroadcast(events::Game::GIFT_PANEL);
+    game->wait(1);
+    std::vector<std::pair<double, std::string>> shown;
+    for (const char* name : {"Ada", "Basil", "Clementine", "Dorian"})
+        shown.emplace_back(playtest::findText(std::string("to ") + name).value().y, name);
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::string> listed;
+    for (const FriendInfo& person : Game::facebookManager().friendsWithGame())
+        listed.push_back(person.firstName);
+    ASSERT_THAT(listed, SizeIs(4));
+    for (size_t i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(shown[i].second, listed[i]);
+}
+
 TEST_F(MadeUpFriendsTest, WhatOneAccountKnowsIsNotPassedToTheNext) {
     arriveAs("Ann");
     const std::string basil = Game::facebookManager().friendsWithGame().at(1).id;
@@ -268,8 +286,21 @@ TEST_F(SocialTest, ALongPickerDrawsOnlyWhatIsNearAndAsksNoMoreThanADialogTakes) 
     tapPhrase("selectAll");
     tapPhrase("okay");
     settle();
-    const std::string sent = server.requests("sendRequests2").at(0).body;
-    EXPECT_THAT(sent, testing::ContainsRegex(R"(\[("[0-9]+",){48}"[0-9]+"\])"));
+    // The first of them in the list, which is in the order of their names.
+    SocialIds everyone;
+    for (const FriendInfo& pal : Game::facebookManager().friendsWithGame())
+        everyone.push_back(pal.id);
+    ASSERT_THAT(everyone, SizeIs(60));
+    const SocialIds asked(everyone.begin(), everyone.begin() + 49);
+    EXPECT_THAT(server.requests("/dialog/apprequests").at(0).body,
+                testing::EndsWith("to=" + platform::urlEncode(strings::join(asked))));
+    EXPECT_THAT(server.requests("sendRequests2").at(0).body, HasSubstr(wire::encode(asked)));
+
+    // Other dialogs, such as the thanks for lives received, go to all of their friends.
+    Game::facebookManager().openRequestsDialog("Thank you!", everyone);
+    settle();
+    EXPECT_THAT(server.requests("/dialog/apprequests").at(1).body,
+                testing::EndsWith("to=" + platform::urlEncode(strings::join(everyone))));
 }
 
 TEST_F(MadeUpFriendsTest, TheBarMakesWayForABookWhoseMapShowsFriends) {

@@ -1,5 +1,6 @@
 #include "services/online/facebook_manager.h"
 
+#include "engine/random.h"
 #include "engine/text/utf8.h"
 #include "events/chapter_state.h"
 #include "events/facebook_manager.h"
@@ -168,6 +169,11 @@ void VuzuFacebookManager::takeFriendsProgress(const std::vector<FriendProgress>&
             info->chapterLevel = place->level;
         }
     }
+}
+
+void VuzuFacebookManager::shuffleFriendsWithGame() {
+    if (m_connected)
+        randomShuffle(m_friendsPlayed);
 }
 
 const FriendInfo* VuzuFacebookManager::getFriendInfo(std::string_view id) const {

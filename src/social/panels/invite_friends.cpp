@@ -1,6 +1,5 @@
 #include "social/panels/invite_friends.h"
 
-#include "engine/random.h"
 #include "engine/text/text_input.h"
 #include "events/game.h"
 #include "services/game.h"
@@ -28,12 +27,6 @@ constexpr int LONGEST_SEARCH = 64;
 constexpr TextInputFrame SEARCH_FRAME{{.fill = 0x2F1C46, .borderThickness = 2, .border = 0xF5BE4A},
                                       SEARCH_FIELD.height / 2};
 constexpr double SEE_ALL_DROP = 20;
-
-// Leaves as many as one dialog takes, chosen by chance and still in their order.
-void thinOut(SocialIds& ids) {
-    while (ids.size() > VuzuFacebookManager::MOST_RECIPIENTS)
-        ids.erase(ids.begin() + randomIndex(ids.size()));
-}
 
 } // namespace
 
@@ -128,7 +121,6 @@ void InviteFriends::confirm() {
     for (const InviteBlock* entry : m_entries)
         if (entry->isPicked())
             ids.push_back(entry->person().id);
-    thinOut(ids);
     if (m_mode == ASK_LIFE)
         Game::giftManager().sendAskHelpLife(ids);
     else
