@@ -15,7 +15,7 @@ constexpr double ROW_GIVE = 0.05;
 constexpr int IMAGE_SIZE = 86;
 constexpr double FRAME_SIZE = 88;
 constexpr double FRAME_ALPHA = 0.3;
-constexpr double HEART_SCALE = 0.3;
+constexpr double HEART_SCALE = 0.35;
 constexpr Point IMAGE_AT{60, 57};
 constexpr double TEXT_X = 116;
 constexpr double TEXT_WIDTH = 325;
