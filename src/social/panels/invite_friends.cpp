@@ -52,10 +52,11 @@ void InviteFriends::setupFriends() {
     const VuzuFacebookManager& network = Game::facebookManager();
     if (network.friendsWithGame().empty())
         m_mode = INVITE_FRIENDS;
+    auto* looks = make<InviteSharedAssets>();
     for (const FriendInfo& person : m_mode == ASK_LIFE ? network.friendsWithGame() : network.friendsWithoutGame()) {
         const bool asked = m_mode == ASK_LIFE && !Game::giftManager().canSendRequestTo(person.id, GiftType::LIFE);
         // Kept, since the rows that show it come and go with the search.
-        m_entries.push_back(keep(make<InviteBlock>(person, asked)));
+        m_entries.push_back(keep(make<InviteBlock>(person, asked, *looks)));
     }
     addSearch();
     search("");
@@ -112,8 +113,14 @@ DisplayObject* InviteFriends::makeSeeAllRow() {
 }
 
 void InviteFriends::updateLooks() {
+    // Those that leave give their looks back before those that come take theirs.
+    const auto isShown = [](const InviteBlock* entry) { return entry->parent() && entry->parent()->visible; };
     for (InviteBlock* entry : m_found)
-        entry->setInView(entry->parent() && entry->parent()->visible);
+        if (!isShown(entry))
+            entry->setInView(false);
+    for (InviteBlock* entry : m_found)
+        if (isShown(entry))
+            entry->setInView(true);
 }
 
 void InviteFriends::confirm() {

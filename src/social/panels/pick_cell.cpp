@@ -37,8 +37,13 @@ void PickCell::setPicked(bool picked) {
 
 void PickCell::addCheckBox(Sprite& parent, Point center) {
     addPicture(parent, "giftCheckBox", center);
-    m_tick = addPicture(parent, "giftCheckMark", center);
-    m_tick->visible = m_picked;
+    setTick(addPicture(parent, "giftCheckMark", center));
+}
+
+void PickCell::setTick(DisplayObject* tick) {
+    m_tick = tick;
+    if (tick)
+        tick->visible = m_picked;
 }
 
 void PickCell::onTouch(const Touch& touch) {
