@@ -50,7 +50,9 @@ protected:
             const std::string path = log[i].target.substr(0, log[i].target.find('?'));
             if (path.starts_with(FUNCTIONS))
                 calls.push_back(path.substr(FUNCTIONS.size()));
-            else if (path == "/dialog/oauth" || path == "/me" || path == "/me/friends" || log[i].method == "DELETE")
+            else if (log[i].method == "DELETE")
+                calls.push_back("DELETE");
+            else if (path == "/dialog/oauth" || path == "/me" || path == "/me/friends")
                 calls.push_back(log[i].method + " " + path);
         }
         return calls;
@@ -116,10 +118,10 @@ TEST_F(SyncTest, ASignInAndARestartSendWhatTheyMustInTheirOrder) {
     };
     const Steps toThePlayer = {{"POST /dialog/oauth"}, {"GET /me"}, {"getPlayerData"}};
     const Steps friendsAndGifts = {{"getFriendsInfo2"}, {"getGiftRequest"}, {"getMyRequestsAndGifts"}};
-    const auto stepsWith = [&](const Steps& middle) {
+    const auto stepsWith = [&](const Steps& middle, const Steps& last) {
         Steps steps = toThePlayer;
         steps.insert(steps.end(), middle.begin(), middle.end());
-        steps.insert(steps.end(), friendsAndGifts.begin(), friendsAndGifts.end());
+        steps.insert(steps.end(), last.begin(), last.end());
         return steps;
     };
     const auto quitSaved = [&] {
@@ -137,16 +139,30 @@ TEST_F(SyncTest, ASignInAndARestartSendWhatTheyMustInTheirOrder) {
     size_t first = server.requests().size();
     signInOn("tablet", "Ann");
     settle();
-    expect(first, stepsWith({{"getScores"}, {"GET /me/friends"}}));
+    expect(first, stepsWith({{"getScores"}, {"GET /me/friends"}}, friendsAndGifts));
     EXPECT_EQ(scoreAndCoins(), std::pair(5000, 10));
     EXPECT_THAT(saves().savePlayers().getGuest()->data, HasSubstr(R"(ID="ChapterWonderland11" ST="2" BS="7000")"));
+    const std::string ann = Game::facebookManager().id();
     quitSaved();
 
     // The same player, starting the game again, with nothing new on either side.
     first = server.requests().size();
     signInOn("tablet", "Ann");
     settle();
-    expect(first, stepsWith({{"getScores"}, {"GET /me/friends"}}));
+    expect(first, stepsWith({{"getScores"}, {"GET /me/friends"}}, friendsAndGifts));
+    quitSaved();
+
+    // A life that a friend has sent is taken off the backend's and the network's lists as it is fetched.
+    signInOn("bob", "Bob");
+    Game::giftManager().sendGiftToFriends({ann});
+    quitSaved();
+    first = server.requests().size();
+    signInOn("tablet", "Ann");
+    settle();
+    expect(first,
+           stepsWith(
+               {{"getScores"}, {"GET /me/friends"}},
+               {{"getFriendsInfo2"}, {"getGiftRequest"}, {"clearNotifications2", "DELETE", "getMyRequestsAndGifts"}}));
 
     // After a play offline, the device's data goes first, and the scores are sent back since the backend lacks a level.
     Game::services().internetStatus = Constants::INTERNET_OFF;
@@ -156,7 +172,8 @@ TEST_F(SyncTest, ASignInAndARestartSendWhatTheyMustInTheirOrder) {
     first = server.requests().size();
     signInOn("tablet", "Ann");
     settle();
-    expect(first, stepsWith({{"updatePlayerData", "getScores"}, {"SincScoreBlock", "GET /me/friends"}}));
+    expect(first,
+           stepsWith({{"updatePlayerData", "getScores"}, {"SincScoreBlock", "GET /me/friends"}}, friendsAndGifts));
     EXPECT_EQ(scoreAndCoins(), std::pair(9000, 50));
 }
 

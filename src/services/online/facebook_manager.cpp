@@ -199,11 +199,14 @@ void VuzuFacebookManager::setGiftsAndRequests(std::optional<std::vector<Received
         return;
 
     std::vector<std::string> notified;
+    std::vector<std::string> requests;
     for (const ReceivedEntry& entry : *m_giftsAndRequests) {
-        if (entry.requestId.empty())
-            continue;
-        notified.push_back(entry.objectId);
-        m_network->graph(connection(), "DELETE", {entry.requestId + "_" + m_id}, {});
+        if (!entry.requestId.empty()) {
+            notified.push_back(entry.objectId);
+            requests.push_back(entry.requestId);
+        }
     }
     Game::parseManager().clearNotifications(notified);
+    for (const std::string& request : requests)
+        m_network->graph(connection(), "DELETE", {request + "_" + m_id}, {});
 }
