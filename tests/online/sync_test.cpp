@@ -130,13 +130,21 @@ TEST_F(SyncTest, ASignInAndARestartSendWhatTheyMustInTheirOrder) {
         runtime().quit();
     };
 
+    // A new player on a new device, and a guest who signs in.
     signInOn("phone", "Ann");
+    settle();
+    expect(0, stepsWith({{"createPlayer"}, {"GET /me/friends"}}, friendsAndGifts));
     achieve(5000, 10);
     settle();
+    playAsGuest("cleo");
+    size_t first = server.requests().size();
+    signInOn("cleo", "Cleo");
+    settle();
+    expect(first, stepsWith({{"setScoreBlock", "createPlayer"}, {"GET /me/friends"}}, friendsAndGifts));
 
     // On another device, where a guest has played: the guest's progress stays there and is not sent.
     playAsGuest("tablet");
-    size_t first = server.requests().size();
+    first = server.requests().size();
     signInOn("tablet", "Ann");
     settle();
     expect(first, stepsWith({{"getScores"}, {"GET /me/friends"}}, friendsAndGifts));

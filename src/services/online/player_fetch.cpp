@@ -33,7 +33,9 @@ void PlayerFetch::fetchPlayer(int tryCount) {
 void PlayerFetch::createPlayer(int tryCount) {
     m_save.storeProgress();
     const SavePlayer* current = Game::services().currentPlayer;
-    if (!isReturning() && current && current->type == SavePlayer::TYPE_GUEST) {
+    // The device's own progress of the player's, which the backend has lost, is kept and sent like a guest's.
+    const bool returning = isReturning();
+    if (!returning && current && current->type == SavePlayer::TYPE_GUEST) {
         m_takenFromGuest = current->data;
         m_save.addPlayer(m_id, m_name, SavePlayer::TYPE_FACEBOOK, *m_takenFromGuest);
         m_save.setSaveProgress(*m_takenFromGuest);
@@ -42,7 +44,9 @@ void PlayerFetch::createPlayer(int tryCount) {
     m_save.storeProgress();
     m_save.saveFilePlayers();
 
-    m_backend.sendScoreBlock("setScoreBlock");
+    // A new progress has no scores to tell of.
+    if (returning || m_takenFromGuest)
+        m_backend.sendScoreBlock("setScoreBlock");
     // After a failure the backend may have the player all the same, so the retry starts by asking again.
     m_backend.m_link->send(*this,
                            {.function = "createPlayer",
