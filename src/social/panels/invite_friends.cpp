@@ -2,6 +2,7 @@
 
 #include "engine/text/text_input.h"
 #include "events/game.h"
+#include "events/invite_friends.h"
 #include "services/game.h"
 #include "services/online/facebook_manager.h"
 #include "services/online/gift_manager.h"
@@ -45,6 +46,8 @@ InviteFriends::InviteFriends(Mode mode)
 
 void InviteFriends::awake() {
     ListPanel::awake();
+    addAppListener(events::InviteFriends::SEARCH, &InviteFriends::search);
+    addAppListener(events::InviteFriends::CLOSE, [this] { destroy(); });
     delayCall(&InviteFriends::setupFriends, SETUP_DELAY);
 }
 
@@ -71,8 +74,12 @@ void InviteFriends::addSearch() {
         window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height,
                                 TextFieldStyle{.fontName = FONT_GROBOLD, .size = 18}, LONGEST_SEARCH, SEARCH_FRAME);
     field->setPosition(SEARCH_FIELD.x, SEARCH_FIELD.y);
-    field->changed.connect(this,
-                           [this](const std::string& text) { delayCall(&InviteFriends::search, SEARCH_DELAY, text); });
+    field->changed.connect(
+        this, [this](const std::string& text) { delayCall(&InviteFriends::announceSearch, SEARCH_DELAY, text); });
+}
+
+void InviteFriends::announceSearch(const std::string& text) {
+    appBroadcast(events::InviteFriends::SEARCH, text);
 }
 
 void InviteFriends::search(std::string text) {
@@ -101,8 +108,8 @@ void InviteFriends::search(std::string text) {
 }
 
 DisplayObject* InviteFriends::makeSeeAllRow() {
-    const auto seeAll = [this] {
-        destroy();
+    const auto seeAll = [] {
+        appBroadcast(events::InviteFriends::CLOSE);
         defaultJuggler().delayCall(&Game::giftManager(), SEE_ALL_DELAY, [] { open(); });
     };
     auto* row = make<Sprite>();
