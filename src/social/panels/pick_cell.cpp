@@ -18,6 +18,7 @@ constexpr double FRAME_ALPHA = 0.3;
 constexpr double HEART_SCALE = 0.35;
 constexpr Point IMAGE_AT{60, 57};
 constexpr double TEXT_X = 116;
+// Narrower than the 400 that the rows could give it, so that a long name shrinks before it runs under the item.
 constexpr double TEXT_WIDTH = 325;
 constexpr Point ITEM_AT{481, 54};
 constexpr Point BOX_AT{547, 54};
