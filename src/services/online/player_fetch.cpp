@@ -81,7 +81,7 @@ void PlayerFetch::fetchScores(bool merge) {
             player_sync::overwriteScores(progress, *scores);
         else if (reply != wire::EMPTY_REPLY && player_sync::mergeScores(progress, *scores))
             m_backend.sendScoreBlock("SincScoreBlock");
-        // Into the players file only: the backend has all of it, or has just been sent what it lacked.
+        // Into the players file only. What the backend still lacks goes with the next push, or the next score.
         m_save.storeProgress();
         m_save.saveFilePlayers();
         finish();
