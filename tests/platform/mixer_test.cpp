@@ -80,7 +80,10 @@ TEST_F(MixerTest, WithAndWithoutAnAudioDeviceSoundsEndAndABadFileIsNamed) {
 TEST_F(MixerTest, OnlyTheGameSpeaksOfAMissingSoundCard) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     testing::internal::CaptureStderr();
-    { Platform machine(Platform::Kind::DESKTOP, options); }
+    {
+        Platform machine(Platform::Kind::DESKTOP, options);
+        machine.mixer();
+    }
     std::vector<std::string> told;
     std::istringstream said(testing::internal::GetCapturedStderr());
     for (std::string line; std::getline(said, line);)
