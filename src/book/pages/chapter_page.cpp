@@ -21,7 +21,7 @@ constexpr double MIDDLE = BaseChapterPage::PAGE_SIZE.x / 2;
 constexpr Point NUMBER_SIZE{200, 30};
 constexpr double NUMBER_Y = 44;
 constexpr double BAND_Y = 78;
-constexpr Point TITLE_SIZE{320, 44};
+constexpr Point TITLE_SIZE{400, 62};
 constexpr double TITLE_Y = 92;
 constexpr double TITLE_ALPHA = 0.8;
 constexpr double PICTURE_Y = 325;

@@ -15,9 +15,9 @@ namespace {
 
 constexpr double BACKDROP_ALPHA = 0.6;
 // From the middle of the stage.
-constexpr double TITLE_Y = -110;
-constexpr double SPINNER_Y = -10;
-constexpr double PERCENTAGE_Y = 110;
+constexpr double TITLE_Y = -100;
+constexpr double SPINNER_Y = 0;
+constexpr double PERCENTAGE_Y = 60;
 
 RunWide<Handle<DownloadingContent>> s_active;
 

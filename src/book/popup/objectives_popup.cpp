@@ -38,7 +38,7 @@ constexpr double STAR_GAP = 10;
 // The pictures have a wide margin for their glow.
 constexpr double STAR_BODY = 64;
 constexpr double MAIN_STAR_SCALE = 0.45;
-constexpr double OTHER_STAR_SCALE = 0.4;
+constexpr double OTHER_STAR_SCALE = 0.6;
 
 const Filters SHADOW{DropShadowFilter{.distance = 2}};
 
