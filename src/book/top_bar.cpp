@@ -42,15 +42,16 @@ BookTopBar::BookTopBar(Callback onHome) {
     strip->touchable = false;
     slideIn(strip, {}, {0, -strip->height()});
 
+    slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
+    add<DisplayLevel>()->setPosition(LAYOUT->level);
+    slideIn(add<DisplayCoins>(), LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
+
+    // Above the displays, whose pictures reach under them.
     addButton<TextureButton>("button_home", "toopTip_back", HOME, std::move(onHome));
     addButton<NotificationButton>("button_notifications", "toopTip_notifications", NOTIFICATIONS,
                                   [] { appBroadcast(events::Game::NOTIFICATION_PANEL); });
     addButton<TextureButton>("button_settings", "toopTip_options", SETTINGS,
                              [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
-
-    slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
-    add<DisplayLevel>()->setPosition(LAYOUT->level);
-    slideIn(add<DisplayCoins>(), LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
 }
 
 template <class Kind>

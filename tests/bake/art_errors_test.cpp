@@ -39,8 +39,9 @@ const BadSource BAD_SOURCES[] = {
      "a.art:3: the path has 4 level points, but the book gives ChapterOz1 3 levels"},
     {"", "chapter Oz1 dot\n  path 9,9 ~20,20 30,30 ~40,40 50,50\n  path 9,9 ~20,20 30,30 ~40,40 50,50",
      "a.art:4: a chapter has one 'path' line, and this one's is at a.art:3"},
-    {"", "chapter Oz2 dot\n  path 9,9 ~20,20 30,30 ~40,40 50,50", "a.art:3: the path has 3 level points, but the "
-                                                                 "book gives ChapterOz2 0 levels"},
+    {"", "chapter Oz2 dot\n  path 9,9 ~20,20 30,30 ~40,40 50,50",
+     "a.art:3: the path has 3 level points, but the "
+     "book gives ChapterOz2 0 levels"},
     {"", "chapter Oz1 dot\n  path 9,9 ~20,20 30,30 ~40,40 50,50", "none"},
     {"", "run cat dot n=2\nstill cat02 dot shares", "none"},
     {"", "folder package_book_oz/ChapterOz1 package_book_oz/ChapterOz2 package_menu/textures\nstill dot", "none"},

@@ -143,12 +143,12 @@ void PauseMenu::offerRestart() {
         popup->transitionOut();
         slideBack();
     };
-    popup->addAppListener(events::ChapterPopups::ON_PLAY, [this, popup, chapterId,
-                                                           level](const std::vector<std::string>& powerups) {
-        popup->removeAppListener(events::ChapterPopups::ON_PLAY);
-        giveUp([=] { Game::setState(chapterId, {.level = level, .powerups = powerups}); });
-        popup->transitionOut();
-    });
+    popup->addAppListener(events::ChapterPopups::ON_PLAY,
+                          [this, popup, chapterId, level](const std::vector<std::string>& powerups) {
+                              popup->removeAppListener(events::ChapterPopups::ON_PLAY);
+                              giveUp([=] { Game::setState(chapterId, {.level = level, .powerups = powerups}); });
+                              popup->transitionOut();
+                          });
     popup->transitionIn({Constants::CenterX(), -Constants::CenterY()});
 }
 

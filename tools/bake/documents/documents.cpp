@@ -67,7 +67,8 @@ void planFonts(Plan& plan) {
 }
 
 int listedLevels(const std::string& contentFolder, books::Chapter chapter) {
-    const std::string file = fmt::format("{}/documents/embedded/{}_definitions.xml", contentFolder, chapter.book->package);
+    const std::string file =
+        fmt::format("{}/documents/embedded/{}_definitions.xml", contentFolder, chapter.book->package);
     const auto book = readXml<BookDefinitions>(XmlDocument(readFile(file), file));
     const ChapterItem* item = findBy(book.chapterList.elements, &ChapterItem::id, chapter.id());
     return item ? item->levels : 0;

@@ -37,8 +37,9 @@ Markup covering(const Markup& picture, Vec from, Vec to) {
 class ChapterReader {
 public:
     ChapterReader(const Line& line, const std::string& contentFolder, Drawings& drawings, Catalogue& catalogue)
-        : m_contentFolder(contentFolder), m_drawings(drawings), m_catalogue(catalogue), m_id("Chapter" + line.word(0, "a chapter, such as Oz3")),
-          m_scenery(line.word(1, "a scenery")), m_package(packageOf(line.words[0], line.where)),
+        : m_contentFolder(contentFolder), m_drawings(drawings), m_catalogue(catalogue),
+          m_id("Chapter" + line.word(0, "a chapter, such as Oz3")), m_scenery(line.word(1, "a scenery")),
+          m_package(packageOf(line.words[0], line.where)),
           m_textures(m_package + "/textures/*/" + m_id), m_bookMenu{"package_menu/books/common/" + m_package} {}
 
     void read(const Line& chapter) {
