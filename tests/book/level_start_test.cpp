@@ -3,6 +3,7 @@
 #include "events/chapter_popups.h"
 #include "events/chapter_state.h"
 #include "events/game.h"
+#include "events/interface_events.h"
 #include "models/books.h"
 #include "models/level/level_definitions.h"
 #include "models/powerups.h"
@@ -12,6 +13,7 @@
 #include "services/sound/qvr_sound_manager.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/widgets/title_banner.h"
 
 namespace {
 
@@ -110,6 +112,18 @@ TEST_F(LevelStartTest, PlayIsHandedOverOnlyToAnOwnerThatListensOnThePopupItself)
     game->tap(PLAY);
     EXPECT_EQ(Game::shownScreen(), books::FIRST_CHAPTER);
     EXPECT_THAT(powerupsInPlay(), ElementsAre(POWERUP_BOMB));
+}
+
+TEST_F(LevelStartTest, OnTheBookScreenTheBannerLeavesTheCoinsInSight) {
+    saves().setCoins(12345);
+    game->enterBook(books::FIRST_CHAPTER);
+    game->wait(7);
+    appBroadcast(events::InterfaceEvents::OPEN_LEVEL_POPUP, std::string(books::FIRST_CHAPTER), 3, 0, 0);
+    game->wait(1.5);
+    const TitleBanner* banner = playtest::findShown<TitleBanner>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_DOUBLE_EQ(banner->stageBounds().bottom(), Constants::CenterY() - 80 - 150);
+    EXPECT_FALSE(banner->stageBounds().contains(playtest::findText("12,345").value()));
 }
 
 TEST_F(LevelStartTest, AFirstBombIsTaughtAndTheLessonGoesWithThePopup) {

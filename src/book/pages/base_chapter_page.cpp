@@ -88,6 +88,7 @@ void BaseChapterPage::setActiveView(bool active) {
     if (m_state == STATE_BLOCKED && anyLevelReachable()) {
         m_blockedMessage.destroy();
         setState(STATE_OPEN);
+        onOpened();
     }
     if (m_blockedMessage) {
         m_blockedMessage->setScale(0);
@@ -124,10 +125,16 @@ void BaseChapterPage::dimContent(double opacity) {
 void BaseChapterPage::checkContentExists() {
     if (m_state == STATE_BLOCKED)
         return;
+    const bool knownBefore = m_hasContent;
     if (!hasContent()) {
         dimContent(m_alphaBlocked);
         download();
-    } else if (m_chapterPath->alpha <= m_alphaBlocked) {
+        return;
+    }
+    // A page whose reveal has only just begun fades from below the dimmed opacity; a package found just now only
+    // lifts a page that was dimmed for it.
+    const double opacity = m_chapterPath->alpha;
+    if (knownBefore ? opacity <= m_alphaBlocked : opacity == m_alphaBlocked) {
         dimContent(1);
         appBroadcast(events::InterfaceEvents::DO_SHOW_PAGE_ANIMATION, m_pageNumber, m_alphaBlocked);
     }

@@ -42,6 +42,8 @@ protected:
     void decideState(std::vector<DisplayObject*> content, Point middle, double messageWidth);
     // For the subclass to put pictures behind. Null on an open page.
     Sprite* blockedMessage() const { return m_blockedMessage; }
+    // A page built blocked has become open on being shown.
+    virtual void onOpened() {}
 
 private:
     void addMissingLevelRecords() const;

@@ -52,6 +52,7 @@ ChapterPage::ChapterPage(const ChapterItem& chapter, int pageNumber)
     if (Sprite* message = blockedMessage())
         message->setChildIndex(book_art::addCentered(*message, "chapterpage_locked_plaque"), 0);
 
+    drawLeft();
     addAppListener(events::ChapterPage::UPDATE_RENDERER, &ChapterPage::updateRenderer);
 }
 
@@ -72,10 +73,12 @@ void ChapterPage::fillLeftPage(const ChapterItem& chapter) {
     m_image->setPosition(MIDDLE, PICTURE_Y);
 }
 
-void ChapterPage::updateRenderer() {
+void ChapterPage::drawLeft() {
     m_renderLeft.clear();
     m_renderLeft.draw(*m_left);
+}
 
+void ChapterPage::updateRenderer() {
     // The portrait floats above the paper, so it does not turn with it.
     CharacterPortrait& portrait = chapterPath().portrait();
     const bool portraitShown = std::exchange(portrait.visible, false);

@@ -56,6 +56,8 @@ ObjectivesPopup::ObjectivesPopup(std::string chapterId, int level, Callback onCl
         for (const ObjectiveItem* objective : definitions->chapterLevel.getObjectiveItems())
             addRow(*objective, index++);
     }
+    if (!onClose)
+        onClose = [this] { destroy(); };
     add<TextureButton>(Game::assets().getTexture("ui_common_close_button"), std::move(onClose))
         ->setPosition(half - CLOSE_INSET, TOP + CLOSE_INSET / 2);
 }
