@@ -48,6 +48,7 @@ protected:
 private:
     void addMissingLevelRecords() const;
     bool anyLevelReachable() const;
+    bool waitsForHelp() const;
     void setState(PageState state);
     void download();
     void onDownloaded();
@@ -57,6 +58,8 @@ private:
     int m_pageNumber;
     double m_alphaBlocked;
     PageState m_state = STATE_BLOCKED;
+    // It was built with its locked message, and tells the unlock panel nothing to show ever after.
+    bool m_builtBlocked = false;
     ChapterPath* m_chapterPath = nullptr;
     std::vector<DisplayObject*> m_content;
     std::vector<DisplayObject*> m_dimmed;

@@ -4,6 +4,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/lifetime/run_wide.h"
 #include "engine/text/text_field.h"
+#include "events/blocked_panel.h"
 #include "events/game.h"
 #include "events/loading.h"
 #include "services/game.h"
@@ -25,6 +26,7 @@ RunWide<Handle<DownloadingContent>> s_active;
 
 DownloadingContent::DownloadingContent() {
     *s_active = this;
+    appBroadcast(events::BlockedPanel::HIDE);
     const Point middle = Constants::center();
     add<Backdrop>(BACKDROP_ALPHA);
     add<TextField>(500, Styles::darkLightYellow.size + 10, upperPhrase("downloading"), Styles::darkLightYellow)
