@@ -215,7 +215,8 @@ TEST_F(ChapterStateTest, TheLatestOrderDecidesWhetherAMaskShows) {
 
 TEST_F(ChapterStateTest, OverlappingShakesLeaveTheLevelInItsPlace) {
     play({});
-    appBroadcast(SHAKE_SCREEN2, 4);
+    // The jitter ends between two of the looks, at 0.25 s.
+    appBroadcast(SHAKE_SCREEN2, 5);
     for (int i = 0; i < 3; ++i) {
         appBroadcast(SHAKE_SCREEN);
         game->step(3);
