@@ -5,6 +5,7 @@
 #include "events/objective_manager.h"
 #include "garden/garden_element.h"
 #include "playtest/summaries.h"
+#include "services/level.h"
 
 using namespace events::ObjectiveManager;
 
@@ -289,6 +290,34 @@ TEST_F(Specials, ABombThatAPickUpReplacesGivesItsGemBack) {
         appBroadcast(events::GemManager::PUSH_POWER_UP_DIRECT, powerup, 0, 0);
     EXPECT_EQ(gem({0, 0}).powerup(), Special::TIME);
     EXPECT_EQ(gem({0, 0}).type(), GemIds::RED);
+}
+
+// A gem's looks are made with it: each redraw shows some and hides the rest, and only those shown play.
+TEST_F(Specials, AGemsLooksAreMadeOnceAndOnlyTheShownOnesPlay) {
+    play({"r"});
+    Gem& red = gem({0, 0});
+    const auto partsOf = [&] { return std::set(red.children().begin(), red.children().end()); };
+    const std::set parts = partsOf();
+    const auto playing = [&] {
+        int count = 0;
+        for (const DisplayObject* child : red.children())
+            if (Level::juggler().contains(child)) {
+                EXPECT_TRUE(child->visible);
+                ++count;
+            }
+        return count;
+    };
+    EXPECT_EQ(playing(), 0);
+    for (Special special : {Special::BOMB, Special::LINE_CRASHER, Special::MULTIPLIER, Special::CROSS_FIRE}) {
+        red.directPowerup(special);
+        EXPECT_EQ(playing(), 1);
+    }
+    red.playHint();
+    red.playHint();
+    EXPECT_EQ(playing(), 2);
+    red.stopHint();
+    EXPECT_EQ(playing(), 1);
+    EXPECT_EQ(partsOf(), parts);
 }
 
 TEST_F(Specials, TheLastHurrahFiresEachOnce) {
