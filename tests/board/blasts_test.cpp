@@ -270,6 +270,8 @@ TEST_F(Specials, PickUpsWaitForAGemAtRestAndAvoidObstacles) {
     using namespace events::GemManager;
     play({"r r b r . . O"});
     swap({3, 0}, {2, 0});
+    EXPECT_FALSE(appBroadcast(VALIDATE_POWERUP_POS, 3, 0));
+    EXPECT_TRUE(appBroadcast(VALIDATE_POWERUP_POS, 3, 0, false)) << "a gem on its way";
     game->wait(0.3);
     EXPECT_FALSE(appBroadcast(VALIDATE_POWERUP_POS, 0, 0));
     appBroadcast(PUSH_POWER_UP_DIRECT, Powerups::POWERUP_TIME, 0, 0);
@@ -282,6 +284,46 @@ TEST_F(Specials, PickUpsWaitForAGemAtRestAndAvoidObstacles) {
     game->wait(2);
     EXPECT_EQ(gem({6, 0}).type(), GemIds::ROCK);
     EXPECT_EQ(specials(Special::BOMB), 1);
+}
+
+TEST_F(Specials, QueuedPowerupsGoToTheNextNewGemsTheLastFirst) {
+    using namespace events::GemManager;
+    play({"r r b r"});
+    for (const char* powerup : {Powerups::POWERUP_TIME, Powerups::POWERUP_MULTIPLIER, Powerups::POWERUP_BOMB})
+        appBroadcast(PUSH_POWER_UP, std::string(powerup));
+    // As a level's data would send it.
+    Broadcaster::instance().broadcastEventWithArray(PUSH_POWER_UP.name, {Powerups::POWERUP_CROSSFIRE});
+    swap({3, 0}, {2, 0});
+    waitForBoard();
+    EXPECT_EQ(specials(Special::CROSS_FIRE), 1);
+    EXPECT_EQ(specials(Special::BOMB), 1);
+    EXPECT_EQ(specials(Special::MULTIPLIER), 1);
+    EXPECT_EQ(specials(Special::TIME), 0);
+}
+
+TEST_F(Specials, TouchesCanBeTurnedOffAndOnCellByCell) {
+    using namespace events::GemManager;
+    const std::vector<Point> two{{0, 0}, {1, 0}};
+    const std::vector<Point> one{{0, 0}};
+    const struct {
+        bool enableOne;
+        bool enableAll;
+        Cell tapped;
+        bool selected;
+    } cases[] = {
+        {false, false, {0, 0}, false}, {false, false, {4, 4}, true}, {true, false, {0, 0}, true},
+        {true, false, {1, 0}, false},  {true, true, {1, 0}, true},
+    };
+    for (const auto& [enableOne, enableAll, tapped, selected] : cases) {
+        play({});
+        appBroadcast(DISABLE_GEMS, two);
+        if (enableOne)
+            appBroadcast(ENABLE_GEMS, one);
+        if (enableAll)
+            appBroadcast(ENABLE_GEMS);
+        tap(tapped);
+        EXPECT_EQ(playtest::runningBoard()->selection->gem() == &gem(tapped), selected) << tapped.column;
+    }
 }
 
 TEST_F(Specials, ABombThatAPickUpReplacesGivesItsGemBack) {
