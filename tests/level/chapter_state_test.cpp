@@ -3,6 +3,7 @@
 #include "events/border.h"
 #include "events/game.h"
 #include "events/gem_manager.h"
+#include "services/level.h"
 #include "support/level_test.h"
 
 using namespace events::ChapterState;
@@ -46,6 +47,27 @@ TEST_F(ChapterStateTest, APauseDuringTheGoTextHoldsPlayUntilTheResume) {
 
     game->back();
     EXPECT_EQ(heard(events::GemManager::START_GAME), 1);
+}
+
+// No part of the game sends these three; a level's data may.
+TEST_F(ChapterStateTest, AnswersTheCommandsThatDataMaySend) {
+    enterLoadingScreen();
+    game->waitUntil("the go text", [&] { return testing::Value(game->texts(), Contains("GO!")); });
+    Broadcaster::instance().broadcastEventWithArray(START_GAME.name, {});
+    EXPECT_EQ(heard(events::GemManager::START_GAME), 1);
+
+    appBroadcast(PAUSE);
+    appBroadcast(QUIT_CHAPTER);
+    EXPECT_FALSE(Level::juggler().isPaused());
+    game->wait(1);
+    EXPECT_THAT(game->texts(), Not(Contains("Score")));
+
+    const State* first = &level();
+    appBroadcast(RESTART_CHAPTER);
+    game->wait(1);
+    EXPECT_NE(&level(), first);
+    game->waitUntil(
+        "the same level again", [] { return appBroadcast(GET_CHAPTER_LEVEL).valueOr(0) == 3; }, 22);
 }
 
 TEST_F(ChapterStateTest, StaysPausedAfterATripToTheBackgroundAndLosesNoTime) {
@@ -215,7 +237,8 @@ TEST_F(ChapterStateTest, TheLatestOrderDecidesWhetherAMaskShows) {
 
 TEST_F(ChapterStateTest, OverlappingShakesLeaveTheLevelInItsPlace) {
     play({});
-    appBroadcast(SHAKE_SCREEN2, 4);
+    // The jitter ends between two of the looks, at 0.25 s.
+    appBroadcast(SHAKE_SCREEN2, 5);
     for (int i = 0; i < 3; ++i) {
         appBroadcast(SHAKE_SCREEN);
         game->step(3);
