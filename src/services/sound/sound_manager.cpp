@@ -17,10 +17,6 @@ platform::Mixer& mixer() {
     return platform::current().mixer();
 }
 
-double now() {
-    return platform::current().clock().elapsedSeconds();
-}
-
 double stepTowards(double volume, double target) {
     return std::clamp(target, volume - SoundManager::FADE_VELOCITY, volume + SoundManager::FADE_VELOCITY);
 }
@@ -68,7 +64,7 @@ void SoundManager::playSfx(std::string_view name, int loops) {
 
 void SoundManager::fadeMusic(double volume, double seconds) {
     if (m_currentSong)
-        m_duck = Duck{volume, now() + seconds};
+        m_duck = Duck{volume, platform::secondsSinceStart() + seconds};
 }
 
 void SoundManager::suspendSounds() {
@@ -97,7 +93,7 @@ void SoundManager::setSfxVolume(double volume) {
 }
 
 void SoundManager::stepFades() {
-    if (m_duck && now() >= m_duck->endTime)
+    if (m_duck && platform::secondsSinceStart() >= m_duck->endTime)
         m_duck.reset();
     if (m_songToDie) {
         m_songToDie->volume = stepTowards(m_songToDie->volume, 0);
