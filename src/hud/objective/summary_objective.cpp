@@ -18,6 +18,7 @@
 #include "ui/effects/fx_burst.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
+#include "ui/widgets/pictures.h"
 
 #include <algorithm>
 
@@ -48,12 +49,6 @@ constexpr GlowFilter OUTLINE{.color = 0x24143A, .blurX = 4, .blurY = 4, .strengt
 constexpr double LIVE_FILL_TIME = 0.3;
 constexpr double SILENT_FILL = 0.05;
 
-Image* addCentered(Sprite& parent, std::string_view texture) {
-    auto* image = parent.add<Image>(Game::assets().getTexture(texture));
-    image->centerPivot();
-    return image;
-}
-
 std::string describeLimit(const std::string& chapterId, int level) {
     const LevelDefinitions* definitions = Game::saveManager().getLevelDefinitions(books::levelId(chapterId, level));
     if (!definitions)
@@ -80,11 +75,11 @@ SummaryObjective* SummaryObjective::forRunningLevel(Object& owner, const Objecti
 }
 
 void SummaryObjective::buildBar() {
-    const Image* background = addCentered(*m_content, "MainObjectiveBar");
+    const Image* background = addPicture(*m_content, "MainObjectiveBar");
     m_barSize = {background->width(), background->height()};
 
     m_fillWindow = m_content->add<Sprite>();
-    m_fillArea = addCentered(*m_fillWindow, "objective_background_fill")->bounds();
+    m_fillArea = addPicture(*m_fillWindow, "objective_background_fill")->bounds();
     showFill(0);
 
     m_glow = m_content->add<Quad>(m_fillArea.width, m_fillArea.height);
@@ -92,7 +87,7 @@ void SummaryObjective::buildBar() {
     m_glow->alpha = 0;
 
     for (const auto& [texture, capX] : {std::pair{"bonusTimerRightEnd", -CAP_X}, {"bonusTimerLeftEnd", CAP_X}}) {
-        Image* cap = addCentered(*m_content, texture);
+        Image* cap = addPicture(*m_content, texture);
         cap->setScale(CAP_SCALE);
         cap->x = capX;
     }
@@ -136,7 +131,7 @@ void SummaryObjective::addIcons() {
     const double iconWidth = Game::assets().getTexture(m_objective.icon).width();
     const double reach = (m_description->width() + iconWidth) / 2 + TEXT_MARGIN;
     for (const double iconX : {-reach, reach})
-        addCentered(*m_icons, m_objective.icon)->setPosition(iconX, m_limitLine ? MAIN_ICON_Y : TEXT_Y);
+        addPicture(*m_icons, m_objective.icon)->setPosition(iconX, m_limitLine ? MAIN_ICON_Y : TEXT_Y);
     if (m_description->width() + iconWidth >= CROWDED_WIDTH)
         m_description->setFontSize(CROWDED_TEXT_SIZE);
 }
@@ -231,7 +226,7 @@ void SummaryObjective::objectiveComplete() {
     Game::soundManager().playSfx(QVRSoundManager::SFX_OBJECTIVE_COMPLETE);
     Juggler& clock = defaultJuggler();
 
-    Image* glare = addCentered(*m_content, "round_complete0002");
+    Image* glare = addPicture(*m_content, "round_complete0002");
     glare->setScale(5);
     tween(clock, glare, 0.4).fadeTo(0).ease(Ease::IN).onComplete([glare] { glare->destroy(); });
 
