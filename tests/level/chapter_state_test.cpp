@@ -1,8 +1,11 @@
+#include "book/popup/chapter_popups.h"
 #include "core/state.h"
 #include "engine/runtime.h"
 #include "events/border.h"
 #include "events/game.h"
 #include "events/gem_manager.h"
+#include "playtest/sight.h"
+#include "summary/pause/pause_menu.h"
 #include "support/level_test.h"
 
 using namespace events::ChapterState;
@@ -188,6 +191,23 @@ TEST_F(ChapterStateTest, TheLastLifeCannotBeSpentOnARestart) {
         game->back();
         EXPECT_EQ(testing::Value(game->texts(), Contains("RESTART ROUND")), lives > 1);
         game->back();
+    }
+}
+
+// The menu comes back from the level-start popup 60 px below its first place, however often it is sent away.
+TEST_F(ChapterStateTest, ThePauseMenuComesBackLowerFromTheLevelStartPopup) {
+    play({});
+    game->back();
+    const auto menuY = [] { return playtest::findShown<PauseMenu>()->children().at(1)->y; };
+    game->wait(1);
+    EXPECT_EQ(menuY(), Constants::CenterY());
+    for (int time = 0; time < 2; ++time) {
+        game->tapText("restart round");
+        game->wait(1);
+        EXPECT_EQ(menuY(), Constants::GameHeight() + Constants::CenterY() + 50);
+        playtest::findShown<ChapterPopups>()->onCloseCallback();
+        game->wait(1);
+        EXPECT_EQ(menuY(), Constants::CenterY() + 60);
     }
 }
 
