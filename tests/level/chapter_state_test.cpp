@@ -4,7 +4,9 @@
 #include "events/border.h"
 #include "events/game.h"
 #include "events/gem_manager.h"
+#include "hud/objective/main_objective_intro_screen.h"
 #include "playtest/sight.h"
+#include "services/sound/qvr_sound_manager.h"
 #include "summary/pause/pause_menu.h"
 #include "support/level_test.h"
 
@@ -49,6 +51,24 @@ TEST_F(ChapterStateTest, APauseDuringTheGoTextHoldsPlayUntilTheResume) {
 
     game->back();
     EXPECT_EQ(heard(events::GemManager::START_GAME), 1);
+}
+
+// A pause holds the intro's motions, but not the waits that start them; the go cue then sounds twice at once.
+TEST_F(ChapterStateTest, TheIntroStartsItsBannerDuringAPauseAndEndsWithTwoGoCues) {
+    enterLoadingScreen();
+    const std::vector<std::string>& sounds = GameTest::heard();
+    game->waitUntil(
+        "the intro", [] { return playtest::findShown<MainObjectiveIntroScreen>(); }, 22);
+    auto* intro = playtest::findShown<MainObjectiveIntroScreen>();
+    const size_t before = intro->children().size();
+    game->back();
+    game->wait(1);
+    // The banner and the main objective's bar.
+    EXPECT_EQ(intro->children().size(), before + 2);
+    game->back();
+
+    game->waitUntil("play", [&] { return heard(events::GemManager::START_GAME) == 1; });
+    EXPECT_EQ(std::ranges::count(sounds, std::string(QVRSoundManager::SFX_GO)), 2);
 }
 
 TEST_F(ChapterStateTest, StaysPausedAfterATripToTheBackgroundAndLosesNoTime) {
