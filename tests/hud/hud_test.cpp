@@ -35,6 +35,17 @@ TEST_F(HudTest, TheScoreCountsAtOnceAndShowsASecondLater) {
     EXPECT_EQ(appBroadcast(events::ScoreBar::GET_MULTIPLIER).value(), 8);
 }
 
+// A completed main objective on the pause menu still says what it was done within.
+TEST_F(HudTest, ThePauseMenuKeepsTheLimitOfACompletedMainObjective) {
+    prepare({.moves = 0, .time = 60}).getMainObjective()->type = events::ObjectiveManager::SCORE.name;
+    enter();
+    appBroadcast(events::ScoreBar::ADD_SCORE, 1000);
+    appBroadcast(PAUSE);
+    game->wait(2);
+    EXPECT_EQ(std::ranges::count(game->texts(), "OBJECTIVE COMPLETE"), 2);
+    EXPECT_EQ(std::ranges::count(game->texts(), "IN 60 SECONDS"), 1);
+}
+
 TEST_F(HudTest, ObjectivesOfOneKindCompleteEachAtItsOwnTargetAndStartAfreshOnAReplay) {
     const std::vector<ObjectiveItem*> objectives = prepare({.time = 60}).getObjectiveItems();
     enter();
