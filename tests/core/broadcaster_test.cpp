@@ -28,6 +28,18 @@ TEST_F(BroadcasterTest, AQueryHasNoAnswerOneOrSeveral) {
     EXPECT_THAT(appBroadcast(FIND, 3).all(), ElementsAre(3, 7));
 }
 
+// One answer is as true as it says; several are true together, even when each says no.
+TEST_F(BroadcasterTest, AYesOrNoQueryWithSeveralAnswersHolds) {
+    constexpr Event<bool()> ASK{"Test.ASK"};
+    EXPECT_FALSE(appBroadcast(ASK));
+    actor().addAppListener(ASK, [] { return false; });
+    EXPECT_FALSE(appBroadcast(ASK));
+    actor().addAppListener(ASK, [] { return std::optional<bool>(); });
+    EXPECT_FALSE(appBroadcast(ASK));
+    actor().addAppListener(ASK, [] { return false; });
+    EXPECT_TRUE(appBroadcast(ASK));
+}
+
 TEST_F(BroadcasterTest, ChangesDuringABroadcastTakeEffectAtEachListenersTurn) {
     Actor<>&first = actor(), &removed = actor(), &replaced = actor(), &late = actor();
     first.addAppListener(PING, [&] {
