@@ -57,6 +57,7 @@ void SwipeView::onTouch(const Touch& touch) {
         m_startOffset = offset();
         m_startTime = platform::millisecondsSinceStart();
         m_moves = 0;
+        onGrabbed();
     } else if (touch.moved()) {
         ++m_moves;
         m_beforeLastMove = touch.previous.*m_touchAxis;
