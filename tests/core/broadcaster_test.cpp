@@ -28,15 +28,14 @@ TEST_F(BroadcasterTest, AQueryHasNoAnswerOneOrSeveral) {
     EXPECT_THAT(appBroadcast(FIND, 3).all(), ElementsAre(3, 7));
 }
 
-// One answer is as true as it says; several are true together, even when each says no.
-TEST_F(BroadcasterTest, AYesOrNoQueryWithSeveralAnswersHolds) {
+// Resting members of a pack answer no, and the pack comes back only when none says yes.
+TEST_F(BroadcasterTest, AYesOrNoQueryHoldsWhenAnyAnswerIsYes) {
     constexpr Event<bool()> ASK{"Test.ASK"};
     EXPECT_FALSE(appBroadcast(ASK));
     actor().addAppListener(ASK, [] { return false; });
-    EXPECT_FALSE(appBroadcast(ASK));
-    actor().addAppListener(ASK, [] { return std::optional<bool>(); });
-    EXPECT_FALSE(appBroadcast(ASK));
     actor().addAppListener(ASK, [] { return false; });
+    EXPECT_FALSE(appBroadcast(ASK));
+    actor().addAppListener(ASK, [] { return true; });
     EXPECT_TRUE(appBroadcast(ASK));
 }
 

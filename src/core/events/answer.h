@@ -23,9 +23,13 @@ public:
         return answers;
     }
 
-    // Whether the one answer is yes. Several answers count as yes whatever they are: a query that wants each of them
-    // reads all().
-    explicit operator bool() const requires std::is_same_v<T, bool> { return several() || m_first.value_or(false); }
+    // Whether any listener said yes.
+    explicit operator bool() const requires std::is_same_v<T, bool> {
+        bool any = m_first.value_or(false);
+        for (const bool other : m_others)
+            any = any || other;
+        return any;
+    }
 
     void add(T answer) {
         if (m_first)
