@@ -17,10 +17,6 @@
 namespace pan {
 namespace {
 
-bool mentions(const std::string& arguments, std::string_view name) {
-    return arguments.find(name) != std::string::npos;
-}
-
 // A piece of scenery that lies in front of something, and lets touches through.
 Image* overlay(Object& owner, std::string_view name) {
     Image* picture = scenery::image(owner, name, Point{});
@@ -46,7 +42,9 @@ private:
         m_peterPanShadow->setPosition(m_elementsContainer->add<PeterPan>(PeterPan::Role::SHADOW_CATCHER)->position());
     }
 
-    void parseChapterArgs(const std::string& arguments) override { m_shadowHides = mentions(arguments, "shadowHide"); }
+    void parseChapterArgs(const std::string& arguments) override {
+        m_shadowHides = strings::contains(arguments, "shadowHide");
+    }
 
     void processPreGameEvents() override {
         constexpr double GETAWAY_TIME = 3;
@@ -80,7 +78,7 @@ private:
     void addCharacters() override { m_elementsContainer->add<PeterPan>(PeterPan::Role::CANNON_TARGET); }
 
     void parseChapterArgs(const std::string& arguments) override {
-        if (!mentions(arguments, "avoidCannon"))
+        if (!strings::contains(arguments, "avoidCannon"))
             return;
         const std::vector<std::string> pieces = strings::split(arguments);
         m_crosshair =
