@@ -17,13 +17,6 @@
 namespace pan {
 namespace {
 
-// A piece of scenery that lies in front of something, and lets touches through.
-Image* overlay(Object& owner, std::string_view name) {
-    Image* picture = scenery::image(owner, name, Point{});
-    picture->touchable = false;
-    return picture;
-}
-
 // The nursery. Peter's shadow follows him, or runs away before play starts.
 class ChapterPan1 : public ChapterState {
 public:
@@ -71,7 +64,7 @@ private:
     void setupbackground() override {
         ChapterState::setupbackground();
         if (!Constants::isPhone())
-            addChildAt(overlay(*this, "bg_ChapterPan2_foreground"), 1);
+            addChildAt(scenery::passThrough(scenery::image(*this, "bg_ChapterPan2_foreground", Point{})), 1);
         addChildAt(make<HooksShip>(), 1);
     }
 
@@ -125,8 +118,8 @@ private:
         ChapterState::setupbackground();
         if (!Constants::isPhone())
             m_elementsContainer->add<FxWaterFall>();
-        m_overContainer->addChild(overlay(*this, "ChapterPan4Plants_1"));
-        Image* right = m_overContainer->addChild(overlay(*this, "ChapterPan4Plants_2"));
+        scenery::addPicture(*m_overContainer, "ChapterPan4Plants_1", {});
+        Image* right = scenery::addPicture(*m_overContainer, "ChapterPan4Plants_2", {});
         right->x = Constants::GameWidth() - right->width();
     }
 

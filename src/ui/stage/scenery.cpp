@@ -38,6 +38,10 @@ CenterFrameReel* reel(Object& owner, std::string_view prefix, double fps) {
     return owner.make<CenterFrameReel>(Level::assets().getTextures(prefix), fps);
 }
 
+Image* addPicture(DisplayObjectContainer& layer, std::string_view name, Point at, std::optional<Point> pivot) {
+    return place(layer, image(layer, name, pivot), at);
+}
+
 std::string variant(int first, int last) {
     return std::to_string(randomInt(first, last));
 }

@@ -20,6 +20,20 @@ inline constexpr double FPS = 15;
 Image* image(Object& owner, std::string_view name, std::optional<Point> pivot = {});
 MovieClip* clip(Object& owner, std::string_view prefix, std::optional<Point> pivot = {}, double fps = FPS);
 CenterFrameReel* reel(Object& owner, std::string_view prefix, double fps = FPS);
+// Scenery lets touches through to whatever lies under it.
+template <class T>
+T* passThrough(T* picture) {
+    picture->touchable = false;
+    return picture;
+}
+// Puts a piece of scenery into `layer` at `at`.
+template <class T>
+T* place(DisplayObjectContainer& layer, T* picture, Point at) {
+    picture->setPosition(at);
+    return passThrough(layer.addChild(picture));
+}
+// A picture of scenery, by default pivoted on its top left corner.
+Image* addPicture(DisplayObjectContainer& layer, std::string_view name, Point at, std::optional<Point> pivot = Point{});
 // One of several drawings whose names differ by a number: the number, from `first` to `last`, picked at random.
 std::string variant(int first, int last);
 
