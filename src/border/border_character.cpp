@@ -1,12 +1,12 @@
 #include "border/border_character.h"
 
-#include "border/scenery.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
 #include "events/game.h"
 #include "events/objective_manager.h"
 #include "models/level/space_points.h"
 #include "ui/effects/fx_burst.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "border/border_item.h"
 
-#include "border/scenery.h"
 #include "events/objective_manager.h"
+#include "ui/stage/scenery.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "border/scenery.h"
 #include "garden/garden_element.h"
+#include "ui/stage/scenery.h"
 
 #include <array>
 #include <optional>

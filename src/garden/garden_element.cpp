@@ -1,7 +1,7 @@
 #include "garden/garden_element.h"
 
-#include "border/scenery.h"
 #include "events/objective_manager.h"
+#include "ui/stage/scenery.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "border/scenery.h"
 #include "core/animation/ossel_component.h"
 #include "engine/animation/script.h"
 #include "events/gem_manager.h"
+#include "ui/stage/scenery.h"
 
 #include <span>
 

@@ -1,7 +1,6 @@
 #include "stories/dracula/dracula.h"
 
 #include "board/gem.h"
-#include "border/scenery.h"
 #include "engine/strings.h"
 #include "level/chapter_state.h"
 #include "models/level/space_points.h"
@@ -12,6 +11,7 @@
 #include "stories/dracula/parts.h"
 #include "stories/dracula/rings/garden_elements.h"
 #include "stories/dracula/weather.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "stories/jungle_book/parts.h"
 
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "garden/garden_element.h"
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/mechanics/buck_boulder.h"
 #include "stories/jungle_book/mechanics/herd.h"
 #include "stories/jungle_book/sides.h"
+#include "ui/stage/scenery.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "stories/jungle_book/sides.h"
 
-#include "border/scenery.h"
 #include "events/border.h"
+#include "ui/stage/scenery.h"
 
 namespace jungle_book {
 

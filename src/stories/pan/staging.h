@@ -1,7 +1,7 @@
 #pragma once
 
-#include "border/scenery.h"
 #include "engine/animation/script.h"
+#include "ui/stage/scenery.h"
 
 class ParticleEmitter;
 

@@ -1,10 +1,10 @@
 #include "stories/wonderland/parts.h"
 
 #include "border/border_item.h"
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
+#include "ui/stage/scenery.h"
 
 namespace wonderland {
 namespace {

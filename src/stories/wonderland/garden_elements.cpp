@@ -1,12 +1,12 @@
 #include "stories/wonderland/parts.h"
 
-#include "border/scenery.h"
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
 #include "garden/breakable.h"
 #include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 #include <cmath>

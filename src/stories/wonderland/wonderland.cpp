@@ -1,12 +1,12 @@
 #include "stories/wonderland/wonderland.h"
 
-#include "border/scenery.h"
 #include "events/border.h"
 #include "level/chapter_state.h"
 #include "models/level/level_definitions.h"
 #include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
 #include "stories/wonderland/parts.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "stories/dracula/characters/sisters.h"
 
 #include "border/border_character.h"
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
@@ -12,6 +11,7 @@
 #include "stories/dracula/cues.h"
 #include "stories/dracula/rings/garden_elements.h"
 #include "ui/effects/fx_burst.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 #include <cmath>

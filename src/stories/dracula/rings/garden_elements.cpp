@@ -1,6 +1,5 @@
 #include "stories/dracula/rings/garden_elements.h"
 
-#include "border/scenery.h"
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
@@ -9,6 +8,7 @@
 #include "stories/dracula/parts.h"
 #include "stories/dracula/rings/gutter_wolf.h"
 #include "ui/effects/fx_burst.h"
+#include "ui/stage/scenery.h"
 
 namespace dracula {
 namespace {

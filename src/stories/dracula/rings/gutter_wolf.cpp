@@ -1,8 +1,8 @@
 #include "stories/dracula/rings/gutter_wolf.h"
 
-#include "border/scenery.h"
 #include "events/meter_cues.h"
 #include "services/constants.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "stories/jungle_book/characters/decor.h"
 
-#include "border/scenery.h"
 #include "core/animation/ossel_component.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/random.h"
 #include "services/constants.h"
+#include "ui/stage/scenery.h"
 
 #include <span>
 

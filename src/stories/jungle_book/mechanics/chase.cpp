@@ -1,6 +1,5 @@
 #include "stories/jungle_book/mechanics/chase.h"
 
-#include "border/scenery.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/strings.h"
@@ -13,6 +12,7 @@
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/mechanics/buck_boulder.h"
 #include "stories/jungle_book/sides.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 

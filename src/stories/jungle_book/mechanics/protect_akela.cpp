@@ -1,6 +1,5 @@
 #include "stories/jungle_book/mechanics/protect_akela.h"
 
-#include "border/scenery.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "events/border.h"
@@ -9,6 +8,7 @@
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/mechanics/jungle_wolf.h"
 #include "stories/jungle_book/sides.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 

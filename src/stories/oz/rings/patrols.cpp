@@ -1,10 +1,10 @@
 #include "stories/oz/parts.h"
 
 #include "border/border_character.h"
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "garden/garden_element.h"
 #include "stories/oz/cues.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "border/scenery.h"
+#include "ui/stage/scenery.h"
 
 #include "engine/assets/asset_manager.h"
 #include "engine/random.h"
