@@ -109,6 +109,16 @@ TEST_F(BorderTest, ACollectedItemWaitsUntilTheWalkerIsTwoSlotsAway) {
     EXPECT_EQ(countOf(events::ObjectiveManager::PICKUP_BORDER_ITEM), 1);
 }
 
+TEST_F(BorderTest, AnItemThatStartsGoneButLiesUnderTheWalkerDropsInAndIsTaken) {
+    start(0);
+    auto* apple = elements->add<Apple>(rings.borderSpace.slot[0], BorderItem::Start::ABSENT);
+    play(2.9);
+    EXPECT_EQ(countOf(events::ObjectiveManager::PICKUP_BORDER_ITEM), 0);
+    play(1.2);
+    EXPECT_EQ(countOf(events::ObjectiveManager::PICKUP_BORDER_ITEM), 1);
+    EXPECT_TRUE(apple->picked());
+}
+
 TEST_F(BorderTest, AComebackDuringThePickUpFadeLeavesTheItemVisible) {
     start(0);
     auto* apple = elements->add<Apple>(rings.borderSpace.slot[7]);
