@@ -110,7 +110,7 @@ private:
             m_elementsContainer->add<Wendy>();
             m_elementsContainer->add<GardenTinkerBell>();
         } else {
-            m_elementsContainer->add<BorderCharacter>(looks::tootles());
+            addGroundShadow(*m_elementsContainer->add<BorderCharacter>(looks::tootles()));
         }
     }
 
