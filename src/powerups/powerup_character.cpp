@@ -175,6 +175,12 @@ void BasePowerupCharacter::blastRows(double step) {
         appBroadcast(events::GemManager::SPECIAL_POWERUP_DESTROY_LINE, 0, row, PowerupBlast{.step = step});
 }
 
+Script BasePowerupCharacter::blastRowsBehind(Handle<Tween> crossing, double seconds, double step) {
+    co_await wait(seconds);
+    blastRows(step);
+    co_await crossing;
+}
+
 void BasePowerupCharacter::blastColumns(double step, bool upwards) {
     strike();
     const int origin = upwards ? 0 : TABLE_SIZE - 1;

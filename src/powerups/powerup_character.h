@@ -81,6 +81,9 @@ public:
     // The chosen row or column and its neighbours, `step` seconds a cell.
     void blastRows(double step);
     void blastColumns(double step, bool upwards = false);
+    // Three rows explode from left to right behind whoever is crossing, `wait` seconds after the crossing starts.
+    // Lasts until the crossing ends.
+    Script blastRowsBehind(Handle<Tween> crossing, double wait, double step);
 
 private:
     void awake() override;

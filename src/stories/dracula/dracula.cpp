@@ -13,16 +13,10 @@
 #include "stories/dracula/weather.h"
 #include "ui/stage/scenery.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace dracula {
 namespace {
-
-bool lists(const std::string& arguments, std::string_view wanted) {
-    const std::vector<std::string> values = strings::split(arguments);
-    return std::find(values.begin(), values.end(), wanted) != values.end();
-}
 
 // The Borgo Pass. Wolves watch the carriage, unless the level has darkness or prowling wolves in their place.
 class ChapterDracula1 : public ChapterState {
@@ -36,7 +30,7 @@ private:
         m_elementsContainer->add<Carriage>();
         if (arguments.empty())
             addWolves();
-        else if (lists(arguments, TORCH_OVERLAY))
+        else if (strings::lists(arguments, TORCH_OVERLAY))
             m_darkness = m_overContainer->addChild(makeDarkness(*this));
         addAppListener(events::ChapterDracula1::TORCH_LIT, &ChapterDracula1::onTorchLit);
     }
@@ -75,12 +69,12 @@ private:
 
     void parseChapterArgs(const std::string& arguments) override {
         m_elementsContainer->add<Jonathan>();
-        if (lists(arguments, THREE_SISTERS))
+        if (strings::lists(arguments, THREE_SISTERS))
             addChase();
         else
             addLurkingSisters();
 
-        if (lists(arguments, LITE_CANDLES)) {
+        if (strings::lists(arguments, LITE_CANDLES)) {
             const Handle<Image> darkness = m_overContainer->addChild(makeDarkness(*this));
             addAppListener(events::CandleStick::CANDLE_LIT,
                            [darkness] { darkness->alpha = 1 - litShare(SpacePoints::CANDLE_STICK); });

@@ -13,15 +13,11 @@ using Stage = BasePowerupCharacter;
 constexpr double CROSSING_TIME = 3;
 constexpr double FAST_FPS = 2 * scenery::FPS;
 
-// Blasts three rows behind whoever is crossing, and lasts until he is gone. On phones he reaches the board sooner, and
-// takes longer over it.
+// On phones whoever crosses reaches the board sooner, and takes longer over it.
 Script blastRowsBehind(Stage& stage, Handle<Tween> crossing) {
     constexpr PerDevice<double> WAIT{.phone = 0.5, .tablet = 1};
     constexpr PerDevice<double> STEP{.phone = 0.25, .tablet = 0.15};
-
-    co_await stage.wait(*WAIT);
-    stage.blastRows(*STEP);
-    co_await crossing;
+    return stage.blastRowsBehind(crossing, *WAIT, *STEP);
 }
 
 Script chaseAlongRow(Stage& stage, const char* quarry, const char* hunter) {

@@ -21,11 +21,12 @@ MovieClip* runner(Stage& stage, std::string_view prefix, double scale) {
     return clip;
 }
 
-// Three rows explode from left to right, keeping pace with whoever is crossing.
+// The rows explode this long after a figure sets off, and so many seconds a cell.
+constexpr double BLAST_WAIT = 1;
+constexpr double BLAST_STEP = 0.15;
+
 Script blastBehind(Stage& stage, Handle<Tween> crossing) {
-    co_await stage.wait(1);
-    stage.blastRows(0.15);
-    co_await crossing;
+    return stage.blastRowsBehind(crossing, BLAST_WAIT, BLAST_STEP);
 }
 
 // Peter's shadow tears itself loose, and slips across the board.

@@ -26,11 +26,7 @@ void addLeaves(Sprite& layer, std::span<const Leaves> table) {
             ->setPosition(leaves.at);
 }
 
-void place(Sprite& layer, DisplayObject* picture, Point at) {
-    picture->setPosition(at);
-    picture->touchable = false;
-    layer.addChild(picture);
-}
+using scenery::place;
 
 // Fits a picture into a corner of the stage: (0, 0) is the top left, (1, 1) the bottom right.
 void addInCorner(Sprite& layer, const char* name, Point corner) {
@@ -118,9 +114,9 @@ void addCouncilWolves(Sprite& elements, Sprite& overlay) {
 void addRavineTrees(Sprite& overlay) {
     if (Constants::isPhone())
         return;
-    place(overlay, scenery::image(overlay, "ChapterJungleBook6_tree1", Point{0, 40}), {0, 0});
-    place(overlay, scenery::image(overlay, "ChapterJungleBook6_tree3", Point{200, 166}), {1024, 187});
-    place(overlay, scenery::image(overlay, "ChapterJungleBook6_tree2", Point{0, 225}), {0, 768});
+    scenery::addPicture(overlay, "ChapterJungleBook6_tree1", {0, 0}, Point{0, 40});
+    scenery::addPicture(overlay, "ChapterJungleBook6_tree3", {1024, 187}, Point{200, 166});
+    scenery::addPicture(overlay, "ChapterJungleBook6_tree2", {0, 768}, Point{0, 225});
 }
 
 } // namespace jungle_book

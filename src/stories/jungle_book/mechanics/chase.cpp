@@ -96,14 +96,12 @@ void Catcher::processStepOnEvents() {
     if (m_phase != Phase::LEAPING)
         return;
     m_phase = Phase::WAITING;
-    playStarBurst(*this, position());
+    scenery::starBurst(*this, position());
     appBroadcast(events::Buck::BUCK_RESET);
 }
 
 void Runner::initListeners() {
-    m_dazedFx = keep(make<ParticleEmitter>(Level::assets().getParticleConfig("fx_dazed_stars"),
-                                           Game::assets().getTexture("particle_star_white"), Level::juggler()));
-    scenery::pushOver(m_dazedFx);
+    m_dazedFx = scenery::dazedStars(*this);
 
     addAppListener(events::Game::UPDATE, &Runner::updateCharacter);
     addAppListener(events::BorderCharacter::ADD_TARGET_POSITION, &Runner::addTargetPosition);

@@ -42,12 +42,10 @@ public:
     DisplayObject& body() final { return *this; }
     bool active() const final { return m_active; }
     bool doAction() final {
-        constexpr double STAR_FPS = 24;
-
         if (!std::exchange(m_active, false))
             return false;
         m_moveTween.destroy();
-        scenery::pushOver(make<FxGeneric>(scenery::reel(*this, "fx_star_pow", STAR_FPS), position(), true, m_juggler));
+        scenery::starBurst(*this, position(), m_juggler);
         flee();
         countGardenHit(*this, m_score);
         return true;

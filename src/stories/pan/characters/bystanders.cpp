@@ -10,11 +10,7 @@
 namespace pan {
 namespace {
 
-Image* addPicture(SpriteComponent& parent, std::string_view name, Point at, std::optional<Point> pivot = Point{}) {
-    Image* picture = parent.addChild(scenery::image(parent, name, pivot));
-    picture->setPosition(at);
-    return picture;
-}
+using scenery::addPicture;
 
 constexpr std::nullopt_t CENTRED = std::nullopt;
 

@@ -144,7 +144,7 @@ void GardenCaptainHook::onGardenMovingAction(const std::vector<int>& targets) {
 }
 
 void GardenCaptainHook::onHookStrike() {
-    starPow(*this);
+    scenery::starBurst(*this, position());
     m_dazed = false;
     m_active = true;
 }

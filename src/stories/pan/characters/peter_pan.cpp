@@ -82,7 +82,7 @@ Script PeterPan::fightShadow() {
     m_held = true;
     co_await act(ANIMATION_GRAB);
 
-    ParticleEmitter* cloud = overlayEmitter(*this, "fx_Peter_and_Shadow_fight", "B_WSwirl_light2");
+    ParticleEmitter* cloud = scenery::scuffleCloud(*this);
     cloud->setEmitterPosition(m_pathPoints[m_current]);
     cloud->burst(SCUFFLE_TIME);
     co_await Pause{m_juggler, VANISH_DELAY};
