@@ -50,7 +50,7 @@ Script IGPJungleBook2(Stage& stage) {
     climber->pivotY = 0;
     const Handle<Tween> climb = stage.move(stage.overBoard(climber), CROSSING_TIME).yTo(-climber->height());
     co_await stage.wait(1);
-    stage.blastColumns(0.15, true);
+    stage.blastColumns(0.15, true, Stage::Order::CHOSEN_FIRST);
     co_await climb;
 }
 

@@ -47,11 +47,15 @@ Script IGPPan2(Stage& stage) {
     MovieClip* hook = stage.figure("b04ch02_Hook_Anim_powerup_0");
     co_await stage.grow(hook);
     co_await stage.frames(hook);
-    co_await stage.leaveBook(0.2);
+    // The darkness lifts with the book, after a last look at Hook.
+    co_await stage.wait(0.2);
+    co_await stage.leaveBook();
 
     stage.fadeMask();
     scenery::pushOver(cannonFlash(stage, *HooksShip::CANNON));
     co_await shootCannonBall(stage, *HooksShip::CANNON, stage.target());
+    // The ball's landing ends the power-up, and its blast comes after.
+    stage.finish();
     stage.blastSquare();
 }
 
@@ -63,7 +67,8 @@ Script IGPPan3(Stage& stage) {
     co_await stage.wait(frameTime(8));
     stage.book().addChild(pixieDust(stage, {}, 0.2));
     co_await scene;
-    co_await stage.leaveBook(0.5);
+    co_await stage.wait(0.5);
+    co_await stage.leaveBook();
 
     stage.fadeMask();
     scenery::pushOver(pixieDust(stage, stage.target(), 0.3));

@@ -56,7 +56,19 @@ using AliceWith = ChapterWith<Alice, Host>;
 
 using ChapterWonderland2 = AliceWith<Caterpillar>;
 using ChapterWonderland3 = AliceWith<Cat>;
-using ChapterWonderland4 = AliceWith<Hatter>;
+// The tea party. Any flamingo that strays into it starts with the ball on garden slot 3.
+class ChapterWonderland4 : public AliceWith<Hatter> {
+public:
+    using ChapterWith::ChapterWith;
+
+private:
+    void initManagers() override {
+        constexpr int BALL_SLOT = 3;
+        ChapterWith::initManagers();
+        appBroadcast(events::Flamingo::SET_BALL, BALL_SLOT);
+    }
+};
+
 using ChapterWonderland6 = AliceWith<Queen>;
 
 // The croquet ground. Where there are flamingos there is a hedgehog for them to hit.

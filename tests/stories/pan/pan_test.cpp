@@ -244,6 +244,16 @@ TEST_F(PanTest, EveryDazeEndsInAStrikeAndTheFightGoesOn) {
     EXPECT_EQ(struck, 1);
 }
 
+TEST_F(PanTest, ADazedHookSitsOutPetersMovesUntilTheStrike) {
+    enter(5, {}, {}, "panHookFight");
+    walkTo(3);
+    aimAlongRow(1);
+    appBroadcast(events::PanFight::PAN_MOVED, 5, 0);
+    game->wait(2);
+    EXPECT_TRUE(appBroadcast(events::GardenManager::GET_GARDEN_ITEM, 2).orNull());
+    EXPECT_FALSE(appBroadcast(events::GardenManager::GET_GARDEN_ITEM, 3).orNull());
+}
+
 TEST_F(PanTest, PowerupCharactersBlastThreeRowsOrASquare) {
     for (int chapter = 1; chapter <= 6; ++chapter) {
         enter(chapter, {});

@@ -147,6 +147,7 @@ void Runner::stumble() {
     enterPhase(Phase::STUMBLED);
     m_dazedFx->setEmitterPosition(position() + getDazedOffset());
     m_dazedFx->start();
+    m_stumbleTimeScale = timeScale();
     appBroadcast(events::BuckBoulder::KILL_BOULDER.at(m_current));
     // Afresh, or a runner who is standing already would never get up.
     restartAnimation(ANIMATION_IDLE, {.onComplete = [this] { recover(); }});
@@ -156,6 +157,7 @@ void Runner::recover() {
     if (m_phase != Phase::STUMBLED)
         return;
     enterPhase(Phase::RUNNING);
+    setTimeScale(m_stumbleTimeScale);
     m_moveCount = std::max(m_moveCount - 1, 0);
     if (m_moveCount == 0)
         restartAnimation(ANIMATION_IDLE, looping());

@@ -119,6 +119,8 @@ void GardenCaptainHook::processStepOnEvents() {
 }
 
 void GardenCaptainHook::onPanMove(int borderSlot, int stepsAfterThis) {
+    if (m_dazed)
+        return;
     // A side of the border is two slots longer than his, so he sits out two of Peter's steps at each corner.
     if (borderSlot % BORDER_SIDE < BORDER_SIDE - GARDEN_SIDE)
         setAnimation(ANIMATION_IDLE, looping());
