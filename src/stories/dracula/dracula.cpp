@@ -45,17 +45,21 @@ private:
         add<Wolf>(Point{920, 395}, Wolf::RIGHT);
     }
 
+    // Lights beyond the level's torches change nothing.
     void onTorchLit() {
-        const double share = litShare(SpacePoints::UNLIT_TORCH);
+        if (m_litTorches >= totalTorches())
+            return;
+        ++m_litTorches;
         if (m_darkness) {
             Level::juggler().removeTweens(m_darkness);
-            tween(Level::juggler(), m_darkness, 0.2).fadeTo(1 - share);
+            tween(Level::juggler(), m_darkness, 0.2).fadeTo(1 - double(m_litTorches) / totalTorches());
         }
-        if (share == 1)
+        if (m_litTorches == totalTorches())
             appBroadcast(events::Wolf::WOLF_HIDE);
     }
 
     Handle<Image> m_darkness;
+    int m_litTorches = 0;
 };
 
 // The castle. The sisters either chase Jonathan, or lurk until the candles show them up.
@@ -76,8 +80,7 @@ private:
 
         if (strings::lists(arguments, LITE_CANDLES)) {
             const Handle<Image> darkness = m_overContainer->addChild(makeDarkness(*this));
-            addAppListener(events::CandleStick::CANDLE_LIT,
-                           [darkness] { darkness->alpha = 1 - litShare(SpacePoints::CANDLE_STICK); });
+            addAppListener(events::CandleStick::CANDLE_LIT, [darkness] { darkness->alpha = 1 - litCandleShare(); });
         }
     }
 

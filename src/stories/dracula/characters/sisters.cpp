@@ -113,7 +113,7 @@ void Sister::puff() {
 }
 
 void Sister::onCandleLit() {
-    const double share = litShare(SpacePoints::CANDLE_STICK);
+    const double share = litCandleShare();
     m_fade.destroy();
     m_fade = tween(m_juggler, this, 1).fadeTo(share).onComplete([this, share] {
         if (share == 1)
