@@ -74,9 +74,11 @@ private:
         if (!strings::contains(arguments, "avoidCannon"))
             return;
         const std::vector<std::string> pieces = strings::split(arguments);
+        // Above the ship and, on tablets, the foreground; beneath the tiles there, and beneath the elements on phones.
+        constexpr int CROSSHAIR_LAYER = 3;
         m_crosshair =
             make<FxCannonCrosshair>(pieces.size() > 1 ? strings::toInt(pieces[1]) : FxCannonCrosshair::DEFAULT_LIMIT);
-        addChildAt(m_crosshair, getChildIndex(m_elementsContainer));
+        addChildAt(m_crosshair, CROSSHAIR_LAYER);
     }
 
     void triggerBoardEvent() override {
@@ -101,7 +103,7 @@ private:
             m_elementsContainer->add<Wendy>();
             m_elementsContainer->add<GardenTinkerBell>();
         } else {
-            m_elementsContainer->add<BorderCharacter>(looks::tootles());
+            addGroundShadow(*m_elementsContainer->add<BorderCharacter>(looks::tootles()));
         }
     }
 

@@ -6,9 +6,6 @@
 // Small pieces of stagecraft that the whole book shares.
 namespace pan {
 
-// The pivot of every run of a figure on the rings. The art is baked to suit.
-inline constexpr Point FEET{50, 110};
-
 // A slow swing, a step for each frame shown.
 class Bob {
 public:

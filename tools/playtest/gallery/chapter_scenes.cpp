@@ -29,7 +29,7 @@ constexpr int MOVES_BEFORE_PICTURE = 3;
 constexpr int HITS_BEFORE_PICTURE = 6;
 constexpr double BOOK_OPENING_TIME = 7;
 // The middle of the top row, where a walker comes closest to the score.
-constexpr int TOP_SLOT = 25;
+constexpr int TOP_SLOT = 15;
 constexpr int BORDER_SLOTS = 40;
 // The character rises from its book first.
 constexpr double POWERUP_ENTRANCE_TIME = 2.2;
@@ -102,6 +102,7 @@ void play(Studio& studio, Chapter chapter) {
     const auto slot = [] { return appBroadcast(events::BorderCharacter::GET_CURRENT_POSITION).value(); };
     if (const std::optional<int> from = slot()) {
         appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, (TOP_SLOT - *from + BORDER_SLOTS) % BORDER_SLOTS);
+        appBroadcast(events::BorderCharacter::SET_FREE);
         studio.waitUntil("the walker on the top row", [&] { return slot() == TOP_SLOT || bot.summaries() > 0; });
         studio.snap("top", 1);
     }

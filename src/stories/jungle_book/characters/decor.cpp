@@ -39,7 +39,7 @@ void addInCorner(Sprite& layer, const char* name, Point corner) {
 
 void WolfCubsPlay::awake() {
     constexpr std::string_view ANIMATION_PLAY = "ANIMATION_PLAY";
-    constexpr PerDevice<Point> POSITION{.phone = {240, 125}, .tablet = {820, 470}};
+    constexpr PerDevice<Point> POSITION{.phone = {500, 130}, .tablet = {929, 637}};
 
     ChapterCharacter::awake();
     addRun(ANIMATION_PLAY, "b05ch01_wolfcubs_play_0");

@@ -3,6 +3,7 @@
 #include "engine/random.h"
 #include "events/bonus.h"
 #include "services/constants.h"
+#include "stories/pan/characters/pivots.h"
 #include "stories/pan/staging.h"
 #include "ui/effects/fx_burst.h"
 
@@ -56,7 +57,7 @@ void TigerLily::awake() {
     constexpr std::string_view IDLE = "animation_idle";
 
     ChapterCharacter::awake();
-    addAnimation(IDLE, scenery::clip(*this, "b04_ch04_TigerLily_anim_idle_", FEET, 12));
+    addAnimation(IDLE, scenery::clip(*this, "b04_ch04_TigerLily_anim_idle_", pivots::STANDING[0], 12));
     appearAt(*POSITION, IDLE, scenery::STANDING_SCALE);
 }
 

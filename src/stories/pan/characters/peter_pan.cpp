@@ -16,11 +16,13 @@ WalkerLook lookFor(PeterPan::Role role) {
     constexpr double COWERING_FPS = 7;
     WalkerLook look = looks::peterPan();
     if (role == PeterPan::Role::SHADOW_CATCHER)
-        look.animations.push_back(figureRun(ANIMATION_GRAB, "b04ch00_PeterPan_grab_{}_"));
+        look.animations.push_back(figureRun(ANIMATION_GRAB, "b04ch00_PeterPan_grab_{}_", pivots::PETER_GRAB));
     if (role == PeterPan::Role::CANNON_TARGET) {
-        look.animations.push_back(figureRun(ANIMATION_PANIC, "b04ch02_PeterPan_pre_panic_6"));
-        look.animations.push_back(figureRun(ANIMATION_PREKNOCK_OUT, "b04ch02_PeterPan_pre_knockout_6", COWERING_FPS));
-        look.animations.push_back(figureRun(ANIMATION_KNOCK_OUT, "b04ch02_PeterPan_knockout_6"));
+        look.animations.push_back(figureRun(ANIMATION_PANIC, "b04ch02_PeterPan_pre_panic_6", pivots::PETER_PANIC));
+        look.animations.push_back(
+            figureRun(ANIMATION_PREKNOCK_OUT, "b04ch02_PeterPan_pre_knockout_6", pivots::PETER_PANIC, COWERING_FPS));
+        look.animations.push_back(
+            figureRun(ANIMATION_KNOCK_OUT, "b04ch02_PeterPan_knockout_6", pivots::PETER_KNOCK_OUT));
     }
     return look;
 }

@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "events/border.h"
 #include "models/level/space_points.h"
+#include "stories/pan/characters/pivots.h"
 #include "stories/pan/cues.h"
 #include "stories/pan/staging.h"
 
@@ -46,10 +47,10 @@ Point borderPoint(int slot) {
 
 void PeterPanShadow::awake() {
     ChapterCharacter::awake();
-    addAnimation(IDLE, scenery::clip(*this, "b04ch00_PeterPan_shadow_idle_6_", FEET));
-    addAnimation(DAZED, scenery::clip(*this, "b04ch01_PeterPan_Shadow_dazed", FEET));
+    addAnimation(IDLE, scenery::clip(*this, "b04ch00_PeterPan_shadow_idle_6_", pivots::SHADOW_IDLE));
+    addAnimation(DAZED, scenery::clip(*this, "b04ch01_PeterPan_Shadow_dazed", pivots::SHADOW_DAZED));
     for (int direction = 0; direction < DIRECTIONS; ++direction)
-        addAnimation(flight(direction), scenery::clip(*this, flight(direction), FEET));
+        addAnimation(flight(direction), scenery::clip(*this, flight(direction), pivots::SHADOW_FLY[direction]));
     m_daze = make<Daze>(*this);
     appearAt(position(), IDLE, scenery::STANDING_SCALE);
     listen();

@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "events/chapter_state.h"
 #include "garden/garden_element.h"
+#include "stories/pan/characters/pivots.h"
 #include "stories/pan/cues.h"
 #include "stories/pan/staging.h"
 #include "ui/effects/fx_frame_reel.h"
@@ -25,8 +26,8 @@ public:
 protected:
     // The slot's first argument, which counts from 1, as an index. Sides run left, top, right, bottom.
     int variant(int count) const { return std::clamp(m_slot.intArg(0), 1, count) - 1; }
-    void addRun(std::string_view id, const std::string& stem, int look) {
-        addAnimation(id, scenery::clip(*this, stem + std::to_string(look) + "_", FEET));
+    void addRun(std::string_view id, const std::string& stem, int look, Point pivot) {
+        addAnimation(id, scenery::clip(*this, stem + std::to_string(look) + "_", pivot));
     }
     void showReel(std::string_view prefix) {
         scenery::pushOver(make<FxFrameReel>(position(), prefix, Level::assets()));
@@ -49,10 +50,11 @@ private:
         constexpr int FACINGS[] = {4, 6, 0, 2};
 
         Element::awake();
-        const int facing = FACINGS[variant(std::size(FACINGS))];
-        addRun(IDLE, "b04_ch04_mermaid_idle_", facing);
-        addRun(HIT, "b04_ch04_mermaid_hit_", facing);
-        addRun(SPAWN, "b04_ch04_mermaid_spawn_", facing);
+        const int side = variant(std::size(FACINGS));
+        const int facing = FACINGS[side];
+        addRun(IDLE, "b04_ch04_mermaid_idle_", facing, pivots::MERMAID_IDLE);
+        addRun(HIT, "b04_ch04_mermaid_hit_", facing, pivots::MERMAID_HIT);
+        addRun(SPAWN, "b04_ch04_mermaid_spawn_", facing, pivots::MERMAID_SPAWN[side]);
         surface();
         addAppListener(events::Mermaid::CHECK_RESPAWN, [this] {
             if (!visible)
@@ -130,9 +132,9 @@ private:
         constexpr int LOOKS[] = {0, 1, 7};
 
         Element::awake();
-        const int look = randomPick(LOOKS);
-        addRun(IDLE, "b04_ch04_RainbowPhoenix_idle_", look);
-        addRun(FLY, "b04_ch04_RainbowPhoenix_fly_", look);
+        const int variant = randomIndex(std::size(LOOKS));
+        addRun(IDLE, "b04_ch04_RainbowPhoenix_idle_", LOOKS[variant], pivots::PHOENIX_IDLE[variant]);
+        addRun(FLY, "b04_ch04_RainbowPhoenix_fly_", LOOKS[variant], pivots::PHOENIX_FLY[variant]);
         perch();
         addAppListener(events::Pheonix::CHECK_RESPAWN, &Pheonix::comeBack);
         // It lives on the overlay and among the elements, but ends with its phoenix.
@@ -176,12 +178,14 @@ private:
         constexpr int FACING_PLAYER = 6;
 
         Element::awake();
-        const int pose = variant(POSES) + 1;
-        // Sorts her behind the bubble, which she would otherwise hide.
-        y -= 1;
-        addRun(IDLE, "b04_ch04_mermaid_idle_", FACING_PLAYER);
-        addRun(HAS_BALL, "b04_ch04_mermaid_volleyball_", pose);
-        addRun(PASS, "b04_ch04_mermaid_volleyballpass_", pose);
+        const int pose = variant(POSES);
+        // The first two poses are drawn two pixels lower and the third two higher, and sort a pixel so.
+        const double shift = pose < 2 ? 1 : -1;
+        y += shift;
+        pivotY -= shift;
+        addRun(IDLE, "b04_ch04_mermaid_idle_", FACING_PLAYER, pivots::MERMAID_IDLE);
+        addRun(HAS_BALL, "b04_ch04_mermaid_volleyball_", pose + 1, pivots::VOLLEYBALL[pose]);
+        addRun(PASS, "b04_ch04_mermaid_volleyballpass_", pose + 1, pivots::VOLLEYBALL[pose]);
         setAnimation(IDLE, looping());
         addAppListener(events::VolleyballMermaid::GIVE_BALL_TO.at(m_slot.id), [this] {
             m_active = true;
