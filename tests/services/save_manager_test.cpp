@@ -160,13 +160,14 @@ TEST_F(SaveTest, ObjectivesSetTheLevelsStateAndEarnStars) {
         });
     saves().setSaveProgress(
         R"(<SPC><SC><SCC ID="ChapterOz11" ST="4"/><SCC ID="ChapterOz12" ST="1" BS="9"/></SC></SPC>)");
+    EXPECT_THAT(submitted, IsEmpty()) << "a progress that is only loaded has nothing new to tell";
     EXPECT_EQ(saves().getCurrentChapter("oz"), "ChapterOz1");
     EXPECT_EQ(saves().getPlayerLevel(), 1);
 
     EXPECT_TRUE(saves().addObjective("ChapterOz1", 2, "a"));
     EXPECT_FALSE(saves().addObjective("ChapterOz1", 2, "a"));
     EXPECT_TRUE(saves().addObjective("ChapterOz1", 2, "b"));
-    EXPECT_THAT(submitted, ElementsAre("ChapterOz12  1", "ChapterOz12 a 2", "ChapterOz12 a,b 3"));
+    EXPECT_THAT(submitted, ElementsAre("ChapterOz12 a 2", "ChapterOz12 a,b 3"));
     EXPECT_EQ(saves().getCurrentChapter("oz"), "");
 
     EXPECT_EQ(saves().getPlayerLevel(), 1) << "remembered until it is calculated again";

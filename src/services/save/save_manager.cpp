@@ -136,10 +136,6 @@ void SaveManager::setSaveProgress(const std::string& text) {
         generateNewSaveProgress(named ? currentPlayer()->name : NO_NAME);
     }
 
-    // The backend may never have heard of a level that was opened offline.
-    for (const SaveChapter& record : m_saveProgress->saveChapters)
-        if (record.state() == LevelRecordState::OPEN)
-            submitScore(record, record.state());
     for (const BookDefinitions& book : m_library.books())
         m_saveProgress->getBook(book.id, shelf());
     addMissingLevelRecords();
