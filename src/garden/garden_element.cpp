@@ -14,10 +14,6 @@ GardenElement::GardenElement(const Slot& slot) : MultiAnimatedComponent(Level::j
     setPosition(slot.x, slot.y);
 }
 
-void GardenElement::checkScore() {
-    scenery::awardScore(*this, m_slot.score);
-}
-
 bool OneHitElement::doAction() {
     if (!std::exchange(m_active, false))
         return false;
