@@ -96,6 +96,15 @@ TEST_P(PanHiderTest, IsCaughtOnTheWalkersLastStepAndHidesElsewhereWhileTheWalker
     EXPECT_EQ(collected, 1);
 }
 
+TEST_P(PanHiderTest, TheWalkerCatchesAgainAfterALap) {
+    enterGame();
+    knockOut(SECOND_PLACE);
+    walkTo(SECOND_LANDING);
+    knockOut(FIRST_PLACE);
+    walkTo(FIRST_LANDING);
+    EXPECT_EQ(collected, 2);
+}
+
 TEST_P(PanHiderTest, FallingOntoTheWalkerIsOneCatch) {
     enterGame();
     walkTo(SECOND_LANDING);

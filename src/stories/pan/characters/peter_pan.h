@@ -27,7 +27,7 @@ private:
 
     Handle<Object> m_scene;
     // The swirl in which he and his shadow fight, ready on the overlay.
-    ParticleEmitter* m_fightFx = nullptr;
+    Handle<ParticleEmitter> m_fightFx;
     // From the grab until the fight is over.
     bool m_hasShadow = false;
 };
