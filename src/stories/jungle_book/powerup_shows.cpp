@@ -29,6 +29,7 @@ Script chaseAlongRow(Stage& stage, const char* quarry, const char* hunter) {
 Script IGPJungleBook1(Stage& stage) {
     MovieClip* cub = stage.figure("b05ch01_Powerup_0", {}, FAST_FPS);
     co_await stage.grow(cub);
+    scenery::loop(cub);
     co_await stage.frames(cub).repeat(2);
     cub->destroy();
     co_await stage.leaveBook();

@@ -53,7 +53,10 @@ Script IGPPan2(Stage& stage) {
 
     stage.fadeMask();
     scenery::pushOver(cannonFlash(stage, *HooksShip::CANNON));
-    co_await shootCannonBall(stage, *HooksShip::CANNON, stage.target());
+    auto* ball = stage.keep(stage.make<FxCannonBallShoot>());
+    ball->shoot(*HooksShip::CANNON, stage.target());
+    co_await ball->landed;
+    ball->destroy();
     // The ball's landing ends the power-up, and its blast comes after.
     stage.finish();
     stage.blastSquare();

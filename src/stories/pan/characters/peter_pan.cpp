@@ -33,6 +33,7 @@ PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {}
 
 void PeterPan::initListeners() {
     HeldWalker::initListeners();
+    m_fightFx = scenery::scuffleCloud(*this);
     addAppListener(events::PeterPanShadow::CAUGHT, &PeterPan::catchShadow);
     addAppListener(events::FxCannonCrosshair::LOCK_ONTO_PETER, [this] {
         m_scene.destroy();
@@ -82,9 +83,8 @@ Script PeterPan::fightShadow() {
     m_held = true;
     co_await act(ANIMATION_GRAB);
 
-    ParticleEmitter* cloud = scenery::scuffleCloud(*this);
-    cloud->setEmitterPosition(m_pathPoints[m_current]);
-    cloud->burst(SCUFFLE_TIME);
+    m_fightFx->setEmitterPosition(m_pathPoints[m_current]);
+    m_fightFx->burst(SCUFFLE_TIME);
     co_await Pause{m_juggler, VANISH_DELAY};
     appBroadcast(events::PeterPan::FIGHT_START);
     tween(m_juggler, this, 0.1).scaleTo(0);

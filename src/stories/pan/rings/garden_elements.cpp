@@ -78,29 +78,43 @@ private:
     }
 };
 
-// The feathers that a phoenix leaves behind. They lie there a while, and fade.
+// The feathers that a phoenix leaves behind. They lie there a while, and fade; each hit plays them afresh.
 class FxPhoenixSmash : public SpriteComponent {
 public:
-    explicit FxPhoenixSmash(Point at) { setPosition(at); }
+    FxPhoenixSmash()
+        : m_fallen(addChild(scenery::image(*this, "fx_phoenixhit_feathers_static_01"))),
+          m_smash(add<FxFrameReel>(Point{}, "fx_guttersmash", Level::assets(), RESTING)),
+          m_feathers(add<FxFrameReel>(Point{}, "fx_phoenixhit_feathers_anim_", Level::assets(), RESTING)) {}
 
-private:
-    void awake() override {
-        SpriteComponent::awake();
-        play().run(*this, [this] { destroy(); });
+    void play(Point at) {
+        m_scene.destroy();
+        Level::juggler().removeTweens(this);
+        setPosition(at);
+        scenery::pushOver(this);
+        m_smash->rotation = randomReal(0, 2 * PI);
+        m_smash->start();
+        m_feathers->start();
+        m_fallen->visible = false;
+        alpha = 1;
+        m_scene = settle().run(*this);
     }
 
-    Script play() {
+private:
+    static constexpr FrameReelOptions RESTING{.autoDestroy = false, .autoStart = false};
+
+    Script settle() {
         Juggler& clock = Level::juggler();
-        Image* fallen = addChild(scenery::image(*this, "fx_phoenixhit_feathers_static_01"));
-        fallen->visible = false;
-        add<FxFrameReel>(Point{}, "fx_guttersmash", Level::assets())->rotation = randomReal(0, 2 * PI);
-        add<FxFrameReel>(Point{}, "fx_phoenixhit_feathers_anim_", Level::assets());
         co_await Pause{clock, 0.25};
-        fallen->visible = true;
+        m_fallen->visible = true;
         co_await Pause{clock, 1.75};
         appBroadcast(events::ChapterState::PUSH_ELEMENT_CONTAINER, this);
         co_await tween(clock, this, 0.25).fadeTo(0);
     }
+
+    Image* m_fallen;
+    FxFrameReel* m_smash;
+    FxFrameReel* m_feathers;
+    Handle<Object> m_scene;
 };
 
 // Flies off when hit, until the meter calls it back.
@@ -123,6 +137,8 @@ private:
         addRun(FLY, "b04_ch04_RainbowPhoenix_fly_", LOOKS[variant], pivots::PHOENIX_FLY[variant]);
         perch();
         addAppListener(events::Pheonix::CHECK_RESPAWN, &Pheonix::comeBack);
+        // It lives on the overlay and among the elements, but ends with its phoenix.
+        m_smash = keep(make<FxPhoenixSmash>());
     }
 
     void perch() {
@@ -132,7 +148,7 @@ private:
 
     void onHit() override {
         setAnimation(FLY, looping());
-        scenery::pushOver(make<FxPhoenixSmash>(position()));
+        m_smash->play(position());
         tween(m_juggler, this, FADE_TIME).fadeTo(0).delay(FLIGHT_TIME - FADE_TIME);
         tween(m_juggler, this, FLIGHT_TIME).yTo(m_slot.y - CLIMB).ease(Ease::IN).onComplete([this] { m_away = true; });
     }
@@ -145,6 +161,7 @@ private:
     }
 
     bool m_away = false;
+    FxPhoenixSmash* m_smash = nullptr;
 };
 
 // Hit while she holds the bubble, she passes it to the garden slot that her second argument names.
