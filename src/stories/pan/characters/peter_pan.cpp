@@ -87,7 +87,7 @@ Script PeterPan::fightShadow() {
     co_await act(ANIMATION_GRAB);
 
     m_fightFx->setEmitterPosition(m_pathPoints[m_current]);
-    m_fightFx->burst(SCUFFLE_TIME);
+    m_fightFx->start(SCUFFLE_TIME);
     co_await Pause{m_juggler, VANISH_DELAY};
     appBroadcast(events::PeterPan::FIGHT_START);
     tween(m_juggler, this, 0.1).scaleTo(0);
