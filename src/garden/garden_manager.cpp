@@ -15,9 +15,10 @@ GardenManager::GardenManager(SpriteContainer* container) : Manager(container) {
     // front, as on the layer they lie in.
     SpriteContainer* layer = make<SpriteContainer>();
     container->addChild(layer);
-    runtime().frame.connect(this, [layer = Handle<SpriteContainer>(layer)] {
-        if (layer)
-            layer->sortChildren(PellarUtils::sortY);
+    m_layer = layer;
+    runtime().frame.connect(this, [this] {
+        if (m_layer)
+            m_layer->sortChildren(PellarUtils::sortY);
     });
     for (GardenSlot& slot : m_slots) {
         if (const auto* factory = gardenElements().find(slot.type)) {
@@ -50,6 +51,9 @@ void GardenManager::listen() {
         if (GardenSlot* slot = slotAt(id)) {
             slot->type = type;
             slot->setContent(element);
+            // One who walks the garden joins the others there.
+            if (element && m_layer)
+                m_layer->addChild(&element->body());
         }
     });
 }

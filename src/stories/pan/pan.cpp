@@ -159,7 +159,8 @@ private:
             m_elementsContainer->add<PanFight>();
             m_elementsContainer->add<GardenCaptainHook>();
         } else if (setUp == "captainHook") {
-            m_elementsContainer->add<BorderCharacter>(looks::captainHook());
+            // His art has none of its own, since in the fight he stands on one of the code's.
+            addGroundShadow(*m_elementsContainer->add<BorderCharacter>(looks::captainHook()));
         } else {
             m_elementsContainer->add<PeterPan>();
         }

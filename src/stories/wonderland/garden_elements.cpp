@@ -107,6 +107,8 @@ private:
         m_movie->visible = m_poof->visible = false;
 
         const Point cup = appBroadcast(events::BorderManager::GET_XY_SPOT, cupSlot()).valueOr(position());
+        // The pour is drawn at the teapot's size, so the way to the cup is divided by it: else the tea would land on
+        // the path beyond the cup.
         const Point toCup = cup - position() - Point{0, POUR_DROP};
         m_movie->setPosition(toCup.x / scenery::STANDING_SCALE, toCup.y / scenery::STANDING_SCALE);
         // It pours from the board's side, where there is room for it.

@@ -39,7 +39,8 @@ private:
         constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {166, 562}},  {7, {166, 290}},  {12, {347, 193}},
                                                            {17, {622, 193}}, {22, {858, 240}}, {27, {858, 510}},
                                                            {32, {677, 620}}, {37, {402, 620}}};
-        // Each flickers at a rate of its own.
+        // Each flickers at a rate of its own. They too stand on the lawn: nearer the corners their art would lie under
+        // the bars or on the path itself.
         constexpr std::pair<Point, int> LIGHTS[] = {{{286, 290}, 25}, {{724, 215}, 27}, {{850, 400}, 26},
                                                     {{730, 560}, 24}, {{290, 600}, 28}, {{160, 440}, 22}};
         for (const auto& [slot, at] : DOORS_BY_SLOT)

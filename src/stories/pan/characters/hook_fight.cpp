@@ -33,17 +33,17 @@ WalkerLook duellist(WalkerLook look, const Duel& duel) {
 }
 
 WalkerLook duellingPeter() {
+    // His idle, then his flight.
     WalkerLook look = looks::peterPan();
     look.animations[0].pivots = pivots::DUELLING_PETER_IDLE;
     look.animations[1].pivots = pivots::DUELLING_PETER_FLY;
-    return duellist(std::move(look),
-                    {"b04_ch05_PeterPan_fight_", pivots::PETER_FIGHT, "b04_ch05_PeterPan_strike_", pivots::PETER_STRIKE});
+    return duellist(std::move(look), {"b04_ch05_PeterPan_fight_", pivots::PETER_FIGHT, "b04_ch05_PeterPan_strike_",
+                                      pivots::PETER_STRIKE});
 }
 
 } // namespace
 
-PanFight::PanFight()
-    : HeldWalker(duellingPeter()) {
+PanFight::PanFight() : HeldWalker(duellingPeter()) {
     addGroundShadow(*this);
 }
 

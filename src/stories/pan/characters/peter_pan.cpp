@@ -29,7 +29,10 @@ WalkerLook lookFor(PeterPan::Role role) {
 
 } // namespace
 
-PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {}
+PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {
+    // His art has none of its own, since in the fight on deck he stands on one of the code's.
+    addGroundShadow(*this);
+}
 
 void PeterPan::initListeners() {
     HeldWalker::initListeners();

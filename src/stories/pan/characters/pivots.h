@@ -37,7 +37,8 @@ inline const Pivots DUELLING_PETER_IDLE{{30, 105}};
 inline const Pivots DUELLING_PETER_FLY{{40, 71}, {46, 62}, {55, 58}, {65, 62}, {69, 70}, {70, 81}, {53, 80}, {46, 79}};
 inline const Pivots PETER_FIGHT{{50, 116}, {50, 115}, {38, 116}, {50, 113}, {49, 109}, {41, 120}, {29, 122}, {40, 132}};
 // A blow has four directions; each diagonal borrows the one before it.
-inline const Pivots PETER_STRIKE{{50, 116}, {50, 116}, {38, 116}, {38, 116}, {49, 109}, {49, 109}, {29, 122}, {29, 122}};
+inline const Pivots PETER_STRIKE{{50, 116}, {50, 116}, {38, 116}, {38, 116},
+                                 {49, 109}, {49, 109}, {29, 122}, {29, 122}};
 
 inline const Pivots HOOK_IDLE{{37, 92}};
 inline const Pivots HOOK_WALK{{51, 92}, {50, 92}, {49, 92}, {54, 92}, {52, 93}, {50, 94}, {49, 93}, {49, 93}};

@@ -91,8 +91,8 @@ void GardenWalker::stepOn(int pending) {
 }
 
 Wendy::Wendy()
-    : BorderCharacter(plainLook("b04_ch03_wendy_anim_idle_", pivots::WENDY_IDLE, "b04_ch03_wendy_anim_fly_{}",
-                                pivots::WENDY_FLY)),
+    : BorderCharacter(
+          plainLook("b04_ch03_wendy_anim_idle_", pivots::WENDY_IDLE, "b04_ch03_wendy_anim_fly_{}", pivots::WENDY_FLY)),
       m_shadow(addChild(scenery::image(*this, "BookPanCharacterShadow"))), m_wendyContainer(add<Sprite>()) {
     runtime().frame.connect(this, [this] {
         constexpr double SHADOW_SWELL = 0.15;
