@@ -90,9 +90,9 @@ void CoinPopup::hide() {
 }
 
 void CoinPopup::close() {
-    hide();
     if (const Callback onClose = std::exchange(m_onClose, {}))
         onClose();
+    hide();
 }
 
 void CoinPopup::stepAside() {
