@@ -52,8 +52,7 @@ void PurchasePowerupPopup::awake() {
 
 void PurchasePowerupPopup::deliver() {
     SaveProgress& progress = *Game::saveManager().saveProgress();
-    progress.powerups.setPowerupQuantity(m_powerupId,
-                                         progress.powerups.getPowerupQuantity(m_powerupId) + POWER_UP_PACK_SIZE);
+    progress.powerups.addPowerupQuantity(m_powerupId, POWER_UP_PACK_SIZE);
     appBroadcast(events::PowerupSelectCell::UPDATE_DATA);
     appBroadcast(events::DisplayCoins::UPDATE_COINS);
     appBroadcast(events::Hud::UPDATE_POWERUPS);

@@ -222,8 +222,12 @@ bool SaveManager::savedRecently() const {
 void SaveManager::setCoins(int coins) {
     if (!m_saveProgress)
         return;
-    m_saveProgress->coins = coins;
+    m_saveProgress->coins = boundedSum(coins, 0, SaveProgress::MAX_COINS);
     appBroadcast(events::DisplayCoins::UPDATE_COINS);
+}
+
+void SaveManager::addCoins(int amount) {
+    setCoins(boundedSum(coins(), amount, SaveProgress::MAX_COINS));
 }
 
 void SaveManager::setLife(int life) {
