@@ -25,9 +25,9 @@ namespace {
 
 constexpr double FOOT_OFFSET = 366;
 constexpr double BANNER_BOTTOM = -150;
-// The close button stands on the ribbon's right end, so a title reaching further than this would run onto the folds
-// and under the button.
-constexpr double MAX_TITLE_HALF_ANGLE = 9;
+// The close button stands on the ribbon's right end, so a long chapter's title bends no further than this: at ±11° its
+// last letter would go under the button.
+constexpr double MAX_TITLE_HALF_ANGLE = 10;
 // The level's title arches a little flatter than other banners', and hangs from the ribbon's top.
 constexpr double TITLE_RADIUS = 1450;
 constexpr double TITLE_GAP = 8;
