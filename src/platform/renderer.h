@@ -71,6 +71,8 @@ public:
     virtual void present() = 0;
     // Waits until all that was asked for has been drawn. Only for measuring.
     virtual void finish() = 0;
+    // The bytes of all its textures that are alive. Only for measuring.
+    virtual long textureBytes() const = 0;
 };
 
 } // namespace platform

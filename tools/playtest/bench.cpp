@@ -1,17 +1,24 @@
 #include "playtest/bench.h"
 
 #include "engine/runtime.h"
+#include "events/chapter_state.h"
 #include "events/gem_manager.h"
+#include "models/books.h"
 #include "platform/log.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/level_sight.h"
+#include "playtest/bot/pupil.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "services/screens.h"
 
 #include <fmt/core.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <ostream>
 
 namespace playtest {
@@ -47,6 +54,7 @@ public:
     Bitmap readPixels() override { return m_real.readPixels(); }
     void present() override { m_real.present(); }
     void finish() override { m_real.finish(); }
+    long textureBytes() const override { return m_real.textureBytes(); }
 
     void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices) override {
@@ -141,6 +149,132 @@ DrawnPlay playDrawn(Options options, const BenchSettings& settings) {
     return play;
 }
 
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// What a still screen is measured against: a picture the size of the window, opaque, drawn and presented.
+class Picture {
+public:
+    explicit Picture(Renderer& renderer) : m_renderer(renderer) {
+        Bitmap pixels = renderer.readPixels();
+        for (size_t alpha = 3; alpha < pixels.pixels.size(); alpha += 4)
+            pixels.pixels[alpha] = 255;
+        m_texture = renderer.createTexture(pixels);
+        const auto corner = [](float x, float y, float u, float v) {
+            return Vertex{x, y, 255, 255, 255, 255, u, v};
+        };
+        const auto width = static_cast<float>(pixels.width);
+        const auto height = static_cast<float>(pixels.height);
+        m_corners = {corner(0, 0, 0, 0), corner(width, 0, 1, 0), corner(0, height, 0, 1), corner(width, height, 1, 1)};
+    }
+
+    void show() {
+        m_renderer.setTarget(nullptr);
+        m_renderer.draw(m_texture.get(), BlendMode::NONE, m_corners, QUAD);
+        m_renderer.present();
+        m_renderer.finish();
+    }
+
+private:
+    static constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
+
+    Renderer& m_renderer;
+    std::unique_ptr<GpuTexture> m_texture;
+    std::array<Vertex, 4> m_corners;
+};
+
+struct StillScreen {
+    std::string name;
+    double overPicture = 0;
+};
+
+struct Stills {
+    std::vector<StillScreen> screens;
+    long textureBytes = 0;
+
+    // As the members of a JSON object.
+    std::string ratios() const {
+        std::string members;
+        for (const StillScreen& screen : screens)
+            members += fmt::format("{}\"{}\": {:.2f}", members.empty() ? "" : ", ", screen.name, screen.overPicture);
+        return members;
+    }
+    double megabytes() const { return textureBytes / (1024.0 * 1024.0); }
+};
+
+// Each still screen as the game shows it in a window of the stage's size times `windowScale`: stepped, drawn and
+// presented every frame, its processor time over that of the picture's in the seconds just before.
+Stills measureStills(Options options, const BenchSettings& settings) {
+    constexpr double SETTLING = 3;
+    constexpr double MEASURED = 3;
+    constexpr double LESSON_PATIENCE = 10;
+
+    options.watched = true;
+    Session session(options);
+    session.start();
+    Window& window = session.machine().window();
+    window.resize(static_cast<int>(std::lround(window.pixelWidth() * settings.windowScale)),
+                  static_cast<int>(std::lround(window.pixelHeight() * settings.windowScale)));
+    Renderer& renderer = window.renderer();
+    session.frameRunner = [&renderer] {
+        runtime().step();
+        runtime().draw(renderer);
+        renderer.present();
+        renderer.finish();
+    };
+
+    Stills stills;
+    const auto measure = [&](std::string name) {
+        session.wait(SETTLING);
+        Picture picture(renderer);
+        const int frames = static_cast<int>(std::lround(MEASURED / FRAME_TIME));
+        const auto timed = [](const Callback& work) {
+            const double start = processorSeconds();
+            work();
+            return processorSeconds() - start;
+        };
+        const auto showPicture = [&] {
+            for (int i = 0; i < frames; ++i)
+                picture.show();
+        };
+        // Before and after, since other work on the machine comes and goes.
+        double pictureSeconds = timed(showPicture);
+        const double screenSeconds = timed([&] { session.step(frames); });
+        pictureSeconds = (pictureSeconds + timed(showPicture)) / 2;
+        stills.screens.push_back({std::move(name), screenSeconds / pictureSeconds});
+        stills.textureBytes = std::max(stills.textureBytes, renderer.textureBytes());
+    };
+
+    session.loginAsGuest();
+    Game::setState(Screens::MAIN_MENU);
+    measure("menu");
+
+    // A first visit, after the storyboard: whatever lesson the level gives is on the screen, waiting.
+    const auto visit = [&](const std::string& level) {
+        if (const books::Chapter chapter = books::findChapter(level))
+            Game::saveManager().saveProgress()->toggleStoryboard(chapter.id());
+        session.openLevel(level);
+        Pupil pupil(session);
+        session.waitUntil("the level", [&] {
+            if (Broadcaster::instance().hasListeners(events::ChapterState::LOADING_COMPLETE.name))
+                session.tap(Constants::center());
+            return boardTakesMoves() || pupil.isAskedWithin(0);
+        });
+        pupil.isAskedWithin(LESSON_PATIENCE);
+    };
+    visit(settings.level);
+    measure("level");
+    session.back();
+    measure("pause");
+    visit(settings.lessonLevel);
+    measure("lesson");
+    return stills;
+}
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -150,15 +284,24 @@ double peakMegabytes() {
 } // namespace
 
 bool bench(const Options& options, const BenchSettings& settings, std::ostream& output) {
+    if (settings.stillsOnly) {
+        const Stills stills = measureStills(options, settings);
+        output << fmt::format(R"({{"still_over_picture": {{{}}}, "texture_mb": {:.0f}}})"
+                              "\n",
+                              stills.ratios(), stills.megabytes());
+        return loggedErrors().empty();
+    }
     const double speed = timesRealTime(options, settings.level);
     const bool clean = loggedErrors().empty();
     const DrawnPlay play = playDrawn(options, settings);
+    const Stills stills = measureStills(options, settings);
     output << fmt::format(R"({{"draw_calls": {}, "frame_over_floor": {:.2f}, "worst_over_median": {:.2f}, )"
-                          R"("times_real_time": {:.0f}, "peak_mb": {:.0f}}})"
+                          R"("times_real_time": {:.0f}, "still_over_picture": {{{}}}, "texture_mb": {:.0f}, )"
+                          R"("peak_mb": {:.0f}}})"
                           "\n",
                           play.drawCalls, play.frameSeconds / play.floorSeconds,
-                          percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed,
-                          peakMegabytes());
+                          percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed, stills.ratios(),
+                          stills.megabytes(), peakMegabytes());
     return clean && loggedErrors().empty();
 }
 

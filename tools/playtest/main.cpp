@@ -60,6 +60,9 @@ int main(int argc, char** argv) try {
     CLI::App* bench = commandLine.add_subcommand("bench", "Measures speed and memory, and prints a JSON object");
     bench->add_option("level", benchSettings.level, "The level to play")->capture_default_str();
     bench->add_option("--levels", benchSettings.levelsBefore, "Levels to play first, to see whether memory grows");
+    bench->add_option("--window-scale", benchSettings.windowScale, "The window over the stage, for the still screens")
+        ->capture_default_str();
+    bench->add_flag("--stills", benchSettings.stillsOnly, "Measures only the still screens");
     bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });
 
     int killCount = 200;

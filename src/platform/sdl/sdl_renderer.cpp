@@ -13,10 +13,13 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 
 class SdlTexture : public GpuTexture {
 public:
-    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture)
-        : m_renderer(std::move(renderer)), m_texture(texture) {}
+    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, std::shared_ptr<long> bytes, long size)
+        : m_renderer(std::move(renderer)), m_texture(texture), m_bytes(std::move(bytes)), m_size(texture ? size : 0) {
+        *m_bytes += m_size;
+    }
 
     ~SdlTexture() override {
+        *m_bytes -= m_size;
         if (get())
             SDL_DestroyTexture(m_texture);
     }
@@ -33,6 +36,8 @@ public:
 private:
     std::weak_ptr<SDL_Renderer> m_renderer;
     SDL_Texture* m_texture;
+    std::shared_ptr<long> m_bytes;
+    long m_size;
 };
 
 SDL_Texture* native(GpuTexture* texture) {
@@ -93,7 +98,7 @@ std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int heigh
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     else
         logFailure("create a texture");
-    return std::make_unique<SdlTexture>(m_renderer, texture);
+    return std::make_unique<SdlTexture>(m_renderer, texture, m_textureBytes, 4L * std::max(width, 1) * std::max(height, 1));
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bitmap) {

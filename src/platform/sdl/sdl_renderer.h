@@ -27,6 +27,7 @@ public:
     Bitmap readPixels() override;
     void present() override;
     void finish() override;
+    long textureBytes() const override { return *m_textureBytes; }
 
 private:
     std::unique_ptr<GpuTexture> create(int access, int width, int height);
@@ -37,6 +38,8 @@ private:
     // SDL takes an empty clip for none at all.
     bool m_clippedAway = false;
     std::vector<Vertex> m_clamped;
+    // Shared with the textures, which may outlive the renderer.
+    std::shared_ptr<long> m_textureBytes = std::make_shared<long>(0);
 };
 
 } // namespace platform
