@@ -3,11 +3,13 @@
 #include "engine/runtime.h"
 #include "events/chapter_state.h"
 #include "events/gem_manager.h"
+#include "hud/objective/main_objective_intro_screen.h"
 #include "models/books.h"
 #include "platform/log.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/level_sight.h"
 #include "playtest/bot/pupil.h"
+#include "playtest/sight.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/screens.h"
@@ -40,17 +42,34 @@ double percentile(std::vector<double> values, double share) {
     return *nth;
 }
 
-// Passes everything on, and can then draw the window's last frame again with no game in between.
+// Passes everything on, and can then make the same draw calls again with no game in between: those into the window, and
+// into targets that it did not see made, which are those that outlive the frame.
 class Recorder : public Renderer {
 public:
     explicit Recorder(Renderer& real) : m_real(real) {}
 
     std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override { return m_real.createTexture(bitmap); }
     std::unique_ptr<GpuTexture> createClear(int w, int h) override { return m_real.createClear(w, h); }
-    std::unique_ptr<GpuTexture> createTarget(int w, int h) override { return m_real.createTarget(w, h); }
-    void setTarget(GpuTexture* target) override { m_real.setTarget(m_target = target); }
+    std::unique_ptr<GpuTexture> createTarget(int w, int h) override {
+        auto target = m_real.createTarget(w, h);
+        m_made.push_back(target.get());
+        return target;
+    }
+    std::unique_ptr<GpuTexture> createCanvas(int w, int h) override {
+        auto canvas = m_real.createCanvas(w, h);
+        m_made.push_back(canvas.get());
+        return canvas;
+    }
+    void setTarget(GpuTexture* target) override {
+        m_real.setTarget(m_target = target);
+        m_clip.reset();
+    }
     void setClip(const std::optional<PixelRect>& clip) override { m_real.setClip(m_clip = clip); }
-    void clear(uint32_t rgb, double alpha) override { m_real.clear(rgb, alpha); }
+    void clear(uint32_t rgb, double alpha) override {
+        m_real.clear(rgb, alpha);
+        if (recorded())
+            m_calls.push_back({.target = m_target, .clear = std::pair(rgb, alpha)});
+    }
     Bitmap readPixels() override { return m_real.readPixels(); }
     void present() override { m_real.present(); }
     void finish() override { m_real.finish(); }
@@ -60,15 +79,23 @@ public:
               std::span<const int> indices) override {
         m_real.draw(texture, blend, vertices, indices);
         ++drawCalls;
-        if (!m_target)
-            m_calls.push_back(
-                {texture, blend, m_clip, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+        if (recorded())
+            m_calls.push_back({m_target,
+                               texture,
+                               blend,
+                               m_clip,
+                               std::nullopt,
+                               {vertices.begin(), vertices.end()},
+                               {indices.begin(), indices.end()}});
     }
 
     void replay() {
-        m_real.setTarget(nullptr);
-        m_real.clear(BLACK, 1);
         for (const Call& call : m_calls) {
+            m_real.setTarget(call.target);
+            if (call.clear) {
+                m_real.clear(call.clear->first, call.clear->second);
+                continue;
+            }
             m_real.setClip(call.clip);
             m_real.draw(call.texture, call.blend, call.vertices, call.indices);
         }
@@ -79,16 +106,21 @@ public:
 
 private:
     struct Call {
-        GpuTexture* texture;
-        BlendMode blend;
+        GpuTexture* target;
+        GpuTexture* texture = nullptr;
+        BlendMode blend = BlendMode::NONE;
         std::optional<PixelRect> clip;
+        std::optional<std::pair<uint32_t, double>> clear;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
     };
 
+    bool recorded() const { return std::ranges::find(m_made, m_target) == m_made.end(); }
+
     Renderer& m_real;
     GpuTexture* m_target = nullptr;
     std::optional<PixelRect> m_clip;
+    std::vector<GpuTexture*> m_made;
     std::vector<Call> m_calls;
 };
 
@@ -164,9 +196,7 @@ public:
         for (size_t alpha = 3; alpha < pixels.pixels.size(); alpha += 4)
             pixels.pixels[alpha] = 255;
         m_texture = renderer.createTexture(pixels);
-        const auto corner = [](float x, float y, float u, float v) {
-            return Vertex{x, y, 255, 255, 255, 255, u, v};
-        };
+        const auto corner = [](float x, float y, float u, float v) { return Vertex{x, y, 255, 255, 255, 255, u, v}; };
         const auto width = static_cast<float>(pixels.width);
         const auto height = static_cast<float>(pixels.height);
         m_corners = {corner(0, 0, 0, 0), corner(width, 0, 1, 0), corner(0, height, 0, 1), corner(width, height, 1, 1)};
@@ -264,6 +294,12 @@ Stills measureStills(Options options, const BenchSettings& settings) {
                 session.tap(Constants::center());
             return boardTakesMoves() || pupil.isAskedWithin(0);
         });
+        // The objective is announced once the board is in.
+        constexpr double ANNOUNCEMENT_PATIENCE = 3;
+        const auto announced = [] { return findShown<MainObjectiveIntroScreen>() != nullptr; };
+        for (const double until = session.seconds() + ANNOUNCEMENT_PATIENCE; !announced() && session.seconds() < until;)
+            session.step();
+        session.waitUntil("the objective to go", [&] { return !announced(); });
         pupil.isAskedWithin(LESSON_PATIENCE);
     };
     visit(settings.level);
@@ -300,8 +336,8 @@ bool bench(const Options& options, const BenchSettings& settings, std::ostream& 
                           R"("peak_mb": {:.0f}}})"
                           "\n",
                           play.drawCalls, play.frameSeconds / play.floorSeconds,
-                          percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed, stills.ratios(),
-                          stills.megabytes(), peakMegabytes());
+                          percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed,
+                          stills.ratios(), stills.megabytes(), peakMegabytes());
     return clean && loggedErrors().empty();
 }
 

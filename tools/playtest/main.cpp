@@ -54,6 +54,8 @@ int main(int argc, char** argv) try {
     levels->add_flag("--monkey", runs.settings.monkey, "Add stray touches, pauses and power-ups at random moments");
     levels->add_flag("--obstacles", runs.settings.obstacles, "Play on boards strewn with obstacles and specials");
     levels->add_flag("--first-visit", runs.settings.firstVisit, "Play the storyboards and tutorials too");
+    levels->add_flag("--redraws", runs.settings.redraws,
+                     "Fail where a frame drawn again only where it changed differs from one drawn whole");
     levels->callback([&] { passed = playtest::playLevels(options, runs, std::cout); });
 
     playtest::BenchSettings benchSettings;
