@@ -16,7 +16,7 @@ constexpr size_t MOST_AREAS = 4;
 // Beyond this share of the picture, drawing it whole costs about the same, in fewer draw calls.
 constexpr double MOST_SHARE = 0.5;
 // Each area draws its pages apart, and a frame should make no more calls than a whole one does.
-constexpr size_t MOST_PAGES_IN_AREAS = 16;
+constexpr size_t MOST_PAGES_IN_AREAS = 12;
 
 bool overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
