@@ -7,9 +7,12 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/runtime.h"
 #include "engine/skeleton/armature.h"
+#include "engine/xml/xml_document.h"
 #include "events/game.h"
 #include "menu/game_intro.h"
+#include "models/language_dictionary.h"
 #include "platform/device.h"
+#include "platform/log.h"
 #include "platform/options.h"
 #include "platform/platform.h"
 #include "services/content/loading_manager.h"
@@ -41,12 +44,32 @@ constexpr double SKELETON_STEP = 0.03;
 constexpr int LOADING_BAR_HEIGHT = 10;
 constexpr Color LOADING_BAR_COLOR = 0x444444;
 
+// Whether the dictionary was there and could be read; a damaged one is logged by name.
+bool speak(const std::string& dictionary) {
+    const AssetManager& assets = Game::assets();
+    const XmlDocument* document = assets.hasXml(dictionary) ? assets.getXml(dictionary) : nullptr;
+    if (!document)
+        return false;
+    try {
+        LanguageManager::instance().addLanguage(document, true);
+    } catch (const std::runtime_error& error) {
+        platform::logError(document->name() + ": " + error.what());
+        return false;
+    }
+    // One without phrases is passed over, and would leave the game with no language to speak.
+    if (LanguageManager::instance().activeLanguage().empty()) {
+        platform::logError(document->name() + ": there are no phrases in it");
+        return false;
+    }
+    return true;
+}
+
+// A missing or damaged dictionary gives way to English, without which the game has no words at all.
 void chooseLanguage() {
     Game::services().locale = LanguageManager::localeFor(platform::current().device().languages);
-    const std::string dictionary = "language_" + Game::locale();
-    const AssetManager& assets = Game::assets();
-    LanguageManager::instance().addLanguage(assets.getXml(assets.hasXml(dictionary) ? dictionary : "language_en"),
-                                            true);
+    const std::string english = "language_" + std::string(LanguageDictionary::CODES[0]);
+    if (!speak("language_" + Game::locale()) && !speak(english))
+        throw XmlError(english + ".xml, the English words, cannot be read");
 }
 
 void saveNow() {

@@ -1,6 +1,7 @@
 #include "app/main_entry.h"
 #include "engine/runtime.h"
 #include "engine/xml/xml_document.h"
+#include "models/language_dictionary.h"
 #include "platform/files.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -13,7 +14,7 @@
 int main(int argc, char** argv) try {
     platform::Options options;
     CLI::App commandLine("Orbelline: a match-3 game in five storybooks.");
-    platform::addFlags(commandLine, options);
+    platform::addFlags(commandLine, options, LanguageDictionary::CODES);
     commandLine.set_version_flag("--version", fmt::format("Orbelline {}", Constants::VERSION));
     CLI11_PARSE(commandLine, argc, argv);
 

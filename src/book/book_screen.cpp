@@ -16,6 +16,7 @@
 #include "models/books.h"
 #include "services/content/loading_manager.h"
 #include "services/game.h"
+#include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "social/bar/friend_bar.h"
@@ -55,7 +56,9 @@ int currentBook() {
 
 BookScreen::BookScreen(const ScreenArguments& arguments, Layout layout)
     : m_layout(std::move(layout)), m_startBookId(arguments.bookId), m_startChapterId(arguments.chapterId),
-      m_showFriendsBar(arguments.bookId.empty()) {}
+      m_showFriendsBar(arguments.bookId.empty()) {
+    Game::analyticCloseSession().state = "BookState";
+}
 
 void BookScreen::enter() {
     State::enter();

@@ -7,6 +7,7 @@
 #include "events/loading.h"
 #include "services/content/loading_manager.h"
 #include "services/game.h"
+#include "services/online/flurry_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 
 namespace {
@@ -51,6 +52,7 @@ protected:
 class LoadingBackState : public State {
 public:
     explicit LoadingBackState(const ScreenArguments& arguments) {
+        Game::analyticCloseSession().state = "LoadingState";
         addAppListener(events::LoadingBackState::COMPLETE, [arguments] { Game::setState(Screens::book(), arguments); });
         Game::soundManager().playMusic(QVRSoundManager::MUSIC_INTRO);
         Game::loadingManager().reloadAssetsMenu();

@@ -28,7 +28,9 @@ struct Layout {
 
 constexpr PerDevice<Layout> LAYOUT{
     .phone = {{8, 0}, {130, 14}, {428, 2}, {470, 73}, 66, {0, -120}, {0.8, 1.2, 1}},
-    .tablet = {{12, 0}, {136, 8}, {592, 18}, {848, 37}, 68, {440, 0}, {}},
+    // The coins keep the corner, clear of the level-start popup's banner, so that a player deciding whether to buy a
+    // power-up can see them.
+    .tablet = {{12, 0}, {136, 8}, {806, 18}, {622, 37}, 68, {440, 0}, {}},
 };
 constexpr Point FROM_THE_LEFT{-130, 0};
 constexpr double SLIDE_TIME = 1;
@@ -40,15 +42,16 @@ BookTopBar::BookTopBar(Callback onHome) {
     strip->touchable = false;
     slideIn(strip, {}, {0, -strip->height()});
 
+    slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
+    add<DisplayLevel>()->setPosition(LAYOUT->level);
+    slideIn(add<DisplayCoins>(), LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
+
+    // Above the displays, whose pictures reach under them.
     addButton<TextureButton>("button_home", "toopTip_back", HOME, std::move(onHome));
     addButton<NotificationButton>("button_notifications", "toopTip_notifications", NOTIFICATIONS,
                                   [] { appBroadcast(events::Game::NOTIFICATION_PANEL); });
     addButton<TextureButton>("button_settings", "toopTip_options", SETTINGS,
                              [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
-
-    slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
-    add<DisplayLevel>()->setPosition(LAYOUT->level);
-    slideIn(add<DisplayCoins>(), LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
 }
 
 template <class Kind>

@@ -92,7 +92,7 @@ void BorderCoinManager::checkCoin(int slot) {
     if (slot < 0 || slot >= std::ssize(m_coins) || !m_coins[slot]->canBeTaken())
         return;
     m_coins[slot]->flyToPurse();
-    Game::saveManager().setCoins(Game::saveManager().coins() + 1);
+    Game::saveManager().addCoins(1);
     appBroadcast(events::ObjectiveManager::PICKUP_COINS);
     appBroadcast(events::BorderManager::PICK_UP_EFFECT, slot);
 }

@@ -26,7 +26,7 @@ void HttpCall::onDestroy() {
 
 void probeReachability(Object& owner, std::function<void(bool reachable)> onAnswer) {
     HttpRequest request = HttpRequest::get(platform::current().settings().pageToProbe());
-    request.timeoutSeconds = PROBE_TIMEOUT;
+    request.timeoutSeconds = request.deadlineSeconds = PROBE_TIMEOUT;
     // Any answer proves the way there, also "not found" from a host that has no front page.
     owner.make<HttpCall>(
         request, [onAnswer = std::move(onAnswer)](const HttpResponse& response) { onAnswer(response.status != 0); });

@@ -69,6 +69,7 @@ ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArgumen
       m_levelDefinitions(*findLevel(chapter.id, arguments.level)), m_levelMusic(chapter.music),
       m_selectedPowerupsIds(arguments.powerups),
       m_isLastLevelFromChapter(m_level >= Game::saveManager().getChapterItem(chapter.id)->levels) {
+    Game::analyticCloseSession().state = "LoadingState";
     ++Game::analyticCloseSession().levelsPlayed;
     *Gem::ROCK_REPLACEMENT = -1;
     if (Constants::isPhone())
@@ -88,6 +89,7 @@ ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArgumen
 
 void ChapterState::enter() {
     State::enter();
+    Game::analyticCloseSession().lastLevelPlayed = books::levelId(m_chapterId, m_level);
     // The level before may have been left from its pause menu.
     Level::juggler().start();
     runtime().frame.connect(this, [this] { onEnterFrame(); });
@@ -107,6 +109,7 @@ void ChapterState::onEnterFrame() {
 }
 
 void ChapterState::onLoaded() {
+    Game::analyticCloseSession().state = "ChapterState";
     m_assetsLoaded = true;
     if (m_facebookConnectedFlag) {
         onLoginChanged();

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr double FADE_OUT_TIME = 0.2;
-// Below the middle of the stage, clear of the logo.
-constexpr double WORD_DROP = 170;
+// Below the middle of the stage, where the splash's logo leaves room for it.
+constexpr double WORD_DROP = 60;
 
 // The dictionaries are among what is being loaded.
 const char* loadingWord() {

@@ -51,6 +51,10 @@ void MainMenuState::registerScreen() {
                             [](Object& owner, const ScreenArguments&) { return owner.make<MainMenuState>(); });
 }
 
+MainMenuState::MainMenuState() {
+    Game::analyticCloseSession().state = "MainMenuState";
+}
+
 void MainMenuState::enter() {
     State::enter();
     m_scene = add<LibraryScene>();

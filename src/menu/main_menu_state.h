@@ -12,6 +12,8 @@ class MainMenuState : public State {
 public:
     static void registerScreen();
 
+    MainMenuState();
+
 protected:
     void enter() override;
     void onDestroy() override;

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -109,8 +110,8 @@ std::string Files::locate(const Path& path) const {
     return {};
 }
 
-std::optional<std::string> Files::read(const Path& file) const {
-    return readNativeFile(locate(file));
+std::optional<std::string> Files::read(const Path& file, std::string* fault) const {
+    return readNativeFile(locate(file), fault);
 }
 
 std::optional<uint64_t> Files::size(const Path& file) const {
@@ -164,9 +165,16 @@ bool Files::write(const Path& file, std::string_view bytes, bool waitForDisk) co
         return false;
     };
 
-    std::error_code reportedByOpen;
-    fs::create_directories(target.parent_path(), reportedByOpen);
+    std::error_code folderFault;
+    fs::create_directories(target.parent_path(), folderFault);
     const Descriptor out{::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+    // Of a folder that could not be made, the open would only say that it is not there.
+    if (out.number < 0 && folderFault) {
+        ::unlink(unfinished.c_str());
+        if (!std::exchange(m_failing, true))
+            logInfo("Cannot create the folder " + target.parent_path().native() + ": " + folderFault.message());
+        return false;
+    }
     if (out.number < 0 || failsAt == WriteStep::OPEN)
         return fail(WriteStep::OPEN, "create");
     const bool cutShort = failsAt == WriteStep::WRITE;
@@ -193,25 +201,38 @@ bool Files::flush() const {
     return true;
 }
 
-bool Files::rename(const Path& from, const Path& to) const {
-    return std::rename(writable(from).c_str(), writable(to).c_str()) == 0;
+bool Files::rename(const Path& from, const Path& to, std::string* fault) const {
+    if (failsAt != WriteStep::RENAME && std::rename(writable(from).c_str(), writable(to).c_str()) == 0)
+        return true;
+    if (fault)
+        *fault = std::strerror(failsAt == WriteStep::RENAME ? EIO : errno);
+    return false;
 }
 
 bool Files::remove(const Path& file) const {
     return ::unlink(writable(file).c_str()) == 0;
 }
 
-std::optional<std::string> readNativeFile(const std::string& name) {
-    const Descriptor in{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (in.number < 0)
+std::optional<std::string> readNativeFile(const std::string& name, std::string* fault) {
+    const auto failure = [fault](std::string why) {
+        if (fault)
+            *fault = std::move(why);
         return std::nullopt;
+    };
+    // Without O_NONBLOCK, opening a named pipe waits for a writer.
+    const Descriptor in{::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    struct stat facts {};
+    if (in.number < 0 || ::fstat(in.number, &facts) != 0)
+        return failure(std::strerror(errno));
+    if (!S_ISREG(facts.st_mode))
+        return failure("it is not a regular file");
     std::string bytes;
     char block[1 << 16];
     while (const ssize_t count = ::read(in.number, block, sizeof block)) {
         if (count > 0)
             bytes.append(block, static_cast<size_t>(count));
         else if (errno != EINTR)
-            return std::nullopt;
+            return failure(std::strerror(errno));
     }
     return bytes;
 }

@@ -39,7 +39,9 @@ public:
     Files(std::string applicationFolder, std::string storageFolder, std::string packagesFolder);
 
     bool exists(const Path& path) const { return !locate(path).empty(); }
-    std::optional<std::string> read(const Path& file) const;
+    // Only a regular file is read, so that a pipe or a device in its place cannot hold the game up. The fault, if
+    // asked for, then says why there is nothing.
+    std::optional<std::string> read(const Path& file, std::string* fault = nullptr) const;
     std::optional<uint64_t> size(const Path& file) const;
     // The files in a folder, without or with those of its subfolders, sorted. A missing folder has none.
     std::vector<Path> list(const Path& folder) const;
@@ -53,8 +55,8 @@ public:
     [[nodiscard]] bool write(const Path& file, std::string_view bytes, bool waitForDisk = true) const;
     // Waits until all that has been written to the storage folder is on the disk.
     [[nodiscard]] bool flush() const;
-    // These two work on the storage folder's own files only.
-    bool rename(const Path& from, const Path& to) const;
+    // These two work on the storage folder's own files only. The fault, if asked for, says why a rename failed.
+    bool rename(const Path& from, const Path& to, std::string* fault = nullptr) const;
     bool remove(const Path& file) const;
 
     // Whether a write waits for the disk. A temporary folder need not survive a power cut.
@@ -73,8 +75,8 @@ private:
     mutable bool m_failing = false;
 };
 
-// A file anywhere on the machine.
-std::optional<std::string> readNativeFile(const std::string& name);
+// A regular file anywhere on the machine.
+std::optional<std::string> readNativeFile(const std::string& name, std::string* fault = nullptr);
 
 // A new folder that goes, with all that is in it, when this does.
 class TemporaryFolder {

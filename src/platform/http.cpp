@@ -12,16 +12,6 @@ namespace platform {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
-// Far above any file of the game; a server cannot fill the memory.
-constexpr size_t MAX_BODY_BYTES = size_t{256} << 20;
-
-size_t appendToBody(char* bytes, size_t, size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > MAX_BODY_BYTES)
-        return 0;
-    body.append(bytes, count);
-    return count;
-}
 
 // Why a request must not be sent, if so.
 std::optional<std::string> objectionTo(const HttpRequest& request) {
@@ -83,11 +73,16 @@ struct Http::Transfer {
 
     void send(CURLM* through, const HttpRequest& request);
     void finish(CURLcode result);
+    void fail(std::string error);
     uint64_t expectedBytes() const;
+    static size_t appendToBody(char* bytes, size_t, size_t count, void* transfer);
 
     Done onDone;
     Progress onProgress;
     double timeout = 0;
+    double deadline = 0;
+    size_t maxBodyBytes = 0;
+    double started = 0;
     double lastHeard = 0;
     size_t reportedBytes = 0;
     bool finished = false;
@@ -107,7 +102,9 @@ void Http::Transfer::send(CURLM* through, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    // Refused before its first byte when the server says how long it is.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     if (request.method == "GET") {
         // Only here: the other requests carry keys, which must not follow a redirect to another host.
@@ -121,7 +118,22 @@ void Http::Transfer::send(CURLM* through, const HttpRequest& request) {
     curl_multi_add_handle(multi, easy);
 }
 
+size_t Http::Transfer::appendToBody(char* bytes, size_t, size_t count, void* transfer) {
+    auto& body = static_cast<Transfer*>(transfer)->response.body;
+    if (body.size() + count > static_cast<Transfer*>(transfer)->maxBodyBytes)
+        return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+void Http::Transfer::fail(std::string error) {
+    finished = true;
+    response.error = std::move(error);
+}
+
 void Http::Transfer::finish(CURLcode result) {
+    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED)
+        return fail(fmt::format("The answer is longer than {} bytes", maxBodyBytes));
     finished = true;
     if (result != CURLE_OK) {
         response.error = curl_easy_strerror(result);
@@ -171,14 +183,18 @@ void Http::State::report(Id id) {
         return;
     // Held here, since its own functions may cancel it.
     const std::shared_ptr<Transfer> transfer = found->second;
+    const double now = clock.elapsedSeconds();
     if (transfer->response.body.size() > transfer->reportedBytes) {
         transfer->reportedBytes = transfer->response.body.size();
-        transfer->lastHeard = clock.elapsedSeconds();
+        transfer->lastHeard = now;
         if (transfer->onProgress)
             transfer->onProgress(transfer->reportedBytes, transfer->expectedBytes());
-    } else if (!transfer->finished && clock.elapsedSeconds() - transfer->lastHeard > transfer->timeout) {
-        transfer->finish(CURLE_OPERATION_TIMEDOUT);
+    } else if (!transfer->finished && now - transfer->lastHeard > transfer->timeout) {
+        transfer->fail(fmt::format("No byte came for {} s", transfer->timeout));
     }
+    // A server that sends a byte now and then is no better than a silent one.
+    if (!transfer->finished && now - transfer->started > transfer->deadline)
+        transfer->fail(fmt::format("The answer took more than {} s", transfer->deadline));
     if (transfer->finished && transfers.erase(id) && transfer->onDone)
         transfer->onDone(transfer->response);
 }
@@ -192,7 +208,9 @@ Http::Id Http::start(const HttpRequest& request, Done onDone, Progress onProgres
     transfer->onDone = std::move(onDone);
     transfer->onProgress = std::move(onProgress);
     transfer->timeout = request.timeoutSeconds;
-    transfer->lastHeard = m_state->clock.elapsedSeconds();
+    transfer->deadline = request.deadlineSeconds;
+    transfer->maxBodyBytes = request.maxBodyBytes;
+    transfer->started = transfer->lastHeard = m_state->clock.elapsedSeconds();
     if (const auto objection = objectionTo(request)) {
         transfer->finished = true;
         transfer->response.error = *objection;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,8 +19,12 @@ struct HttpRequest {
     std::string method = "GET";
     HttpFields headers;
     std::string body;
-    // The request fails after this long without a byte, so a large download may take longer.
+    // The request fails after this long without a byte, and after its deadline however steadily the bytes come.
     double timeoutSeconds = 30;
+    // As long as a player is ever asked to wait for a server, by the connecting popup.
+    double deadlineSeconds = 60;
+    // An answer that is longer fails. Room for any document or picture that a server sends; a download says more.
+    size_t maxBodyBytes = size_t{1} << 20;
 
     static HttpRequest get(std::string url);
     static HttpRequest postForm(std::string url, const HttpFields& fields);

@@ -3,22 +3,35 @@
 #include "platform/settings.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace platform {
 namespace {
 
-std::string checkServer(const std::string& url) {
-    return isWebAddress(url) ? "" : url + " does not begin with http:// or https://";
+// A locale of one of the game's languages will do, such as "pt-BR".
+std::string checkLanguage(const std::string& code, std::span<const char* const> languages) {
+    const std::string language = code.substr(0, code.find_first_of("-_"));
+    if (std::ranges::find(languages, language) != languages.end())
+        return "";
+    return fmt::format("{} is not one of the game's languages: {}", code, fmt::join(languages, ", "));
 }
 
-// Any locale will do, such as "pt-BR" or "ja": the game falls back as it would on such a device.
-std::string checkLanguage(const std::string& code) {
-    return std::min(code.find_first_of("-_"), code.size()) == 2 ? "" : code + " is not a language code such as de";
+// CLI11 would take "-1" as the largest seed, and a number too long for a seed as another.
+std::string checkSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error == std::errc::result_out_of_range)
+        return text + " is larger than a seed can be (" + std::to_string(UINT64_MAX) + ")";
+    if (error != std::errc() || end != text.data() + text.size())
+        return text + " is not a seed: a whole number from 0 up";
+    return "";
 }
 
 } // namespace
 
-void addFlags(CLI::App& commandLine, Options& options) {
+void addFlags(CLI::App& commandLine, Options& options, std::span<const char* const> languages) {
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + " (see --help)\n"; });
     commandLine.add_option("--device", options.device, "The screen to play on")
@@ -26,16 +39,18 @@ void addFlags(CLI::App& commandLine, Options& options) {
         ->capture_default_str();
     commandLine.add_option("--maker", options.maker, "The device maker's text; \"Android\" turns the back key on")
         ->capture_default_str();
-    commandLine.add_option("--language", options.language, "en, de, es, fr, it or pt, in place of the locale")
-        ->check(checkLanguage);
+    commandLine
+        .add_option("--language", options.language,
+                    fmt::format("{}, in place of the locale", fmt::join(languages, ", ")))
+        ->check([languages](const std::string& code) { return checkLanguage(code, languages); });
     commandLine.add_option("--storage", options.storageFolder, "The folder for the save file and the downloads");
     commandLine.add_option("--content", options.contentFolder, "The baked content")->check(CLI::ExistingDirectory);
     commandLine.add_option("--settings", options.settingsFile, "The file with the hosts and keys")
         ->check(CLI::ExistingFile);
-    commandLine.add_option("--server", options.server, "Point all hosts at this URL")->check(checkServer);
+    commandLine.add_option("--server", options.server, "Point all hosts at this URL")->check(webAddressFault);
     commandLine.add_flag("!--no-packages", options.packages, "Download the chapters instead of using installed ones");
     commandLine.add_flag("--all-books", options.allBooks, "Put the fifth book on the shelf too");
-    commandLine.add_option("--seed", options.seed, "The same seed and touches give the same game");
+    commandLine.add_option("--seed", options.seed, "The same seed and touches give the same game")->check(checkSeed);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace CLI {
@@ -31,7 +32,7 @@ struct Options {
     bool watched = false;
 };
 
-// Teaches a command line the flags that the game and the playtests share.
-void addFlags(CLI::App& commandLine, Options& options);
+// Teaches a command line the flags that the game and the playtests share. The languages are the game's codes.
+void addFlags(CLI::App& commandLine, Options& options, std::span<const char* const> languages);
 
 } // namespace platform

@@ -70,9 +70,12 @@ Device describeDevice(const Options& options, bool simulated) {
 
 Settings loadSettings(const Options& options) {
     Settings settings;
-    if (const auto xml = readNativeFile(options.settingsFile))
+    std::string unread;
+    if (const auto xml = readNativeFile(options.settingsFile, &unread))
         for (const std::string& fault : settings.read(*xml))
             logError(options.settingsFile + ":" + fault);
+    else if (std::error_code none; std::filesystem::exists(options.settingsFile, none))
+        logError(options.settingsFile + ": " + unread + "; the file is ignored");
     if (!options.server.empty())
         settings.pointAllHostsAt(options.server);
     return settings;

@@ -1,11 +1,15 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <curl/curl.h>
+#include <memory>
 #include <pugixml.hpp>
 #include <span>
 
 namespace platform {
 namespace {
+
+constexpr const char* ROOT = "Settings";
 
 struct Field {
     const char* name;
@@ -56,16 +60,24 @@ std::string take(Settings& settings, const pugi::xml_node& element) {
     const Field* field = host ? host : find(OTHERS, name);
     if (!field)
         return "there is no setting <" + name + ">";
-    if ((host || field->value == &Settings::probeUrl) && !value.empty() && !isWebAddress(value))
-        return "<" + name + "> must begin with http:// or https://, and is ignored";
+    if (host || field->value == &Settings::probeUrl)
+        if (const std::string fault = value.empty() ? "" : webAddressFault(value); !fault.empty())
+            return "<" + name + ">: " + fault + ", and is ignored";
     settings.*field->value = host ? withoutClosingSlash(value) : std::string(value);
     return {};
 }
 
 } // namespace
 
-bool isWebAddress(std::string_view text) {
-    return text.starts_with("http://") || text.starts_with("https://");
+std::string webAddressFault(std::string_view text) {
+    const std::string address(text);
+    if (!address.starts_with("http://") && !address.starts_with("https://"))
+        return address + " does not begin with http:// or https://";
+    // curl's own reading, so that what passes here is what a request would reach.
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    if (const CURLUcode fault = curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0); fault != CURLUE_OK)
+        return address + " is not a web address: " + curl_url_strerror(fault);
+    return "";
 }
 
 std::vector<std::string> Settings::read(std::string_view xml) {
@@ -79,7 +91,13 @@ std::vector<std::string> Settings::read(std::string_view xml) {
         addFault(parsed.offset, std::string(parsed.description()) + "; the file is ignored");
         return faults;
     }
-    for (const pugi::xml_node& element : document.document_element().children())
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != ROOT) {
+        addFault(root.offset_debug(),
+                 "the root is <" + std::string(root.name()) + ">, not <" + ROOT + ">; the file is ignored");
+        return faults;
+    }
+    for (const pugi::xml_node& element : root.children())
         if (const std::string fault = element.type() == pugi::node_element ? take(*this, element) : ""; !fault.empty())
             addFault(element.offset_debug(), fault);
     return faults;

@@ -47,6 +47,7 @@ struct Settings {
     bool anyHostSet() const { return !pageToProbe().empty(); }
 };
 
-bool isWebAddress(std::string_view text);
+// What keeps the text from being a host or a page to ask; empty if nothing does.
+std::string webAddressFault(std::string_view text);
 
 } // namespace platform

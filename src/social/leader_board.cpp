@@ -27,7 +27,8 @@ constexpr PerDevice<Layout> LAYOUT{.phone = {-255, 400}, .tablet = {-300, 480}};
 
 constexpr double CELL_WIDTH = 94;
 constexpr double TITLE_Y = 65;
-constexpr double ROW_Y = 82;
+// Close under the title, so that the cards end well above the foot of the stage.
+constexpr double ROW_Y = 76;
 constexpr double ROW_MARGIN = 8;
 constexpr double ELLIPSIS_Y = 58;
 constexpr double MESSAGE_HEIGHT = 50;

@@ -1,6 +1,7 @@
 #include "app/debug/debug_container.h"
 #include "app/debug/unlocks.h"
 #include "core/state.h"
+#include "engine/xml/xml_document.h"
 #include "events/game.h"
 #include "events/keyboard_manager.h"
 #include "events/loading.h"
@@ -11,11 +12,14 @@
 #include "services/content/asset_folders.h"
 #include "services/content/loading_manager.h"
 #include "services/game.h"
+#include "services/language_manager.h"
 #include "services/save/save_manager.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 #include "ui/widgets/internet_monitor_icon.h"
 
+#include <filesystem>
+#include <fstream>
 #include <future>
 
 namespace {
@@ -23,7 +27,9 @@ namespace {
 using platform::inApplication;
 using platform::inStorage;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
+using testing::StartsWith;
 
 // Like a level, it clears the play mark when it is left.
 class TestScreen : public State {
@@ -148,17 +154,70 @@ TEST_F(ShellTest, TheOfflineIconFollowsTheProbeOnlyWhenAHostIsSet) {
     close();
 }
 
-// Nothing loads before the first probe answers, so a host that never does must not hold the game up.
+// Nothing loads before the first probe answers, so a host that never answers, or answers a byte at a time, must not
+// hold the game up.
 TEST_F(ShellTest, AHostThatNeverAnswersStillLetsTheGameStartOffline) {
-    LoopbackServer server;
-    // Gone before the server, which lets the waiting requests end and the server stop.
-    std::promise<void> release;
-    server.Get(".*", [released = release.get_future().share()](const auto&, auto&) { released.wait(); });
-    options.server = server.start();
-    start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
-    EXPECT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
-    EXPECT_TRUE(offlineIconShows());
-    close();
+    for (const bool trickles : {false, true}) {
+        LoopbackServer server;
+        // Gone before the server, which lets the waiting requests end and the server stop.
+        std::promise<void> release;
+        server.Get(".*", [trickles, released = release.get_future().share()](const auto&, httplib::Response& answer) {
+            if (!trickles)
+                return released.wait();
+            answer.set_content_provider(1000, "text/html", [released](size_t, size_t, httplib::DataSink& sink) {
+                return released.wait_for(std::chrono::milliseconds(500)) != std::future_status::ready &&
+                       sink.write("x", 1);
+            });
+        });
+        options.server = server.start();
+        start().waitUntil("the main menu", [] { return Game::shownScreen() == Screens::MAIN_MENU; });
+        EXPECT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
+        EXPECT_TRUE(offlineIconShows());
+        close();
+    }
+}
+
+// The baked application folder as links to its files, but for one file, which is given this text.
+void mirrorWith(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& file,
+                const std::string& text) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::filesystem::path copy = to / entry.path().lexically_relative(from);
+        if (entry.is_directory())
+            std::filesystem::create_directories(copy);
+        else if (copy != to / file)
+            std::filesystem::create_symlink(entry.path(), copy);
+    }
+    std::ofstream(to / file) << text;
+}
+
+TEST_F(ShellTest, ADamagedDictionaryGivesWayToEnglishAndADamagedEnglishOneEndsTheGameWithItsName) {
+    const std::string folder = "package_common/language/";
+    for (const char* damage :
+         {"<LanguageDictionary sourceKey=\"de\"><Entry", "<html/>", "<LanguageDictionary sourceKey=\"de\"/>"}) {
+        const platform::TemporaryFolder content;
+        start([&](platform::Platform& machine) {
+            mirrorWith(machine.options().contentFolder + "/app", content.name(), folder + "de/language_de.xml", damage);
+            machine.files() = platform::Files(content.name(), storage.name(), "");
+            machine.device().languages = {"de"};
+        });
+        game->waitForText("play");
+        EXPECT_EQ(LanguageManager::instance().activeLanguage(), "en");
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith(folder + "de/language_de.xml")));
+    }
+
+    const platform::TemporaryFolder content;
+    EXPECT_THAT(
+        [&] {
+            start([&](platform::Platform& machine) {
+                mirrorWith(machine.options().contentFolder + "/app", content.name(), folder + "en/language_en.xml",
+                           "<LanguageDictionary");
+                machine.files() = platform::Files(content.name(), storage.name(), "");
+            });
+            game->waitForText("play");
+        },
+        testing::ThrowsMessage<XmlError>("language_en.xml, the English words, cannot be read"));
+    takeErrors();
+    game.reset();
 }
 
 TEST_F(ShellTest, TheMenuReloadShowsALoadingScreenAndThenTakesItAway) {

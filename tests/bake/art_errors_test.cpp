@@ -34,6 +34,15 @@ const BadSource BAD_SOURCES[] = {
     {"", "skeleton s\nskeleton s", "a.art:3: 's' is already made at a.art:2"},
     {"", "run cat dot n=2\nstill cattle dot", "a.art:3: 'cattle' begins with the prefix of the run 'cat' at a.art:2"},
     {"", "chapter Oz1 dot\n  intro 0,0,9", "a.art:2: a storyboard has 3 'intro' lines"},
+    {"", "chapter Oz1 dot", "a.art:2: a chapter needs a 'path' line"},
+    {"", "chapter Oz1 dot\n  path 9,9 20,20 30,30 40,40",
+     "a.art:3: the path has 4 level points, but the book gives ChapterOz1 3 levels"},
+    {"", "chapter Oz1 dot\n  path 9,9 ~20,20 30,30 ~40,40 50,50\n  path 9,9 ~20,20 30,30 ~40,40 50,50",
+     "a.art:4: a chapter has one 'path' line, and this one's is at a.art:3"},
+    {"", "chapter Oz2 dot\n  path 9,9 ~20,20 30,30 ~40,40 50,50",
+     "a.art:3: the path has 3 level points, but the "
+     "book gives ChapterOz2 0 levels"},
+    {"", "chapter Oz1 dot\n  path 9,9 ~20,20 30,30 ~40,40 50,50", "none"},
     {"", "run cat dot n=2\nstill cat02 dot shares", "none"},
     {"", "folder package_book_oz/ChapterOz1 package_book_oz/ChapterOz2 package_menu/textures\nstill dot", "none"},
 };
@@ -43,6 +52,7 @@ TEST(ArtBake, StopsOnABadSourceWithFileAndLine) {
         const Kitchen kitchen;
         kitchen.write("a.svg", std::string("<svg><o id='dot' d='0 0 4'/>\n") + source.drawings + "</svg>");
         kitchen.write("a.art", std::string("folder package_common_ingame/textures/common\n") + source.manifest);
+        kitchen.listChapter("ChapterOz1", 3);
         EXPECT_THAT(kitchen.failure(), testing::StartsWith(source.message));
     }
 }

@@ -185,9 +185,13 @@ TEST_F(BakedArtTest, ANameMeansTheNearestDrawing) {
 }
 
 TEST_F(BakedArtTest, APathsNodesStretchesAndSkeletonAgree) {
+    kitchen.listChapter("ChapterOz2", 3);
     bakeAndLoad("chapter Oz2 figure\n  path 50,400 ~200,420 300,300 100,100 color=#ff0000");
     const std::string document = kitchen.baked().at("app/package_menu/path/ChapterOz2_elements.xml");
     EXPECT_THAT(document, testing::HasSubstr(R"(<ChapterNode id="level_2" x="300" y="300"/>)"));
+    const XmlDocument file(document, "ChapterOz2_elements.xml");
+    EXPECT_EQ(file.root().children("ChapterNode").size(), 3);
+    EXPECT_EQ(file.root().children("ChapterPathImage").size(), 2);
 
     auto* path = stage.add<Armature>(store.getSkeleton("ChapterOz2_path_skeleton"), "path", store);
     path->gotoAndPlay("level_1");

@@ -4,6 +4,7 @@
 #include "bake/documents/documents.h"
 #include "bake/driver/files.h"
 #include "bake/driver/oven.h"
+#include "models/books.h"
 
 #include <filesystem>
 #include <map>
@@ -19,6 +20,13 @@ public:
 
     void write(const std::string& source, const std::string& text) const {
         bake::writeFile(contentFolder() + "/" + source, text);
+    }
+
+    // A book's definitions that list one chapter, whose path map then needs that many level points.
+    void listChapter(const std::string& chapterId, int levels) const {
+        write("documents/embedded/" + std::string(books::findChapter(chapterId).book->package) + "_definitions.xml",
+              "<BookDefinitions><ChapterList><ChapterItem id='" + chapterId + "' levels='" + std::to_string(levels) +
+                  "'/></ChapterList></BookDefinitions>");
     }
 
     bake::Report bake(int threads = 2) const {

@@ -1,6 +1,7 @@
 #include "book/map/character_portrait.h"
 #include "book_test.h"
 #include "engine/xml/xml_mapper.h"
+#include "events/blocked_panel.h"
 #include "events/game.h"
 #include "events/interface_events.h"
 #include "models/chapter_path_element.h"
@@ -137,6 +138,15 @@ TEST_P(ChapterMapTest, AChapterWithoutItsPackageSaysSoOnceAndStartsNothing) {
     game->wait(1);
     EXPECT_EQ(shownPage(), 0);
     EXPECT_EQ(errors, 1);
+
+    // Word that the chapter was unlocked makes only its own page look again.
+    game->tap(bookmark(2));
+    game->wait(2);
+    const int shown = errors;
+    appBroadcast(events::BlockedPanel::UNLOCK, std::string("ChapterWonderland3"));
+    EXPECT_EQ(errors, shown);
+    appBroadcast(events::BlockedPanel::UNLOCK, std::string("ChapterWonderland2"));
+    EXPECT_EQ(errors, shown + 1);
 }
 
 TEST_P(ChapterMapTest, AMissingLevelRecordIsMadeAgain) {

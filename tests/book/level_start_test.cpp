@@ -1,7 +1,9 @@
 #include "book/popup/chapter_popups.h"
 #include "core/state.h"
+#include "events/chapter_popups.h"
 #include "events/chapter_state.h"
 #include "events/game.h"
+#include "events/interface_events.h"
 #include "models/books.h"
 #include "models/level/level_definitions.h"
 #include "models/powerups.h"
@@ -11,6 +13,7 @@
 #include "services/sound/qvr_sound_manager.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/widgets/title_banner.h"
 
 namespace {
 
@@ -83,6 +86,44 @@ TEST_F(LevelStartTest, PlayTakesOneOfEachSelectedPowerupIntoTheLevel) {
     EXPECT_THAT(powerupsInPlay(), ElementsAre(POWERUP_BOMB, POWERUP_HYPER));
     EXPECT_THAT((std::array{stock(POWERUP_BOMB), stock(POWERUP_CROSSFIRE), stock(POWERUP_HYPER)}),
                 ElementsAre(0, 2, 2));
+}
+
+TEST_F(LevelStartTest, PlayIsHandedOverOnlyToAnOwnerThatListensOnThePopupItself) {
+    give(POWERUP_BOMB, 2);
+    std::vector<std::string> heardBy;
+    auto* bystander = Game::services().stateMachine->currentState()->add<SpriteComponent>();
+    bystander->addAppListener(events::ChapterPopups::ON_PLAY, [&](const std::vector<std::string>& powerups) {
+        heardBy.push_back("bystander " + powerups.at(0));
+    });
+    open();
+    popup->addAppListener(events::ChapterPopups::ON_PLAY, [&](const std::vector<std::string>& powerups) {
+        heardBy.push_back("owner " + powerups.at(0));
+    });
+    game->tapText("bomb");
+    game->tap(PLAY);
+    game->wait(0.5);
+    EXPECT_THAT(heardBy, ElementsAre("bystander powerup_bomb", "owner powerup_bomb"));
+    EXPECT_EQ(Game::shownScreen(), Screens::MAIN_MENU);
+    EXPECT_EQ(stock(POWERUP_BOMB), 1);
+
+    popup->destroy();
+    open();
+    game->tapText("bomb");
+    game->tap(PLAY);
+    EXPECT_EQ(Game::shownScreen(), books::FIRST_CHAPTER);
+    EXPECT_THAT(powerupsInPlay(), ElementsAre(POWERUP_BOMB));
+}
+
+TEST_F(LevelStartTest, OnTheBookScreenTheBannerLeavesTheCoinsInSight) {
+    saves().setCoins(12345);
+    game->enterBook(books::FIRST_CHAPTER);
+    game->wait(7);
+    appBroadcast(events::InterfaceEvents::OPEN_LEVEL_POPUP, std::string(books::FIRST_CHAPTER), 3, 0, 0);
+    game->wait(1.5);
+    const TitleBanner* banner = playtest::findShown<TitleBanner>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_DOUBLE_EQ(banner->stageBounds().bottom(), Constants::CenterY() - 80 - 150);
+    EXPECT_FALSE(banner->stageBounds().contains(playtest::findText("12,345").value()));
 }
 
 TEST_F(LevelStartTest, AFirstBombIsTaughtAndTheLessonGoesWithThePopup) {

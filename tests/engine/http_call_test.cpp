@@ -22,6 +22,13 @@ protected:
         server.Get("/file", [](const Request&, Response& response) { response.set_redirect("file:///etc/hostname"); });
         server.Get("/large", [](const Request&, Response& response) { response.body.assign(LARGE, '\0'); });
         server.Get("/silent", [this](const Request&, Response&) { m_released.wait(); });
+        // A byte every tenth of a second, which no silence time-out ever notices.
+        server.Get("/trickle", [this](const Request&, Response& response) {
+            response.set_content_provider(1000, "text/plain", [this](size_t, size_t, httplib::DataSink& sink) {
+                return m_released.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready &&
+                       sink.write("x", 1);
+            });
+        });
         server.Get("/broken", [](const Request&, Response& response) {
             response.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
                 sink.write("half", 4);
@@ -82,11 +89,25 @@ TEST_F(HttpCallTest, FailuresComeWithoutAStatusAndWithAReason) {
     }
 }
 
+TEST_F(HttpCallTest, AnAnswerThatTakesTooLongOrIsTooLongFails) {
+    const std::pair<HttpRequest, std::string> failing[] = {
+        {{.url = host + "/silent", .timeoutSeconds = 0.3}, "No byte came for 0.3 s"},
+        {{.url = host + "/trickle", .timeoutSeconds = 0.3, .deadlineSeconds = 0.6}, "The answer took more than 0.6 s"},
+        {{.url = host + "/large", .maxBodyBytes = LARGE - 1}, "The answer is longer than 2999999 bytes"},
+    };
+    for (const auto& [request, error] : failing) {
+        const HttpResponse response = fetch(request);
+        EXPECT_EQ(std::pair(response.status, response.error), std::pair(0, error)) << request.url;
+    }
+    EXPECT_EQ(fetch({.url = host + "/large", .maxBodyBytes = LARGE}).body.size(), LARGE);
+}
+
 TEST_F(HttpCallTest, ReportsProgressUpToTheWholeBody) {
     size_t size = 0;
     std::pair<uint64_t, uint64_t> last;
-    const Handle<HttpCall> call = owner.make<HttpCall>(
-        HttpRequest::get(host + "/large"), [&](const HttpResponse& response) { size = response.body.size(); });
+    const Handle<HttpCall> call =
+        owner.make<HttpCall>(HttpRequest{.url = host + "/large", .maxBodyBytes = LARGE},
+                             [&](const HttpResponse& response) { size = response.body.size(); });
     call->progressed.connect(&owner, [&](uint64_t received, uint64_t total) { last = {received, total}; });
     while (call)
         step();
@@ -114,6 +135,9 @@ TEST_F(HttpCallTest, TheProbeNeedsAHostThatAnswers) {
     machine.settings().pointAllHostsAt(host + "/");
     EXPECT_TRUE(probe());
     machine.settings().probeUrl = "http://127.0.0.1:1/";
+    EXPECT_FALSE(probe());
+    // Its answer is due within its own time, however the server sends it.
+    machine.settings().probeUrl = host + "/trickle";
     EXPECT_FALSE(probe());
 }
 

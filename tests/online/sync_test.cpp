@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 #include "events/connecting_facebook_popup.h"
 #include "playtest/sight.h"
+#include "services/online/flurry_manager.h"
 #include "services/online/gift_manager.h"
 #include "services/online/parse_manager.h"
 #include "services/save/save_manager.h"
@@ -39,6 +40,39 @@ protected:
     }
 
     static bool isConnecting() { return appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING).answered(); }
+
+    // The backend's functions and the social network's paths that a sign-in uses, by name, in the order they came.
+    std::vector<std::string> signInCallsSince(size_t first) const {
+        static constexpr std::string_view FUNCTIONS = "/1/functions/";
+        std::vector<std::string> calls;
+        const std::vector<devserver::LoggedRequest> log = server.requests();
+        for (size_t i = first; i < log.size(); ++i) {
+            const std::string path = log[i].target.substr(0, log[i].target.find('?'));
+            if (path.starts_with(FUNCTIONS))
+                calls.push_back(path.substr(FUNCTIONS.size()));
+            else if (log[i].method == "DELETE")
+                calls.push_back("DELETE");
+            else if (path == "/dialog/oauth" || path == "/me" || path == "/me/friends")
+                calls.push_back(log[i].method + " " + path);
+        }
+        return calls;
+    }
+
+    // Calls that go out together may arrive in either order, so the calls of one step are compared as a set.
+    using Steps = std::vector<std::vector<std::string>>;
+    static std::pair<std::vector<std::string>, std::vector<std::string>> asSent(std::vector<std::string> calls,
+                                                                                Steps steps) {
+        std::vector<std::string> expected;
+        auto at = calls.begin();
+        for (std::vector<std::string>& step : steps) {
+            const auto end = at + std::min<std::ptrdiff_t>(calls.end() - at, std::ssize(step));
+            std::sort(at, end);
+            at = end;
+            std::sort(step.begin(), step.end());
+            expected.insert(expected.end(), step.begin(), step.end());
+        }
+        return {calls, expected};
+    }
 };
 
 TEST_F(SyncTest, AGuestsProgressMovesToTheAccountAndOnToAnotherDevice) {
@@ -75,6 +109,80 @@ TEST_F(SyncTest, TheNewerSideWinsAndScoresKeepTheirMaximum) {
     EXPECT_EQ(scoreAndCoins(), std::pair(9000, 30));
     signInOn("tablet", "Ann");
     EXPECT_EQ(scoreAndCoins(), std::pair(9000, 30));
+}
+
+TEST_F(SyncTest, ASignInAndARestartSendWhatTheyMustInTheirOrder) {
+    const auto expect = [&](size_t first, const Steps& steps) {
+        const auto [calls, expected] = asSent(signInCallsSince(first), steps);
+        EXPECT_EQ(calls, expected);
+    };
+    const Steps toThePlayer = {{"POST /dialog/oauth"}, {"GET /me"}, {"getPlayerData"}};
+    const Steps friendsAndGifts = {{"getFriendsInfo2"}, {"getGiftRequest"}, {"getMyRequestsAndGifts"}};
+    const auto stepsWith = [&](const Steps& middle, const Steps& last) {
+        Steps steps = toThePlayer;
+        steps.insert(steps.end(), middle.begin(), middle.end());
+        steps.insert(steps.end(), last.begin(), last.end());
+        return steps;
+    };
+    const auto quitSaved = [&] {
+        saves().pushDataNow();
+        settle();
+        runtime().quit();
+    };
+
+    // A new player on a new device, and a guest who signs in.
+    signInOn("phone", "Ann");
+    settle();
+    expect(0, stepsWith({{"createPlayer"}, {"GET /me/friends"}}, friendsAndGifts));
+    achieve(5000, 10);
+    settle();
+    playAsGuest("cleo");
+    size_t first = server.requests().size();
+    signInOn("cleo", "Cleo");
+    settle();
+    expect(first, stepsWith({{"setScoreBlock", "createPlayer"}, {"GET /me/friends"}}, friendsAndGifts));
+
+    // On another device, where a guest has played: the guest's progress stays there and is not sent.
+    playAsGuest("tablet");
+    first = server.requests().size();
+    signInOn("tablet", "Ann");
+    settle();
+    expect(first, stepsWith({{"getScores"}, {"GET /me/friends"}}, friendsAndGifts));
+    EXPECT_EQ(scoreAndCoins(), std::pair(5000, 10));
+    EXPECT_THAT(saves().savePlayers().getGuest()->data, HasSubstr(R"(ID="ChapterWonderland11" ST="2" BS="7000")"));
+    const std::string ann = Game::facebookManager().id();
+    quitSaved();
+
+    // The same player, starting the game again, with nothing new on either side.
+    first = server.requests().size();
+    signInOn("tablet", "Ann");
+    settle();
+    expect(first, stepsWith({{"getScores"}, {"GET /me/friends"}}, friendsAndGifts));
+    quitSaved();
+
+    // A life that a friend has sent is taken off the backend's and the network's lists as it is fetched.
+    signInOn("bob", "Bob");
+    Game::giftManager().sendGiftToFriends({ann});
+    quitSaved();
+    first = server.requests().size();
+    signInOn("tablet", "Ann");
+    settle();
+    expect(first,
+           stepsWith(
+               {{"getScores"}, {"GET /me/friends"}},
+               {{"getFriendsInfo2"}, {"getGiftRequest"}, {"clearNotifications2", "DELETE", "getMyRequestsAndGifts"}}));
+
+    // After a play offline, the device's data goes first, and the scores are sent back since the backend lacks a level.
+    Game::services().internetStatus = Constants::INTERNET_OFF;
+    achieve(9000, 50);
+    saves().setLevelState(*saves().getSaveChapter("ChapterWonderland12"), LevelRecordState::OPEN);
+    quitSaved();
+    first = server.requests().size();
+    signInOn("tablet", "Ann");
+    settle();
+    expect(first,
+           stepsWith({{"updatePlayerData", "getScores"}, {"SincScoreBlock", "GET /me/friends"}}, friendsAndGifts));
+    EXPECT_EQ(scoreAndCoins(), std::pair(9000, 50));
 }
 
 TEST_F(SyncTest, APushIsSkippedOnlyIfTheSameDataHasArrived) {
@@ -133,8 +241,16 @@ TEST_F(SyncTest, WhatWasSentBlocksItsLikeUntilTheBackendForgetsIt) {
 }
 
 TEST_F(SyncTest, AnalyticsAndAdvertsHearOfAPlay) {
-    startOn("phone", "Ann").enterLevel("ChapterWonderland12");
+    startOn("phone", "Ann");
+    const VidirovavoCloseSession& run = Game::analyticCloseSession();
+    EXPECT_EQ(run.state, "MainMenuState");
+    game->enterLevel("ChapterWonderland12");
+    EXPECT_EQ(run.state, "ChapterState");
+    EXPECT_EQ(run.lastLevelPlayed, "ChapterWonderland12");
     Game::setState(Screens::LOADING_BACK);
+    EXPECT_EQ(run.state, "LoadingState");
+    game->waitUntil("the book", [] { return Game::shownScreen() == Screens::book(); });
+    EXPECT_EQ(run.state, "BookState");
     settle();
     std::string events;
     for (const devserver::LoggedRequest& request : server.requests("/analytics/event"))

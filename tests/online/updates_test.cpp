@@ -58,7 +58,7 @@ TEST_F(UpdatesTest, AnUpdateChangesALevelAndAPriceOnce) {
 TEST_F(UpdatesTest, AFailedUpdateKeepsTheOldRecordAndIsTriedAgain) {
     publishVersion5();
     for (const char* route : {"/index.php", "ChapterWonderland12.xml"}) {
-        for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::GARBAGE, Fault::CUT}) {
+        for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::GARBAGE, Fault::CUT, Fault::TRICKLE}) {
             server.setFault(route, fault, 1);
             restart();
             EXPECT_NE(moves(), 77);

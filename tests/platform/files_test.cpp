@@ -2,6 +2,7 @@
 #include "platform/settings.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -67,11 +68,31 @@ TEST_F(FilesTest, NoPathLeavesItsFolder) {
     EXPECT_FALSE(files.write(inApplication("a"), "y"));
 }
 
+TEST_F(FilesTest, OnlyARegularFileIsReadSoThatAPipeCannotHoldTheGameUp) {
+    ASSERT_TRUE(files.write(inStorage("folder/a.xml"), "x"));
+    ASSERT_EQ(::mkfifo((root.name() + "/storage/pipe.xml").c_str(), 0600), 0);
+    for (const char* name : {"pipe.xml", "folder"}) {
+        std::string fault;
+        EXPECT_EQ(files.read(inStorage(name), &fault), std::nullopt) << name;
+        EXPECT_EQ(fault, "it is not a regular file") << name;
+    }
+    std::string fault;
+    EXPECT_EQ(readNativeFile(root.name() + "/none", &fault), std::nullopt);
+    EXPECT_EQ(fault, "No such file or directory");
+}
+
 TEST(Settings, TheFileOverridesOnlyWhatItNames) {
     Settings settings;
     EXPECT_THAT(settings.read("<Settings>\n<a></Settings>"), ElementsAre(StartsWith("2: ")));
     EXPECT_THAT(settings.read("<Settings><backendhost/>\n<socialHost>s.test</socialHost></Settings>"),
-                ElementsAre("1: there is no setting <backendhost>", StartsWith("2: <socialHost> must begin")));
+                ElementsAre("1: there is no setting <backendhost>",
+                            "2: <socialHost>: s.test does not begin with http:// or https://, and is ignored"));
+    EXPECT_THAT(settings.read("<Settings><backendHost>http://b.test:99999</backendHost>\n"
+                              "<probeUrl>http://a b</probeUrl></Settings>"),
+                ElementsAre(StartsWith("1: <backendHost>: http://b.test:99999 is not a web address: Port number"),
+                            "2: <probeUrl>: http://a b is not a web address: Bad hostname, and is ignored"));
+    EXPECT_THAT(settings.read("<!-- hosts -->\n<settings><backendHost>https://b.test</backendHost></settings>"),
+                ElementsAre("2: the root is <settings>, not <Settings>; the file is ignored"));
     EXPECT_FALSE(settings.anyHostSet());
     EXPECT_THAT(settings.read("<Settings><backendHost> https://b.test/ </backendHost></Settings>"), IsEmpty());
     EXPECT_EQ(settings.backendHost, "https://b.test");

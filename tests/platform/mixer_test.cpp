@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
 #include <thread>
 
 namespace platform {
@@ -74,6 +75,23 @@ TEST_F(MixerTest, WithAndWithoutAnAudioDeviceSoundsEndAndABadFileIsNamed) {
         }
         EXPECT_THAT(loggedErrors(), testing::ElementsAre(testing::HasSubstr("broken.ogg"))) << driver;
     }
+}
+
+TEST_F(MixerTest, OnlyTheGameSpeaksOfAMissingSoundCard) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    {
+        Platform machine(Platform::Kind::DESKTOP, options);
+        machine.mixer();
+    }
+    std::vector<std::string> told;
+    std::istringstream said(testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(said, line);)
+        if (line.find("ALSA") != std::string::npos)
+            told.push_back(line);
+    // On a machine with a sound card, nobody says a word.
+    EXPECT_THAT(told, testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(testing::StartsWith(
+                                                             "note: No audio device, so the game is silent: ALSA"))));
 }
 
 } // namespace

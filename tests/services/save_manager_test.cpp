@@ -3,6 +3,10 @@
 #include "services/save/simple_crypt.h"
 #include "services/save_fixture.h"
 
+#include <filesystem>
+#include <fmt/core.h>
+#include <sys/stat.h>
+
 using namespace testing;
 using platform::WriteStep;
 
@@ -110,6 +114,74 @@ TEST_F(SaveTest, WhatCannotBeReadIsKeptBesideTheSave) {
     EXPECT_EQ(coinsOnDisk(), 0);
 }
 
+// A pipe would hold the start up for ever, waiting for a writer.
+TEST_F(SaveTest, WhatIsNotARegularFileIsNotReadAndIsSetAsideLikeAnUnreadableSave) {
+    const std::string save = machine.files().locate(SAVE);
+    ASSERT_TRUE(machine.files().remove(SAVE));
+    ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0);
+    restart();
+    EXPECT_THAT(takeErrors(), ElementsAre("the save cannot be read: " + save + ": it is not a regular file"));
+    logIn();
+    saves().pushDataNow();
+    EXPECT_TRUE(std::filesystem::is_fifo(machine.files().locate(SAVE.parent() / "unreadable_save_1.txt")));
+    EXPECT_EQ(onDisk().getGuest()->name, "Ann");
+}
+
+TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedIsLeftWholeAndNothingIsWrittenOverIt) {
+    ASSERT_TRUE(machine.files().write(SAVE, "<SPSC cp=\"Local"));
+    machine.files().failsAt = WriteStep::RENAME;
+    restart();
+    logIn();
+    saves().pushDataNow();
+    saves().pushDataNow();
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("the save cannot be read: " + machine.files().locate(SAVE) + ":1: "),
+                            "the unreadable save cannot be moved to unreadable_save_1.txt (Input/output "
+                            "error), so the game is not saved; every later save will try again"));
+    EXPECT_EQ(machine.files().read(SAVE), "<SPSC cp=\"Local");
+
+    machine.files().failsAt.reset();
+    saves().pushDataNow();
+    EXPECT_EQ(machine.files().read(SAVE.parent() / "unreadable_save_1.txt"), "<SPSC cp=\"Local");
+    EXPECT_EQ(onDisk().getGuest()->name, "Ann");
+}
+
+TEST_F(SaveTest, StoredCountsAreReadWithinTheirBoundsAndNoAdditionWrapsThemRound) {
+    struct Case {
+        const char *coins, *lives, *bombs;
+        std::tuple<int, int, int> read;
+    };
+    for (const Case& stored : {Case{"99999999999999999999", "999", "99999", {99'999'999, 5, 999}},
+                               Case{"-1000", "-5", "-4", {0, 0, 0}}, Case{"12", "3", "2", {12, 3, 2}}}) {
+        saves().setSaveProgress(
+            fmt::format(R"(<SPC C="{}" L="{}"><SPU><SPUA><SPUC I="bomb" Q="{}"/></SPUA></SPU></SPC>)", stored.coins,
+                        stored.lives, stored.bombs));
+        EXPECT_EQ(std::tuple(saves().coins(), saves().life(), progress().powerups.getPowerupQuantity("bomb")),
+                  stored.read)
+            << stored.coins;
+    }
+
+    logIn();
+    saves().setCoins(SaveProgress::MAX_COINS - 1);
+    saves().addCoins(27);
+    progress().powerups.setPowerupQuantity("bomb", SavePowerup::MAX_QUANTITY);
+    progress().powerups.addPowerupQuantity("bomb", 3);
+    saves().pushDataNow();
+    EXPECT_EQ(coinsOnDisk(), 99'999'999);
+    EXPECT_EQ(saves().coins(), 99'999'999);
+    EXPECT_EQ(progress().powerups.getPowerupQuantity("bomb"), 999);
+    saves().addCoins(INT_MIN);
+    EXPECT_EQ(saves().coins(), 0);
+    saves().addCoins(INT_MAX);
+    EXPECT_EQ(saves().coins(), 99'999'999);
+
+    // Nor is a count out of bounds ever written, whoever set it.
+    progress().coins = -7;
+    progress().life = 9;
+    const XmlDocument written(writeXml(progress()), "progress");
+    EXPECT_EQ(std::pair(written.root().integer("C"), written.root().integer("L")), std::pair(0, 5));
+}
+
 TEST_F(SaveTest, AnOldCipheredProgressIsReadAndCompleted) {
     saves().setSaveProgress(CIPHERED);
     EXPECT_EQ(progress().coins, 4321);
@@ -160,13 +232,14 @@ TEST_F(SaveTest, ObjectivesSetTheLevelsStateAndEarnStars) {
         });
     saves().setSaveProgress(
         R"(<SPC><SC><SCC ID="ChapterOz11" ST="4"/><SCC ID="ChapterOz12" ST="1" BS="9"/></SC></SPC>)");
+    EXPECT_THAT(submitted, IsEmpty()) << "a progress that is only loaded has nothing new to tell";
     EXPECT_EQ(saves().getCurrentChapter("oz"), "ChapterOz1");
     EXPECT_EQ(saves().getPlayerLevel(), 1);
 
     EXPECT_TRUE(saves().addObjective("ChapterOz1", 2, "a"));
     EXPECT_FALSE(saves().addObjective("ChapterOz1", 2, "a"));
     EXPECT_TRUE(saves().addObjective("ChapterOz1", 2, "b"));
-    EXPECT_THAT(submitted, ElementsAre("ChapterOz12  1", "ChapterOz12 a 2", "ChapterOz12 a,b 3"));
+    EXPECT_THAT(submitted, ElementsAre("ChapterOz12 a 2", "ChapterOz12 a,b 3"));
     EXPECT_EQ(saves().getCurrentChapter("oz"), "");
 
     EXPECT_EQ(saves().getPlayerLevel(), 1) << "remembered until it is calculated again";

@@ -4,20 +4,25 @@
 
 #include "engine/http_call.h"
 #include "engine/runtime.h"
+#include "engine/strings.h"
 #include "events/score_bar.h"
 #include "playtest/summaries.h"
 #include "services/constants.h"
 #include "services/online/gift_manager.h"
 #include "services/online/parse_manager.h"
+#include "services/online/wire.h"
 #include "social/bar/friend_bar.h"
 #include "social/friend_portrait.h"
 #include "social/leader_board.h"
 #include "social/life_heart.h"
 #include "social/panels/gift_panel.h"
+#include "social/panels/invite_block.h"
 #include "social/panels/invite_friends.h"
 #include "social/panels/notifications_panel.h"
 #include "social/share/share_offers.h"
 #include "social/share/share_popups.h"
+
+#include <set>
 
 namespace {
 
@@ -208,6 +213,22 @@ TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
     EXPECT_EQ(findShown<GiftPanel>(), nullptr);
 }
 
+TEST_F(MadeUpFriendsTest, TheGiftPanelShufflesTheFriendsForEveryoneWhoListsThem) {
+    arriveAs("Ann");
+    appBroadcast(events::Game::GIFT_PANEL);
+    game->wait(1);
+    std::vector<std::pair<double, std::string>> shown;
+    for (const char* name : {"Ada", "Basil", "Clementine", "Dorian"})
+        shown.emplace_back(playtest::findText(std::string("to ") + name).value().y, name);
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::string> listed;
+    for (const FriendInfo& person : Game::facebookManager().friendsWithGame())
+        listed.push_back(person.firstName);
+    ASSERT_THAT(listed, SizeIs(4));
+    for (size_t i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(shown[i].second, listed[i]);
+}
+
 TEST_F(MadeUpFriendsTest, WhatOneAccountKnowsIsNotPassedToTheNext) {
     arriveAs("Ann");
     const std::string basil = Game::facebookManager().friendsWithGame().at(1).id;
@@ -248,6 +269,44 @@ TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {
     EXPECT_THAT(server.requests("/dialog/apprequests")[0].body, testing::EndsWith("to=1005%2C1007"));
 }
 
+// The entries in the open picker's shown rows, with the look that each holds, or none; or with `hidden`, those in
+// the other rows too.
+std::vector<std::pair<const InviteBlock*, const InviteSharedAsset*>> shownEntries(bool hidden = false) {
+    std::vector<std::pair<const InviteBlock*, const InviteSharedAsset*>> found;
+    const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& object) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&object);
+        if ((!object.visible && !hidden) || !sprite)
+            return;
+        if (const auto* entry = dynamic_cast<const InviteBlock*>(&object)) {
+            const InviteSharedAsset* held = nullptr;
+            for (const DisplayObject* child : entry->children())
+                if (const auto* look = dynamic_cast<const InviteSharedAsset*>(child); look && !look->available)
+                    held = look;
+            found.emplace_back(entry, held);
+        }
+        for (const DisplayObject* child : sprite->children())
+            walk(*child);
+    };
+    walk(*findShown<InviteFriends>());
+    return found;
+}
+
+// Each shown entry has a look of its own, whose tick says whether the entry is picked.
+void expectEachShownEntryDrawn(size_t fewerThan) {
+    const auto shown = shownEntries();
+    EXPECT_THAT(shown, SizeIs(testing::AllOf(testing::Gt(0u), testing::Lt(fewerThan))));
+    // The entries out of sight have given theirs back.
+    const auto all = shownEntries(true);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto& entry) { return entry.second != nullptr; }),
+              std::ssize(shown));
+    std::set<const InviteSharedAsset*> looks;
+    for (const auto& [entry, look] : shown) {
+        ASSERT_NE(look, nullptr) << entry->person().name;
+        EXPECT_TRUE(looks.insert(look).second) << entry->person().name;
+        EXPECT_EQ(look->tick()->visible, entry->isPicked()) << entry->person().name;
+    }
+}
+
 TEST_F(SocialTest, ALongPickerDrawsOnlyWhatIsNearAndAsksNoMoreThanADialogTakes) {
     startOn("tablet", "");
     for (int number = 100; number < 160; ++number) {
@@ -260,16 +319,46 @@ TEST_F(SocialTest, ALongPickerDrawsOnlyWhatIsNearAndAsksNoMoreThanADialogTakes) 
     game->wait(1);
     settle();
     EXPECT_LT(server.requests("picture?width=38").size(), 30u);
+    // Rows near the view, and not the whole list, hold looks.
+    expectEachShownEntryDrawn(30);
 
     for (int swipe = 0; swipe < 5; ++swipe)
         game->drag({260, 600}, {260, 220});
     game->wait(1);
     EXPECT_TRUE(shows("Pal159"));
     tapPhrase("selectAll");
+    expectEachShownEntryDrawn(30);
+    // Back at the top, the entries picked far below show their ticks, on whichever looks they took.
+    for (int swipe = 0; swipe < 5; ++swipe)
+        game->drag({260, 220}, {260, 600});
+    game->wait(1);
+    EXPECT_TRUE(shows("Pal100"));
+    expectEachShownEntryDrawn(30);
+    for (const char letter : std::string("Pal15"))
+        runtime().handle({.kind = platform::InputEvent::Kind::TEXT, .text = std::string(1, letter)});
+    game->wait(1);
+    EXPECT_THAT(shownEntries(), SizeIs(10));
+    for (int letter = 0; letter < 5; ++letter)
+        runtime().handle({.kind = platform::InputEvent::Kind::KEY_DOWN, .key = platform::Key::BACKSPACE});
+    game->wait(1);
+    expectEachShownEntryDrawn(30);
     tapPhrase("okay");
     settle();
-    const std::string sent = server.requests("sendRequests2").at(0).body;
-    EXPECT_THAT(sent, testing::ContainsRegex(R"(\[("[0-9]+",){48}"[0-9]+"\])"));
+    // The first of them in the list, which is in the order of their names.
+    SocialIds everyone;
+    for (const FriendInfo& pal : Game::facebookManager().friendsWithGame())
+        everyone.push_back(pal.id);
+    ASSERT_THAT(everyone, SizeIs(60));
+    const SocialIds asked(everyone.begin(), everyone.begin() + 49);
+    EXPECT_THAT(server.requests("/dialog/apprequests").at(0).body,
+                testing::EndsWith("to=" + platform::urlEncode(strings::join(asked))));
+    EXPECT_THAT(server.requests("sendRequests2").at(0).body, HasSubstr(wire::encode(asked)));
+
+    // Other dialogs, such as the thanks for lives received, go to all of their friends.
+    Game::facebookManager().openRequestsDialog("Thank you!", everyone);
+    settle();
+    EXPECT_THAT(server.requests("/dialog/apprequests").at(1).body,
+                testing::EndsWith("to=" + platform::urlEncode(strings::join(everyone))));
 }
 
 TEST_F(MadeUpFriendsTest, TheBarMakesWayForABookWhoseMapShowsFriends) {

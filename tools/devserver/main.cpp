@@ -15,6 +15,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--database", options.database, "Keep players and gifts in this SQLite file");
     commandLine.add_option("--content", options.contentFolder, "The baked content")->check(CLI::ExistingDirectory);
     commandLine.add_option("--write-settings", settingsFile, "Write a file for the game's --settings, once listening");
+    std::vector<std::string> trickled;
+    commandLine.add_option("--trickle", trickled, "Answer requests whose path holds this one byte every half second");
     CLI11_PARSE(commandLine, argc, argv);
 
     // Blocked before the server's threads exist, so that they inherit it.
@@ -24,7 +26,9 @@ int main(int argc, char** argv) try {
     sigaddset(&endings, SIGTERM);
     sigprocmask(SIG_BLOCK, &endings, nullptr);
 
-    const devserver::Server server(options);
+    devserver::Server server(options);
+    for (const std::string& path : trickled)
+        server.setFault(path, devserver::Fault::TRICKLE);
     if (!settingsFile.empty() && !(std::ofstream(settingsFile) << server.settings() << std::flush))
         throw std::runtime_error("cannot write " + settingsFile);
     fmt::print(stderr, "Serving on {}\n", server.url());

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 
@@ -20,6 +21,9 @@ constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* BYTES_TYPE = "application/octet-stream";
 constexpr int THREADS = 32;
 constexpr int LARGEST_PORTRAIT = 512;
+constexpr auto TRICKLE_PAUSE = std::chrono::milliseconds(500);
+// Days of them.
+constexpr size_t TRICKLED_BLANKS = 1'000'000;
 
 // What follows a prefix of the path; none if the path does not begin so.
 std::optional<std::string> below(const Request& request, std::string_view prefix) {
@@ -55,6 +59,7 @@ struct Server::State {
         : content(options.contentFolder.empty() ? BAKED_DIR : options.contentFolder), database(options.database) {}
 
     void handle(const Request& request, Response& response);
+    void trickle(Response& response);
     Fault takeFault(const std::string& path);
     void route(const Request& request, Response& response);
     void serveBackend(const std::string& function, const Request& request, Response& response);
@@ -107,7 +112,23 @@ void Server::State::handle(const Request& request, Response& response) {
             cutShort(response);
         else if (fault == Fault::LOSE_REPLY)
             response.status = 502;
+        else if (fault == Fault::TRICKLE)
+            trickle(response);
     }
+}
+
+// Sent after the handler has returned, so that other requests are served meanwhile. Blanks follow the answer, which
+// leave a document as it was, for as long as the client waits.
+void Server::State::trickle(Response& response) {
+    const std::string body = std::exchange(response.body, {});
+    const std::string type = response.get_header_value("Content-Type");
+    response.set_content_provider(body.size() + TRICKLED_BLANKS, type,
+                                  [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                                      std::unique_lock lock(mutex);
+                                      if (released.wait_for(lock, TRICKLE_PAUSE, [this] { return stopping; }))
+                                          return false;
+                                      return sink.write(offset < body.size() ? &body[offset] : " ", 1);
+                                  });
 }
 
 Fault Server::State::takeFault(const std::string& path) {

@@ -7,8 +7,9 @@
 
 namespace devserver {
 
-// What a request is answered with in place of the truth. With CUT and LOSE_REPLY it takes effect all the same.
-enum class Fault { NONE, FAIL, HANG, EMPTY, GARBAGE, CUT, CANCEL, LOSE_REPLY };
+// What a request is answered with in place of the truth. With CUT, LOSE_REPLY and TRICKLE it takes effect all the
+// same. TRICKLE sends the true answer one byte every half second, and then blanks, without end.
+enum class Fault { NONE, FAIL, HANG, EMPTY, GARBAGE, CUT, CANCEL, LOSE_REPLY, TRICKLE };
 
 struct LoggedRequest {
     std::string method;

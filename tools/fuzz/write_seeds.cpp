@@ -40,6 +40,10 @@ int main() {
     write("save", {writeXml(SavePlayers{player.id, {{player}}}), player.data,
                    SimpleCrypt::encrypt(player.data, platform::Settings{}.saveCipherKey).value()});
 
+    write("settings", {"<Settings>\n  <backendHost>https://b.example.org/</backendHost>\n"
+                       "  <probeUrl>http://p.example.org:8080/here</probeUrl>\n  <socialAccount>ada</socialAccount>\n"
+                       "</Settings>\n"});
+
     write("update_record",
           {writeXml(UpdateXML{5, "ChapterOz1,2,1;ChapterOz2,3,2", {{"ChapterOz11.xml"}}, {{"ChapterOz1", 1, 1}}})});
 

@@ -1,3 +1,4 @@
+#include "models/language_dictionary.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "playtest/bench.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) try {
     // Here the fifth book is always on the shelf, unless --shipped-books says otherwise.
     platform::Options options{.allBooks = true};
     CLI::App commandLine("Plays the game with no window, on simulated time. Fails on a stall or a logged error.");
-    platform::addFlags(commandLine, options);
+    platform::addFlags(commandLine, options, LanguageDictionary::CODES);
     commandLine.add_flag("!--shipped-books", options.allBooks, "Leave the fifth book off the shelf, as the game does");
     commandLine.require_subcommand(1)->fallthrough();
     bool passed = false;

@@ -48,6 +48,8 @@ void FlipBook::assemble(int startPage) {
     for (ChapterPage* page : m_spreads)
         m_chapterContainer->addChild(page);
 
+    // The turn to the start page counts as a bookmark tap: a tap just after it is ignored.
+    m_bookmarkPause = after(defaultJuggler(), BOOKMARK_PAUSE, [] {});
     m_bookFlip->openPage(leftPageOf(startPage), DIRECT_TURN_TIME, true);
     m_bookFlip->leafLanded.connect(this, [this] { onLeafLanded(); });
     addAppListener(events::Game::UPDATE, &FlipBook::update);

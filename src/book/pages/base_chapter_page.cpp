@@ -3,6 +3,7 @@
 #include "book/map/chapter_path.h"
 #include "book/pages/downloading_content.h"
 #include "engine/text/text_field.h"
+#include "events/blocked_panel.h"
 #include "events/game.h"
 #include "events/interface_events.h"
 #include "models/books.h"
@@ -41,6 +42,20 @@ BaseChapterPage::BaseChapterPage(const ChapterItem& chapter, int pageNumber, dou
     // A level must not start without its pictures and sounds.
     m_chapterPath->enableNodes(m_hasContent);
     dimWithMap(m_chapterPath);
+    addAppListener(events::BlockedPanel::UNLOCK, [this](const std::string& chapterId) {
+        if (chapterId == m_chapter.id)
+            checkContentExists();
+    });
+}
+
+// Whether friends must still help to unlock the chapter.
+bool BaseChapterPage::waitsForHelp() const {
+    const books::Chapter chapter = books::findChapter(m_chapter.id);
+    const SaveBook* book = chapter ? Game::saveManager().getSaveBook(chapter.book->id) : nullptr;
+    if (!book)
+        return false;
+    const std::vector<std::string> flags = book->chaptersLockedArray();
+    return m_pageNumber < std::ssize(flags) && flags[m_pageNumber] == "1";
 }
 
 void BaseChapterPage::awake() {
@@ -69,6 +84,7 @@ void BaseChapterPage::decideState(std::vector<DisplayObject*> content, Point mid
     setState(anyLevelReachable() ? STATE_OPEN : STATE_BLOCKED);
     if (m_state == STATE_OPEN)
         return;
+    m_builtBlocked = true;
     m_blockedMessage = add<Sprite>();
     m_blockedMessage->setPosition(middle);
     m_blockedMessage->touchable = false;
@@ -88,12 +104,16 @@ void BaseChapterPage::setActiveView(bool active) {
     if (m_state == STATE_BLOCKED && anyLevelReachable()) {
         m_blockedMessage.destroy();
         setState(STATE_OPEN);
+        onOpened();
     }
     if (m_blockedMessage) {
         m_blockedMessage->setScale(0);
         tween(defaultJuggler(), m_blockedMessage, MESSAGE_POP_TIME).scaleTo(1).ease(Ease::OUT_BOUNCE);
     }
     m_chapterPath->playCompletedObjectiveParticles();
+    const books::Chapter chapter = books::findChapter(m_chapter.id);
+    appBroadcast(events::BlockedPanel::ACTIVE, !m_builtBlocked && waitsForHelp(), m_chapter.id,
+                 std::string(chapter ? chapter.book->id : ""), m_pageNumber);
     delayCall(&BaseChapterPage::checkStart, START_CHECK_DELAY);
 }
 
@@ -124,10 +144,16 @@ void BaseChapterPage::dimContent(double opacity) {
 void BaseChapterPage::checkContentExists() {
     if (m_state == STATE_BLOCKED)
         return;
+    const bool knownBefore = m_hasContent;
     if (!hasContent()) {
         dimContent(m_alphaBlocked);
         download();
-    } else if (m_chapterPath->alpha <= m_alphaBlocked) {
+        return;
+    }
+    // A page whose reveal has only just begun fades from below the dimmed opacity; a package found just now only
+    // lifts a page that was dimmed for it.
+    const double opacity = m_chapterPath->alpha;
+    if (knownBefore ? opacity <= m_alphaBlocked : opacity == m_alphaBlocked) {
         dimContent(1);
         appBroadcast(events::InterfaceEvents::DO_SHOW_PAGE_ANIMATION, m_pageNumber, m_alphaBlocked);
     }
@@ -149,4 +175,6 @@ void BaseChapterPage::onDownloaded() {
     m_hasContent = true;
     m_chapterPath->enableNodes(true);
     checkContentExists();
+    if (waitsForHelp())
+        appBroadcast(events::InterfaceEvents::SHOW_BOOK_MARKS);
 }

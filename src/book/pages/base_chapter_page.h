@@ -42,10 +42,13 @@ protected:
     void decideState(std::vector<DisplayObject*> content, Point middle, double messageWidth);
     // For the subclass to put pictures behind. Null on an open page.
     Sprite* blockedMessage() const { return m_blockedMessage; }
+    // A page built blocked has become open on being shown.
+    virtual void onOpened() {}
 
 private:
     void addMissingLevelRecords() const;
     bool anyLevelReachable() const;
+    bool waitsForHelp() const;
     void setState(PageState state);
     void download();
     void onDownloaded();
@@ -55,6 +58,8 @@ private:
     int m_pageNumber;
     double m_alphaBlocked;
     PageState m_state = STATE_BLOCKED;
+    // It was built with its locked message, and tells the unlock panel nothing to show ever after.
+    bool m_builtBlocked = false;
     ChapterPath* m_chapterPath = nullptr;
     std::vector<DisplayObject*> m_content;
     std::vector<DisplayObject*> m_dimmed;

@@ -21,7 +21,7 @@ constexpr double MIDDLE = BaseChapterPage::PAGE_SIZE.x / 2;
 constexpr Point NUMBER_SIZE{200, 30};
 constexpr double NUMBER_Y = 44;
 constexpr double BAND_Y = 78;
-constexpr Point TITLE_SIZE{320, 44};
+constexpr Point TITLE_SIZE{400, 62};
 constexpr double TITLE_Y = 92;
 constexpr double TITLE_ALPHA = 0.8;
 constexpr double PICTURE_Y = 325;
@@ -52,6 +52,7 @@ ChapterPage::ChapterPage(const ChapterItem& chapter, int pageNumber)
     if (Sprite* message = blockedMessage())
         message->setChildIndex(book_art::addCentered(*message, "chapterpage_locked_plaque"), 0);
 
+    drawLeft();
     addAppListener(events::ChapterPage::UPDATE_RENDERER, &ChapterPage::updateRenderer);
 }
 
@@ -72,10 +73,12 @@ void ChapterPage::fillLeftPage(const ChapterItem& chapter) {
     m_image->setPosition(MIDDLE, PICTURE_Y);
 }
 
-void ChapterPage::updateRenderer() {
+void ChapterPage::drawLeft() {
     m_renderLeft.clear();
     m_renderLeft.draw(*m_left);
+}
 
+void ChapterPage::updateRenderer() {
     // The portrait floats above the paper, so it does not turn with it.
     CharacterPortrait& portrait = chapterPath().portrait();
     const bool portraitShown = std::exchange(portrait.visible, false);

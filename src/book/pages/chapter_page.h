@@ -19,7 +19,10 @@ public:
     Image& image() const { return *m_image; }
 
 private:
+    void onOpened() override { drawLeft(); }
     void fillLeftPage(const ChapterItem& chapter);
+    // The left half changes only when the chapter opens.
+    void drawLeft();
     void updateRenderer();
 
     Sprite* m_left;

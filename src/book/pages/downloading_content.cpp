@@ -4,6 +4,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/lifetime/run_wide.h"
 #include "engine/text/text_field.h"
+#include "events/blocked_panel.h"
 #include "events/game.h"
 #include "events/loading.h"
 #include "services/game.h"
@@ -15,9 +16,9 @@ namespace {
 
 constexpr double BACKDROP_ALPHA = 0.6;
 // From the middle of the stage.
-constexpr double TITLE_Y = -110;
-constexpr double SPINNER_Y = -10;
-constexpr double PERCENTAGE_Y = 110;
+constexpr double TITLE_Y = -100;
+constexpr double SPINNER_Y = 0;
+constexpr double PERCENTAGE_Y = 60;
 
 RunWide<Handle<DownloadingContent>> s_active;
 
@@ -25,6 +26,7 @@ RunWide<Handle<DownloadingContent>> s_active;
 
 DownloadingContent::DownloadingContent() {
     *s_active = this;
+    appBroadcast(events::BlockedPanel::HIDE);
     const Point middle = Constants::center();
     add<Backdrop>(BACKDROP_ALPHA);
     add<TextField>(500, Styles::darkLightYellow.size + 10, upperPhrase("downloading"), Styles::darkLightYellow)

@@ -3,6 +3,7 @@
 #include "book/popup/objectives_popup.h"
 #include "book/popup/powerup_select.h"
 #include "engine/assets/asset_manager.h"
+#include "events/chapter_popups.h"
 #include "events/game.h"
 #include "models/books.h"
 #include "services/game.h"
@@ -126,8 +127,8 @@ void ChapterPopups::play() {
     for (const std::string& id : powerups)
         stock.setPowerupQuantity(id, stock.getPowerupQuantity(id) - 1);
 
-    if (onPlay) {
-        onPlay(powerups);
+    if (hasAppEvent(events::ChapterPopups::ON_PLAY)) {
+        appBroadcast(events::ChapterPopups::ON_PLAY, powerups);
         return;
     }
     Game::assetsMenu().purge();

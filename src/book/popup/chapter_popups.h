@@ -9,7 +9,8 @@ class ObjectivesPopup;
 class PowerupSelect;
 
 // The last step before a level: the player looks at its objectives, picks power-ups and presses play. Its owner adds it
-// where its origin is the stage's, and calls transitionIn at once.
+// where its origin is the stage's, and calls transitionIn at once. An owner that starts the level itself registers for
+// events::ChapterPopups::ON_PLAY on the popup.
 class ChapterPopups : public SpriteComponent {
 public:
     static constexpr double TWEEN_TIME = 0.25;
@@ -21,8 +22,6 @@ public:
 
     // If set, the close button calls this, and the owner closes the popup. The back key never calls it.
     Callback onCloseCallback;
-    // If set, play hands over the power-ups that it took from the stock, and the owner starts the level.
-    std::function<void(const std::vector<std::string>& powerups)> onPlay;
 
     // Grows out of a point of the stage.
     void transitionIn(Point from = {});

@@ -38,7 +38,7 @@ constexpr double STAR_GAP = 10;
 // The pictures have a wide margin for their glow.
 constexpr double STAR_BODY = 64;
 constexpr double MAIN_STAR_SCALE = 0.45;
-constexpr double OTHER_STAR_SCALE = 0.4;
+constexpr double OTHER_STAR_SCALE = 0.6;
 
 const Filters SHADOW{DropShadowFilter{.distance = 2}};
 
@@ -56,6 +56,8 @@ ObjectivesPopup::ObjectivesPopup(std::string chapterId, int level, Callback onCl
         for (const ObjectiveItem* objective : definitions->chapterLevel.getObjectiveItems())
             addRow(*objective, index++);
     }
+    if (!onClose)
+        onClose = [this] { destroy(); };
     add<TextureButton>(Game::assets().getTexture("ui_common_close_button"), std::move(onClose))
         ->setPosition(half - CLOSE_INSET, TOP + CLOSE_INSET / 2);
 }

@@ -7,7 +7,8 @@ struct ObjectiveItem;
 // Lists a level's objectives before it is played, with the stars that each is worth and whether they are won.
 class ObjectivesPopup : public SpriteComponent {
 public:
-    ObjectivesPopup(std::string chapterId, int level, Callback onClose);
+    // Without `onClose`, the close button destroys the list.
+    ObjectivesPopup(std::string chapterId, int level, Callback onClose = {});
 
 protected:
     void awake() override;

@@ -23,7 +23,8 @@
 namespace {
 
 constexpr double FOOT_OFFSET = 366;
-constexpr double BANNER_Y = -257;
+constexpr double BANNER_BOTTOM = -150;
+// Wider than this, a long title would run off the band onto the ribbon's folded ends.
 constexpr double MAX_TITLE_HALF_ANGLE = 9;
 constexpr double PROMPT_Y = -120;
 constexpr double PLAY_Y = 190;
@@ -32,7 +33,8 @@ constexpr PerDevice<Point> CLOSE_AT{.phone = {286, -200}, .tablet = {300, -200}}
 constexpr int MAX_CELLS = 3;
 constexpr double CELL_PITCH = 203;
 constexpr double CELL_SIZE = 150;
-constexpr double CELL_Y = 20;
+constexpr Point ROW_AT{0, -90};
+constexpr double CELL_Y = 119;
 
 constexpr double PLAY_DELAY = 0.9;
 constexpr double PLAY_GROW_TIME = 0.5;
@@ -52,12 +54,15 @@ void PowerupSelect::awake() {
     addBackground();
     add<TextField>(500, 50, upperPhrase("tapToActivatePowerups"), Styles::pt20WhiteBlack.withSize(30))
         ->centeredAt(0, PROMPT_Y);
-    if (LevelDefinitions* level = Game::saveManager().getLevelDefinitions(books::levelId(m_chapterId, m_level))) {
+    LevelDefinitions* level = Game::saveManager().getLevelDefinitions(books::levelId(m_chapterId, m_level));
+    if (level)
         addCells(level->chapterLevel);
+    // The objective's lines lie over the foot of the banner.
+    addBanner();
+    if (level) {
         addMainObjective(level->chapterLevel);
         powerupRemember(level->chapterLevel);
     }
-    addBanner();
     addPlayButton();
     add<TextureButton>(Game::assets().getTexture("ui_common_close_button"), [this] {
         closePressed.emit();
@@ -121,7 +126,7 @@ void PowerupSelect::addCells(const ChapterLevel& rules) {
     for (int i = 0; i < count; ++i) {
         const std::string& id = rules.powerupsArray[i];
         auto* cell = add<PowerupSelectCell>(id, id == rules.recommendedPowerup);
-        cell->setPosition(CELL_PITCH * (i - (count - 1) / 2.0), CELL_Y);
+        cell->setPosition(ROW_AT + Point(CELL_PITCH * (i - (count - 1) / 2.0), CELL_Y));
         cell->setScale(0);
         tween(defaultJuggler(), cell, 1).scaleTo(1).ease(Ease::OUT_BACK).delay(0.3 + 0.15 * i);
         m_cells.push_back(cell);
@@ -133,18 +138,20 @@ void PowerupSelect::addBanner() {
     // A degree more for every four letters.
     const int bend = 5 + utf8::length(chapter) / 4;
     const double halfAngle = std::min<double>(bend, MAX_TITLE_HALF_ANGLE);
-    add<TitleBanner>(TitleBanner::RED, chapter + " - " + std::to_string(m_level), Styles::bannerPowerupSelection,
-                     halfAngle, Point{1.1, 1})
-        ->y = BANNER_Y;
+    auto* banner = add<TitleBanner>(TitleBanner::RED, chapter + " - " + std::to_string(m_level),
+                                    Styles::bannerPowerupSelection, halfAngle, Point{1.1, 1});
+    banner->y = BANNER_BOTTOM - banner->localBounds().bottom();
 }
 
 void PowerupSelect::addMainObjective(ChapterLevel& rules) {
     if (const ObjectiveItem* objective = rules.getMainObjective())
-        add<TextField>(384, 35, describeObjective(*objective), Styles::smallBlue)->centeredAt(0, -200);
+        add<TextField>(460, 35, describeObjective(*objective), Styles::smallBlue)->centeredAt(0, -200);
     const std::string limit =
         rules.isMoveBased() ? upperPhrase("inMoves", rules.moves) : upperPhrase("inSeconds", rules.time);
-    add<TextField>(190, 24, limit, TextFieldStyle{.size = 14})->centeredAt(0, -175);
-    add<TextField>(110, 18, phrase("tapToSeeMore"), TextFieldStyle{.fontName = FONT_CINNAMON})->centeredAt(140, -174);
+    add<TextField>(300, 50, limit, TextFieldStyle{.size = 14})->centeredAt(0, -175)->touchable = false;
+    add<TextField>(100, 50, phrase("tapToSeeMore"), TextFieldStyle{.fontName = FONT_CINNAMON})
+        ->centeredAt(150, -174)
+        ->touchable = false;
 
     auto* button = add<BaseButton>(
         "", [this] { objectivesPressed.emit(); }, 400, 60);

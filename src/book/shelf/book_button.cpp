@@ -23,7 +23,8 @@ constexpr double LARGEST_OFFSET = 5;
 constexpr double SWIPE_DISTANCE = 10;
 
 constexpr Point MESSAGE_SIZE{350, 70};
-constexpr double MESSAGE_Y = ShelfCover::SIZE.y + 104;
+// On tablets the friends bar rises close beneath the shelf, so the message overlaps the foot of the cover instead.
+constexpr PerDevice<double> MESSAGE_Y{.phone = ShelfCover::SIZE.y + 104, .tablet = ShelfCover::SIZE.y + 8};
 constexpr double MESSAGE_DELAY = 1;
 constexpr double MESSAGE_FADE_TIME = 0.5;
 
@@ -69,7 +70,7 @@ void BookButton::addLock() {
 
     m_lockMessage =
         add<TextField>(MESSAGE_SIZE.x, MESSAGE_SIZE.y, phrase("unlockByCompletingPerviousBook"), Styles::lockedBook)
-            ->centeredAt(MIDDLE.x, MESSAGE_Y);
+            ->centeredAt(MIDDLE.x, *MESSAGE_Y);
     m_lockMessage->alpha = 0;
     tween(defaultJuggler(), m_lockMessage, MESSAGE_FADE_TIME).fadeTo(1).delay(MESSAGE_DELAY);
 }

@@ -90,9 +90,9 @@ void CoinPopup::hide() {
 }
 
 void CoinPopup::close() {
-    hide();
     if (const Callback onClose = std::exchange(m_onClose, {}))
         onClose();
+    hide();
 }
 
 void CoinPopup::stepAside() {
@@ -122,7 +122,7 @@ void CoinPopup::addCoinsButton(int price, Callback deliver) {
             appBroadcast(events::Game::ERROR_POPUP, phrase("error_not_enough_coins"));
             return;
         }
-        saves.setCoins(saves.coins() - price);
+        saves.addCoins(-price);
         Game::soundManager().playSfx(QVRSoundManager::SFX_SUCCESSFULL_PURCHASE);
         deliver();
     };

@@ -1,6 +1,8 @@
 #include "menu/coins/purchase_popups.h"
 
+#include "engine/text/utf8.h"
 #include "events/counters.h"
+#include "events/display_coins.h"
 #include "events/hud.h"
 #include "events/parse_manager.h"
 #include "events/powerup_select.h"
@@ -16,11 +18,17 @@ namespace {
 
 constexpr Color PACK_COLOR = 0xFFFF42;
 
+// A longer word, in another language, is set smaller.
+double powerupsTitleSize(const std::string& title) {
+    return 28 - utf8::length(title) / 2;
+}
+
 } // namespace
 
 PurchasePowerupPopup::PurchasePowerupPopup(std::string powerupId, bool showBackdrop, Callback onClose)
     : CoinPopup({.cloth = TitleBanner::BLUE,
                  .title = upperPhrase("powerups"),
+                 .titleSize = powerupsTitleSize(upperPhrase("powerups")),
                  .titleColor = 0xDBD426,
                  .showBackdrop = showBackdrop,
                  .backdropTo = 0.6},
@@ -44,9 +52,9 @@ void PurchasePowerupPopup::awake() {
 
 void PurchasePowerupPopup::deliver() {
     SaveProgress& progress = *Game::saveManager().saveProgress();
-    progress.powerups.setPowerupQuantity(m_powerupId,
-                                         progress.powerups.getPowerupQuantity(m_powerupId) + POWER_UP_PACK_SIZE);
+    progress.powerups.addPowerupQuantity(m_powerupId, POWER_UP_PACK_SIZE);
     appBroadcast(events::PowerupSelectCell::UPDATE_DATA);
+    appBroadcast(events::DisplayCoins::UPDATE_COINS);
     appBroadcast(events::Hud::UPDATE_POWERUPS);
     // This makes the device's progress the newer one when the backend's is compared with it.
     ++progress.sessionNumber;
@@ -64,15 +72,16 @@ PurchaseLifePopup::PurchaseLifePopup(bool showBackdrop, Callback onBuy, Callback
                 std::move(onClose)),
       m_onBuy(std::move(onBuy)) {
     addRingPicture("ui_display_life_heart", 0.5);
-    addLine(upperPhrase("lives", "+" + std::to_string(LIFE_PACK_SIZE)), 278, 60, 42, PACK_COLOR);
+    addLine(upperPhrase("lives", "+" + std::to_string(LIFE_PACK_SIZE)), 278, 30, 15);
     addCoinsButton(Game::publicConfig().coinsPricing.getCoinsPrice(CoinsPricing::PACKAGE_LIFE), [this] { deliver(); });
 }
 
 void PurchaseLifePopup::deliver() {
     SaveManager& saves = Game::saveManager();
     saves.setLife(std::min(saves.life() + LIFE_PACK_SIZE, LifeTimeManager::MAX_LIFES));
-    Game::flurryManager().powerupPurchase("life_pack");
-    hide();
+    appBroadcast(events::DisplayCoins::UPDATE_COINS);
     if (m_onBuy)
         m_onBuy();
+    hide();
+    Game::flurryManager().powerupPurchase("life_pack");
 }

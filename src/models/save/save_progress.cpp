@@ -17,6 +17,10 @@ std::string storyboardEntry(std::string_view id, bool viewed) {
 
 } // namespace
 
+int boundedSum(int count, int amount, int highest) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + amount, 0, highest));
+}
+
 void SaveObjective::mapXml(XmlMapper& xml) {
     xml.attribute("OID", objectiveId);
 }
@@ -65,8 +69,19 @@ void SaveBook::mapXml(XmlMapper& xml) {
 }
 
 void SavePowerup::mapXml(XmlMapper& xml) {
+    quantity = boundedSum(quantity, 0, MAX_QUANTITY);
     xml.attribute("I", id);
     xml.attribute("Q", quantity);
+    quantity = boundedSum(quantity, 0, MAX_QUANTITY);
+}
+
+void SavePowerups::setPowerupQuantity(std::string_view id, int quantity) {
+    entry(id).quantity = boundedSum(quantity, 0, SavePowerup::MAX_QUANTITY);
+}
+
+void SavePowerups::addPowerupQuantity(std::string_view id, int amount) {
+    SavePowerup& powerup = entry(id);
+    powerup.quantity = boundedSum(powerup.quantity, amount, SavePowerup::MAX_QUANTITY);
 }
 
 SavePowerup& SavePowerups::entry(std::string_view id) {
@@ -149,7 +164,16 @@ void SaveProgress::setTutorials(std::string_view text) {
     tutorialArray = strings::splitUnlessEmpty(text);
 }
 
+void SaveProgress::boundCounts() {
+    coins = boundedSum(coins, 0, MAX_COINS);
+    life = boundedSum(life, 0, MAX_LIFES);
+    for (SavePowerup& powerup : powerups.savePowerups)
+        powerup.quantity = boundedSum(powerup.quantity, 0, SavePowerup::MAX_QUANTITY);
+}
+
+// A count out of bounds is neither written nor taken as it stands.
 void SaveProgress::mapXml(XmlMapper& xml) {
+    boundCounts();
     std::string tutorialText = tutorials();
     int open = openLevels();
     xml.attribute("SN", sessionNumber);
@@ -165,6 +189,8 @@ void SaveProgress::mapXml(XmlMapper& xml) {
     xml.list("SC", "SCC", saveChapters);
     xml.list("SB", "SBC", saveBooks);
     xml.childOrEmpty("SPU", powerups);
-    if (xml.reading())
+    if (xml.reading()) {
         setTutorials(tutorialText);
+        boundCounts();
+    }
 }

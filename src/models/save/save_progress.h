@@ -54,7 +54,13 @@ struct SaveBook {
     void mapXml(XmlMapper& xml);
 };
 
+// A count plus an amount, kept within 0 and the highest count, whatever the amount: no count can wrap round.
+int boundedSum(int count, int amount, int highest);
+
 struct SavePowerup {
+    // More than a player can buy or win; a count beyond it is taken as it.
+    static constexpr int MAX_QUANTITY = 999;
+
     std::string id;
     int quantity = 0;
 
@@ -69,7 +75,9 @@ struct SavePowerups {
 
     // Asking lists the power-up, with 0 if it is new.
     int getPowerupQuantity(std::string_view id) { return entry(id).quantity; }
-    void setPowerupQuantity(std::string_view id, int quantity) { entry(id).quantity = quantity; }
+    // Within 0 and the highest quantity.
+    void setPowerupQuantity(std::string_view id, int quantity);
+    void addPowerupQuantity(std::string_view id, int amount);
 
     void mapXml(XmlMapper& xml);
 
@@ -81,6 +89,8 @@ private:
 struct SaveProgress {
     static constexpr const char* XML_NAME = "SPC";
     static constexpr int MAX_LIFES = 5;
+    // As many as the coin display shows; a count beyond it is taken as it.
+    static constexpr int MAX_COINS = 99'999'999;
 
     std::string playerName;
     int sessionNumber = 0; // Of two copies of a progress, the one with the higher number is the newer.
@@ -115,6 +125,9 @@ struct SaveProgress {
     // The same list, joined by ",".
     std::string tutorials() const;
     void setTutorials(std::string_view text);
+
+    // Brings coins, lives and stock within their bounds, as a progress from elsewhere may not have them.
+    void boundCounts();
 
     void mapXml(XmlMapper& xml);
 };

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 #include <array>
 #include <cmath>
 #include <future>
@@ -111,9 +112,13 @@ private:
     std::array<bool, CHANNEL_COUNT> m_waiting{};
 };
 
+// ALSA would tell standard error of each card that it cannot find, before SDL says the same in one line.
+void hearNothingFromAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 std::unique_ptr<Mixer> openSdlMixer() {
+    snd_lib_error_set_handler(hearNothingFromAlsa);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started && Mix_OpenAudioDevice(RATE, AUDIO_S16SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) == 0)
         return std::make_unique<SdlMixer>();

@@ -48,8 +48,9 @@ void ContentUpdates::checkForUpdate(Callback onDone) {
         check->destroy();
         onDone();
     });
-    const HttpRequest request =
+    HttpRequest request =
         HttpRequest::postForm(Constants::BASE_API_URL(), {{"version", std::to_string(m_record.version)}});
+    request.deadlineSeconds = CHECK_TIMEOUT;
     check->make<HttpCall>(request, [this, check, onDone](const HttpResponse& response) {
         check->destroy();
         const std::optional<UpdateXML> answer = readAnswer(response);
@@ -68,7 +69,9 @@ void ContentUpdates::takeAnswer(const UpdateXML& answer, const Callback& onDone)
             items.push_back(
                 {Constants::NEAT_URL() + XML_FOLDER + platform::urlEncode(name), inStorage(XML_FOLDER + name)});
     // After a failure the old record stays, so that the next start tries again.
-    make<Downloader>(std::move(items), [this, answer, onDone](bool complete) {
+    // The first loading waits for these too, so each has the check's own time.
+    const Downloader::Limits limits{CHECK_TIMEOUT, platform::HttpRequest{}.maxBodyBytes};
+    make<Downloader>(std::move(items), limits, [this, answer, onDone](bool complete) {
         if (complete)
             store(answer);
         onDone();
@@ -128,13 +131,13 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
         }
     }
 
-    auto* download =
-        make<Downloader>(std::move(items), [this, packageIds, done = whileAlive(owner, onDone)](bool complete) {
-            if (!complete)
-                return;
-            recordForcedVersions(packageIds);
-            done();
-        });
+    auto* download = make<Downloader>(std::move(items), Downloader::PACKAGE_FILE,
+                                      [this, packageIds, done = whileAlive(owner, onDone)](bool complete) {
+                                          if (!complete)
+                                              return;
+                                          recordForcedVersions(packageIds);
+                                          done();
+                                      });
     download->progressed.connect(this, [totalBytes](double bytes) {
         if (runtime().active())
             appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, std::min(bytes / totalBytes, 1.0));

@@ -21,8 +21,8 @@ bool looksRight(const platform::Path& file, std::string_view bytes) {
 
 } // namespace
 
-Downloader::Downloader(std::vector<Item> items, std::function<void(bool)> onEnd)
-    : m_items(std::move(items)), m_onEnd(std::move(onEnd)) {
+Downloader::Downloader(std::vector<Item> items, Limits limits, std::function<void(bool)> onEnd)
+    : m_items(std::move(items)), m_limits(limits), m_onEnd(std::move(onEnd)) {
     if (m_items.empty())
         defaultJuggler().delayCall(this, 0, [this] { end(true); });
     else
@@ -31,10 +31,14 @@ Downloader::Downloader(std::vector<Item> items, std::function<void(bool)> onEnd)
 
 void Downloader::fetchNext() {
     const Item& item = m_items[m_next++];
-    auto* call = make<HttpCall>(HttpRequest::get(item.url), [this, &item](const HttpResponse& response) {
+    HttpRequest request = HttpRequest::get(item.url);
+    request.deadlineSeconds = m_limits.seconds;
+    request.maxBodyBytes = m_limits.bytes;
+    auto* call = make<HttpCall>(request, [this, &item](const HttpResponse& response) {
         if (!response.ok() || !looksRight(item.file, response.body) ||
             !platform::current().files().write(item.file, response.body)) {
-            platform::logInfo("could not fetch " + item.file.relative);
+            platform::logInfo("could not fetch " + item.file.relative +
+                              (response.error.empty() ? "" : ": " + response.error));
             return end(false);
         }
         m_bytesLoaded += static_cast<double>(response.body.size());

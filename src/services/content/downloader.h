@@ -12,8 +12,17 @@ public:
         platform::Path file;
     };
 
+    // What one file may take; one that takes more fails.
+    struct Limits {
+        double seconds;
+        size_t bytes;
+    };
+    // Room for the largest atlas, on a slow line. The download overlay gives up much sooner, after 30 s without
+    // progress; this ends the transfer that would trickle on behind it.
+    static constexpr Limits PACKAGE_FILE{300, size_t{64} << 20};
+
     // `onEnd` is told, never within this call, whether all came. The downloader is then gone.
-    Downloader(std::vector<Item> items, std::function<void(bool complete)> onEnd);
+    Downloader(std::vector<Item> items, Limits limits, std::function<void(bool complete)> onEnd);
 
     // The bytes received so far, of all files.
     Signal<double> progressed;
@@ -23,6 +32,7 @@ private:
     void end(bool complete);
 
     std::vector<Item> m_items;
+    Limits m_limits;
     std::function<void(bool)> m_onEnd;
     size_t m_next = 0;
     double m_bytesLoaded = 0;

@@ -1,5 +1,6 @@
 #include "services/online/facebook_manager.h"
 
+#include "engine/random.h"
 #include "engine/text/utf8.h"
 #include "events/chapter_state.h"
 #include "events/facebook_manager.h"
@@ -170,6 +171,11 @@ void VuzuFacebookManager::takeFriendsProgress(const std::vector<FriendProgress>&
     }
 }
 
+void VuzuFacebookManager::shuffleFriendsWithGame() {
+    if (m_connected)
+        randomShuffle(m_friendsPlayed);
+}
+
 const FriendInfo* VuzuFacebookManager::getFriendInfo(std::string_view id) const {
     return findFriend(m_friendsPlayed, &FriendInfo::id, id);
 }
@@ -193,11 +199,14 @@ void VuzuFacebookManager::setGiftsAndRequests(std::optional<std::vector<Received
         return;
 
     std::vector<std::string> notified;
+    std::vector<std::string> requests;
     for (const ReceivedEntry& entry : *m_giftsAndRequests) {
-        if (entry.requestId.empty())
-            continue;
-        notified.push_back(entry.objectId);
-        m_network->graph(connection(), "DELETE", {entry.requestId + "_" + m_id}, {});
+        if (!entry.requestId.empty()) {
+            notified.push_back(entry.objectId);
+            requests.push_back(entry.requestId);
+        }
     }
     Game::parseManager().clearNotifications(notified);
+    for (const std::string& request : requests)
+        m_network->graph(connection(), "DELETE", {request + "_" + m_id}, {});
 }

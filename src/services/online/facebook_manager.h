@@ -3,6 +3,7 @@
 #include "core/component.h"
 #include "services/online/social_records.h"
 
+#include <algorithm>
 #include <map>
 
 class Image;
@@ -15,8 +16,11 @@ public:
     using Friends = std::vector<FriendInfo>;
     using OnRequest = std::function<void(const RequestReply&)>;
 
-    // The network takes no more in one dialog.
-    static constexpr size_t MOST_RECIPIENTS = 49;
+    // An invitation or an ask for help goes to no more than the first so many of the friends picked.
+    static constexpr size_t MOST_ASKED = 49;
+    static SocialIds firstAsked(const SocialIds& ids) {
+        return {ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), MOST_ASKED))};
+    }
 
     explicit VuzuFacebookManager(SpriteContainer* container);
 
@@ -29,12 +33,14 @@ public:
     const std::string& id() const { return m_id; }
     const std::string& name() const { return m_name; }
 
-    // By name; empty while not connected.
+    // By name, unless they have been shuffled since; empty while not connected.
     Friends friendsWithGame() const { return m_connected ? m_friendsPlayed : Friends{}; }
     Friends friendsWithoutGame() const { return m_connected ? m_friendsNotPlayed : Friends{}; }
     // Among those who play; null if there is none. Good until the next sign-in.
     const FriendInfo* getFriendInfo(std::string_view id) const;
     const FriendInfo* getFriendInfoAtOpenLevel(int openLevels) const;
+    // Puts those who play in a new order, which every reader sees until the friends are loaded again.
+    void shuffleFriendsWithGame();
     // Loads them, unless that has been done for this connection.
     void requestUpdateFriends(Callback onDone = nullptr);
 
@@ -45,7 +51,8 @@ public:
     // Changes the stored entries, if there are any, without telling anybody.
     void editGiftsAndRequests(const std::function<void(std::vector<ReceivedEntry>&)>& edit);
 
-    // Without ids the player picks the friends there. The callback is not run if the dialog fails.
+    // To all of the ids, or without them to whomever the player picks there. The callback is not run if the dialog
+    // fails.
     void openRequestsDialog(const std::string& message, const SocialIds& ids, OnRequest onReply = nullptr);
     void sendInviteToFriends(const SocialIds& ids);
 

@@ -47,8 +47,7 @@ int bestScoreOf(const std::string& levelId) {
 void VuzuFacebookManager::openRequestsDialog(const std::string& message, const SocialIds& ids, OnRequest onReply) {
     platform::HttpFields parameters{{"message", message}};
     if (!ids.empty())
-        parameters.emplace_back("to",
-                                strings::join({ids.begin(), ids.begin() + std::min(ids.size(), MOST_RECIPIENTS)}));
+        parameters.emplace_back("to", strings::join(ids));
     m_network->dialog(connection(), "apprequests", parameters, [onReply = std::move(onReply)](const wire::Json& reply) {
         if (onReply && !reply.is_null())
             onReply(wire::readRequestReply(wire::text(reply, "params")));
@@ -57,7 +56,7 @@ void VuzuFacebookManager::openRequestsDialog(const std::string& message, const S
 
 void VuzuFacebookManager::sendInviteToFriends(const SocialIds& ids) {
     if (!ids.empty())
-        openRequestsDialog(aboutPlayer("gameInviteToPlay"), ids);
+        openRequestsDialog(aboutPlayer("gameInviteToPlay"), firstAsked(ids));
 }
 
 void VuzuFacebookManager::openHighScoreFriendDialog(const std::string& friendName, const std::string& chapterId,

@@ -6,6 +6,10 @@
 
 // What this run has seen. It is never saved.
 struct VidirovavoCloseSession {
+    // The screen last entered, by its class name: "MainMenuState", "BookState", "LoadingState" or "ChapterState".
+    std::string state;
+    // The id of the level last entered, as "ChapterOz34".
+    std::string lastLevelPlayed;
     int levelsPlayed = 0;
     int levelsFail = 0;
     int levelsComplete = 0;

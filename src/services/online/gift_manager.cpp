@@ -24,7 +24,7 @@ void openDialog(const char* phrase, const SocialIds& ids, VuzuFacebookManager::O
 } // namespace
 
 void GiftManager::sendAskHelpLife(const SocialIds& ids) {
-    openDialog("giftSentLifeHelp", ids, [this](const RequestReply& reply) {
+    openDialog("giftSentLifeHelp", VuzuFacebookManager::firstAsked(ids), [this](const RequestReply& reply) {
         Game::parseManager().sendRequests(reply.to, GiftType::LIFE, 1, reply.request);
         for (const std::string& id : reply.to)
             addToCache({id, GiftType::LIFE, true});

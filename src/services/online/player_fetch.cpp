@@ -20,7 +20,7 @@ void PlayerFetch::fetchPlayer(int tryCount) {
         if (reply == wire::EMPTY_REPLY)
             createPlayer(tryCount);
         else if (const auto remote = player_sync::readPlayer(reply))
-            fetchScores(*remote);
+            takePlayer(*remote);
     };
     m_backend.m_link->send(*this,
                            {.function = "getPlayerData",
@@ -33,7 +33,9 @@ void PlayerFetch::fetchPlayer(int tryCount) {
 void PlayerFetch::createPlayer(int tryCount) {
     m_save.storeProgress();
     const SavePlayer* current = Game::services().currentPlayer;
-    if (!isReturning() && current && current->type == SavePlayer::TYPE_GUEST) {
+    // The device's own progress of the player's, which the backend has lost, is kept and sent like a guest's.
+    const bool returning = isReturning();
+    if (!returning && current && current->type == SavePlayer::TYPE_GUEST) {
         m_takenFromGuest = current->data;
         m_save.addPlayer(m_id, m_name, SavePlayer::TYPE_FACEBOOK, *m_takenFromGuest);
         m_save.setSaveProgress(*m_takenFromGuest);
@@ -42,7 +44,9 @@ void PlayerFetch::createPlayer(int tryCount) {
     m_save.storeProgress();
     m_save.saveFilePlayers();
 
-    m_backend.sendScoreBlock("setScoreBlock");
+    // A new progress has no scores to tell of.
+    if (returning || m_takenFromGuest)
+        m_backend.sendScoreBlock("setScoreBlock");
     // After a failure the backend may have the player all the same, so the retry starts by asking again.
     m_backend.m_link->send(*this,
                            {.function = "createPlayer",
@@ -52,31 +56,37 @@ void PlayerFetch::createPlayer(int tryCount) {
                            tryCount);
 }
 
-void PlayerFetch::fetchScores(const player_sync::RemotePlayer& remote) {
-    m_backend.m_link->send(*this, {"getScores", [this] { return request(); },
-                                   [this, remote](const std::string& reply) {
-                                       if (const auto scores = wire::readScores(reply))
-                                           bringOver(remote, *scores, reply != wire::EMPTY_REPLY);
-                                   }});
-}
-
-void PlayerFetch::bringOver(const player_sync::RemotePlayer& remote, const std::vector<ScoreRecord>& scores,
-                            bool hasScores) {
+void PlayerFetch::takePlayer(const player_sync::RemotePlayer& remote) {
     m_save.storeProgress();
     const bool returning = isReturning();
     makeCurrent();
     SaveProgress& progress = *m_save.saveProgress();
-
-    if (!returning || !player_sync::deviceIsNewer(progress, remote))
+    // What this device has played since is sent, and the backend's older copy left alone.
+    if (returning && player_sync::deviceIsNewer(progress, remote))
+        m_backend.updatePlayerData();
+    else
         player_sync::takeRemote(remote, Game::currentPlayer(), progress);
-    if (!returning)
-        player_sync::overwriteScores(progress, scores);
-    else if (hasScores && player_sync::mergeScores(progress, scores))
-        m_backend.sendScoreBlock("SincScoreBlock");
-
     m_save.announceProgress();
-    m_save.pushDataNow();
-    finish();
+    fetchScores(returning);
+}
+
+void PlayerFetch::fetchScores(bool merge) {
+    const auto onReply = [this, merge](const std::string& reply) {
+        const auto scores = wire::readScores(reply);
+        const SavePlayer* current = Game::services().currentPlayer;
+        if (!scores || !current || current->id != m_id || !m_save.saveProgress())
+            return;
+        SaveProgress& progress = *m_save.saveProgress();
+        if (!merge)
+            player_sync::overwriteScores(progress, *scores);
+        else if (reply != wire::EMPTY_REPLY && player_sync::mergeScores(progress, *scores))
+            m_backend.sendScoreBlock("SincScoreBlock");
+        // Into the players file only. What the backend still lacks goes with the next push, or the next score.
+        m_save.storeProgress();
+        m_save.saveFilePlayers();
+        finish();
+    };
+    m_backend.m_link->send(*this, {"getScores", [this] { return request(); }, onReply});
 }
 
 void PlayerFetch::finish() {

@@ -7,8 +7,8 @@ class ParseManager;
 class SaveManager;
 
 // The step of a sign-in that settles whose progress the player goes on with: the backend's, the device's, the guest's
-// or a new one. The backend's player and scores are taken together or not at all, so a record that holds a progress is
-// always a whole one.
+// or a new one. The backend's player is settled first, and then its scores are fetched; until they have come, the
+// progress is in memory only, so a sign-in that stops half-way leaves the player's record as it was.
 class PlayerFetch : public Object {
 public:
     PlayerFetch(ParseManager& backend, std::string id, std::string name, Callback onDone);
@@ -16,8 +16,9 @@ public:
 private:
     void fetchPlayer(int tryCount);
     void createPlayer(int tryCount);
-    void fetchScores(const player_sync::RemotePlayer& remote);
-    void bringOver(const player_sync::RemotePlayer& remote, const std::vector<ScoreRecord>& scores, bool hasScores);
+    void takePlayer(const player_sync::RemotePlayer& remote);
+    // Merged with the device's when the player has come back to it, and otherwise taken as they are.
+    void fetchScores(bool merge);
     void finish();
 
     // Whether this device holds a progress of the player's.

@@ -112,6 +112,7 @@ void takeRemote(const RemotePlayer& remote, SavePlayer& player, SaveProgress& pr
     taken.saveChapters = std::move(progress.saveChapters);
     if (taken.life < 0 || taken.life > SaveProgress::MAX_LIFES)
         taken.life = progress.life;
+    taken.boundCounts();
     progress = std::move(taken);
 }
 

@@ -29,30 +29,47 @@ platform::Path freePathBesideSave(const std::string& stem) {
 std::optional<SavePlayers> SaveFile::read() {
     if (!files().exists(savePath()))
         return std::nullopt;
+    const std::string name = files().locate(savePath());
+    std::string fault;
     try {
-        return readXml<SavePlayers>(XmlDocument(files().read(savePath()).value_or(""), files().locate(savePath())));
+        if (const std::optional<std::string> text = files().read(savePath(), &fault))
+            return readXml<SavePlayers>(XmlDocument(*text, name));
+        fault = name + ": " + fault;
     } catch (const XmlError& error) {
-        platform::logError(std::string("the save cannot be read and is set aside: ") + error.what());
-        m_fileUnreadable = true;
-        return std::nullopt;
+        fault = error.what();
     }
+    // The next write moves it aside, and says so, or says why it could not.
+    platform::logError("the save cannot be read: " + fault);
+    m_fileUnreadable = true;
+    return std::nullopt;
 }
 
 void SaveFile::write(const SavePlayers& players) {
-    const bool failed = !moveUnreadableAside() || !files().write(savePath(), writeXml(players));
+    std::string fault;
+    const bool failed = !moveUnreadableAside(fault) || !files().write(savePath(), writeXml(players));
     if (failed && !m_failing)
-        platform::logError("the game could not be saved; every later save will try again");
+        platform::logError((fault.empty() ? "the game could not be saved" : fault) +
+                           "; every later save will try again");
     m_failing = failed;
 }
 
 void SaveFile::keepUnreadableProgress(const std::string& text) {
     m_unreadableTexts.push_back(text);
-    moveUnreadableAside();
+    std::string fault;
+    moveUnreadableAside(fault);
 }
 
-bool SaveFile::moveUnreadableAside() {
-    if (m_fileUnreadable)
-        m_fileUnreadable = !files().rename(savePath(), freePathBesideSave("unreadable_save_"));
+bool SaveFile::moveUnreadableAside(std::string& fault) {
+    if (m_fileUnreadable) {
+        const platform::Path aside = freePathBesideSave("unreadable_save_");
+        std::string why;
+        m_fileUnreadable = !files().rename(savePath(), aside, &why);
+        if (m_fileUnreadable)
+            fault =
+                "the unreadable save cannot be moved to " + aside.name() + " (" + why + "), so the game is not saved";
+        else
+            platform::logInfo("the unreadable save is kept as " + files().locate(aside));
+    }
     std::erase_if(m_unreadableTexts, [](const std::string& text) {
         return files().write(freePathBesideSave("unreadable_progress_"), text);
     });

@@ -16,7 +16,8 @@ public:
     void keepUnreadableProgress(const std::string& text);
 
 private:
-    bool moveUnreadableAside();
+    // The fault, when the save could not be moved, says why.
+    bool moveUnreadableAside(std::string& fault);
 
     bool m_failing = false;
     bool m_fileUnreadable = false;

@@ -136,10 +136,6 @@ void SaveManager::setSaveProgress(const std::string& text) {
         generateNewSaveProgress(named ? currentPlayer()->name : NO_NAME);
     }
 
-    // The backend may never have heard of a level that was opened offline.
-    for (const SaveChapter& record : m_saveProgress->saveChapters)
-        if (record.state() == LevelRecordState::OPEN)
-            submitScore(record, record.state());
     for (const BookDefinitions& book : m_library.books())
         m_saveProgress->getBook(book.id, shelf());
     addMissingLevelRecords();
@@ -226,8 +222,12 @@ bool SaveManager::savedRecently() const {
 void SaveManager::setCoins(int coins) {
     if (!m_saveProgress)
         return;
-    m_saveProgress->coins = coins;
+    m_saveProgress->coins = boundedSum(coins, 0, SaveProgress::MAX_COINS);
     appBroadcast(events::DisplayCoins::UPDATE_COINS);
+}
+
+void SaveManager::addCoins(int amount) {
+    setCoins(boundedSum(coins(), amount, SaveProgress::MAX_COINS));
 }
 
 void SaveManager::setLife(int life) {

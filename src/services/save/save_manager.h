@@ -58,7 +58,9 @@ public:
     void pushDataNow();
 
     int coins() const { return m_saveProgress ? m_saveProgress->coins : 0; }
+    // Within 0 and the most that the display shows, so that no win can wrap the count round.
     void setCoins(int coins);
+    void addCoins(int amount);
     int life() const { return m_saveProgress ? m_saveProgress->life : 0; }
     // Ignores a number that no player can have.
     void setLife(int life);

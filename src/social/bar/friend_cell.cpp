@@ -19,13 +19,13 @@ namespace {
 constexpr int IMAGE_SIZE = 100;
 constexpr double TEXT_WIDTH = 135;
 
-constexpr double BACKGROUND_Y = 82;
+constexpr double BACKGROUND_Y = 77;
 constexpr double BANNER_Y = 16;
 constexpr double NAME_Y = 14;
-constexpr double IMAGE_Y = 70;
-constexpr double LEVEL_Y = 130;
-constexpr double TITLE_Y = 146;
-constexpr double ADD_Y = 138;
+constexpr double IMAGE_Y = 67;
+constexpr double LEVEL_Y = 126;
+constexpr double TITLE_Y = 139;
+constexpr double ADD_Y = 134;
 constexpr Point HEART_AT{55, 50};
 
 } // namespace

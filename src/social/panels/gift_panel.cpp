@@ -1,7 +1,6 @@
 #include "social/panels/gift_panel.h"
 
 #include "engine/assets/asset_manager.h"
-#include "engine/random.h"
 #include "services/game.h"
 #include "services/online/facebook_manager.h"
 #include "services/online/gift_manager.h"
@@ -35,9 +34,8 @@ GiftPanel::GiftPanel() : ListPanel(upperPhrase("titleGifts"), titleSize(phrase("
 
 void GiftPanel::awake() {
     ListPanel::awake();
-    std::vector<FriendInfo> friends = Game::facebookManager().friendsWithGame();
-    randomShuffle(friends);
-    for (const FriendInfo& person : friends) {
+    Game::facebookManager().shuffleFriendsWithGame();
+    for (const FriendInfo& person : Game::facebookManager().friendsWithGame()) {
         if (m_cells.size() < MAX_FRIEND && Game::giftManager().canSendGiftTo(person.id, GiftType::LIFE)) {
             m_cells.push_back(make<GiftCell>(person));
             m_friendIds.push_back(person.id);

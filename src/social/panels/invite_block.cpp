@@ -1,5 +1,6 @@
 #include "social/panels/invite_block.h"
 
+#include "engine/display/image.h"
 #include "engine/text/text_field.h"
 #include "social/profile_picture.h"
 #include "ui/text/styles.h"
@@ -10,17 +11,67 @@ namespace {
 
 constexpr double GIVE = 0.04;
 constexpr double DISABLED_ALPHA = 0.7;
+// The look is smaller than the entry by a margin, so that neighbours stand apart.
+constexpr double LOOK_MARGIN = 6;
 constexpr Rect BACKGROUND_GRID{22, 22, 542, 70};
 constexpr int IMAGE_SIZE = 38;
+// The picture's top left corner, from the entry's centre.
+constexpr Point IMAGE_CORNER{-134, -20};
+constexpr Point IMAGE_AT = IMAGE_CORNER + Point{IMAGE_SIZE / 2.0, IMAGE_SIZE / 2.0};
 constexpr double FRAME_SIZE = 40;
 constexpr Color FRAME_COLOR = 0x5A3A22;
-constexpr Point IMAGE_AT{-112, 0};
 constexpr Rect NAME{-84, -20, 180, 40};
 constexpr Point BOX_AT{118, 0};
 
 } // namespace
 
-InviteBlock::InviteBlock(FriendInfo person, bool disabled) : PickCell(GIVE), m_person(std::move(person)) {
+InviteSharedAsset::InviteSharedAsset() {
+    add<Scale9Image>(Game::assets().getTexture("giftBackground"), BACKGROUND_GRID,
+                     InviteBlock::BLOCK_WIDTH - LOOK_MARGIN, InviteBlock::BLOCK_HEIGHT - LOOK_MARGIN)
+        ->centerPivot();
+    auto* frame = add<Quad>(FRAME_SIZE, FRAME_SIZE, FRAME_COLOR);
+    frame->centerPivot();
+    frame->setPosition(IMAGE_AT);
+    m_name = add<TextField>(NAME.width, NAME.height, "", Styles::pt20WhiteBlack.withSize(16));
+    m_name->aligned(HAlign::LEFT)->at(NAME.x, NAME.y);
+    m_box = add<Sprite>();
+    addPicture(*m_box, "giftCheckBox", BOX_AT);
+    m_tick = addPicture(*m_box, "giftCheckMark", BOX_AT);
+}
+
+void InviteSharedAsset::setPlayerName(const std::string& name) {
+    m_name->setText(name);
+}
+
+DisplayObject* InviteSharedAsset::tick() const {
+    return m_tick;
+}
+
+void InviteSharedAsset::setDisabled(bool disabled) {
+    m_box->visible = !disabled;
+    if (disabled && !m_plainTick)
+        m_plainTick = addPicture(*this, "giftCheckMark", BOX_AT);
+    if (m_plainTick)
+        m_plainTick->visible = disabled;
+}
+
+InviteSharedAssets::InviteSharedAssets() {
+    for (int i = 0; i < SHARED_ASSETS; ++i)
+        m_assets.push_back(keep(make<InviteSharedAsset>()));
+}
+
+InviteSharedAsset* InviteSharedAssets::take() {
+    for (InviteSharedAsset* look : m_assets) {
+        if (look->available) {
+            look->available = false;
+            return look;
+        }
+    }
+    return nullptr;
+}
+
+InviteBlock::InviteBlock(FriendInfo person, bool disabled, InviteSharedAssets& looks)
+    : PickCell(GIVE), m_person(std::move(person)), m_looks(looks) {
     m_disabled = disabled;
     alpha = disabled ? DISABLED_ALPHA : 1;
     auto* touchArea = add<Quad>(BLOCK_WIDTH, BLOCK_HEIGHT);
@@ -29,29 +80,25 @@ InviteBlock::InviteBlock(FriendInfo person, bool disabled) : PickCell(GIVE), m_p
 }
 
 void InviteBlock::setInView(bool inView) {
-    if (!inView)
-        m_look.destroy();
-    else if (!m_look)
-        buildLook();
-}
+    if (!inView) {
+        if (m_look) {
+            // It stays where it is until another entry takes it.
+            m_look->available = true;
+            m_look = nullptr;
+            setTick(nullptr);
+        }
+        return;
+    }
+    if (m_look || !(m_look = m_looks.take()))
+        return;
 
-void InviteBlock::buildLook() {
-    m_look = add<Sprite>();
-    m_look->add<Scale9Image>(Game::assets().getTexture("giftBackground"), BACKGROUND_GRID, BLOCK_WIDTH, BLOCK_HEIGHT)
-        ->centerPivot();
-    auto* frame = m_look->add<Quad>(FRAME_SIZE, FRAME_SIZE, FRAME_COLOR);
-    frame->centerPivot();
-    frame->setPosition(IMAGE_AT);
-    m_look->add<TextField>(NAME.width, NAME.height, m_person.name, Styles::pt20WhiteBlack.withSize(16))
-        ->aligned(HAlign::LEFT)
-        ->at(NAME.x, NAME.y);
-    if (m_disabled)
-        addPicture(*m_look, "giftCheckMark", BOX_AT);
-    else
-        addCheckBox(*m_look, BOX_AT);
-
-    if (!m_picture)
+    m_look->setPlayerName(m_person.name);
+    m_look->setDisabled(m_disabled);
+    addChild(m_look);
+    setTick(m_look->tick());
+    if (!m_picture) {
         m_picture = make<ProfilePicture>(m_person.id, IMAGE_SIZE);
+        m_picture->setPosition(IMAGE_AT);
+    }
     addChild(m_picture);
-    m_picture->setPosition(IMAGE_AT);
 }

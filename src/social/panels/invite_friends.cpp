@@ -1,8 +1,8 @@
 #include "social/panels/invite_friends.h"
 
-#include "engine/random.h"
 #include "engine/text/text_input.h"
 #include "events/game.h"
+#include "events/invite_friends.h"
 #include "services/game.h"
 #include "services/online/facebook_manager.h"
 #include "services/online/gift_manager.h"
@@ -29,12 +29,6 @@ constexpr TextInputFrame SEARCH_FRAME{{.fill = 0x2F1C46, .borderThickness = 2, .
                                       SEARCH_FIELD.height / 2};
 constexpr double SEE_ALL_DROP = 20;
 
-// Leaves as many as one dialog takes, chosen by chance and still in their order.
-void thinOut(SocialIds& ids) {
-    while (ids.size() > VuzuFacebookManager::MOST_RECIPIENTS)
-        ids.erase(ids.begin() + randomIndex(ids.size()));
-}
-
 } // namespace
 
 void InviteFriends::open(Mode mode) {
@@ -52,6 +46,8 @@ InviteFriends::InviteFriends(Mode mode)
 
 void InviteFriends::awake() {
     ListPanel::awake();
+    addAppListener(events::InviteFriends::SEARCH, &InviteFriends::search);
+    addAppListener(events::InviteFriends::CLOSE, [this] { destroy(); });
     delayCall(&InviteFriends::setupFriends, SETUP_DELAY);
 }
 
@@ -59,10 +55,11 @@ void InviteFriends::setupFriends() {
     const VuzuFacebookManager& network = Game::facebookManager();
     if (network.friendsWithGame().empty())
         m_mode = INVITE_FRIENDS;
+    auto* looks = make<InviteSharedAssets>();
     for (const FriendInfo& person : m_mode == ASK_LIFE ? network.friendsWithGame() : network.friendsWithoutGame()) {
         const bool asked = m_mode == ASK_LIFE && !Game::giftManager().canSendRequestTo(person.id, GiftType::LIFE);
         // Kept, since the rows that show it come and go with the search.
-        m_entries.push_back(keep(make<InviteBlock>(person, asked)));
+        m_entries.push_back(keep(make<InviteBlock>(person, asked, *looks)));
     }
     addSearch();
     search("");
@@ -77,8 +74,12 @@ void InviteFriends::addSearch() {
         window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height,
                                 TextFieldStyle{.fontName = FONT_GROBOLD, .size = 18}, LONGEST_SEARCH, SEARCH_FRAME);
     field->setPosition(SEARCH_FIELD.x, SEARCH_FIELD.y);
-    field->changed.connect(this,
-                           [this](const std::string& text) { delayCall(&InviteFriends::search, SEARCH_DELAY, text); });
+    field->changed.connect(
+        this, [this](const std::string& text) { delayCall(&InviteFriends::announceSearch, SEARCH_DELAY, text); });
+}
+
+void InviteFriends::announceSearch(const std::string& text) {
+    appBroadcast(events::InviteFriends::SEARCH, text);
 }
 
 void InviteFriends::search(std::string text) {
@@ -107,8 +108,8 @@ void InviteFriends::search(std::string text) {
 }
 
 DisplayObject* InviteFriends::makeSeeAllRow() {
-    const auto seeAll = [this] {
-        destroy();
+    const auto seeAll = [] {
+        appBroadcast(events::InviteFriends::CLOSE);
         defaultJuggler().delayCall(&Game::giftManager(), SEE_ALL_DELAY, [] { open(); });
     };
     auto* row = make<Sprite>();
@@ -119,8 +120,14 @@ DisplayObject* InviteFriends::makeSeeAllRow() {
 }
 
 void InviteFriends::updateLooks() {
+    // Those that leave give their looks back before those that come take theirs.
+    const auto isShown = [](const InviteBlock* entry) { return entry->parent() && entry->parent()->visible; };
     for (InviteBlock* entry : m_found)
-        entry->setInView(entry->parent() && entry->parent()->visible);
+        if (!isShown(entry))
+            entry->setInView(false);
+    for (InviteBlock* entry : m_found)
+        if (isShown(entry))
+            entry->setInView(true);
 }
 
 void InviteFriends::confirm() {
@@ -128,7 +135,6 @@ void InviteFriends::confirm() {
     for (const InviteBlock* entry : m_entries)
         if (entry->isPicked())
             ids.push_back(entry->person().id);
-    thinOut(ids);
     if (m_mode == ASK_LIFE)
         Game::giftManager().sendAskHelpLife(ids);
     else

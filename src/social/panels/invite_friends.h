@@ -21,6 +21,7 @@ protected:
 private:
     void setupFriends();
     void addSearch();
+    void announceSearch(const std::string& text);
     // Shows those whose name begins with the text.
     void search(std::string text);
     DisplayObject* makeSeeAllRow();

@@ -15,9 +15,10 @@ constexpr double ROW_GIVE = 0.05;
 constexpr int IMAGE_SIZE = 86;
 constexpr double FRAME_SIZE = 88;
 constexpr double FRAME_ALPHA = 0.3;
-constexpr double HEART_SCALE = 0.3;
+constexpr double HEART_SCALE = 0.35;
 constexpr Point IMAGE_AT{60, 57};
 constexpr double TEXT_X = 116;
+// Narrower than the 400 that the rows could give it, so that a long name shrinks before it runs under the item.
 constexpr double TEXT_WIDTH = 325;
 constexpr Point ITEM_AT{481, 54};
 constexpr Point BOX_AT{547, 54};
@@ -37,8 +38,13 @@ void PickCell::setPicked(bool picked) {
 
 void PickCell::addCheckBox(Sprite& parent, Point center) {
     addPicture(parent, "giftCheckBox", center);
-    m_tick = addPicture(parent, "giftCheckMark", center);
-    m_tick->visible = m_picked;
+    setTick(addPicture(parent, "giftCheckMark", center));
+}
+
+void PickCell::setTick(DisplayObject* tick) {
+    m_tick = tick;
+    if (tick)
+        tick->visible = m_picked;
 }
 
 void PickCell::onTouch(const Touch& touch) {

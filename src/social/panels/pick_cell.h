@@ -19,6 +19,8 @@ protected:
 
     // Adds the check box whose tick follows the pick from now on.
     void addCheckBox(Sprite& parent, Point center);
+    // The tick that follows the pick from now on, if any.
+    void setTick(DisplayObject* tick);
 
     // A disabled cell can be neither picked nor pressed.
     bool m_disabled = false;

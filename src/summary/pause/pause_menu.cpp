@@ -4,6 +4,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/textures/render_texture.h"
+#include "events/chapter_popups.h"
 #include "events/chapter_state.h"
 #include "events/keyboard_manager.h"
 #include "hud/objective/summary_objective.h"
@@ -142,10 +143,12 @@ void PauseMenu::offerRestart() {
         popup->transitionOut();
         slideBack();
     };
-    popup->onPlay = [this, popup, chapterId, level](const std::vector<std::string>& powerups) {
-        giveUp([=] { Game::setState(chapterId, {.level = level, .powerups = powerups}); });
-        popup->transitionOut();
-    };
+    popup->addAppListener(events::ChapterPopups::ON_PLAY,
+                          [this, popup, chapterId, level](const std::vector<std::string>& powerups) {
+                              popup->removeAppListener(events::ChapterPopups::ON_PLAY);
+                              giveUp([=] { Game::setState(chapterId, {.level = level, .powerups = powerups}); });
+                              popup->transitionOut();
+                          });
     popup->transitionIn({Constants::CenterX(), -Constants::CenterY()});
 }
 

@@ -32,10 +32,10 @@ void grant(const std::string& reward) {
     SaveManager& save = Game::saveManager();
     const Kind kind = kindOf(reward);
     if (kind == Kind::COINS) {
-        save.setCoins(save.coins() + amountOf(reward));
+        save.addCoins(amountOf(reward));
     } else if (kind == Kind::POWERUP && save.saveProgress()) {
         SavePowerups& stock = save.saveProgress()->powerups;
-        stock.setPowerupQuantity(reward, stock.getPowerupQuantity(reward) + 1);
+        stock.addPowerupQuantity(reward, 1);
     }
 }
 

@@ -13,7 +13,8 @@ namespace {
 /// Reads one manifest from top to bottom, keeping what its earlier lines have set.
 class ManifestReader {
 public:
-    ManifestReader(Drawings& drawings, Catalogue& catalogue) : m_drawings(drawings), m_catalogue(catalogue) {}
+    ManifestReader(const std::string& contentFolder, Drawings& drawings, Catalogue& catalogue)
+        : m_contentFolder(contentFolder), m_drawings(drawings), m_catalogue(catalogue) {}
 
     void read(const Line& line) {
         if (line.command == "folder")
@@ -21,7 +22,7 @@ public:
         else if (line.command == "with")
             setDefaults(line);
         else if (line.command == "chapter")
-            addChapter(line, m_drawings, m_catalogue);
+            addChapter(line, m_contentFolder, m_drawings, m_catalogue);
         else if (line.command != "motion")
             addAsset(line);
     }
@@ -74,6 +75,7 @@ private:
         }
     }
 
+    const std::string& m_contentFolder;
     Drawings& m_drawings;
     Catalogue& m_catalogue;
     std::vector<Destination> m_destinations;
@@ -84,7 +86,9 @@ private:
 
 } // namespace
 
-Studio::Studio(const Plan& plan) : m_motions(plan.contentFolder()), m_drawings(plan.contentFolder(), m_motions) {
+Studio::Studio(const Plan& plan)
+    : m_contentFolder(plan.contentFolder()), m_motions(plan.contentFolder()),
+      m_drawings(plan.contentFolder(), m_motions) {
     for (const std::string& file : plan.sources(".svg"))
         m_drawings.load(file);
     for (const std::string& file : plan.sources(".art"))
@@ -94,7 +98,7 @@ Studio::Studio(const Plan& plan) : m_motions(plan.contentFolder()), m_drawings(p
 }
 
 void Studio::read(const std::vector<Line>& manifest, Catalogue& catalogue) {
-    ManifestReader reader(m_drawings, catalogue);
+    ManifestReader reader(m_contentFolder, m_drawings, catalogue);
     for (const Line& line : manifest)
         reader.read(line);
 }

@@ -18,6 +18,7 @@ public:
     void read(const std::vector<Line>& manifest, Catalogue& catalogue);
 
 private:
+    std::string m_contentFolder;
     Motions m_motions;
     Drawings m_drawings;
     std::vector<std::vector<Line>> m_manifests;

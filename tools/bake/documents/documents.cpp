@@ -2,6 +2,9 @@
 
 #include "bake/device.h"
 #include "bake/driver/files.h"
+#include "engine/xml/xml_mapper.h"
+#include "models/config/book_definitions.h"
+#include "models/lookup.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
@@ -61,6 +64,14 @@ void planDocuments(Plan& plan) {
 void planFonts(Plan& plan) {
     for (const auto& font : FONTS)
         plan.addFile({font.source}, font.path, readFile(font.source));
+}
+
+int listedLevels(const std::string& contentFolder, books::Chapter chapter) {
+    const std::string file =
+        fmt::format("{}/documents/embedded/{}_definitions.xml", contentFolder, chapter.book->package);
+    const auto book = readXml<BookDefinitions>(XmlDocument(readFile(file), file));
+    const ChapterItem* item = findBy(book.chapterList.elements, &ChapterItem::id, chapter.id());
+    return item ? item->levels : 0;
 }
 
 } // namespace bake

@@ -1,11 +1,10 @@
 #include "bake/levels/levels.h"
 
+#include "bake/documents/documents.h"
 #include "bake/driver/files.h"
 #include "bake/levels/level_checks.h"
 #include "engine/strings.h"
 #include "engine/xml/xml_mapper.h"
-#include "models/config/book_definitions.h"
-#include "models/lookup.h"
 
 #include <fmt/core.h>
 
@@ -22,14 +21,6 @@ books::Chapter chapterOf(const std::string& file) {
     return chapter;
 }
 
-int levelsInBook(const Plan& plan, books::Chapter chapter) {
-    const std::string file =
-        fmt::format("{}/documents/embedded/{}_definitions.xml", plan.contentFolder(), chapter.book->package);
-    const auto book = readXml<BookDefinitions>(XmlDocument(readFile(file), file));
-    const ChapterItem* item = findBy(book.chapterList.elements, &ChapterItem::id, chapter.id());
-    return item ? item->levels : 0;
-}
-
 } // namespace
 
 void planLevels(Plan& plan) {
@@ -37,7 +28,7 @@ void planLevels(Plan& plan) {
     for (const std::string& file : plan.sources(ENDING)) {
         const books::Chapter chapter = chapterOf(file);
         const std::vector<LevelSource> levels = parseLevels(file, readFile(file), chapter, phrases);
-        if (const int listed = levelsInBook(plan, chapter); listed != std::ssize(levels))
+        if (const int listed = listedLevels(plan.contentFolder(), chapter); listed != std::ssize(levels))
             throw Error({file}, fmt::format("holds {} levels, but the book lists {}", levels.size(), listed));
         checkLevels(levels);
         for (const LevelSource& level : levels)

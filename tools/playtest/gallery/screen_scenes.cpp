@@ -1,3 +1,4 @@
+#include "book/pages/downloading_content.h"
 #include "core/state.h"
 #include "engine/display/image.h"
 #include "events/chapter_state.h"
@@ -77,6 +78,8 @@ void book(Studio& studio) {
     const Point reach{Constants::GameWidth() * 0.37, 0};
     studio.drag(Constants::center() + reach + Point{0, 200}, Constants::center() - reach + Point{0, 150});
     studio.snap("locked", 3);
+    Game::services().stateMachine->currentState()->add<DownloadingContent>();
+    studio.snap("download", 1);
 }
 
 // Online, a hint may bring a picture in place of the logo.

@@ -4,6 +4,7 @@
 #include "bake/art/recipes/collage.h"
 #include "bake/art/recipes/path_map.h"
 #include "bake/art/recipes/storyboard.h"
+#include "bake/documents/documents.h"
 
 #include <fmt/core.h>
 
@@ -35,15 +36,17 @@ Markup covering(const Markup& picture, Vec from, Vec to) {
 
 class ChapterReader {
 public:
-    ChapterReader(const Line& line, Drawings& drawings, Catalogue& catalogue)
-        : m_drawings(drawings), m_catalogue(catalogue), m_id("Chapter" + line.word(0, "a chapter, such as Oz3")),
-          m_scenery(line.word(1, "a scenery")), m_package(packageOf(line.words[0], line.where)),
+    ChapterReader(const Line& line, const std::string& contentFolder, Drawings& drawings, Catalogue& catalogue)
+        : m_contentFolder(contentFolder), m_drawings(drawings), m_catalogue(catalogue),
+          m_id("Chapter" + line.word(0, "a chapter, such as Oz3")), m_scenery(line.word(1, "a scenery")),
+          m_package(packageOf(line.words[0], line.where)),
           m_textures(m_package + "/textures/*/" + m_id), m_bookMenu{"package_menu/books/common/" + m_package} {}
 
     void read(const Line& chapter) {
         chapter.allow(2, "phone");
         Line ring{chapter.where, "ring"};
         std::map<std::string, std::vector<Markup>> storyboards;
+        const Line* path = nullptr;
         for (const Line& line : chapter.children) {
             if (line.command == "ring")
                 ring = line;
@@ -52,8 +55,10 @@ public:
             else if (line.command == "map")
                 add(line.where, m_bookMenu, m_id + "_nodeMap", framed(collage(line, MAP_SIZE), MAP_SIZE, CORNER_RADIUS),
                     MAP_SIZE);
+            else if (line.command == "path" && path)
+                throw Error(line.where, "a chapter has one 'path' line, and this one's is at " + path->where.text());
             else if (line.command == "path")
-                addPathMap(m_id, line, m_bookMenu, m_drawings, m_catalogue);
+                path = &line;
             else if (line.command == "intro" || line.command == "final")
                 storyboards[line.command].push_back(collage(line, STORY_PANEL));
             else
@@ -66,6 +71,10 @@ public:
             addStoryboard(kind == "final" ? m_id + "Final" : m_id, panels, m_textures + "/storyboard/" + kind,
                           chapter.where, m_catalogue);
         }
+        if (!path)
+            throw Error(chapter.where, "a chapter needs a 'path' line: its map has a node for each level");
+        addPathMap(m_id, *path, listedLevels(m_contentFolder, books::findChapter(m_id)), m_bookMenu, m_drawings,
+                   m_catalogue);
     }
 
 private:
@@ -94,6 +103,7 @@ private:
             EMBLEM);
     }
 
+    const std::string& m_contentFolder;
     Drawings& m_drawings;
     Catalogue& m_catalogue;
     std::string m_id;
@@ -105,8 +115,8 @@ private:
 
 } // namespace
 
-void addChapter(const Line& line, Drawings& drawings, Catalogue& catalogue) {
-    ChapterReader(line, drawings, catalogue).read(line);
+void addChapter(const Line& line, const std::string& contentFolder, Drawings& drawings, Catalogue& catalogue) {
+    ChapterReader(line, contentFolder, drawings, catalogue).read(line);
 }
 
 } // namespace bake

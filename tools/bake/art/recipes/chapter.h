@@ -5,6 +5,7 @@
 namespace bake {
 
 /// Reads a `chapter` line and the lines below it, and puts each picture into the folder where the game looks for it.
-void addChapter(const Line& line, Drawings& drawings, Catalogue& catalogue);
+/// The book's definitions in the content folder say how many levels the chapter's path must have.
+void addChapter(const Line& line, const std::string& contentFolder, Drawings& drawings, Catalogue& catalogue);
 
 } // namespace bake

@@ -112,13 +112,18 @@ std::vector<Waypoint> readWaypoints(const Line& line) {
 
 } // namespace
 
-void addPathMap(const std::string& chapterId, const Line& line, const Destination& pictures, Drawings& drawings,
-                Catalogue& catalogue) {
+void addPathMap(const std::string& chapterId, const Line& line, int levels, const Destination& pictures,
+                Drawings& drawings, Catalogue& catalogue) {
     line.allow(line.words.size(), "color");
     const auto addPicture = [&](const std::string& name, const Markup& markup, const Framing& framing) {
         catalogue.reels.push_back({line.where, pictures, Reel::still(name, markup, framing)});
     };
-    const std::vector<Stretch> stretches = stretchesThrough(readWaypoints(line));
+    const std::vector<Waypoint> waypoints = readWaypoints(line);
+    const auto nodes = std::ranges::count_if(waypoints, &Waypoint::isLevel);
+    if (nodes != levels)
+        throw Error(line.where, fmt::format("the path has {} level points, but the book gives {} {} levels", nodes,
+                                            chapterId, levels));
+    const std::vector<Stretch> stretches = stretchesThrough(waypoints);
 
     std::string xml = "<ChapterPathElement>\n";
     for (size_t i = 0; i < stretches.size(); ++i) {
