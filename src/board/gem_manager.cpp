@@ -40,8 +40,8 @@ void GemManager::listenForPlay() {
     addAppListener(START_GAME, &GemManager::startGame);
     addAppListener(DISABLE_TABLE, [board] { board->disableTable(); });
     addAppListener(ENABLE_TABLE, [board] { board->enableTable(); });
-    addAppListener(DISABLE_GEMS, [board] { board->toggleGems(false); });
-    addAppListener(ENABLE_GEMS, [board] { board->toggleGems(true); });
+    addAppListener(DISABLE_GEMS, [board](std::optional<std::vector<Point>> cells) { board->toggleGems(false, cells); });
+    addAppListener(ENABLE_GEMS, [board](std::optional<std::vector<Point>> cells) { board->toggleGems(true, cells); });
     addAppListener(SELECT_GEM, [board](Gem* gem) { return gem && board->input->gemClick(*gem); });
     addAppListener(MOVE_GEM, [board](int direction) { board->input->moveGem(direction); });
     addAppListener(GET_SELECTED_GEM, [board] { return board->selection->gem(); });
@@ -77,8 +77,8 @@ void GemManager::listenForPowerups() {
     using namespace events::GemManager;
     using Settings = std::optional<PowerupBlast>;
     Board* board = m_board;
-    addAppListener(VALIDATE_POWERUP_POS, [board](int column, int line) {
-        return board->placer->validatePowerupPosition({column, line});
+    addAppListener(VALIDATE_POWERUP_POS, [board](int column, int line, std::optional<bool> mustBeReady) {
+        return board->placer->validatePowerupPosition({column, line}, mustBeReady.value_or(true));
     });
     addAppListener(EXPLODE_NEXT_SELECTED_GEM, [board] { board->input->setExplodeNextGem(); });
     addAppListener(SPECIAL_POWERUP,
@@ -100,6 +100,8 @@ void GemManager::startGame() {
                    [this](const std::string& id, std::optional<int> column, std::optional<int> line) {
                        m_board->placer->pushPowerUpDirect(specialNamed(id), {column.value_or(-1), line.value_or(-1)});
                    });
+    addAppListener(events::GemManager::PUSH_POWER_UP,
+                   [this](const std::string& id) { m_board->filler->queuePowerup(specialNamed(id)); });
     m_board->input->hearMoves();
     m_board->hints->setTableActive(true);
     m_board->hints->resetHintStartTime();

@@ -1,11 +1,12 @@
 #include "bonus/banners.h"
 
-#include "border/scenery.h"
 #include "engine/assets/asset_manager.h"
 #include "services/game.h"
+#include "ui/stage/scenery.h"
 #include "ui/text/curved_text.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
+#include "ui/widgets/pictures.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ constexpr double ACTIVATED_Y = 30;
 constexpr double WHITE_BANNER_SCALE = 2.18;
 constexpr double INTRO_GLOW_SCALE = 5.5;
 constexpr double SUCCESS_GLOW_SCALE = 4;
-
-Image* addCentred(Sprite& parent, const Texture& texture, double scale) {
-    auto* image = parent.add<Image>(texture);
-    image->centerPivot();
-    image->setScale(scale);
-    return image;
-}
 
 CurvedText* addArch(Sprite& parent, const std::string& text, const TextFieldStyle& style, double degrees) {
     auto* arch = parent.add<CurvedText>(text, style, ARC_RADIUS, -degrees, degrees);
@@ -51,7 +45,7 @@ void BonusIntroAnimation::play() {
 
 Script BonusIntroAnimation::unfurl() {
     Juggler& clock = Level::juggler();
-    Image* banner = addCentred(*this, Level::assets().getTexture("bonusBanner"), 1);
+    Image* banner = addPicture(*this, "bonusBanner", {}, Level::assets());
     banner->y = ACTIVATED_Y;
     banner->scaleX = 0.1;
     banner->alpha = 0;
@@ -64,11 +58,13 @@ Script BonusIntroAnimation::unfurl() {
 
 Script BonusIntroAnimation::flash(DisplayObject* banner) {
     Juggler& clock = Level::juggler();
-    Image* glow = addCentred(*this, Level::assets().getTexture("gradientCircleScaled"), INTRO_GLOW_SCALE);
+    Image* glow = addPicture(*this, "gradientCircleScaled", {}, Level::assets());
+    glow->setScale(INTRO_GLOW_SCALE);
     setChildIndex(glow, 0);
     addTitle(*this, Styles::darkLightYellow);
     DisplayObject* whiteTitle = addTitle(*this, Styles::darkLightYellow.whiteCopy());
-    Image* whiteBanner = addCentred(*this, Level::assets().getTexture("whiteBanner"), WHITE_BANNER_SCALE);
+    Image* whiteBanner = addPicture(*this, "whiteBanner", {}, Level::assets());
+    whiteBanner->setScale(WHITE_BANNER_SCALE);
     whiteBanner->setPosition(banner->position());
     banner->scaleX = 1.09;
     banner->scaleY = 1.04;
@@ -89,7 +85,8 @@ void BonusSuccessAnimation::play() {
 
 Script BonusSuccessAnimation::pop() {
     Juggler& clock = Level::juggler();
-    Image* glow = addCentred(*this, Game::assets().getTexture("round_complete0002"), SUCCESS_GLOW_SCALE);
+    Image* glow = addPicture(*this, "round_complete0002", {}, Game::assets());
+    glow->setScale(SUCCESS_GLOW_SCALE);
     glow->alpha = 0;
     auto* caption = add<Sprite>();
     addArch(*caption, upperPhrase("success"), Styles::bigYellowOrange, 10);

@@ -75,6 +75,21 @@ void BookScreen::enter() {
     addAppListener(events::InterfaceEvents::PUSH_OVER,
                    [this](DisplayObject* child) { m_topHudContainer->addChild(child); });
     addAppListener(events::KeyboardManager::PROCESS_BACK_ACTION, &BookScreen::backToMainMenu);
+    addAppListener(events::InterfaceEvents::BACK, [this] {
+        OpenBook* book = openBook();
+        if (book && book->shownPage() > 0)
+            book->openChapter(book->shownPage() - 1);
+        else
+            backToMainMenu();
+    });
+    if (!Constants::isPhone()) {
+        addAppListener(events::InterfaceEvents::OPEN_PAGE, [this](int chapter) {
+            if (OpenBook* book = openBook())
+                book->openChapter(chapter - 1);
+        });
+        addAppListener(events::InterfaceEvents::PUSH_UNDER,
+                       [this](DisplayObject* child) { m_container->addChildAt(child, 0); });
+    }
     addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, [] { Game::setState(Screens::book()); });
 
     offerMapTutorial();

@@ -58,6 +58,12 @@ inline constexpr Event<void(std::string slots)> SHOW_GARDEN_ITEMS{"ChapterState.
 // Starts play: after the objective intro, or at once if `fast`.
 inline constexpr Event<void(std::optional<bool> fast)> SHOW_MAIN_OBJECTIVE_SCREEN{
     "ChapterState.SHOW_MAIN_OBJECTIVE_SCREEN"};
+// Play starts at once, whatever the introduction is doing.
+inline constexpr Event<void()> START_GAME{"ChapterState.START_GAME"};
+// Enters the same level afresh, without the power-ups chosen for this one.
+inline constexpr Event<void()> RESTART_CHAPTER{"ChapterState.RESTART_CHAPTER"};
+// Lets the level's animations run on while the interface goes, as the level is left.
+inline constexpr Event<void()> QUIT_CHAPTER{"ChapterState.QUIT_CHAPTER"};
 inline constexpr Event<void()> PAUSE{"ChapterState.PAUSE"};
 inline constexpr Event<void()> UNPAUSE{"ChapterState.UNPAUSE"};
 inline constexpr Event<bool()> IS_PAUSED{"ChapterState.IS_PAUSED"};

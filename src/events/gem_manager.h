@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/events/event.h"
+#include "engine/geometry.h"
+
+#include <vector>
 
 class DisplayObject;
 class Gem;
@@ -29,9 +32,10 @@ inline constexpr Event<void()> START_GAME{"GemManager.START_GAME"};
 // Selecting and swapping. Enabling also refills the board.
 inline constexpr Event<void()> DISABLE_TABLE{"GemManager.DISABLE_TABLE"};
 inline constexpr Event<void()> ENABLE_TABLE{"GemManager.ENABLE_TABLE"};
-// Whether the gems notice touches at all.
-inline constexpr Event<void()> DISABLE_GEMS{"GemManager.DISABLE_GEMS"};
-inline constexpr Event<void()> ENABLE_GEMS{"GemManager.ENABLE_GEMS"};
+// Whether the gems notice touches at all: those in the cells given, as (column, line), or else every one.
+using GemTouches = Event<void(std::optional<std::vector<Point>> cells)>;
+inline constexpr GemTouches DISABLE_GEMS{"GemManager.DISABLE_GEMS"};
+inline constexpr GemTouches ENABLE_GEMS{"GemManager.ENABLE_GEMS"};
 
 // From a touched gem. True if that made it the selected one.
 inline constexpr Event<bool(::Gem* gem)> SELECT_GEM{"GemManager.REMOVE_GEM"};
@@ -61,8 +65,11 @@ inline constexpr Event<void(::Gem* gem)> SHOW_SELECTED_MARK_TUTORIAL{"GemManager
 // Gives a lifted gem back to the board's layer.
 inline constexpr Event<void(::DisplayObject* child)> ADD_CHILD{"GemManager.ADD_CHILD"};
 
-// True for a plain gem at rest.
-inline constexpr Event<bool(int column, int line)> VALIDATE_POWERUP_POS{"GemManager.VALIDATE_POWERUP_POS"};
+// True for a gem that can take a special and, unless told otherwise, is at rest.
+inline constexpr Event<bool(int column, int line, std::optional<bool> mustBeReady)> VALIDATE_POWERUP_POS{
+    "GemManager.VALIDATE_POWERUP_POS"};
+// Queues a power-up for the next new gem, after START_GAME. The one queued last goes first.
+inline constexpr Event<void(std::string powerupId)> PUSH_POWER_UP{"GemManager.PUSH_POWER_UP"};
 // Gives a power-up to a cell's gem as soon as one rests there; without a cell, to a random one. Heard after START_GAME.
 inline constexpr Event<void(std::string powerupId, std::optional<int> column, std::optional<int> line)>
     PUSH_POWER_UP_DIRECT{"GemManager.PUSH_POWER_UP_DIRECT"};

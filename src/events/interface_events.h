@@ -19,6 +19,14 @@ inline constexpr Event<void(std::optional<double> seconds)> WHITE_SCREEN{"IBookS
 inline constexpr Event<void(std::string chapterClass, int level, double x, double y)> OPEN_LEVEL_POPUP{
     "IBookState.OPEN_LEVEL_POPUP"};
 inline constexpr Event<void()> SHOW_BOOK_MARKS{"IBookState.SHOW_BOOK_MARKS"};
+// Makes the open book's bookmarks again, for chapters that have opened meanwhile.
+inline constexpr Event<void()> UPDATE_CHAPTER_BUTTONS{"IBookState.UPDATE_CHAPTER_BUTTONS"};
+// A tablet's book turns to that chapter, counted from 1.
+inline constexpr Event<void(int chapter)> OPEN_PAGE{"IBookState.OPEN_PAGE"};
+// A tablet's book screen puts the object beneath everything else.
+inline constexpr Event<void(::DisplayObject* child)> PUSH_UNDER{"IBookState.PUSH_UNDER"};
+// One chapter back, or on the first chapter as the back key.
+inline constexpr Event<void()> BACK{"IBookState.BACK"};
 
 // Answered with true by an in-game power-up while it is at work.
 inline constexpr Event<bool()> POWERUP_INGAME_ACTIVE{"IBookState.POWERUP_INGAME_ACTIVE"};

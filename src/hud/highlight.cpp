@@ -4,7 +4,8 @@
 #include "engine/assets/asset_manager.h"
 #include "services/level.h"
 
-Highlight::Highlight(std::string armature, Point position, double scale) : m_armature(std::move(armature)) {
+Highlight::Highlight(std::string armature, Point position, double scale, bool holdsLastPose)
+    : m_armature(std::move(armature)), m_holdsLastPose(holdsLastPose) {
     setPosition(position);
     setScale(scale);
 }
@@ -21,22 +22,29 @@ void Highlight::play(std::optional<int> count) {
 
 void Highlight::stop(std::optional<bool> letFinish) {
     m_runsLeft = 0;
-    if (!letFinish.value_or(true))
-        m_run.destroy();
+    if (!letFinish.value_or(true) && !m_holdsLastPose)
+        end();
 }
 
 bool Highlight::isPlaying() const {
-    return m_run != nullptr;
+    return m_playing;
+}
+
+void Highlight::end() {
+    m_playing = false;
+    if (!m_holdsLastPose)
+        m_run.destroy();
 }
 
 void Highlight::startRun() {
     m_run.destroy();
+    m_playing = true;
     const AssetManager& store = Level::assets();
     m_run = add<OsselComponent>(store.getSkeleton(m_armature + "_skeleton"), store, m_armature, "start");
     m_run->completed.connect(this, [this] {
         if (m_runsLeft == ENDLESS || (m_runsLeft > 0 && --m_runsLeft > 0))
             startRun();
         else
-            m_run.destroy();
+            end();
     });
 }

@@ -10,8 +10,9 @@ class Highlight : public SpriteComponent {
 public:
     static constexpr int ENDLESS = -1;
 
-    // The armature is that of the level's skeleton "<armature>_skeleton".
-    Highlight(std::string armature, Point position, double scale = 1);
+    // The armature is that of the level's skeleton "<armature>_skeleton". One that holds its last pose lets every run
+    // play out, even when stopped at once, and then stays as it ended.
+    Highlight(std::string armature, Point position, double scale = 1, bool holdsLastPose = false);
 
     // From now on these two events play it and stop it.
     void answer(const events::Highlight& start, const events::Unhighlight& end);
@@ -24,8 +25,11 @@ public:
 
 private:
     void startRun();
+    void end();
 
     std::string m_armature;
+    bool m_holdsLastPose;
     Handle<OsselComponent> m_run;
+    bool m_playing = false;
     int m_runsLeft = 0;
 };

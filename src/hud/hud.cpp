@@ -2,6 +2,8 @@
 
 #include "engine/assets/asset_manager.h"
 #include "engine/display/movie_clip.h"
+#include "events/chapter_state.h"
+#include "events/counters.h"
 #include "events/game.h"
 #include "events/hud.h"
 #include "events/objective_manager.h"
@@ -32,12 +34,14 @@ struct TopLayout {
 // clang-format off
 constexpr PerDevice<TopLayout> LAYOUT{
     //         score      highlight   button A   button B   counter
-    .phone =  {{324, 15}, {320, -15}, {203, 30}, {436, 30}, {85, 17}},
+    .phone =  {{324, 15}, {320, -15}, {203, 30}, {436, 30}, {85, 15}},
     .tablet = {{516, 15}, {512, -15}, {765, 27}, {815, 42}, {140, 22}},
 };
 // clang-format on
 
 constexpr double SLIDE_TIME = 0.5;
+// Until the bonus game is over, the main objective's panel stays out.
+constexpr double BONUS_GAME_RETRY = 10;
 constexpr double COUNTER_FLIGHT_TIME = 0.5;
 constexpr double COUNT_DOWN_DELAY = 1;
 
@@ -155,11 +159,28 @@ void Hud::hintAtLastBricks() {
         return;
 
     const ObjectiveItem* objective = appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE).orNull();
-    if (!objective || objective->done || objective->type != events::ObjectiveManager::ALL_BRICKS.name ||
+    if (!objective || objective->type != events::ObjectiveManager::ALL_BRICKS.name ||
         objective->value - objective->valueDone > HINT_BRICKS_LEFT)
         return;
     m_movesAtBrickHint = moves;
     appBroadcast(events::Hud::HIGHLIGHT_POWERUPS, HINT_RUNS);
+}
+
+void Hud::showMainObjectivePanel() {
+    killDelayCall(&Hud::showMainObjectivePanel);
+    m_bottomBar->showMainObjectivePanel();
+}
+
+void Hud::hideMainObjectivePanel() {
+    killDelayCall(&Hud::hideMainObjectivePanel);
+    const auto left = appBroadcast(events::BaseCounter::GET_REMAING_TIME_OR_MOVES);
+    if (left.answered() && left.value() <= 1)
+        return;
+    if (appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE).valueOr(false)) {
+        delayCall(&Hud::hideMainObjectivePanel, BONUS_GAME_RETRY);
+        return;
+    }
+    m_bottomBar->hideMainObjectivePanel();
 }
 
 void Hud::setUpForRemainingMoveCountDown(Callback onReady) {

@@ -25,6 +25,10 @@ public:
     BottomHudBar& bottomHudBar() const { return *m_bottomBar; }
     // The HUD only borrows the bar.
     void setMainObjectiveBarReference(SummaryObjective& bar);
+    // Extends the bottom bar's panel with the main objective.
+    void showMainObjectivePanel();
+    // Retracts it, but never on the last move or second, and only once the bonus game is over.
+    void hideMainObjectivePanel();
 
     // Flies the move counter to the top of the board for the bonus shots, and back. Without one they do nothing.
     void setUpForRemainingMoveCountDown(Callback onReady);

@@ -183,6 +183,12 @@ void ChapterState::answerCommands() {
     addAppListener(TRIGGER_BOARD_EVENT, &ChapterState::triggerBoardEvent);
     addAppListener(SHOW_SUMMARY, &ChapterState::showSummary);
     addAppListener(BOOK_COMPLETE, &ChapterState::onBookComplete);
+    addAppListener(START_GAME, &ChapterState::startGame);
+    addAppListener(RESTART_CHAPTER, [this] { Game::setState(m_chapterId, {.level = m_level}); });
+    addAppListener(QUIT_CHAPTER, [this] {
+        Level::juggler().start();
+        m_hud->hideHud();
+    });
 }
 
 void ChapterState::playLevelMusic() {

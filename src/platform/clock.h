@@ -28,4 +28,8 @@ private:
     int64_t m_simulatedEpoch;
 };
 
+// The running platform's clock, since the start of the run: what countdowns, timers and idle times measure.
+double secondsSinceStart();
+int64_t millisecondsSinceStart();
+
 } // namespace platform

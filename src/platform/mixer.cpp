@@ -13,7 +13,8 @@ std::string Sound::name() const {
 }
 
 std::optional<Mixer::Channel> Mixer::play(SoundHandle sound, int passes, double volume, std::function<void()> onEnd) {
-    if (!sound || m_voices.size() == CHANNEL_COUNT)
+    const size_t free = passes == ENDLESS ? CHANNEL_COUNT : CHANNEL_COUNT - KEPT_FOR_ENDLESS;
+    if (!sound || m_voices.size() >= free)
         return std::nullopt;
     int slot = 0;
     while (std::ranges::find(m_voices, slot, &Voice::slot) != m_voices.end())

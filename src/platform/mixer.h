@@ -46,6 +46,8 @@ public:
     virtual ~Mixer() = default;
 
     // From the start, `passes` times, at a volume from 0 to 1. None for a null sound, or when every channel is taken.
+    // A few channels are kept for sounds that play without end, so that however many effects play at once, a change
+    // of tune can still cross-fade.
     // `onEnd` is called from poll when the sound has run out, not when it is stopped: wrap it in whileAlive.
     std::optional<Channel> play(SoundHandle sound, int passes, double volume, std::function<void()> onEnd = {});
     void setVolume(Channel channel, double volume);
@@ -62,7 +64,8 @@ public:
     std::function<void(const Playing&)> observer;
 
 protected:
-    static constexpr int CHANNEL_COUNT = 32;
+    static constexpr int CHANNEL_COUNT = 64;
+    static constexpr int KEPT_FOR_ENDLESS = 2;
 
     struct Voice : Playing {
         std::function<void()> onEnd;

@@ -41,7 +41,6 @@ constexpr double MOVE_TIME = 0.4;
 
 // From the top of the stage.
 constexpr double TITLE_LAST_TOP = 15;
-constexpr double TITLE_HEIGHT = 110;
 constexpr double TITLE_MARGIN = 16;
 // From its middle.
 constexpr double HEART_LAST_Y = -170;
@@ -65,7 +64,8 @@ Image* makeSadCharacter(Object& owner) {
 
 } // namespace
 
-BreakingHeart::BreakingHeart(Juggler& clock) : m_clock(clock), m_group(add<Sprite>()) {
+BreakingHeart::BreakingHeart(Juggler& clock, bool staysBroken)
+    : m_clock(clock), m_staysBroken(staysBroken), m_group(add<Sprite>()) {
     m_heart = m_group->add<Image>(Game::assets().getTexture("ui_display_life_heart"));
     m_heart->centerPivot();
     const std::string lives = std::to_string(Game::saveManager().life());
@@ -91,7 +91,7 @@ void BreakingHeart::shatter() {
     throwChunks();
     const AssetManager& store = Level::assets();
     m_group->add<OsselComponent>(store.getSkeleton("HeartBreak_skeleton"), store, "mc_heartBreak", "start",
-                                 OsselComponent::DESTROY);
+                                 m_staysBroken ? OsselComponent::NONE : OsselComponent::DESTROY);
 }
 
 void BreakingHeart::shake() {
@@ -125,12 +125,17 @@ void LostLifeScene::awake() {
 
 Script LostLifeScene::play() {
     Juggler& clock = defaultJuggler();
-    auto* title = add<TextField>(Constants::GameWidth() - 2 * TITLE_MARGIN, TITLE_HEIGHT, upperPhrase("youloseaLife"),
-                                 Styles::bigDarkYellowOrange);
-    title->centeredAt(0, 0);
-    m_heart = add<BreakingHeart>(clock);
-    dropIn(m_heart, HEART_DELAY, 0);
-    dropIn(title, TITLE_DELAY, m_titleY - Constants::CenterY());
+    // As deep as the words need. It keeps clear of the stage's sides, where the glow of a title that fills the width
+    // of a phone would be cut off.
+    const TextFieldStyle& titleStyle = Styles::bigDarkYellowOrange;
+    auto* title = add<TextField>(Constants::GameWidth() - 2 * TITLE_MARGIN, titleStyle.size,
+                                 upperPhrase("youloseaLife"), titleStyle)
+                      ->autoSized(AutoSize::VERTICAL)
+                      ->centeredAt(0, 0);
+    m_heart = add<BreakingHeart>(clock, m_entrance.heartStaysBroken);
+    dropIn(m_heart, HEART_DELAY, 0, Constants::GameHeight());
+    dropIn(title, TITLE_DELAY, m_entrance.titleY - Constants::CenterY(),
+           Constants::GameHeight() + m_entrance.titleFall);
     showNextChange();
     co_await Pause{clock, BREAK_AT};
 
@@ -140,7 +145,7 @@ Script LostLifeScene::play() {
     co_await Pause{clock, OFFER_AT - BREAK_AT};
 
     tween(clock, m_heart, MOVE_TIME).yTo(HEART_LAST_Y).ease(Ease::OUT);
-    tween(clock, title, MOVE_TIME).yTo(TITLE_LAST_TOP + TITLE_HEIGHT / 2 - Constants::CenterY()).ease(Ease::OUT);
+    tween(clock, title, MOVE_TIME).yTo(TITLE_LAST_TOP + title->pivotY - Constants::CenterY()).ease(Ease::OUT);
     Image* character = addChild(makeSadCharacter(*this));
     character->x = CHARACTER_X;
     riseIn(character);
@@ -156,8 +161,8 @@ void LostLifeScene::showNextChange() {
     });
 }
 
-void LostLifeScene::dropIn(DisplayObject* part, double delay, double restY) {
-    part->y = restY - Constants::GameHeight();
+void LostLifeScene::dropIn(DisplayObject* part, double delay, double restY, double fall) {
+    part->y = restY - fall;
     tween(defaultJuggler(), part, DROP_TIME).delay(delay).yTo(restY).ease(Ease::OUT);
 }
 

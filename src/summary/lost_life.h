@@ -9,7 +9,8 @@ class TextField;
 // The heart that shows the player's lives on the screens that take one.
 class BreakingHeart : public SpriteComponent {
 public:
-    explicit BreakingHeart(Juggler& clock);
+    // A heart that stays broken keeps the last pose of its break; any other shows whole again.
+    BreakingHeart(Juggler& clock, bool staysBroken);
 
     // Pays for the level: takes a life, clears the play mark and saves, all at once, and breaks.
     void takeLife();
@@ -21,6 +22,7 @@ private:
     void throwChunks();
 
     Juggler& m_clock;
+    const bool m_staysBroken;
     // What shakes.
     Sprite* m_group;
     Image* m_heart;
@@ -39,8 +41,15 @@ public:
         Callback onPress;
     };
 
-    // The title first comes to rest with its middle so far below the top of the stage.
-    LostLifeScene(double titleY, Offer offer) : m_titleY(titleY), m_offer(std::move(offer)) {}
+    struct Entrance {
+        // The title first comes to rest with its middle so far below the top of the stage,
+        double titleY;
+        // and falls there from this far above that.
+        double titleFall;
+        bool heartStaysBroken;
+    };
+
+    LostLifeScene(Entrance entrance, Offer offer) : m_entrance(entrance), m_offer(std::move(offer)) {}
 
     // The button has come to rest.
     Signal<> offered;
@@ -51,10 +60,10 @@ public:
 private:
     void awake() override;
     Script play();
-    void dropIn(DisplayObject* part, double delay, double restY);
+    void dropIn(DisplayObject* part, double delay, double restY, double fall);
     Tween& riseIn(DisplayObject* part);
 
-    const double m_titleY;
+    const Entrance m_entrance;
     const Offer m_offer;
     BreakingHeart* m_heart = nullptr;
 };

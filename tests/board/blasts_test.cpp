@@ -5,9 +5,9 @@
 #include "events/objective_manager.h"
 #include "garden/garden_element.h"
 #include "playtest/summaries.h"
+#include "services/level.h"
 
 using namespace events::ObjectiveManager;
-using testing::Contains;
 
 namespace {
 
@@ -24,22 +24,22 @@ TEST_F(Specials, EachClearsItsOwnShape) {
     const struct {
         const char* row;
         const char* blasted;
-        int paid;
+        std::vector<int> paid;
     } cases[] = {
-        {"r r- b r", "....... ....... ....... ####### ....... ....... .......", 650},
-        {"r r+ b r", ".#..... .#..... .#..... ####### .#..... .#..... .#.....", 650},
-        {". . b o", "....... ....... .###... .###... .###... ....... .......", 500},
-        {"r rx b r", "....... ....... ....... ###.... ....... ....... .......", 1150},
-        {"r rt b r", "....... ....... ....... ###.... ....... ....... .......", 400},
+        {"r r- b r", "....... ....... ....... ####### ....... ....... .......", {650}},
+        {"r r+ b r", ".#..... .#..... .#..... ####### .#..... .#..... .#.....", {650}},
+        {". . b o", "....... ....... .###... .###... .###... ....... .......", {500}},
+        {"r rx b r", "....... ....... ....... ###.... ....... ....... .......", {1150}},
+        {"r rt b r", "....... ....... ....... ###.... ....... ....... .......", {400}},
         // A sweep turns a line crasher that it reaches across itself, and passes a star by.
-        {"r r- b r . * g-", "......# ......# ......# #####.# ......# ......# ......#", 500},
+        {"r r- b r . * g-", "......# ......# ......# #####.# ......# ......# ......#", {650, 500}},
     };
     for (const auto& one : cases) {
         play({one.row, "", "", ""});
         swap({3, 3}, {2, 3});
         waitForBlast();
         EXPECT_EQ(blasted(), one.blasted) << one.row;
-        EXPECT_THAT(payments, Contains(one.paid)) << one.row;
+        EXPECT_THAT(payments, testing::ElementsAreArray(one.paid)) << one.row;
         EXPECT_EQ(remaining(), MOVES - 1) << one.row;
     }
 }
@@ -106,15 +106,14 @@ TEST_F(Specials, TwoSwappedTogetherCombine) {
         Drawing pair;
         Cell selected;
         const char* blasted;
-        int paid;
+        std::vector<int> paid;
     } cases[] = {
-        {{". . r- b-"}, {2, 3}, "..##... ..##... ..##... ####### ..##... ..##... ..##...", 1000},
-        {{". . r- o"}, {2, 3}, "..#.... ..#.... ####### ####### ####### ..#.... ..#....", 1000},
-        {{". . . r-", ". . . o"}, {3, 4}, "..###.. ..###.. ####### ..###.. ..###.. ..###.. ..###..", 1000},
-        {{". . r- b+"}, {2, 3}, "..##... ..##... ####### ####### ####### ..##... ..##...", 1000},
-        {{". . r+ b+"}, {2, 3}, "..###.. ..###.. ####### ####### ####### ..###.. ..###..", 1000},
-        {{". . . b+ o"}, {4, 3}, "..###.. ..###.. ####### ####### ####### ..###.. ..###..", 1000},
-        {{". . o o"}, {2, 3}, "....... ....... #####.. #####.. #####.. #####.. .......", 1500},
+        {{". . r- b-"}, {2, 3}, "..##... ..##... ..##... ####### ..##... ..##... ..##...", {1000, 500}},
+        {{". . r- o"}, {2, 3}, "..#.... ..#.... ####### ####### ####### ..#.... ..#....", {1000, 500}},
+        {{". . . r-", ". . . o"}, {3, 4}, "..###.. ..###.. ####### ..###.. ..###.. ..###.. ..###..", {1000, 500}},
+        {{". . r- b+"}, {2, 3}, "..##... ..##... ####### ####### ####### ..##... ..##...", {1000, 500}},
+        {{". . r+ b+"}, {2, 3}, "..###.. ..###.. ####### ####### ####### ..###.. ..###..", {1000}},
+        {{". . . b+ o"}, {4, 3}, "..###.. ..###.. ####### ####### ####### ..###.. ..###..", {1000, 500}},
     };
     for (auto [board, selected, expected, paid] : cases) {
         SCOPED_TRACE(board.back());
@@ -124,8 +123,67 @@ TEST_F(Specials, TwoSwappedTogetherCombine) {
         EXPECT_EQ(remaining(), MOVES - 1);
         waitForBlast();
         EXPECT_EQ(blasted(), expected);
-        EXPECT_THAT(payments, Contains(paid));
+        // A partner that a sweep sets off pays its own blast; one in a sweep's first cell is only destroyed.
+        EXPECT_THAT(payments, testing::ElementsAreArray(paid));
         waitForBoard();
+    }
+}
+
+// Each bomb pays its share of the pair and its own blast once, whichever of them the finger moves.
+TEST_F(Specials, TwoSwappedBombsPayTheSameEitherWay) {
+    const struct {
+        const char* pair;
+        Cell selected;
+        const char* blasted;
+    } cases[] = {
+        {". . o o", {2, 3}, "....... ....... #####.. #####.. #####.. #####.. ......."},
+        {". . . o o", {4, 3}, "....... ....... .#####. .#####. .#####. .#####. ......."},
+    };
+    for (const auto& [pair, selected, expected] : cases) {
+        SCOPED_TRACE(pair);
+        play({pair, "", "", ""});
+        swap(selected, {3, 3});
+        waitForBlast();
+        EXPECT_EQ(blasted(), expected);
+        std::ranges::sort(payments);
+        EXPECT_THAT(payments, testing::ElementsAre(1500, 1500));
+        EXPECT_EQ(heard(BONUS_BOMB), 2);
+        waitForBoard();
+    }
+}
+
+// A special that a blast sets off before the blast has come to its own gem cannot set that gem off a second time.
+TEST_F(Specials, ABlastsOwnGemFiresOnce) {
+    {
+        SCOPED_TRACE("a swapped bomb, with a bomb left of its new cell");
+        play({". o", ". . . o"});
+        swap({3, 0}, {2, 0});
+        waitForBlast();
+        EXPECT_EQ(blasted(), "....... ....... ....... ....... ###.... ####... ####...");
+        EXPECT_THAT(payments, testing::ElementsAre(500, 500));
+        EXPECT_EQ(heard(BONUS_BOMB), 2);
+    }
+    {
+        SCOPED_TRACE("power-up A on a bomb, with a bomb left of it");
+        play({". . o", ". . . o"});
+        appBroadcast(events::GemManager::EXPLODE_NEXT_SELECTED_GEM);
+        tap({3, 0});
+        waitForBlast();
+        EXPECT_EQ(blasted(), "....... ....... ....... ....... .###... .####.. .####..");
+        EXPECT_THAT(payments, testing::ElementsAre(500, 500));
+        EXPECT_EQ(heard(BONUS_BOMB), 2);
+    }
+    // The last hurrah picks one of the two bombs at random; either may lie earlier in the square of the other.
+    for (const auto& [top, below] : {std::pair{". . . o", ". . o"}, std::pair{". . o", ". . . o"}}) {
+        SCOPED_TRACE(std::string("the last hurrah's bombs, ") + top + " over " + below);
+        play({top, below, "", "", "", "", "g r r b r"}, [](ChapterLevel& level) {
+            level.moves = 1;
+            level.getMainObjective()->type = GEM_RED.name;
+            level.getMainObjective()->value = 3;
+        });
+        swap({4, 0}, {3, 0});
+        waitForSummary();
+        EXPECT_EQ(heard(BONUS_BOMB), 2);
     }
 }
 
@@ -212,6 +270,8 @@ TEST_F(Specials, PickUpsWaitForAGemAtRestAndAvoidObstacles) {
     using namespace events::GemManager;
     play({"r r b r . . O"});
     swap({3, 0}, {2, 0});
+    EXPECT_FALSE(appBroadcast(VALIDATE_POWERUP_POS, 3, 0));
+    EXPECT_TRUE(appBroadcast(VALIDATE_POWERUP_POS, 3, 0, false)) << "a gem on its way";
     game->wait(0.3);
     EXPECT_FALSE(appBroadcast(VALIDATE_POWERUP_POS, 0, 0));
     appBroadcast(PUSH_POWER_UP_DIRECT, Powerups::POWERUP_TIME, 0, 0);
@@ -226,12 +286,80 @@ TEST_F(Specials, PickUpsWaitForAGemAtRestAndAvoidObstacles) {
     EXPECT_EQ(specials(Special::BOMB), 1);
 }
 
+TEST_F(Specials, QueuedPowerupsGoToTheNextNewGemsTheLastFirst) {
+    using namespace events::GemManager;
+    play({"r r b r"});
+    for (const char* powerup : {Powerups::POWERUP_TIME, Powerups::POWERUP_MULTIPLIER, Powerups::POWERUP_BOMB})
+        appBroadcast(PUSH_POWER_UP, std::string(powerup));
+    // As a level's data would send it.
+    Broadcaster::instance().broadcastEventWithArray(PUSH_POWER_UP.name, {Powerups::POWERUP_CROSSFIRE});
+    swap({3, 0}, {2, 0});
+    waitForBoard();
+    EXPECT_EQ(specials(Special::CROSS_FIRE), 1);
+    EXPECT_EQ(specials(Special::BOMB), 1);
+    EXPECT_EQ(specials(Special::MULTIPLIER), 1);
+    EXPECT_EQ(specials(Special::TIME), 0);
+}
+
+TEST_F(Specials, TouchesCanBeTurnedOffAndOnCellByCell) {
+    using namespace events::GemManager;
+    const std::vector<Point> two{{0, 0}, {1, 0}};
+    const std::vector<Point> one{{0, 0}};
+    const struct {
+        bool enableOne;
+        bool enableAll;
+        Cell tapped;
+        bool selected;
+    } cases[] = {
+        {false, false, {0, 0}, false}, {false, false, {4, 4}, true}, {true, false, {0, 0}, true},
+        {true, false, {1, 0}, false},  {true, true, {1, 0}, true},
+    };
+    for (const auto& [enableOne, enableAll, tapped, selected] : cases) {
+        play({});
+        appBroadcast(DISABLE_GEMS, two);
+        if (enableOne)
+            appBroadcast(ENABLE_GEMS, one);
+        if (enableAll)
+            appBroadcast(ENABLE_GEMS);
+        tap(tapped);
+        EXPECT_EQ(playtest::runningBoard()->selection->gem() == &gem(tapped), selected) << tapped.column;
+    }
+}
+
 TEST_F(Specials, ABombThatAPickUpReplacesGivesItsGemBack) {
     play({"r r b r"});
     for (const char* powerup : {Powerups::POWERUP_BOMB, Powerups::POWERUP_TIME})
         appBroadcast(events::GemManager::PUSH_POWER_UP_DIRECT, powerup, 0, 0);
     EXPECT_EQ(gem({0, 0}).powerup(), Special::TIME);
     EXPECT_EQ(gem({0, 0}).type(), GemIds::RED);
+}
+
+// A gem's looks are made with it: each redraw shows some and hides the rest, and only those shown play.
+TEST_F(Specials, AGemsLooksAreMadeOnceAndOnlyTheShownOnesPlay) {
+    play({"r"});
+    Gem& red = gem({0, 0});
+    const auto partsOf = [&] { return std::set(red.children().begin(), red.children().end()); };
+    const std::set parts = partsOf();
+    const auto playing = [&] {
+        int count = 0;
+        for (const DisplayObject* child : red.children())
+            if (Level::juggler().contains(child)) {
+                EXPECT_TRUE(child->visible);
+                ++count;
+            }
+        return count;
+    };
+    EXPECT_EQ(playing(), 0);
+    for (Special special : {Special::BOMB, Special::LINE_CRASHER, Special::MULTIPLIER, Special::CROSS_FIRE}) {
+        red.directPowerup(special);
+        EXPECT_EQ(playing(), 1);
+    }
+    red.playHint();
+    red.playHint();
+    EXPECT_EQ(playing(), 2);
+    red.stopHint();
+    EXPECT_EQ(playing(), 1);
+    EXPECT_EQ(partsOf(), parts);
 }
 
 TEST_F(Specials, TheLastHurrahFiresEachOnce) {

@@ -91,6 +91,19 @@ TEST_F(TurningPagesTest, ATabletsBookmarkTurnsLeafByLeafAndIgnoresTapsMeanwhile)
     EXPECT_EQ(shownPage(), 0);
 }
 
+// What a data file may ask of the book: a tablet's turns to a chapter, and either goes back one.
+TEST_F(TurningPagesTest, TheBookTurnsToAChapterAndBackWhenAsked) {
+    for (const std::string device : {"tablet", "phone"}) {
+        openSecondChapter(device);
+        appBroadcast(events::InterfaceEvents::OPEN_PAGE, 5);
+        game->wait(2);
+        EXPECT_EQ(shownPage(), device == "tablet" ? 4 : 1) << device;
+        appBroadcast(events::InterfaceEvents::BACK);
+        game->wait(2);
+        EXPECT_EQ(shownPage(), device == "tablet" ? 3 : 0) << device;
+    }
+}
+
 TEST_F(TurningPagesTest, APhonesPagesSnapToTheMiddleAfterSwipesAndBookmarks) {
     const auto expectSettledOn = [this](int expected) {
         game->wait(0.7);

@@ -28,6 +28,17 @@ TEST_F(BroadcasterTest, AQueryHasNoAnswerOneOrSeveral) {
     EXPECT_THAT(appBroadcast(FIND, 3).all(), ElementsAre(3, 7));
 }
 
+// Resting members of a pack answer no, and the pack comes back only when none says yes.
+TEST_F(BroadcasterTest, AYesOrNoQueryHoldsWhenAnyAnswerIsYes) {
+    constexpr Event<bool()> ASK{"Test.ASK"};
+    EXPECT_FALSE(appBroadcast(ASK));
+    actor().addAppListener(ASK, [] { return false; });
+    actor().addAppListener(ASK, [] { return false; });
+    EXPECT_FALSE(appBroadcast(ASK));
+    actor().addAppListener(ASK, [] { return true; });
+    EXPECT_TRUE(appBroadcast(ASK));
+}
+
 TEST_F(BroadcasterTest, ChangesDuringABroadcastTakeEffectAtEachListenersTurn) {
     Actor<>&first = actor(), &removed = actor(), &replaced = actor(), &late = actor();
     first.addAppListener(PING, [&] {

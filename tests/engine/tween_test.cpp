@@ -77,6 +77,74 @@ TEST_F(TweenTest, AClockMayBePurgedAndRefilledWhileItAdvances) {
     EXPECT_EQ(calls, "new");
 }
 
+// A step that starts when another ends starts at that moment, also in the middle of a frame, so that a chain of short
+// steps takes as long as its steps add up to.
+TEST_F(TweenTest, AChainOfStepsEndsOnTime) {
+    Juggler& clock = defaultJuggler();
+    const auto framesUntil = [&](const std::function<void(Callback)>& chain) {
+        bool ended = false;
+        chain([&] { ended = true; });
+        int frames = 0;
+        while (!ended && frames < 1000) {
+            step();
+            ++frames;
+        }
+        return frames;
+    };
+    std::function<void(int, Callback)> tweens = [&](int left, Callback end) {
+        tween(0.15).xTo(left).onComplete([&, left, end] { left > 1 ? tweens(left - 1, end) : end(); });
+    };
+    std::function<void(int, double, Callback)> calls = [&](int left, double seconds, Callback end) {
+        clock.delayCall(&owner, seconds, [&, left, seconds, end] { left > 1 ? calls(left - 1, seconds, end) : end(); });
+    };
+    std::function<void(int, Callback)> mixed = [&](int left, Callback end) {
+        clock.delayCall(&owner, 0.05, [&, left, end] {
+            tween(0.1).xTo(left).onComplete([&, left, end] { left > 1 ? mixed(left - 1, end) : end(); });
+        });
+    };
+
+    // 13 × 0.15 s is 1.95 s, which ends in the 59th frame.
+    EXPECT_EQ(framesUntil([&](Callback end) { tweens(13, end); }), 59);
+    EXPECT_EQ(framesUntil([&](Callback end) { calls(13, 0.15, end); }), 59);
+    EXPECT_EQ(framesUntil([&](Callback end) { mixed(13, end); }), 59);
+    // Steps shorter than a frame: several in one.
+    EXPECT_EQ(framesUntil([&](Callback end) { calls(10, 0.01, end); }), 3);
+}
+
+TEST_F(TweenTest, WhatStartsAfterAnEndIsAdvancedByTheRestOfTheFrame) {
+    tween(0.05).onComplete([&] { tween(1).xTo(100); });
+    step(2);
+    // Started at 0.05 s, so at 2/30 s it is 1/60 s in.
+    EXPECT_NEAR(sprite->x, 100.0 / 60, 1e-6);
+
+    // What an update starts, or what starts on another clock, begins with the next frame.
+    auto* late = stage.add<Sprite>();
+    Juggler other;
+    Tween& first = tween(0.05).onUpdate([&] {
+        if (calls.empty())
+            defaultJuggler().tween(&owner, late, 1).yTo(30);
+        calls = "started";
+    });
+    first.onComplete([&] { other.tween(&owner, late, 1).xTo(30); });
+    step();
+    EXPECT_EQ(late->y, 0);
+    step();
+    EXPECT_NEAR(late->y, 1, 1e-6);
+    other.advanceTime(0.1);
+    EXPECT_NEAR(late->x, 3, 1e-6);
+
+    // A call of no length that a completion schedules waits for the next frame, so that one which schedules itself
+    // again cannot hold the frame up.
+    int polls = 0;
+    std::function<void()> poll = [&] {
+        if (++polls < 100)
+            defaultJuggler().delayCall(&owner, 0, poll);
+    };
+    tween(0.01).onComplete(poll);
+    step(3);
+    EXPECT_EQ(polls, 3);
+}
+
 TEST_F(TweenTest, RemovalByTargetLeavesOtherTargetsAlone) {
     auto* other = stage.add<Sprite>();
     tween(0.1).xTo(1).onComplete([&] { calls += "removed"; });

@@ -1,10 +1,13 @@
+#include "board/effects/fx_objective.h"
 #include "events/game.h"
 #include "events/hud.h"
 #include "events/interface_events.h"
 #include "events/meter_cues.h"
 #include "events/objective_bar.h"
 #include "events/score_bar.h"
+#include "hud/hud.h"
 #include "models/powerups.h"
+#include "playtest/sight.h"
 #include "support/level_test.h"
 
 using namespace events::ChapterState;
@@ -33,6 +36,31 @@ TEST_F(HudTest, TheScoreCountsAtOnceAndShowsASecondLater) {
     for (int i = 0; i < 10; ++i)
         appBroadcast(events::ScoreBar::INCREMENT_MULTIPLIER);
     EXPECT_EQ(appBroadcast(events::ScoreBar::GET_MULTIPLIER).value(), 8);
+}
+
+// A completed main objective on the pause menu still says what it was done within.
+TEST_F(HudTest, ThePauseMenuKeepsTheLimitOfACompletedMainObjective) {
+    prepare({.moves = 0, .time = 60}).getMainObjective()->type = events::ObjectiveManager::SCORE.name;
+    enter();
+    appBroadcast(events::ScoreBar::ADD_SCORE, 1000);
+    appBroadcast(PAUSE);
+    game->wait(2);
+    EXPECT_EQ(std::ranges::count(game->texts(), "OBJECTIVE COMPLETE"), 2);
+    EXPECT_EQ(std::ranges::count(game->texts(), "IN 60 SECONDS"), 1);
+}
+
+// The main objective's panel retracts on request, but not with the last move to play.
+TEST_F(HudTest, TheMainObjectivesPanelStaysForTheLastMove) {
+    for (const int moves : {1, 2}) {
+        play({.moves = moves});
+        const std::string description =
+            describeObjective(*appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE).orNull());
+        const double shownY = playtest::findText(description)->y;
+        playtest::findShown<Hud>()->hideMainObjectivePanel();
+        game->wait(1);
+        const std::optional<Point> shown = playtest::findText(description);
+        EXPECT_EQ(shown && shown->y == shownY, moves == 1) << moves;
+    }
 }
 
 TEST_F(HudTest, ObjectivesOfOneKindCompleteEachAtItsOwnTargetAndStartAfreshOnAReplay) {

@@ -1,8 +1,14 @@
+#include "book/popup/chapter_popups.h"
 #include "core/state.h"
 #include "engine/runtime.h"
 #include "events/border.h"
 #include "events/game.h"
 #include "events/gem_manager.h"
+#include "hud/objective/main_objective_intro_screen.h"
+#include "playtest/sight.h"
+#include "services/level.h"
+#include "services/sound/qvr_sound_manager.h"
+#include "summary/pause/pause_menu.h"
 #include "support/level_test.h"
 
 using namespace events::ChapterState;
@@ -46,6 +52,45 @@ TEST_F(ChapterStateTest, APauseDuringTheGoTextHoldsPlayUntilTheResume) {
 
     game->back();
     EXPECT_EQ(heard(events::GemManager::START_GAME), 1);
+}
+
+// No part of the game sends these three; a level's data may.
+TEST_F(ChapterStateTest, AnswersTheCommandsThatDataMaySend) {
+    enterLoadingScreen();
+    game->waitUntil("the go text", [&] { return testing::Value(game->texts(), Contains("GO!")); });
+    Broadcaster::instance().broadcastEventWithArray(START_GAME.name, {});
+    EXPECT_EQ(heard(events::GemManager::START_GAME), 1);
+
+    appBroadcast(PAUSE);
+    appBroadcast(QUIT_CHAPTER);
+    EXPECT_FALSE(Level::juggler().isPaused());
+    game->wait(1);
+    EXPECT_THAT(game->texts(), Not(Contains("Score")));
+
+    const State* first = &level();
+    appBroadcast(RESTART_CHAPTER);
+    game->wait(1);
+    EXPECT_NE(&level(), first);
+    game->waitUntil(
+        "the same level again", [] { return appBroadcast(GET_CHAPTER_LEVEL).valueOr(0) == 3; }, 22);
+}
+
+// A pause holds the intro's motions, but not the waits that start them; the go cue then sounds twice at once.
+TEST_F(ChapterStateTest, TheIntroStartsItsBannerDuringAPauseAndEndsWithTwoGoCues) {
+    enterLoadingScreen();
+    const std::vector<std::string>& sounds = GameTest::heard();
+    game->waitUntil(
+        "the intro", [] { return playtest::findShown<MainObjectiveIntroScreen>(); }, 22);
+    auto* intro = playtest::findShown<MainObjectiveIntroScreen>();
+    const size_t before = intro->children().size();
+    game->back();
+    game->wait(1);
+    // The banner and the main objective's bar.
+    EXPECT_EQ(intro->children().size(), before + 2);
+    game->back();
+
+    game->waitUntil("play", [&] { return heard(events::GemManager::START_GAME) == 1; });
+    EXPECT_EQ(std::ranges::count(sounds, std::string(QVRSoundManager::SFX_GO)), 2);
 }
 
 TEST_F(ChapterStateTest, StaysPausedAfterATripToTheBackgroundAndLosesNoTime) {
@@ -191,6 +236,23 @@ TEST_F(ChapterStateTest, TheLastLifeCannotBeSpentOnARestart) {
     }
 }
 
+// The menu comes back from the level-start popup 60 px below its first place, however often it is sent away.
+TEST_F(ChapterStateTest, ThePauseMenuComesBackLowerFromTheLevelStartPopup) {
+    play({});
+    game->back();
+    const auto menuY = [] { return playtest::findShown<PauseMenu>()->children().at(1)->y; };
+    game->wait(1);
+    EXPECT_EQ(menuY(), Constants::CenterY());
+    for (int time = 0; time < 2; ++time) {
+        game->tapText("restart round");
+        game->wait(1);
+        EXPECT_EQ(menuY(), Constants::GameHeight() + Constants::CenterY() + 50);
+        playtest::findShown<ChapterPopups>()->onCloseCallback();
+        game->wait(1);
+        EXPECT_EQ(menuY(), Constants::CenterY() + 60);
+    }
+}
+
 TEST_F(ChapterStateTest, TheLatestOrderDecidesWhetherAMaskShows) {
     play({});
     game->wait(1);
@@ -215,7 +277,8 @@ TEST_F(ChapterStateTest, TheLatestOrderDecidesWhetherAMaskShows) {
 
 TEST_F(ChapterStateTest, OverlappingShakesLeaveTheLevelInItsPlace) {
     play({});
-    appBroadcast(SHAKE_SCREEN2, 4);
+    // The jitter ends between two of the looks, at 0.25 s.
+    appBroadcast(SHAKE_SCREEN2, 5);
     for (int i = 0; i < 3; ++i) {
         appBroadcast(SHAKE_SCREEN);
         game->step(3);

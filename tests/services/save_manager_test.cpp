@@ -223,6 +223,7 @@ TEST_F(SaveTest, LoggingOutKeepsOnlyTheGuestWithAllItHasEarned) {
 
 TEST_F(SaveTest, ObjectivesSetTheLevelsStateAndEarnStars) {
     ship("package_external_xmls/ChapterOz12.xml", levelFile(20));
+    restart();
     logIn();
     std::vector<std::string> submitted;
     Broadcaster::addAppListener(
@@ -257,11 +258,13 @@ TEST_F(SaveTest, AnUpdatedLevelIsPlayedUnlessItIsBroken) {
     store("ChapterOz12", levelFile(20), levelFile(21).substr(0, 90));
     store("ChapterOz13", "", levelFile(31));
 
+    // Every level is read at start, so a broken one is named before anybody plays it.
+    restart();
+    EXPECT_THAT(takeErrors(), IsSupersetOf({HasSubstr("ChapterOz12.xml:1: "), HasSubstr("needs a <BonusConfig>")}));
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz11")->chapterLevel.moves, 11);
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz11"), saves().getLevelDefinitions("ChapterOz11"));
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz12")->chapterLevel.moves, 20);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("ChapterOz12.xml:1: ")));
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz13"), nullptr);
-    EXPECT_THAT(takeErrors(), Contains(HasSubstr("needs a <BonusConfig>")));
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz14"), nullptr);
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }

@@ -102,15 +102,18 @@ TEST_F(SoundManagerTest, DuckedMusicComesBack) {
     EXPECT_EQ(heard(), (Heard{{MENU, 100}}));
 }
 
-TEST_F(SoundManagerTest, AFloodOfEffectsNeitherClipsNorStarvesTheMusic) {
+// An effect started twice at once is heard twice, and however many play, a change of tune still gets its channels.
+TEST_F(SoundManagerTest, EveryEffectIsHeardAndAFloodDoesNotStarveTheMusic) {
     for (int frame = 0; frame < 40; ++frame) {
         sound.playSfx(GO, 2);
         sound.playSfx(GO, 2);
         if (frame == 0) {
-            EXPECT_THAT(machine.mixer().playing(), ElementsAre(Field(&platform::Mixer::Playing::passes, 3)));
+            EXPECT_THAT(machine.mixer().playing(), ElementsAre(Field(&platform::Mixer::Playing::passes, 3),
+                                                               Field(&platform::Mixer::Playing::passes, 3)));
         }
         step();
     }
+    EXPECT_EQ(heard().size(), 62);
     startCrossFade(0);
     EXPECT_THAT(heard(), Contains(Pair(SUMMARY, 0)));
     wait(10);

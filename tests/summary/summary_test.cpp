@@ -1,3 +1,4 @@
+#include "core/animation/ossel_component.h"
 #include "engine/display/image.h"
 #include "engine/runtime.h"
 #include "events/game.h"
@@ -163,6 +164,26 @@ TEST_F(SummaryTest, ALossCostsExactlyOneLifeHoweverItIsLeft) {
     EXPECT_EQ(openedChapter, CHAPTER);
     crashAndRestart();
     EXPECT_EQ(progress().life, --lives);
+}
+
+// Quitting leaves the heart broken beside the lives that remain, where losing mends it under the new count.
+TEST_F(SummaryTest, OnlyTheQuitScreenLeavesTheHeartBroken) {
+    play({.moves = 1});
+    game->back();
+    game->tapText(upperPhrase("quitRound"));
+    game->wait(1.5);
+    const std::optional<Point> title = playtest::findText(upperPhrase("youloseaLife"));
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(title->y, 242, 1);
+    game->wait(3);
+    EXPECT_TRUE(playtest::findShown<OsselComponent>());
+    EXPECT_EQ(progress().life, SaveProgress::MAX_LIFES - 1);
+
+    play({.moves = 1});
+    lose();
+    game->waitForText(phrase("retry"));
+    game->wait(1);
+    EXPECT_FALSE(playtest::findShown<OsselComponent>());
 }
 
 TEST_F(SummaryTest, RetryNeedsALifeAndTakesNoOther) {

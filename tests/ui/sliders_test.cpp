@@ -55,14 +55,22 @@ TEST_F(Sliders, AThumbWaitsAtTheEndUntilTheFingerIsBack) {
 
 TEST_F(Sliders, AColumnIsThrownAndSettlesWithinItsEnds) {
     const struct {
-        int rows;
+        int rows, space = 0;
         double drag, seconds, rest;
     } cases[] = {
-        {20, -100, 0.2, -150}, {20, 200, 1, 0},    {20, -300, 0, -300}, // No time has passed, so there is no speed.
-        {6, -300, 0.1, -160},  {6, -110, 1, -160}, {4, -100, 1, 0},
+        {20, 0, -100, 0.2, -150},
+        {20, 0, 200, 1, 0},
+        {20, 0, -300, 0, -300}, // No time has passed, so no speed.
+        {6, 0, -300, 0.1, -160},
+        {6, 0, -110, 1, -160},
+        {4, 0, -100, 1, 0},
+        // Taller than the view by 16, but short once the space between the rows is counted.
+        {4, -6, -100, 1, 0},
+        {5, -6, -100, 1, -136},
     };
-    for (const auto& [rows, drag, seconds, rest] : cases) {
-        auto* list = stage.add<VerticalObjectsSlider>(quads(rows, {100, 100}), Rect{0, 0, 590, 440}, 0);
+    for (const auto& [rows, space, drag, seconds, rest] : cases) {
+        const int height = space == 0 ? 100 : 120;
+        auto* list = stage.add<VerticalObjectsSlider>(quads(rows, {100, height}), Rect{0, 0, 590, 440}, space);
         swipe({20, 350}, {0, drag}, seconds);
         EXPECT_NEAR(list->offset(), rest, 1) << rows << " rows dragged by " << drag;
         list->destroy();
@@ -73,7 +81,8 @@ TEST_F(Sliders, AColumnFollowsItsScrollBarAndCanBeRefilled) {
     const std::vector<DisplayObject*> rows = quads(20, {100, 100});
     auto* list = stage.add<VerticalObjectsSlider>(rows, Rect{0, 0, 590, 440}, 0);
     list->setupScroll(thumb);
-    EXPECT_TRUE(rows.front()->visible && !rows.back()->visible);
+    // A quarter of the view beyond it is kept shown, by the rows' middles.
+    EXPECT_TRUE(rows[4]->visible && !rows[5]->visible);
     swipe({595, 10}, {0, 600}, 0.1);
     EXPECT_EQ(list->offset(), -1560);
     EXPECT_TRUE(!rows.front()->visible && rows.back()->visible);

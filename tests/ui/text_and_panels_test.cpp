@@ -1,3 +1,5 @@
+#include "engine/text/text_field.h"
+#include "engine/text/utf8.h"
 #include "engine/textures/shapes.h"
 #include "support/engine_test.h"
 #include "ui/text/curved_text.h"
@@ -9,12 +11,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// A caption too long for its arch keeps its size, and its letters overlap. An empty text leaves the letters there.
 TEST_F(TextAndPanels, ACurvedCaptionFillsItsArchWhateverItsLength) {
     const double arch = 1400 * 16 * PI / 180;
     for (const char* caption : {"GAME PAUSED", "SCHLIESSE DIESES SCHWIERIGE ZIEL AB"}) {
         auto* text = stage.add<CurvedText>(caption, TextFieldStyle{.size = 40}, 1400, -8, 8);
         EXPECT_NEAR(text->width(), arch, 20) << caption;
         EXPECT_NEAR(distance({text->bounds().x, text->bounds().y}, {}), 0, 1e-6);
+        const auto* holder = dynamic_cast<const Sprite*>(text->children().front());
+        const auto* letter = dynamic_cast<const TextField*>(holder->children().front());
+        EXPECT_EQ(letter->style().size, 40) << caption;
+
+        text->setText("");
+        EXPECT_EQ(holder->children().size(), utf8::characters(caption).size());
     }
 }
 

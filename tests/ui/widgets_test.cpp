@@ -1,3 +1,4 @@
+#include "engine/text/text_field.h"
 #include "events/chapter_state.h"
 #include "events/connecting_facebook_popup.h"
 #include "events/display_life.h"
@@ -8,8 +9,11 @@
 #include "support/game_test.h"
 #include "ui/popups/chapter_progress_bar.h"
 #include "ui/text/phrase.h"
+#include "ui/text/styles.h"
 #include "ui/widgets/base_button.h"
 #include "ui/widgets/player_displays.h"
+
+#include <cmath>
 
 using testing::Contains;
 using testing::Not;
@@ -42,15 +46,41 @@ TEST_F(Widgets, AButtonFiresWhereverTheFingerLiftsUnlessItIsDisabled) {
     game->drag(corner, {600, 600});
     EXPECT_EQ(presses, 1);
 
+    // Disabled while held, it stays pressed until a press ends on it again.
     runtime().stage().pointerDown(corner);
     EXPECT_DOUBLE_EQ(button->scaleX, 0.72);
     button->setEnabled(false);
     runtime().stage().pointerUp(corner);
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(button->scaleX, 0.8);
+    EXPECT_DOUBLE_EQ(button->scaleX, 0.72);
+    button->setEnabled(true);
+    game->tap(button->position());
+    EXPECT_EQ(presses, 2);
+    EXPECT_DOUBLE_EQ(button->scaleX, 0.8);
+}
 
-    button->setText("Ein Etikett, das viel zu lang ist");
-    EXPECT_DOUBLE_EQ(button->width(), 235 * 0.8);
+// A label that fits gets 10 px to spare. A first label too wide is shrunk into the button less 60 px, but a later one
+// is not held to that.
+TEST_F(Widgets, AButtonsLabelBoxFollowsItsText) {
+    const auto labelBox = [](const BaseButton& button) {
+        for (const DisplayObject* child : button.children())
+            if (const auto* label = dynamic_cast<const TextField*>(child))
+                return label->boxSize();
+        return Point{};
+    };
+    const auto measured = [](const std::string& text) {
+        return TextField(text, Styles::buttonGreen.withSpacing(0)).boxSize();
+    };
+    const std::string longLabel = "EIN ETIKETT, DAS VIEL ZU LANG IST";
+
+    const BaseButton* okay = show<BaseButton>("Okay", Callback{}, 235, 60);
+    EXPECT_EQ(labelBox(*okay), Point(std::trunc(measured("OKAY").x) + 10, std::trunc(measured("OKAY").y)));
+
+    auto* button = show<BaseButton>(longLabel, Callback{}, 235, 60);
+    EXPECT_EQ(labelBox(*button).x, 175);
+    button->setText(longLabel);
+    EXPECT_EQ(labelBox(*button).x, std::trunc(measured(longLabel).x) + 10);
+    EXPECT_GT(button->width(), 235);
 }
 
 TEST_F(Widgets, AToolTipNeedsAPointerAndStaysOnTheStage) {

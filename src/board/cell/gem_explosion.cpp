@@ -73,9 +73,14 @@ void playThrottled(std::string_view sound, int& lastPlayed) {
 } // namespace
 
 GemExplosion::GemExplosion(Gem& gem, GemLook& look)
-    : m_gem(gem), m_look(look), m_particles(keep(make<GemParticles>())), m_burst(keep(make<GemExplodeSheet>())) {
+    : m_gem(gem), m_look(look), m_particles(keep(make<GemParticles>())), m_burst(keep(make<GemExplodeSheet>())),
+      m_flames(keep(make<MovieClip>(Level::assets().getTextures("fx_crossfire_flames"), FLAMES_FPS))) {
     pushOver(m_particles);
     pushOver(m_burst);
+    m_flames->setPivot(m_flames->width() / 2, m_flames->height() - FLAMES_FOOT);
+    m_flames->touchable = false;
+    m_flames->visible = false;
+    pushOver(m_flames);
 }
 
 void GemExplosion::run() {
@@ -197,13 +202,15 @@ void GemExplosion::showDebris() {
 }
 
 void GemExplosion::playFlames() {
-    auto* flames = make<MovieClip>(Level::assets().getTextures("fx_crossfire_flames"), FLAMES_FPS);
-    flames->setPivot(flames->width() / 2, flames->height() - FLAMES_FOOT);
-    flames->setPosition(m_gem.position());
-    flames->scaleX = randomChance(0.5) ? -1 : 1;
-    flames->touchable = false;
-    pushOver(flames);
-    tween(Level::juggler(), flames, flames->totalTime()).frameTo(flames->lastFrame()).onComplete([flames] {
-        flames->destroy();
-    });
+    if (!m_flames)
+        return;
+    m_flames->setPosition(m_gem.position());
+    m_flames->scaleX = randomChance(0.5) ? -1 : 1;
+    m_flames->setCurrentFrame(0);
+    m_flames->visible = true;
+    m_flamesTween.destroy();
+    m_flamesTween =
+        tween(Level::juggler(), m_flames, m_flames->totalTime()).frameTo(m_flames->lastFrame()).onComplete([this] {
+            m_flames->visible = false;
+        });
 }

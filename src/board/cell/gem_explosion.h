@@ -32,5 +32,8 @@ private:
     // These lie in the level's overlay, and are used again and again.
     Handle<GemParticles> m_particles;
     Handle<GemExplodeSheet> m_burst;
+    // Made once, and shown at each cross-fire clear.
+    Handle<MovieClip> m_flames;
+    Handle<Tween> m_flamesTween;
     int m_lastLineCrashSound = 0;
 };

@@ -70,14 +70,54 @@ int drawnKind(GemKind kind) {
 
 } // namespace
 
-GemLook::GemLook(Gem& gem) : m_gem(gem), m_picture(gem.add<Image>(Texture{})) {}
+GemLook::GemLook(Gem& gem) : m_gem(gem), m_picture(gem.add<Image>(Texture{})) {
+    m_hintRing = makeClip("fx_hint_", Constants::FPS);
+    m_hintRing->touchable = false;
+    m_gem.setChildIndex(m_hintRing, 0);
+    for (const Overlay& overlay : OVERLAYS) {
+        MovieClip* clip = m_overlays.emplace_back(makeClip(overlay.frames, overlay.fps));
+        clip->setPosition(overlay.offset);
+        if (overlay.hangs)
+            clip->pivotY = 0;
+    }
+    m_heat = m_gem.add<Image>(Level::assets().getTexture("bomb_exploding"));
+    m_heat->centerPivot();
+    m_heat->setPosition(BOMB_OFFSET);
+    m_heat->blendMode = BlendMode::ADD;
+    m_heat->visible = false;
+    for (int digit = 1; digit <= HIGHEST_DIGIT; ++digit) {
+        Image* image = m_digits.emplace_back(
+            m_gem.add<Image>(Level::assets().getTexture("fx_gem_multiplier_overlay_000" + std::to_string(digit))));
+        image->setPosition(-static_cast<int>(image->width() / 4), -static_cast<int>(image->height() / 4) - DIGIT_RISE);
+        image->visible = false;
+    }
+}
+
+MovieClip* GemLook::makeClip(const char* frames, double fps) {
+    auto* clip = m_gem.add<MovieClip>(Level::assets().getTextures(frames), fps);
+    clip->centerPivot();
+    clip->visible = false;
+    return clip;
+}
+
+void GemLook::play(MovieClip& clip, bool on) {
+    clip.visible = on;
+    if (on) {
+        Level::juggler().add(&clip);
+    } else {
+        Level::juggler().remove(&clip);
+        clip.setCurrentFrame(0);
+    }
+}
 
 void GemLook::show() {
     dropEffect();
     m_gem.setScale(1);
+    m_heat->visible = false;
     showPicture();
     showOverlay();
-    m_gem.addChild(m_chains.get());
+    if (m_chains)
+        m_gem.addChild(m_chains);
 }
 
 void GemLook::showPicture() {
@@ -94,47 +134,43 @@ void GemLook::showPicture() {
     m_picture->setScale(1);
 }
 
+void GemLook::hideOverlays() {
+    for (MovieClip* clip : m_overlays)
+        play(*clip, false);
+    for (Image* digit : m_digits)
+        digit->visible = false;
+    m_overlay = nullptr;
+}
+
 void GemLook::showOverlay() {
-    m_overlay.destroy();
-    m_digit.destroy();
-    const Overlay* overlay = std::ranges::find(OVERLAYS, m_gem.powerup(), &Overlay::special);
+    hideOverlays();
+    const auto* overlay = std::ranges::find(OVERLAYS, m_gem.powerup(), &Overlay::special);
     if (overlay == std::end(OVERLAYS))
         return;
 
-    const int pictureIndex = m_gem.getChildIndex(m_picture);
-    m_overlay = playClip(overlay->frames, overlay->fps, overlay->behindPicture ? pictureIndex : pictureIndex + 1);
-    m_overlay->setPosition(overlay->offset);
-    if (overlay->hangs)
-        m_overlay->pivotY = 0;
+    m_overlay = m_overlays[overlay - std::begin(OVERLAYS)];
+    play(*m_overlay, true);
+    m_gem.setChildIndex(m_overlay, m_gem.numChildren());
+    if (overlay->behindPicture)
+        m_gem.setChildIndex(m_overlay, m_gem.getChildIndex(m_picture));
     if (overlay->shrinksPicture) {
         m_picture->setScale(SHRUNK_SCALE);
         m_picture->y = SHRUNK_DROP;
     }
-    if (overlay->special == Special::MULTIPLIER)
-        showMultiplierDigit();
-}
-
-void GemLook::showMultiplierDigit() {
-    const int digit = std::clamp(appBroadcast(events::ScoreBar::GET_MULTIPLIER).valueOr(1), 1, HIGHEST_DIGIT);
-    m_digit = m_gem.add<Image>(Level::assets().getTexture("fx_gem_multiplier_overlay_000" + std::to_string(digit)));
-    m_digit->setPosition(-static_cast<int>(m_digit->width() / 4),
-                         -static_cast<int>(m_digit->height() / 4) - DIGIT_RISE);
-}
-
-MovieClip* GemLook::playClip(const char* frames, double fps, int index) {
-    auto* clip = make<MovieClip>(Level::assets().getTextures(frames), fps);
-    clip->centerPivot();
-    m_gem.addChildAt(clip, index);
-    Level::juggler().add(clip);
-    return clip;
+    if (overlay->special == Special::MULTIPLIER) {
+        const int digit = std::clamp(appBroadcast(events::ScoreBar::GET_MULTIPLIER).valueOr(1), 1, HIGHEST_DIGIT);
+        m_digits[digit - 1]->visible = true;
+        m_gem.addChild(m_digits[digit - 1]);
+    }
 }
 
 void GemLook::showChains(bool on) {
-    m_chains.destroy();
-    if (!on)
-        return;
-    m_chains = m_gem.add<Image>(Level::assets().getTexture("chains"));
-    m_chains->centerPivot();
+    if (on && !m_chains) {
+        m_chains = m_gem.add<Image>(Level::assets().getTexture("chains"));
+        m_chains->centerPivot();
+    }
+    if (m_chains)
+        m_chains->visible = on;
 }
 
 Texture GemLook::texture() const {
@@ -149,7 +185,8 @@ void GemLook::popIn() {
 
 void GemLook::playHint() {
     dropEffect();
-    m_hintRing = playClip("fx_hint_", Constants::FPS, 0);
+    play(*m_hintRing, true);
+    m_gem.setChildIndex(m_hintRing, 0);
     addGlow(m_picture->texture());
     m_effect = tween(Level::juggler(), &m_gem, PULSE_TIME)
                    .scaleTo(PULSE_SCALE)
@@ -189,12 +226,10 @@ void GemLook::shrinkBack() {
 }
 
 void GemLook::heatUp() {
-    auto* heat = m_gem.add<Image>(Level::assets().getTexture("bomb_exploding"));
-    heat->centerPivot();
-    heat->setPosition(BOMB_OFFSET);
-    heat->blendMode = BlendMode::ADD;
-    heat->alpha = 0;
-    tween(Level::juggler(), heat, Gem::BOMB_DELAY).fadeTo(1).onComplete([heat] { heat->destroy(); });
+    m_heat->visible = true;
+    m_heat->alpha = 0;
+    m_gem.addChild(m_heat);
+    tween(Level::juggler(), m_heat, Gem::BOMB_DELAY).fadeTo(1).onComplete([this] { m_heat->visible = false; });
 }
 
 // Lays a clear, additive picture exactly over the gem's own, if it has one.
@@ -212,5 +247,5 @@ void GemLook::addGlow(const Texture& texture) {
 void GemLook::dropEffect() {
     m_effect.destroy();
     m_glow.destroy();
-    m_hintRing.destroy();
+    play(*m_hintRing, false);
 }

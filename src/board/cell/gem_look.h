@@ -4,6 +4,7 @@
 #include "engine/display/texture.h"
 
 #include <string>
+#include <vector>
 
 class Gem;
 class Image;
@@ -31,18 +32,23 @@ public:
 private:
     void showPicture();
     void showOverlay();
-    void showMultiplierDigit();
-    MovieClip* playClip(const char* frames, double fps, int index);
+    void hideOverlays();
     void addGlow(const Texture& texture);
     void dropEffect();
+    // Built once, hidden and off the clock until shown.
+    MovieClip* makeClip(const char* frames, double fps);
+    void play(MovieClip& clip, bool on);
 
     Gem& m_gem;
     Image* m_picture;
     std::string m_pictureName;
-    Handle<MovieClip> m_overlay;
-    Handle<Image> m_digit;
-    Handle<Image> m_chains;
-    Handle<MovieClip> m_hintRing;
+    MovieClip* m_hintRing;
+    // One for each kind of special, in the order of their table.
+    std::vector<MovieClip*> m_overlays;
+    MovieClip* m_overlay = nullptr;
+    Image* m_heat;
+    std::vector<Image*> m_digits;
+    Image* m_chains = nullptr;
     Handle<Image> m_glow;
     // The hint's pulse or the swell.
     Handle<Tween> m_effect;

@@ -44,6 +44,8 @@ void Blasts::fire(Gem& gem, const Firing& firing) {
     if (clearsCells(gem.powerup())) {
         if (gem.explodeStart())
             return;
+        // Listed before its blast reaches anything, so that a special which the blast sets off cannot set it off again.
+        m_board.destroyList->add(gem);
         m_board.tableBusy = true;
     }
     switch (gem.powerup()) {

@@ -38,7 +38,7 @@ public:
     // True for the specials whose blast makes the board busy.
     static bool clearsCells(Special special);
 
-    // Fires the gem's special. A plain gem and a hyper star do nothing.
+    // Fires the gem's special, having listed a gem whose blast clears cells. A plain gem and a hyper star do nothing.
     void fire(Gem& gem, const Firing& firing = {});
     // Clears the row or column through a cell, outwards from it. A special in that very cell does not fire.
     void sweep(Cell origin, Axis axis, bool crossFire, const Firing& firing = {}, double heritageDelay = 0);

@@ -91,9 +91,15 @@ void Board::disableTable() {
     input->setEnabled(false);
 }
 
-void Board::toggleGems(bool on) {
-    for (Gem* gem : table)
-        gem->toggleTouch(on);
+void Board::toggleGems(bool on, const std::optional<std::vector<Point>>& cells) {
+    if (!cells) {
+        for (Gem* gem : table)
+            gem->toggleTouch(on);
+        return;
+    }
+    for (const Point point : *cells)
+        if (const Cell cell{static_cast<int>(point.x), static_cast<int>(point.y)}; cell.onBoard())
+            at(cell).toggleTouch(on);
 }
 
 void Board::stopClock() {

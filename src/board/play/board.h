@@ -68,7 +68,8 @@ public:
 
     void enableTable();
     void disableTable();
-    void toggleGems(bool on);
+    // Every gem's touches, or those of the gems in the cells given as (column, line).
+    void toggleGems(bool on, const std::optional<std::vector<Point>>& cells = std::nullopt);
 
     // The player is not charged for the time that a hyper star or a dead board takes.
     void stopClock();

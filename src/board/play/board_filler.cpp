@@ -107,6 +107,12 @@ Gem* BoardFiller::recycle(std::vector<Gem*>& pool, Cell cell, const Arrival& arr
     pool.pop_back();
     gem->resetGem(arrival.newKind, entryColumn);
     gem->setPosition(cellCenter(entryColumn, 0).x, -TABLE_SHIFT());
+    if (!m_powerupArray.empty()) {
+        const Special special = m_powerupArray.back();
+        m_powerupArray.pop_back();
+        if (gem->piece().canTakeSpecial())
+            gem->directPowerup(special);
+    }
     return gem;
 }
 

@@ -24,6 +24,8 @@ public:
     void gemExploded();
 
     void allowCascade(bool allow) { m_allowCascade = allow; }
+    // For the next new gems: the one queued last goes first.
+    void queuePowerup(Special special) { m_powerupArray.push_back(special); }
 
 private:
     void createGem(Cell cell, const StartCell& start);
@@ -34,5 +36,6 @@ private:
     PickList m_picks;
     PickList m_bonusPicks;
     bool m_allowCascade = true;
+    std::vector<Special> m_powerupArray;
     Handle<DelayedCall> m_refill;
 };

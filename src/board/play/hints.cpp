@@ -9,16 +9,7 @@
 #include "events/chapter_state.h"
 #include "events/tutorial_manager.h"
 #include "platform/clock.h"
-#include "platform/platform.h"
 #include "services/constants.h"
-
-namespace {
-
-int64_t now() {
-    return platform::current().clock().elapsedMilliseconds();
-}
-
-} // namespace
 
 Hints::Hints(Board& board) : m_board(board), m_hint(make<FxHint>()) {
     resetHintStartTime();
@@ -38,7 +29,7 @@ void Hints::findPossibleMatches() {
 }
 
 void Hints::update() {
-    const bool idle = now() - m_idleSince > Constants::TIME_HINT;
+    const bool idle = platform::millisecondsSinceStart() - m_idleSince > Constants::TIME_HINT;
     if (idle && mayShow())
         m_hint->setVisible(true);
     else if (m_hint->visible())
@@ -53,7 +44,7 @@ bool Hints::mayShow() const {
 }
 
 void Hints::resetHintStartTime() {
-    m_idleSince = now();
+    m_idleSince = platform::millisecondsSinceStart();
     m_hint->setVisible(false);
 }
 

@@ -29,8 +29,8 @@ void PowerupPlacer::placePreGamePowerups() {
     }
 }
 
-bool PowerupPlacer::validatePowerupPosition(Cell cell) const {
-    return cell.onBoard() && m_board.at(cell).ready() && m_board.at(cell).piece().canTakeSpecial();
+bool PowerupPlacer::validatePowerupPosition(Cell cell, bool mustBeReady) const {
+    return cell.onBoard() && (!mustBeReady || m_board.at(cell).ready()) && m_board.at(cell).piece().canTakeSpecial();
 }
 
 void PowerupPlacer::pushPowerUpDirect(Special special, Cell cell) {

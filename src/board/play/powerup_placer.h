@@ -12,7 +12,8 @@ public:
 
     // Each also wakes a pick-up of its kind on a corner of the border.
     void placePreGamePowerups();
-    bool validatePowerupPosition(Cell cell) const;
+    // A cell whose gem can take a special, and unless told otherwise is at rest.
+    bool validatePowerupPosition(Cell cell, bool mustBeReady = true) const;
     // Waits until a gem rests in the cell. Off the board, or where that turns out to be no gem, another cell is drawn.
     void pushPowerUpDirect(Special special, Cell cell);
 

@@ -6,7 +6,6 @@
 #include "events/game.h"
 #include "events/time_bar.h"
 #include "platform/clock.h"
-#include "platform/platform.h"
 #include "services/constants.h"
 #include "services/level.h"
 
@@ -15,10 +14,6 @@ namespace {
 constexpr double BAR_Y = 70;
 constexpr double FILL_TIME = 0.5;
 constexpr int WARNING_MILLISECONDS = 5000;
-
-int64_t now() {
-    return platform::current().clock().elapsedMilliseconds();
-}
 
 } // namespace
 
@@ -42,24 +37,24 @@ void TimeBar::playIntro() {
 }
 
 void TimeBar::start() {
-    m_startTime = now();
+    m_startTime = platform::millisecondsSinceStart();
     addAppListener(events::Game::UPDATE, &TimeBar::update);
 }
 
 void TimeBar::stop() {
     if (m_startTime && !m_stopTime)
-        m_stopTime = now();
+        m_stopTime = platform::millisecondsSinceStart();
 }
 
 void TimeBar::resume() {
     if (const std::optional<int64_t> stopTime = std::exchange(m_stopTime, std::nullopt))
-        *m_startTime += now() - *stopTime;
+        *m_startTime += platform::millisecondsSinceStart() - *stopTime;
 }
 
 void TimeBar::update() {
     if (stopped || m_stopTime)
         return;
-    const int64_t elapsed = now() - *m_startTime;
+    const int64_t elapsed = platform::millisecondsSinceStart() - *m_startTime;
     const int64_t left = m_duration * 1000 - elapsed;
     m_view->setTime(m_duration - static_cast<int>(elapsed / 1000));
     m_view->setRatio(static_cast<double>(left) / (m_duration * 1000));

@@ -47,6 +47,7 @@ Script OpenBook::build(const BookDefinitions& book, int startPage) {
     setChapterVisible(startPage);
     addAppListener(events::InterfaceEvents::DO_SHOW_PAGE_ANIMATION, &OpenBook::doShowPageAnimation);
     addAppListener(events::InterfaceEvents::SHOW_BOOK_MARKS, &OpenBook::playBookMarkIntro);
+    addAppListener(events::InterfaceEvents::UPDATE_CHAPTER_BUTTONS, &OpenBook::remakeBookmarks);
 
     if (m_chapters[startPage]->state() == BaseChapterPage::STATE_OPEN) {
         doShowPageAnimation(startPage, 0);
@@ -68,6 +69,21 @@ void OpenBook::addBookmark(const BaseChapterPage& page) {
     button->setToolTipText(phrase("toopTip_chapter", index + 1));
     m_buttons.push_back(button);
     m_buttonsSelected.push_back(book_art::addCentered(*m_highlightLayer, name + "_full", place));
+}
+
+void OpenBook::remakeBookmarks() {
+    for (DisplayObject* button : std::exchange(m_buttons, {}))
+        button->destroy();
+    for (DisplayObject* highlight : std::exchange(m_buttonsSelected, {}))
+        highlight->destroy();
+    for (const BaseChapterPage* page : m_chapters)
+        addBookmark(*page);
+    setChapterVisible(m_chapterVisible);
+}
+
+void OpenBook::openChapter(int page) {
+    if (page >= 0 && page < std::ssize(m_chapters))
+        onBookmark(page);
 }
 
 void OpenBook::setChapterVisible(int page) {

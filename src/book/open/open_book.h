@@ -23,6 +23,8 @@ public:
 
     const std::vector<BaseChapterPage*>& pages() const { return m_chapters; }
     int shownPage() const { return m_chapterVisible; }
+    // As its bookmark does. A page that the book does not have is ignored.
+    void openChapter(int page);
 
 protected:
     struct Layout {
@@ -61,6 +63,7 @@ protected:
 
 private:
     void addBookmark(const BaseChapterPage& page);
+    void remakeBookmarks();
     void doShowPageAnimation(int page, std::optional<double> startAlpha);
     void playBookMarkIntro();
 

@@ -12,7 +12,20 @@ Tween* asTweenOf(Object* object, const Object* target) {
     return tween && tween->target() == target ? tween : nullptr;
 }
 
+// Always 0 outside a completion: every FinishedEarly puts back what it found.
+double s_finishedEarly = 0;
+
 } // namespace
+
+FinishedEarly::FinishedEarly(double seconds) : m_outer(std::exchange(s_finishedEarly, std::max(seconds, 0.0))) {}
+
+FinishedEarly::~FinishedEarly() {
+    s_finishedEarly = m_outer;
+}
+
+double FinishedEarly::seconds() {
+    return s_finishedEarly;
+}
 
 DelayedCall::DelayedCall(double delay, Callback function) : m_remaining(delay), m_function(std::move(function)) {}
 
@@ -21,13 +34,20 @@ void DelayedCall::advanceTime(double seconds) {
     if (m_remaining > TIME_EPSILON)
         return;
     destroy();
-    if (m_function)
+    if (m_function) {
+        const FinishedEarly rest(-m_remaining);
         m_function();
+    }
 }
 
 void Juggler::addEntry(Object& object, Animatable& animatable) {
     if (!contains(&object))
-        m_entries.push_back({&object, &animatable});
+        m_entries.push_back({&object, &animatable, m_advancing > 0 ? FinishedEarly::seconds() : 0});
+}
+
+// A step of no length waits for the next advance, so that one which starts itself again cannot hold up the frame.
+double Juggler::restFor(double seconds) const {
+    return seconds > TIME_EPSILON && m_advancing > 0 ? FinishedEarly::seconds() : 0;
 }
 
 void Juggler::remove(const Object* object) {
@@ -43,7 +63,7 @@ bool Juggler::contains(const Object* object) const {
 
 Tween& Juggler::tween(Object* owner, Object* target, double seconds) {
     Tween* tween = owner->make<Tween>(target, seconds);
-    m_entries.push_back({tween, tween});
+    m_entries.push_back({tween, tween, restFor(seconds)});
     return *tween;
 }
 
@@ -60,7 +80,7 @@ bool Juggler::containsTweens(const Object* target) const {
 
 DelayedCall* Juggler::delayCall(Object* owner, double seconds, Callback function) {
     DelayedCall* call = owner->make<DelayedCall>(seconds, std::move(function));
-    m_entries.push_back({call, call});
+    m_entries.push_back({call, call, restFor(seconds)});
     return call;
 }
 
@@ -76,9 +96,14 @@ void Juggler::advanceTime(double seconds) {
     m_elapsed += seconds;
     ++m_advancing;
     // By index, and only as far as the list went at the start: callbacks append to it.
-    for (size_t i = 0, count = m_entries.size(); i < count; ++i)
+    const size_t count = m_entries.size();
+    for (size_t i = 0; i < count; ++i)
         if (m_entries[i].object)
             m_entries[i].animatable->advanceTime(seconds);
+    // Then what completions started, in turn, with what they may start.
+    for (size_t i = count; i < m_entries.size(); ++i)
+        if (const double rest = std::exchange(m_entries[i].rest, 0); m_entries[i].object && rest > TIME_EPSILON)
+            m_entries[i].animatable->advanceTime(rest);
     if (--m_advancing == 0)
         std::erase_if(m_entries, [](const Entry& entry) { return !entry.object; });
 }

@@ -18,8 +18,23 @@ private:
     Callback m_function;
 };
 
+// While the completion of a tween or delayed call runs: how long before the end of its clock's advance it ended.
+// What that completion starts on the same clock starts at that moment, and so is advanced by that much at once.
+class FinishedEarly {
+public:
+    explicit FinishedEarly(double seconds);
+    FinishedEarly(const FinishedEarly&) = delete;
+    ~FinishedEarly();
+
+    static double seconds();
+
+private:
+    double m_outer;
+};
+
 // An animation clock: it advances what was added to it, in the order added. It may be changed or purged while it
-// advances; what is added then starts with the next advance. Destroyed objects drop off by themselves.
+// advances. What is added then starts with the next advance, unless a completion added it (see FinishedEarly):
+// that runs on for the rest of this one. Destroyed objects drop off by themselves.
 class Juggler {
 public:
     Juggler() = default;
@@ -53,9 +68,12 @@ private:
     struct Entry {
         Handle<Object> object;
         Animatable* animatable;
+        // Of the present advance, still to be given to what a completion started.
+        double rest = 0;
     };
 
     void addEntry(Object& object, Animatable& animatable);
+    double restFor(double seconds) const;
 
     std::vector<Entry> m_entries;
     double m_elapsed = 0;

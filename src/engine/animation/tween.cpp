@@ -155,6 +155,8 @@ void Tween::apply(double ratio) {
 
 void Tween::complete() {
     destroy();
-    if (m_onComplete)
+    if (m_onComplete) {
+        const FinishedEarly rest(m_time - m_duration);
         m_onComplete();
+    }
 }

@@ -4,10 +4,10 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/textures/render_texture.h"
-#include "engine/textures/shapes.h"
 #include "hud/bottom/bottom_hud_bar.h"
 #include "services/game.h"
 #include "services/level.h"
+#include "services/sound/qvr_sound_manager.h"
 #include "ui/stage/curtains.h"
 #include "ui/stage/go_animation.h"
 #include "ui/text/curved_text.h"
@@ -20,8 +20,9 @@ constexpr double BANNER_DELAY = 0.5;
 constexpr double CURTAINS_STAY = 3.6;
 constexpr double HOLD_TIME = 3.5;
 constexpr double GLARE_SCALE = 7;
-constexpr double PLATE_MARGIN = 24;
-constexpr ShapeStyle PLATE{.fill = 0x33204A, .borderThickness = 3, .border = 0xF5BE4A};
+constexpr Point TITLE_BOX{800, 100};
+// Each side of the title's box, in the banner's picture.
+constexpr double BANNER_MARGIN = 10;
 
 // Positions are from the middle of the stage.
 constexpr double BANNER_Y = -65;
@@ -30,9 +31,8 @@ constexpr Point BAR_SHOWN{0, 50};
 struct BarLayout {
     double scale;
     Point home;
-    double titleWidth;
 };
-constexpr PerDevice<BarLayout> LAYOUT{.phone = {0.82, {16, 455}, 550}, .tablet = {1, {6, 352}, 800}};
+constexpr PerDevice<BarLayout> LAYOUT{.phone = {0.85, {16, 455}}, .tablet = {1, {6, 352}}};
 
 // The banner that pops up with a glare and slowly shrinks.
 class MainObjectiveAnimation : public SpriteComponent {
@@ -57,7 +57,7 @@ class MainObjectiveAnimation : public SpriteComponent {
 
     // One picture in place of a ribbon, a title and every letter of a caption.
     Texture drawBanner() {
-        const double middle = LAYOUT->titleWidth / 2 + PLATE_MARGIN + 10;
+        const double middle = TITLE_BOX.x / 2 + BANNER_MARGIN;
         auto* group = make<Sprite>();
         auto* ribbon = group->add<Image>(Game::assets().getTexture("ui_blue_banner_1"));
         ribbon->x = middle - ribbon->width() / 2;
@@ -65,15 +65,8 @@ class MainObjectiveAnimation : public SpriteComponent {
             group->add<CurvedText>(upperPhrase("objectivesCompleteThis"), Styles::yellowOrangeBanner, 1400, -8, 8);
         caption->centerPivot();
         caption->setPosition(middle, 38);
-        auto* title =
-            group->add<TextField>(LAYOUT->titleWidth, 70, upperPhrase("mainObjective"), Styles::smallBlueGreen)
-                ->centeredAt(middle, 120);
-
-        // The gems would show through the letters.
-        auto* plate = make<Image>(roundedRectTexture(title->textBounds().width + 2 * PLATE_MARGIN, 76, 24, PLATE));
-        plate->centerPivot();
-        plate->setPosition(title->position());
-        group->addChildAt(plate, 0);
+        group->add<TextField>(TITLE_BOX.x, TITLE_BOX.y, upperPhrase("mainObjective"), Styles::smallBlueGreen)
+            ->centeredAt(middle, 115);
 
         RenderTexture banner(2 * middle, group->bounds().bottom());
         banner.draw(*group);
@@ -92,7 +85,8 @@ void MainObjectiveIntroScreen::awake() {
         m_curtains->setPosition(Constants::center() * -1);
         m_curtains->show();
     }
-    after(Level::juggler(), BANNER_DELAY, [this] {
+    // These waits go on during a pause, and what they start then waits for the level's clock.
+    after(defaultJuggler(), BANNER_DELAY, [this] {
         playBanner();
         playObjectiveText();
     });
@@ -102,7 +96,7 @@ void MainObjectiveIntroScreen::playBanner() {
     m_banner = add<MainObjectiveAnimation>();
     m_banner->y = BANNER_Y;
     if (m_curtains)
-        after(Level::juggler(), CURTAINS_STAY, [this] { m_curtains->hide(); });
+        after(defaultJuggler(), CURTAINS_STAY, [this] { m_curtains->hide(); });
 }
 
 void MainObjectiveIntroScreen::playObjectiveText() {
@@ -122,6 +116,8 @@ void MainObjectiveIntroScreen::playObjectiveText() {
 
 void MainObjectiveIntroScreen::objectiveDisplayComplete() {
     m_banner.destroy();
+    // The go text starts the cue too, so that it is heard twice at once.
+    Game::soundManager().playSfx(QVRSoundManager::SFX_GO);
     auto* go = add<GoAnimation>();
     go->setPosition(0, 0);
     go->completed.connect(this, [this] { completed.emit(); });

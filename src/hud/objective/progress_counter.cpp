@@ -17,7 +17,7 @@ bool ProgressCounter::suits(const ObjectiveItem& objective) {
 ProgressCounter::ProgressCounter(const ObjectiveItem& objective) : m_objective(objective) {
     auto* badge = add<Image>(Level::assets().getTexture("counterBackground"));
     badge->centerPivot();
-    m_text = add<TextField>(badge->width(), badge->height(), "", TextFieldStyle{.size = 24})->centeredAt(0, 0);
+    m_text = add<TextField>(badge->width(), badge->height(), "", TextFieldStyle{.size = 20})->centeredAt(0, 0);
     refresh();
     addAppListener(events::SummaryObjective::UPDATE_MAIN_OBJECTIVE_PROGRSS, &ProgressCounter::pulse);
 }

@@ -18,6 +18,7 @@
 #include "ui/effects/fx_burst.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
+#include "ui/widgets/pictures.h"
 
 #include <algorithm>
 
@@ -38,21 +39,13 @@ constexpr double CROWDED_TEXT_SIZE = 26;
 constexpr double MAX_TEXT_WIDTH = 700;
 constexpr double CROWDED_WIDTH = 610;
 constexpr double TEXT_MARGIN = 10;
-constexpr double TEXT_Y = -2;
-constexpr double MAIN_TEXT_Y = -12;
-constexpr double MAIN_ICON_Y = -8;
-constexpr double LIMIT_LINE_Y = 16;
-// Keeps the words readable where the fill has reached them.
-constexpr GlowFilter OUTLINE{.color = 0x24143A, .blurX = 4, .blurY = 4, .strength = 6};
+constexpr double TEXT_Y = -3;
+// Of the icons, above the description's middle.
+constexpr double ICON_RISE = 2;
+constexpr double COMPLETION_TEXT_Y = -5;
 
 constexpr double LIVE_FILL_TIME = 0.3;
 constexpr double SILENT_FILL = 0.05;
-
-Image* addCentered(Sprite& parent, std::string_view texture) {
-    auto* image = parent.add<Image>(Game::assets().getTexture(texture));
-    image->centerPivot();
-    return image;
-}
 
 std::string describeLimit(const std::string& chapterId, int level) {
     const LevelDefinitions* definitions = Game::saveManager().getLevelDefinitions(books::levelId(chapterId, level));
@@ -80,11 +73,11 @@ SummaryObjective* SummaryObjective::forRunningLevel(Object& owner, const Objecti
 }
 
 void SummaryObjective::buildBar() {
-    const Image* background = addCentered(*m_content, "MainObjectiveBar");
+    const Image* background = addPicture(*m_content, "MainObjectiveBar");
     m_barSize = {background->width(), background->height()};
 
     m_fillWindow = m_content->add<Sprite>();
-    m_fillArea = addCentered(*m_fillWindow, "objective_background_fill")->bounds();
+    m_fillArea = addPicture(*m_fillWindow, "objective_background_fill")->bounds();
     showFill(0);
 
     m_glow = m_content->add<Quad>(m_fillArea.width, m_fillArea.height);
@@ -92,7 +85,7 @@ void SummaryObjective::buildBar() {
     m_glow->alpha = 0;
 
     for (const auto& [texture, capX] : {std::pair{"bonusTimerRightEnd", -CAP_X}, {"bonusTimerLeftEnd", CAP_X}}) {
-        Image* cap = addCentered(*m_content, texture);
+        Image* cap = addPicture(*m_content, texture);
         cap->setScale(CAP_SCALE);
         cap->x = capX;
     }
@@ -114,9 +107,8 @@ void SummaryObjective::buildStars() {
 
 void SummaryObjective::buildDescription(const std::string& limit) {
     const std::string text = describeObjective(m_objective);
-    TextFieldStyle lettering =
+    const TextFieldStyle lettering =
         Styles::mainObjective.withSize(utf8::length(text) > LONG_TEXT ? LONG_TEXT_SIZE : SHORT_TEXT_SIZE);
-    lettering.nativeFilters.push_back(OUTLINE);
     m_description = m_content->add<TextField>(text, lettering)->autoSized(AutoSize::NONE);
     m_description->setWidth(std::min(m_description->width() + TEXT_MARGIN, MAX_TEXT_WIDTH));
     if (limit.empty()) {
@@ -124,9 +116,11 @@ void SummaryObjective::buildDescription(const std::string& limit) {
         return;
     }
 
-    m_description->centeredAt(0, MAIN_TEXT_Y);
-    const TextFieldStyle style{.size = 20, .nativeFilters = {OUTLINE}};
-    m_limitLine = m_content->add<TextField>(300, 50, limit, style)->centeredAt(0, LIMIT_LINE_Y);
+    // The two lines share the fill strip's height about its middle.
+    const int quarter = static_cast<int>(m_fillArea.height) / 4;
+    m_description->centeredAt(0, -(quarter + 2));
+    const TextFieldStyle style{.size = 20, .nativeFilters = {DropShadowFilter{.distance = 2, .blurX = 2, .blurY = 2}}};
+    m_limitLine = m_content->add<TextField>(300, 50, limit, style)->centeredAt(0, quarter - 3);
 }
 
 void SummaryObjective::addIcons() {
@@ -136,7 +130,7 @@ void SummaryObjective::addIcons() {
     const double iconWidth = Game::assets().getTexture(m_objective.icon).width();
     const double reach = (m_description->width() + iconWidth) / 2 + TEXT_MARGIN;
     for (const double iconX : {-reach, reach})
-        addCentered(*m_icons, m_objective.icon)->setPosition(iconX, m_limitLine ? MAIN_ICON_Y : TEXT_Y);
+        addPicture(*m_icons, m_objective.icon)->setPosition(iconX, m_description->y - ICON_RISE);
     if (m_description->width() + iconWidth >= CROWDED_WIDTH)
         m_description->setFontSize(CROWDED_TEXT_SIZE);
 }
@@ -153,6 +147,11 @@ double SummaryObjective::progress() const {
     if (m_objective.value <= 0)
         return m_objective.done ? 1 : 0;
     return std::clamp(static_cast<double>(m_objective.valueDone) / m_objective.value, 0.0, 1.0);
+}
+
+void SummaryObjective::raise() {
+    if (parent())
+        parent()->addChild(this);
 }
 
 void SummaryObjective::showFill(double share) {
@@ -179,6 +178,7 @@ void SummaryObjective::stopLiveUpdate() {
 void SummaryObjective::followProgress() {
     const double ratio = progress();
     if (ratio < 1) {
+        raise();
         if (std::exchange(m_lastLiveRatio, ratio) != ratio)
             fillTo(ratio, LIVE_FILL_TIME).ease(Ease::OUT);
         return;
@@ -190,8 +190,7 @@ void SummaryObjective::followProgress() {
 }
 
 void SummaryObjective::startCheck() {
-    if (parent())
-        parent()->addChild(this);
+    raise();
     const double ratio = progress();
     m_completed = m_completed || ratio >= 1;
     if (ratio > SILENT_FILL)
@@ -214,7 +213,8 @@ void SummaryObjective::simpleUpdate() {
         return;
 
     fill.onComplete([this] {
-        TextField* text = showCompletionText();
+        // Only the icons give way to the words here.
+        TextField* text = showCompletionText(false);
         auto* steps = make<TweenStack>();
         steps->append(text, 0.3).fadeTo(1).scaleTo(1.15).ease(Ease::OUT);
         steps->append(text, 0.8).scaleTo(1).ease(Ease::OUT);
@@ -231,7 +231,7 @@ void SummaryObjective::objectiveComplete() {
     Game::soundManager().playSfx(QVRSoundManager::SFX_OBJECTIVE_COMPLETE);
     Juggler& clock = defaultJuggler();
 
-    Image* glare = addCentered(*m_content, "round_complete0002");
+    Image* glare = addPicture(*m_content, "round_complete0002");
     glare->setScale(5);
     tween(clock, glare, 0.4).fadeTo(0).ease(Ease::IN).onComplete([glare] { glare->destroy(); });
 
@@ -244,7 +244,7 @@ void SummaryObjective::objectiveComplete() {
     flash->append(m_glow, 0.8).fadeTo(0).ease(Ease::OUT);
     flash->animate();
 
-    tween(clock, showCompletionText(), 0.7).fadeTo(1).ease(Ease::OUT);
+    tween(clock, showCompletionText(true), 0.7).fadeTo(1).ease(Ease::OUT);
 
     if (m_showStars && !m_stars.empty())
         animStars();
@@ -252,16 +252,16 @@ void SummaryObjective::objectiveComplete() {
         appBroadcast(events::SummaryObjectives::PROCESS_NEXT_OBJECTIVE);
 }
 
-// Takes the place of all that the bar said. It is still transparent.
-TextField* SummaryObjective::showCompletionText() {
+TextField* SummaryObjective::showCompletionText(bool withoutLimit) {
     m_icons.destroy();
-    m_limitLine.destroy();
+    if (withoutLimit)
+        m_limitLine.destroy();
     m_description->visible = false;
     m_fillWindow->visible = false;
 
-    auto* text = m_content->add<TextField>(m_fillArea.width, m_barSize.y, upperPhrase("objectiveComplete"),
-                                           Styles::smallBlueGreen48);
-    text->centeredAt(0, -2)->alpha = 0;
+    auto* text =
+        m_content->add<TextField>(m_barSize.x, m_barSize.y, upperPhrase("objectiveComplete"), Styles::smallBlueGreen48);
+    text->centeredAt(0, COMPLETION_TEXT_Y)->alpha = 0;
     return text;
 }
 
@@ -277,7 +277,6 @@ void SummaryObjective::animStars(bool simple) {
         star->activeSimpleFX();
     else
         star->activeFX();
-    if (parent())
-        parent()->addChild(this);
+    raise();
     tween(defaultJuggler(), star, 0.4).fadeTo(1).yTo(RELEASED_STAR_Y).ease(Ease::OUT_BOUNCE);
 }

@@ -48,7 +48,10 @@ private:
     Tween& fillTo(double share, double seconds);
     void showFill(double share);
     void objectiveComplete();
-    TextField* showCompletionText();
+    // Takes the place of all that the bar said, the limit too unless told otherwise. It is still transparent.
+    TextField* showCompletionText(bool withoutLimit);
+    // In front of the rest of its parent.
+    void raise();
 
     const ObjectiveItem& m_objective;
     bool m_showStars;

@@ -9,6 +9,7 @@
 #include "services/level.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "ui/effects/fx_burst.h"
+#include "ui/widgets/pictures.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ constexpr double WAIT_TIME = 0.4;
 constexpr double FLIGHT_TIME = 0.5;
 constexpr double RING_TIME = 0.5;
 
-Image* addCentered(Sprite& parent, const Texture& texture, double alpha = 1) {
-    auto* image = parent.add<Image>(texture);
-    image->centerPivot();
-    image->alpha = alpha;
-    return image;
-}
-
 FxBurst* makePop(Object& owner, Point at) {
     return owner.make<FxBurst>(at, "particle_fx_starPop", SPARK, 0.2);
 }
@@ -41,10 +35,12 @@ SummaryStar::SummaryStar(const Settings& settings) : m_settings(settings), m_sta
     setPosition(settings.position);
     setScale(settings.scale);
     const AssetManager& store = Game::assets();
-    m_unlit = addCentered(*m_star, store.getTexture(UNLIT));
-    m_unlitGlow = addCentered(*m_star, store.getTexture(UNLIT_GLOW), 0);
-    m_lit = addCentered(*m_star, store.getTexture(LIT));
-    m_litGlow = addCentered(*m_star, store.getTexture(LIT_GLOW), 0);
+    m_unlit = addPicture(*m_star, UNLIT, {}, store);
+    m_unlitGlow = addPicture(*m_star, UNLIT_GLOW, {}, store);
+    m_unlitGlow->alpha = 0;
+    m_lit = addPicture(*m_star, LIT, {}, store);
+    m_litGlow = addPicture(*m_star, LIT_GLOW, {}, store);
+    m_litGlow->alpha = 0;
     m_star->visible = false;
     setActived(settings.active);
 }
@@ -82,8 +78,10 @@ Tween& SummaryStar::gatherLight() {
     reserve();
 
     m_effect = add<Sprite>();
-    m_effectStar = addCentered(*m_effect, Game::assets().getTexture(LIT), 0);
-    m_effectGlow = addCentered(*m_effect, Game::assets().getTexture(LIT_GLOW), 0);
+    m_effectStar = addPicture(*m_effect, LIT);
+    m_effectStar->alpha = 0;
+    m_effectGlow = addPicture(*m_effect, LIT_GLOW);
+    m_effectGlow->alpha = 0;
     m_effectGlow->setScale(9);
     return tween(defaultJuggler(), m_effectGlow, GATHER_TIME).fadeTo(1).scaleTo(1).ease(Ease::IN);
 }
@@ -149,8 +147,7 @@ void SummaryStar::land() {
     m_effectGlow->alpha = 1;
     tween(defaultJuggler(), m_effect, RING_TIME).scaleTo(2).fadeTo(0);
 
-    Image* ring = addCentered(*this, Level::assets().getTexture("star_fx_circle"));
-    ring->setPosition(m_effect->position());
+    Image* ring = addPicture(*this, "star_fx_circle", m_effect->position(), Level::assets());
     ring->setScale(0.3);
     tween(defaultJuggler(), ring, RING_TIME).scaleTo(2).fadeTo(0).onComplete([this] { goOn(m_fillsRow); });
 }

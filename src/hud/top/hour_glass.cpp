@@ -6,7 +6,6 @@
 #include "events/game.h"
 #include "events/interface_events.h"
 #include "platform/clock.h"
-#include "platform/platform.h"
 #include "ui/text/styles.h"
 
 #include <fmt/core.h>
@@ -16,10 +15,6 @@ namespace {
 constexpr int TICK_FROM = 9;
 constexpr int PULSE_FROM = 5;
 constexpr int MILLISECONDS = 1000;
-
-int64_t now() {
-    return platform::current().clock().elapsedMilliseconds();
-}
 
 // Each of these resumes the clock itself when it ends.
 bool isHeld() {
@@ -48,7 +43,7 @@ void HourGlass::awake() {
 
 void HourGlass::start() {
     m_phase = Phase::RUNNING;
-    m_startedAt = now();
+    m_startedAt = platform::millisecondsSinceStart();
     m_pausedSeconds = 0;
     if (isHeld())
         stop();
@@ -58,7 +53,7 @@ void HourGlass::stop() {
     if (m_phase != Phase::RUNNING)
         return;
     m_phase = Phase::STOPPED;
-    m_stoppedAt = now();
+    m_stoppedAt = platform::millisecondsSinceStart();
 }
 
 void HourGlass::resume() {
@@ -66,13 +61,13 @@ void HourGlass::resume() {
         return;
     m_phase = Phase::RUNNING;
     // The rest of a second counts as played, so pausing never gains time.
-    m_pausedSeconds += (now() - m_stoppedAt) / MILLISECONDS;
+    m_pausedSeconds += (platform::millisecondsSinceStart() - m_stoppedAt) / MILLISECONDS;
 }
 
 void HourGlass::update() {
     if (m_phase != Phase::RUNNING)
         return;
-    const int64_t played = (now() - m_startedAt) / MILLISECONDS - m_pausedSeconds;
+    const int64_t played = (platform::millisecondsSinceStart() - m_startedAt) / MILLISECONDS - m_pausedSeconds;
     const int left = std::max(0, static_cast<int>(m_allowedTime - static_cast<double>(played)));
     if (left == m_secondsLeft)
         return;

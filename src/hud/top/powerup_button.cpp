@@ -46,7 +46,7 @@ PowerupButton::PowerupButton(std::string powerupId, std::string_view icon, Point
 
     m_stockText = add<TextField>(face.width(), face.height(), "", Styles::whiteBlack14)->at(STOCK_OFFSET, STOCK_OFFSET);
     m_stockText->touchable = false;
-    m_highlight = add<Highlight>("EventHighlight", Point{}, HIGHLIGHT_SCALE);
+    m_highlight = add<Highlight>("EventHighlight", Point{}, HIGHLIGHT_SCALE, true);
 }
 
 void PowerupButton::awake() {

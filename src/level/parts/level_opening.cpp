@@ -36,7 +36,7 @@ void LevelOpening::makeRoomForTutorial() {
     m_hud.showHud();
     after(Level::juggler(), PANEL_RETRACT_DELAY, [this] {
         if (!m_shown)
-            m_hud.bottomHudBar().hideMainObjectivePanel();
+            m_hud.hideMainObjectivePanel();
     });
 }
 
@@ -63,7 +63,7 @@ void LevelOpening::showMainObjectiveScreen(bool fast) {
 void LevelOpening::bringOnHud(bool fast) {
     m_level.addChild(&m_hud);
     if (m_hud.hudVisible())
-        m_hud.bottomHudBar().showMainObjectivePanel();
+        m_hud.showMainObjectivePanel();
     else if (fast)
         m_hud.showHud();
     else

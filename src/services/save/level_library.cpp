@@ -10,6 +10,9 @@ LevelLibrary::LevelLibrary(std::vector<BookDefinitions> shelf) : m_books(std::mo
         for (const ChapterItem& chapter : book.chapterList.elements)
             for (int level = 1; level <= chapter.levels; ++level)
                 m_places.push_back({books::levelId(chapter.id, level), book.id, chapter.id, level});
+    // All at once, so that a broken stored level is named at start rather than when it is first played.
+    for (const LevelPlace& place : m_places)
+        level(place.id);
 }
 
 LevelLibrary::~LevelLibrary() = default;

@@ -28,7 +28,7 @@ public:
 
     const BookDefinitions* book(std::string_view bookId) const;
     const ChapterItem* chapter(std::string_view chapterId) const;
-    // Reads the file when it is first asked for. Null for a level that is not on the shelf or has no sound file.
+    // Read with the library. Null for a level that is not on the shelf or has no sound file.
     LevelDefinitions* level(std::string_view levelId);
 
 private:

@@ -25,10 +25,6 @@ namespace {
 constexpr double DEFERRED_PUSH_INTERVAL = SaveManager::DELAY_PUSH_DATA / 4;
 constexpr std::string_view PLAIN_PROGRESS_START = "<SP";
 
-double now() {
-    return platform::current().clock().elapsedSeconds();
-}
-
 SavePlayer*& currentPlayer() {
     return Game::services().currentPlayer;
 }
@@ -47,7 +43,7 @@ std::vector<BookDefinitions> readBookDefinitions() {
 } // namespace
 
 SaveManager::SaveManager(SpriteContainer* container)
-    : Manager(container), m_library(readBookDefinitions()), m_lastPushData(now()) {
+    : Manager(container), m_library(readBookDefinitions()), m_lastPushData(platform::secondsSinceStart()) {
     if (std::optional<SavePlayers> stored = m_file.read()) {
         m_savePlayers = std::move(*stored);
         if (!m_savePlayers.currentPlayer.empty())
@@ -195,7 +191,7 @@ void SaveManager::pushDataNow() {
     if (!currentPlayer() || !m_saveProgress)
         return;
     m_deferredPush.destroy();
-    m_lastPushData = now();
+    m_lastPushData = platform::secondsSinceStart();
     if (currentPlayer()->type == SavePlayer::TYPE_FACEBOOK)
         appBroadcast(events::ParseManager::UPDATE_PLAYER_DATA);
     storeProgress();
@@ -216,7 +212,7 @@ void SaveManager::announceProgress() const {
 }
 
 bool SaveManager::savedRecently() const {
-    return now() - m_lastPushData < DELAY_PUSH_DATA;
+    return platform::secondsSinceStart() - m_lastPushData < DELAY_PUSH_DATA;
 }
 
 void SaveManager::setCoins(int coins) {

@@ -6,19 +6,14 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr double RETRY_SECONDS = 0.1;
-// However loud a cascade gets, the mixer keeps channels for a change of tune.
-constexpr size_t MOST_EFFECTS = 28;
 
 platform::Mixer& mixer() {
     return platform::current().mixer();
-}
-
-double now() {
-    return platform::current().clock().elapsedSeconds();
 }
 
 double stepTowards(double volume, double target) {
@@ -52,23 +47,16 @@ void SoundManager::playMusic(platform::SoundHandle sound) {
 }
 
 void SoundManager::playSfx(std::string_view name, int loops) {
-    const platform::SoundHandle sound = m_assets.getSound(name);
-    const long frame = runtime().frameCount();
-    const auto isThisOne = [sound, frame](const Effect& effect) {
-        return effect.sound == sound && effect.startFrame == frame;
-    };
-    // Copies that start together add up wave for wave, and would only clip.
-    if (std::ranges::any_of(m_currentSounds, isThisOne) || m_currentSounds.size() == MOST_EFFECTS)
-        return;
-
-    const auto forget = whileAlive(*this, [this, isThisOne] { std::erase_if(m_currentSounds, isThisOne); });
-    if (const auto channel = mixer().play(sound, loops + 1, heard(m_volumeSFX), forget))
-        m_currentSounds.push_back({*channel, sound, frame});
+    // Every call is heard: the same effect started twice at once plays twice.
+    const auto channel = std::make_shared<platform::Mixer::Channel>();
+    const auto forget = whileAlive(*this, [this, channel] { std::erase(m_currentSounds, *channel); });
+    if (const auto started = mixer().play(m_assets.getSound(name), loops + 1, heard(m_volumeSFX), forget))
+        m_currentSounds.push_back(*channel = *started);
 }
 
 void SoundManager::fadeMusic(double volume, double seconds) {
     if (m_currentSong)
-        m_duck = Duck{volume, now() + seconds};
+        m_duck = Duck{volume, platform::secondsSinceStart() + seconds};
 }
 
 void SoundManager::suspendSounds() {
@@ -97,7 +85,7 @@ void SoundManager::setSfxVolume(double volume) {
 }
 
 void SoundManager::stepFades() {
-    if (m_duck && now() >= m_duck->endTime)
+    if (m_duck && platform::secondsSinceStart() >= m_duck->endTime)
         m_duck.reset();
     if (m_songToDie) {
         m_songToDie->volume = stepTowards(m_songToDie->volume, 0);
@@ -123,8 +111,8 @@ void SoundManager::applyVolumes() {
     for (const std::optional<Song>& song : {m_currentSong, m_songToDie})
         if (song)
             mixer().setVolume(song->channel, heard(song->volume));
-    for (const Effect& effect : m_currentSounds)
-        mixer().setVolume(effect.channel, heard(m_volumeSFX));
+    for (const platform::Mixer::Channel effect : m_currentSounds)
+        mixer().setVolume(effect, heard(m_volumeSFX));
 }
 
 double SoundManager::songTarget() const {

@@ -43,11 +43,6 @@ private:
         platform::SoundHandle sound;
         double volume;
     };
-    struct Effect {
-        platform::Mixer::Channel channel;
-        platform::SoundHandle sound;
-        long startFrame;
-    };
     struct Duck {
         double volume;
         double endTime;
@@ -62,7 +57,7 @@ private:
     const AssetManager& m_assets;
     std::optional<Song> m_currentSong;
     std::optional<Song> m_songToDie;
-    std::vector<Effect> m_currentSounds;
+    std::vector<platform::Mixer::Channel> m_currentSounds;
     std::optional<Duck> m_duck;
     double m_volumeMusic = 1;
     double m_volumeSFX = 1;

@@ -27,8 +27,8 @@ constexpr double TOP_POINT = -280;
 // From its bottom edge.
 constexpr double BAR_RISE = 45;
 constexpr double RIBBON_RISE = 85;
-// From its top.
-constexpr double LIVES_TEXT_Y = 85;
+// The lives text rests near the top, and the broken heart shows whole again under the new count.
+constexpr LostLifeScene::Entrance LIVES_TEXT{.titleY = 85, .titleFall = 0, .heartStaysBroken = false};
 
 constexpr PerDevice<double> BAR_SCALE{.phone = 0.8, .tablet = 1};
 constexpr double SHAKE_REACH = 10;
@@ -98,10 +98,10 @@ ILoseScreenAnimationObject* SummaryLose::addCounter() {
 void SummaryLose::loseLife() {
     const std::string label = phrase("retry");
     m_lostLife = add<LostLifeScene>(
-        LIVES_TEXT_Y, LostLifeScene::Offer{.label = label,
-                                           .width = std::max(RETRY_WIDTH, RETRY_LETTER_WIDTH * utf8::length(label)),
-                                           .fontSize = 52,
-                                           .onPress = [this] { retry(); }});
+        LIVES_TEXT, LostLifeScene::Offer{.label = label,
+                                         .width = std::max(RETRY_WIDTH, RETRY_LETTER_WIDTH * utf8::length(label)),
+                                         .fontSize = 52,
+                                         .onPress = [this] { retry(); }});
     m_lostLife->offered.connect(this, [this] { addRibbon(); });
 }
 

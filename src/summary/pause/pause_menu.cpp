@@ -27,7 +27,9 @@ struct Layout {
     double ribbonX;
     double ribbonScale;
 };
-constexpr PerDevice<Layout> LAYOUT{.phone = {632, 0.74, 222, 0.85}, .tablet = {778, 0.8, 245, 1}};
+// The panel's gold frame runs to the edge of its picture, so on a phone it is kept 4 px inside the stage's width rather
+// than cut off at both sides.
+constexpr PerDevice<Layout> LAYOUT{.phone = {632, 0.8, 230, 0.7}, .tablet = {778, 0.8, 245, 1}};
 
 constexpr double PANEL_HEIGHT = 370;
 constexpr Rect PANEL_GRID{68, 159, 74, 75};
@@ -39,6 +41,16 @@ constexpr double CONTINUE_Y = 180;
 
 constexpr double BACKDROP_ALPHA = 0.8;
 constexpr double SLIDE_TIME = 0.6;
+// Below its first place, where the menu comes back to from the level-start popup.
+constexpr double RETURN_DROP = 60;
+// Beyond the bottom edge of the stage, where the menu goes for a restart.
+constexpr double RESTART_DROP = 50;
+
+// Of the banner, from its top.
+constexpr Rect STRIP{0, 60, 400, 40};
+constexpr Point SUBTITLE_SIZE{400, 50};
+constexpr double SUBTITLE_Y = 95;
+constexpr double TITLE_TOP = 2;
 
 void resume() {
     appBroadcast(events::ChapterState::UNPAUSE);
@@ -66,7 +78,10 @@ void PauseMenu::buildMenu() {
     // A restart takes one life and needs another.
     if (Game::saveManager().life() > 1)
         addRibbon("restartRound", -1, [this] { offerRestart(); });
-    addRibbon("quitRound", 1, [this] { giveUp({}); });
+    addRibbon("quitRound", 1, [this] {
+        giveUp({});
+        slideAway(Constants::GameHeight() + Constants::CenterX());
+    });
 
     const Texture panel = Game::assets().getTexture("ui_menu_bg_scale9");
     m_menu->add<Scale9Image>(panel, PANEL_GRID, LAYOUT->panelWidth, PANEL_HEIGHT)->centerPivot();
@@ -96,21 +111,22 @@ void PauseMenu::addRibbon(std::string_view phraseKey, int side, Callback onPress
 // One picture in place of a ribbon, a strip, a subtitle and every letter of the title.
 Texture PauseMenu::drawBanner() {
     auto* group = make<Sprite>();
-    auto* strip = group->add<Quad>(400, 48, 0x33204A);
+    auto* strip = group->add<Quad>(STRIP.width, STRIP.height, 0x33204A);
     auto* ribbon = group->add<Image>(Game::assets().getTexture("ui_blue_banner_1"));
     ribbon->scaleX = 1.1;
     const double middle = ribbon->width() / 2;
-    strip->setPosition(middle - strip->width() / 2, 60);
+    strip->setPosition(middle - STRIP.width / 2, STRIP.y);
 
     const TextFieldStyle& small = Styles::ribbonButton;
     group
-        ->add<TextField>(390, 26, upperPhrase("currentObjective"), small.withSize(18).withSpacing(4, small.lineSpacing))
-        ->centeredAt(middle, 93);
+        ->add<TextField>(SUBTITLE_SIZE.x, SUBTITLE_SIZE.y, upperPhrase("currentObjective"),
+                         small.withSize(18).withSpacing(4, small.lineSpacing))
+        ->centeredAt(middle, SUBTITLE_Y);
     auto* title = group->add<CurvedText>(upperPhrase("gamePaused"),
                                          TextFieldStyle{.size = 40, .nativeFilters = {DropShadowFilter{.distance = 2}}},
                                          1450, -8, 7);
-    title->centerPivot();
-    title->setPosition(middle, 38);
+    title->setPivot(title->width() / 2, 0);
+    title->setPosition(middle, TITLE_TOP);
 
     RenderTexture banner(ribbon->width(), group->bounds().bottom());
     banner.draw(*group);
@@ -118,27 +134,28 @@ Texture PauseMenu::drawBanner() {
     return banner.texture();
 }
 
-void PauseMenu::slideAway() {
+void PauseMenu::slideAway(double toY) {
     m_menu->touchable = false;
     m_slide.destroy();
-    m_slide = tween(defaultJuggler(), m_menu, SLIDE_TIME)
-                  .yTo(Constants::GameHeight() + Constants::CenterY())
-                  .ease(Ease::OUT)
-                  .onComplete([this] { m_menu->visible = false; });
+    m_slide = tween(defaultJuggler(), m_menu, SLIDE_TIME).yTo(toY).ease(Ease::OUT).onComplete([this] {
+        m_menu->visible = false;
+    });
 }
 
 void PauseMenu::slideBack() {
     m_menu->visible = m_menu->touchable = true;
     m_slide.destroy();
-    m_slide = tween(defaultJuggler(), m_menu, SLIDE_TIME).yTo(Constants::CenterY()).ease(Ease::OUT);
+    m_slide = tween(defaultJuggler(), m_menu, SLIDE_TIME).yTo(Constants::CenterY() + RETURN_DROP).ease(Ease::OUT);
 }
 
 void PauseMenu::offerRestart() {
     const std::string chapterId = appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("");
     const int level = appBroadcast(events::ChapterState::GET_CHAPTER_LEVEL).valueOr(1);
-    slideAway();
+    m_popup.destroy();
+    slideAway(Constants::GameHeight() + Constants::CenterY() + RESTART_DROP);
 
     auto* popup = add<ChapterPopups>(chapterId, level, false);
+    m_popup = popup;
     popup->onCloseCallback = [this, popup] {
         popup->transitionOut();
         slideBack();
@@ -155,6 +172,5 @@ void PauseMenu::offerRestart() {
 void PauseMenu::giveUp(Callback onContinue) {
     // There is no way back into the level from here.
     removeAppListener(events::KeyboardManager::DESTROY_POPUPS_AND_WINDOWS);
-    slideAway();
     add<QuitScreen>(std::move(onContinue));
 }

@@ -2,6 +2,7 @@
 
 #include "core/component.h"
 
+class ChapterPopups;
 struct ObjectiveItem;
 
 // Shows a paused level's objectives, and offers to continue, restart or quit. It stops and starts nothing itself: the
@@ -15,7 +16,7 @@ private:
     void buildMenu();
     void addRibbon(std::string_view phraseKey, int side, Callback onPress);
     Texture drawBanner();
-    void slideAway();
+    void slideAway(double toY);
     void slideBack();
     void offerRestart();
     void giveUp(Callback onContinue);
@@ -24,4 +25,5 @@ private:
     // Its origin is the middle of the stage.
     Sprite* m_menu = nullptr;
     Handle<Tween> m_slide;
+    Handle<ChapterPopups> m_popup;
 };

@@ -8,8 +8,8 @@
 
 namespace {
 
-// From the top of the stage.
-constexpr double TITLE_Y = 190;
+// The heart is left broken, beside the lives that remain.
+constexpr LostLifeScene::Entrance ENTRANCE{.titleY = 242, .titleFall = 130, .heartStaysBroken = true};
 
 } // namespace
 
@@ -23,8 +23,8 @@ void QuitScreen::awake() {
     Game::saveManager().pushData();
 
     const Callback backToBook = [] { returnToChapter(RunningLevel::ask().chapter); };
-    add<LostLifeScene>(TITLE_Y, LostLifeScene::Offer{.label = phrase("continue"),
-                                                     .width = 400,
-                                                     .fontSize = 48,
-                                                     .onPress = m_onContinue ? m_onContinue : backToBook});
+    add<LostLifeScene>(ENTRANCE, LostLifeScene::Offer{.label = phrase("continue"),
+                                                      .width = 400,
+                                                      .fontSize = 48,
+                                                      .onPress = m_onContinue ? m_onContinue : backToBook});
 }

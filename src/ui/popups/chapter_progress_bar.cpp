@@ -34,6 +34,7 @@ constexpr Point FILL_SCALE{0.985, 1.2};
 constexpr double LOADING_TEXT_Y = -8;
 constexpr Point LOADING_TEXT_SCALE{1.1, 0.9};
 constexpr double TEXT_SIZE = 20;
+constexpr Color CAPTION_RIM = 0x0B2616;
 
 constexpr double TIME_TWEEN_IN = 1.2;
 constexpr double PICTURE_FADE_TIME = 0.5;
@@ -112,8 +113,11 @@ void ChapterProgressBar::addBar() {
     m_fill->scaleY = FILL_SCALE.y;
     setRatio(m_ratio);
 
-    const TextFieldStyle style{.size = TEXT_SIZE,
-                               .nativeFilters = {DropShadowFilter{.distance = 3, .angle = 90, .blurX = 2, .blurY = 2}}};
+    // The dark rim keeps the caption readable over the fill, and over the empty bar, at the dimmest of its blink.
+    const TextFieldStyle style{
+        .size = TEXT_SIZE,
+        .nativeFilters = {GlowFilter{.color = CAPTION_RIM, .blurX = 3, .blurY = 3, .strength = 6},
+                          DropShadowFilter{.distance = 3, .angle = 90, .blurX = 2, .blurY = 2}}};
     m_loadingText = bar->add<TextField>(background->width(), background->height(), upperPhrase("loading"), style)
                         ->centeredAt(0, LOADING_TEXT_Y);
     m_loadingText->scaleX = LOADING_TEXT_SCALE.x;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr Rect BUBBLE_GRID{132, 117, 30, 7};
 constexpr Point BUBBLE_SIZE{600, 300};
-constexpr Point TEXT_SIZE{520, 170};
+constexpr Point TEXT_SIZE{460, 240};
 // From the middle of the stage.
 constexpr Point TEXT_AT{0, -20};
 constexpr Point BUTTON_AT{0, 120};
@@ -30,7 +30,7 @@ void addMessageBox(Sprite& popup, const std::string& message) {
     bubble->centerPivot();
     bubble->setPosition(Constants::center());
 
-    const TextFieldStyle style{.size = 28, .nativeFilters = {DropShadowFilter{.distance = 2}}};
+    const TextFieldStyle style{.size = 20, .nativeFilters = {DropShadowFilter{.distance = 2}}};
     const Point place = Constants::center() + TEXT_AT;
     popup.add<TextField>(TEXT_SIZE.x, TEXT_SIZE.y, message, style)->centeredAt(place.x, place.y);
 }

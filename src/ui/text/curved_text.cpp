@@ -25,29 +25,29 @@ void CurvedText::setText(std::string text) {
 }
 
 void CurvedText::layOutLetters() {
-    destroyChildren();
+    // An empty text leaves the letters that were there.
     const std::vector<std::string> letters = utf8::characters(m_text);
     if (letters.empty())
         return;
+    destroyChildren();
 
     std::vector<double> widths;
     double textWidth = 0;
     for (const std::string& letter : letters)
-        textWidth += widths.emplace_back(measureText(letter, m_style).x);
+        textWidth += widths.emplace_back(std::trunc(measureText(letter, m_style).x));
+    // A text longer than the arch has a gap below 0, and its letters overlap.
     const double arcLength = m_radius * m_totalAngle;
-    const double shrink = textWidth > arcLength ? arcLength / textWidth : 1;
-    const TextFieldStyle style = m_style.withSize(m_style.size * shrink);
-
     const auto count = static_cast<double>(letters.size());
-    const double gap = count > 1 ? (arcLength - textWidth * shrink) / (count - 1) : 0;
+    const double gap = count > 1 ? (arcLength - textWidth) / (count - 1) : 0;
     double angle = m_startAngle + m_totalAngle / count;
     auto* holder = add<Sprite>();
     for (size_t i = 0; i < letters.size(); ++i) {
         if (i > 0)
-            angle += (gap + (widths[i - 1] + widths[i]) * shrink / 2) / m_radius;
-        TextField* field = holder->add<TextField>(letters[i], style)->autoSized(AutoSize::NONE);
+            angle += (gap + (widths[i - 1] + widths[i]) / 2) / m_radius;
+        TextField* field = holder->add<TextField>(letters[i], m_style)->autoSized(AutoSize::NONE);
         field->setBoxSize(field->width() + LETTER_MARGIN, field->height() + LETTER_MARGIN);
-        field->centeredAt(m_radius * std::sin(angle), -m_radius * std::cos(angle))->rotation = angle;
+        field->centeredAt(std::trunc(m_radius * std::sin(angle)), std::trunc(-m_radius * std::cos(angle)))->rotation =
+            angle;
     }
     const Rect area = holder->bounds();
     holder->setPosition(-area.x, -area.y);

@@ -9,10 +9,12 @@
 //     add<CurvedText>(upperPhrase("reward"), Styles::yellowOrangeBanner, 1400, -8, 8)->centerPivot();
 class CurvedText : public SpriteComponent, public Readable {
 public:
-    // The angles are degrees, clockwise from the top of the circle. A text too long for the arch is made smaller.
+    // The angles are degrees, clockwise from the top of the circle. The letters of a text too long for the arch
+    // overlap.
     CurvedText(std::string text, TextFieldStyle style, double radius, double startAngle, double endAngle);
 
     const std::string& text() const override { return m_text; }
+    // An empty text changes nothing.
     void setText(std::string text);
     const TextFieldStyle& style() const { return m_style; }
 

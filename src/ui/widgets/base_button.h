@@ -19,7 +19,9 @@ public:
     void setText(const std::string& text);
 
 private:
-    Point m_size;
+    // Fits the label's box to its text, shrinking the text into `widest` where it is wider.
+    void layOut(double widest);
+
     TextField* m_label;
     Image* m_icon = nullptr;
 };

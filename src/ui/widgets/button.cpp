@@ -14,10 +14,9 @@ Button::Button(Callback callback, const Feel& feel) : m_callback(std::move(callb
     touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
 }
 
+// A button disabled while held stays pressed until a press ends on it again.
 void Button::setEnabled(bool enabled) {
     m_enabled = enabled;
-    if (!enabled && std::exchange(m_held, false))
-        jumpToScale(1);
 }
 
 void Button::setBaseScale(double scale) {

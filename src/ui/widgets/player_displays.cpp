@@ -18,9 +18,14 @@ constexpr double COINS_BACKGROUND_X = -160;
 constexpr Rect COINS_BOX{50, 5, 150, 26};
 constexpr Rect COUNTDOWN_BOX{0, 70, 110, 25};
 constexpr Rect LIVES_BOX{30, 22, 50, 35};
-constexpr Rect LEVEL_BOX{0, 0, 200, 24};
-constexpr Rect TITLE_BOX{0, 20, 200, 18};
-constexpr double STARS_Y = 46;
+// The level's title hangs just below the level's own line, and the stars below both.
+Rect levelBox() {
+    return {0, 0, 200, Styles::portraitName.size + 8};
+}
+Rect titleBox() {
+    return {0, Styles::portraitName.size, 200, Styles::portraitRank.size + 10};
+}
+constexpr double STARS_BELOW = 22;
 constexpr double STAR_GAP = 2;
 
 constexpr double GROW_TIME = 0.8;
@@ -73,8 +78,8 @@ void DisplayLife::showTime(int seconds) {
 }
 
 DisplayLevel::DisplayLevel()
-    : m_level(addField(*this, LEVEL_BOX, Styles::portraitName)->aligned(HAlign::LEFT)),
-      m_title(addField(*this, TITLE_BOX, Styles::portraitRank)->aligned(HAlign::LEFT, VAlign::TOP)),
+    : m_level(addField(*this, levelBox(), Styles::portraitName)->aligned(HAlign::LEFT)),
+      m_title(addField(*this, titleBox(), Styles::portraitRank)->aligned(HAlign::LEFT, VAlign::TOP)),
       m_stars(add<Sprite>()) {
     Game::saveManager().calculateLevel();
     showLevel();
@@ -85,8 +90,8 @@ DisplayLevel::DisplayLevel()
             m_stars->add<Image>(Game::assets().getTexture(i < rank.gained ? "ui_star_filled" : "ui_star_blank"));
         star->x = (star->width() + STAR_GAP) * i;
     }
-    m_stars->pivotY = m_stars->height() / 2;
-    m_stars->y = STARS_Y;
+    m_stars->pivotY = static_cast<int>(m_stars->height()) / 2;
+    m_stars->y = STARS_BELOW + titleBox().height;
     addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, &DisplayLevel::showLevel);
 }
 

@@ -1,5 +1,7 @@
 #include "border/border_character.h"
 #include "border/border_item.h"
+#include "playtest/sight.h"
+#include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
 #include "support/story_test.h"
 
@@ -156,6 +158,21 @@ TEST_F(WonderlandTest, OnlyTheFlamingoWithTheBallScoresAndTheHedgehogRollsOnToTh
     EXPECT_THAT(rolledFrom, testing::ElementsAre(3, 4, 5));
     shoot(6);
     EXPECT_EQ(struck, 2);
+}
+
+TEST_F(WonderlandTest, TheHedgehogRollsASlotIn0_15Seconds) {
+    enter(5, {}, {{3, S::FLAMINGO, "0,6"}});
+    const auto* hedgehog = playtest::findShown<wonderland::Hedgehog>();
+    ASSERT_TRUE(hedgehog);
+    appBroadcast(events::Hedgehog::SET_TARGET_POSITION, 22);
+    game->waitUntil("the hedgehog at 22", [&] { return !hedgehog->isMoving(); });
+    appBroadcast(events::Hedgehog::SET_TARGET_POSITION, 3);
+    int frames = 0;
+    for (; hedgehog->isMoving() && frames < 100; ++frames)
+        game->step();
+    // 13 slots of 0.15 s: 1.95 s, which ends in the 59th frame.
+    EXPECT_EQ(hedgehog->currentPosition(), 3);
+    EXPECT_EQ(frames, 59);
 }
 
 TEST_F(WonderlandTest, AFallenSoldierLiesUntilTheQueenRagesButGavelsReturnByThemselves) {

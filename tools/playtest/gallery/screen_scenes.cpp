@@ -121,6 +121,22 @@ void popups(Studio& studio) {
     }
 }
 
+// Every phrase that a message popup shows, each in its own popup, so that the longest of a language can be seen whole.
+void messages(Studio& studio) {
+    using namespace events::Game;
+    studio.startAsGuest();
+    studio.enterBook();
+    studio.wait(1);
+    for (const char* key : {"connection_error", "connectionLost", "downloadError", "facebookConnectionError",
+                            "facebookConnectionNotSupported", "error_not_enough_coins"}) {
+        appBroadcast(ERROR_POPUP, phrase(key));
+        studio.snap(key, POPUP_TIME);
+        studio.back();
+    }
+    appBroadcast(FACEBOOK_LOADING);
+    studio.snap("loadingPlayerData", POPUP_TIME);
+}
+
 void level(Studio& studio) {
     studio.startAsGuest();
     Game::saveManager().saveProgress()->toggleStoryboard(CHAPTER);
@@ -239,6 +255,7 @@ std::vector<Scene> screenScenes() {
                                  {"loading", loading},
                                  {"start", levelStart},
                                  {"popup", popups},
+                                 {"messages", messages},
                                  {"level", level},
                                  {"blast", blast},
                                  {"win", win},

@@ -1,7 +1,6 @@
 #include "ui/widgets/sliders/swipe_view.h"
 
 #include "platform/clock.h"
-#include "platform/platform.h"
 
 #include <cmath>
 
@@ -9,10 +8,6 @@ namespace {
 
 constexpr double DRAG_THRESHOLD = 5;
 constexpr double GLIDE_TIME = 0.5;
-
-int64_t now() {
-    return platform::current().clock().elapsedMilliseconds();
-}
 
 } // namespace
 
@@ -33,7 +28,7 @@ bool SwipeView::isDrag(double distance) {
 }
 
 double SwipeView::thrownOffset(double distance) const {
-    const auto milliseconds = static_cast<double>(now() - m_startTime);
+    const auto milliseconds = static_cast<double>(platform::millisecondsSinceStart() - m_startTime);
     const double speed = milliseconds > 0 ? std::abs(distance) / milliseconds : 0;
     return std::trunc(offset() + distance * speed);
 }
@@ -60,8 +55,9 @@ void SwipeView::onTouch(const Touch& touch) {
     if (touch.began()) {
         m_glide.destroy();
         m_startOffset = offset();
-        m_startTime = now();
+        m_startTime = platform::millisecondsSinceStart();
         m_moves = 0;
+        onGrabbed();
     } else if (touch.moved()) {
         ++m_moves;
         m_beforeLastMove = touch.previous.*m_touchAxis;

@@ -20,8 +20,11 @@ protected:
     virtual double limitDrag(double wanted) const { return wanted; }
     // The finger has lifted after moving by `distance`.
     virtual void onRelease(double distance) = 0;
+    // A finger has come down on the strip, which stops it.
+    virtual void onGrabbed() {}
     // The strip has moved, for whatever reason.
     virtual void onScrolled() {}
+    bool gliding() const { return m_glide != nullptr; }
 
     // Whether a touch that moved so far was more than a tap.
     static bool isDrag(double distance);

@@ -54,7 +54,8 @@ void VerticalObjectsSlider::newValues(const std::vector<DisplayObject*>& rows) {
         strip().addChild(object);
         m_rows.push_back({object, hitArea});
     }
-    m_overflow = std::max(0.0, strip().height() - area().height);
+    m_height = strip().height();
+    m_overflow = std::max(0.0, m_height - area().height);
     cull();
     updateScrollBar();
 }
@@ -62,30 +63,48 @@ void VerticalObjectsSlider::newValues(const std::vector<DisplayObject*>& rows) {
 void VerticalObjectsSlider::onRelease(double distance) {
     if (isDrag(distance))
         appBroadcast(events::VerticalObjectsSlider::FOCUS_CHANGED);
-    glideTo(restingPlace(thrownOffset(distance)));
+    const double target = thrownOffset(distance);
+    // The bar shows where the finger left the column, and waits there for the glide.
+    updateScrollBar();
+    glideTo(restingPlace(target));
+}
+
+void VerticalObjectsSlider::onGrabbed() {
+    updateScrollBar();
 }
 
 double VerticalObjectsSlider::restingPlace(double wanted) const {
-    if (m_rows.empty() || wanted >= 0)
+    if (m_rows.empty())
+        return 0;
+    // A column whose first rows all fit in the view, the space between them counted, stays at the top.
+    const double rows = static_cast<double>(m_rows.size());
+    if (rows * m_rows.front().hitArea->height() + m_space * rows - 1 < area().height)
         return 0;
     // Rather than show half of the last row, the column goes on to its end.
-    return wanted <= -m_overflow + m_rows.back().hitArea->height() / 2 ? -m_overflow : wanted;
+    const double end = m_height - area().height;
+    if (wanted <= -(end - m_rows.back().hitArea->height() / 2))
+        return -std::trunc(end);
+    return wanted > 0 ? 0 : wanted;
 }
 
 void VerticalObjectsSlider::onScrolled() {
     if (std::abs(offset() - m_culledAt) > area().height * CULL_MARGIN)
         cull();
-    updateScrollBar();
+    if (!gliding())
+        updateScrollBar();
 }
 
 void VerticalObjectsSlider::cull() {
     m_culledAt = offset();
-    const double margin = area().height * CULL_MARGIN;
+    // Each row and each hit area goes by its own middle.
+    const double margin = std::trunc(area().height * CULL_MARGIN);
+    const auto inReach = [&](const DisplayObject& part) {
+        return part.y > -offset() - margin && part.y < -offset() + area().height + margin;
+    };
     for (const Row& row : m_rows) {
-        const Rect band = row.hitArea->bounds();
-        row.hitArea->visible = band.bottom() + offset() > -margin && band.y + offset() < area().height + margin;
+        row.hitArea->visible = inReach(*row.hitArea);
         if (row.object)
-            row.object->visible = row.hitArea->visible;
+            row.object->visible = inReach(*row.object);
     }
     culled.emit();
 }
@@ -94,5 +113,6 @@ void VerticalObjectsSlider::updateScrollBar() {
     if (!m_scroll)
         return;
     m_scroll->visible = m_overflow > 0;
-    m_scroll->updatePos(m_overflow > 0 ? -offset() / m_overflow : 0);
+    if (m_overflow > 0 && offset() >= -m_height && offset() <= 0)
+        m_scroll->updatePos(-offset() / m_overflow);
 }

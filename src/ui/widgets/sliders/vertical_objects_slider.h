@@ -23,6 +23,7 @@ public:
 
 protected:
     void onRelease(double distance) override;
+    void onGrabbed() override;
     void onScrolled() override;
 
 private:
@@ -38,6 +39,8 @@ private:
 
     int m_space;
     std::vector<Row> m_rows;
+    // Of everything in the column, hidden or not.
+    double m_height = 0;
     // By how much the column is taller than the view.
     double m_overflow = 0;
     double m_culledAt = 0;
