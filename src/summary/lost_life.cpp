@@ -41,7 +41,6 @@ constexpr double MOVE_TIME = 0.4;
 
 // From the top of the stage.
 constexpr double TITLE_LAST_TOP = 15;
-constexpr double TITLE_MARGIN = 16;
 // From its middle.
 constexpr double HEART_LAST_Y = -170;
 constexpr double CHARACTER_X = -10;
@@ -125,10 +124,9 @@ void LostLifeScene::awake() {
 
 Script LostLifeScene::play() {
     Juggler& clock = defaultJuggler();
-    // As deep as the words need. It keeps clear of the stage's sides, where the glow of a title that fills the width
-    // of a phone would be cut off.
+    // As wide as the stage and as deep as the words need.
     const TextFieldStyle& titleStyle = Styles::bigDarkYellowOrange;
-    auto* title = add<TextField>(Constants::GameWidth() - 2 * TITLE_MARGIN, titleStyle.size,
+    auto* title = add<TextField>(Constants::GameWidth(), titleStyle.size,
                                  upperPhrase("youloseaLife"), titleStyle)
                       ->autoSized(AutoSize::VERTICAL)
                       ->centeredAt(0, 0);
