@@ -1,8 +1,8 @@
 #include "bonus/banners.h"
 
-#include "border/scenery.h"
 #include "engine/assets/asset_manager.h"
 #include "services/game.h"
+#include "ui/stage/scenery.h"
 #include "ui/text/curved_text.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"

@@ -1,12 +1,12 @@
 #include "border/border_character.h"
 
-#include "border/scenery.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
 #include "events/game.h"
 #include "events/objective_manager.h"
 #include "models/level/space_points.h"
 #include "ui/effects/fx_burst.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 
@@ -78,6 +78,7 @@ void BorderCharacter::initListeners() {
     addAppListener(events::Game::UPDATE, &BorderCharacter::updateCharacter);
     addAppListener(ADD_TARGET_POSITION, [this](int steps) { addTargetPosition(std::max(steps, 0)); });
     addAppListener(SET_FREE, &BorderCharacter::moveToNextPosition);
+    addAppListener(SET_TARGET_POSITION, &BorderCharacter::setTargetPosition);
     addAppListener(SHOW, [this](std::optional<bool> poof) { show(poof.value_or(true)); });
     addAppListener(HIDE, [this](std::optional<bool> poof) { hide(poof.value_or(true)); });
 
@@ -88,9 +89,21 @@ void BorderCharacter::initListeners() {
     addAppListener(GET_MOVE_COUNT, [this] { return m_moveCount; });
     addAppListener(GET_TIME_SCALE, [this] { return timeScale(); });
     addAppListener(GET_PATH_LENGTH, [this] { return pathLength(); });
+    addAppListener(GET_TARGET, [this] { return targetSlot(); });
+    addAppListener(GET_TARGET_POSTION, [this] {
+        const int target = targetSlot();
+        return pathLength() > 0 ? std::optional(std::pair(m_pathPoints[target], target)) : std::nullopt;
+    });
     addAppListener(GET_PATH_POSTION, [this](int slot) {
         return slot >= 0 && slot < pathLength() ? std::optional(m_pathPoints[slot]) : std::nullopt;
     });
+}
+
+int BorderCharacter::targetSlot() const {
+    // A step under way, or cut short, already has its slot in m_current.
+    const bool onTheWay = !m_moveComplete || m_stepCutShort;
+    const int ahead = m_moveCount - (onTheWay && m_moveCount > 0 ? 1 : 0);
+    return pathLength() > 0 ? (m_current + ahead) % pathLength() : m_current;
 }
 
 void BorderCharacter::updateCharacter() {

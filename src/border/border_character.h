@@ -70,6 +70,8 @@ protected:
     virtual void resumeMovment();
     // Stands on a slot at once, dropping any step under way but not the count.
     void placeOn(int slot);
+    // Where the pending steps lead.
+    int targetSlot() const;
 
     // The walker moves only by its own steps.
     void moveToNextPosition() override {}

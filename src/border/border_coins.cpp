@@ -1,11 +1,11 @@
 #include "border/border_coins.h"
 
-#include "border/scenery.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
 #include "events/objective_manager.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "ui/stage/scenery.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "border/border_component.h"
 
-#include "border/scenery.h"
 #include "ui/effects/fx_frame_reel.h"
+#include "ui/stage/scenery.h"
 
 #include <cstdlib>
 

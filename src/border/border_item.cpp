@@ -1,7 +1,7 @@
 #include "border/border_item.h"
 
-#include "border/scenery.h"
 #include "events/objective_manager.h"
+#include "ui/stage/scenery.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ void BorderItem::scaleIntro() {
     tween(defaultJuggler(), this, INTRO_TIME).scaleTo(scenery::STANDING_SCALE).ease(Ease::OUT_BOUNCE);
 }
 
+// Leaves the start rule alone: an item under the walker at the start drops in all the same.
 void BorderItem::startAbsent() {
-    cancelRespawn();
     visible = m_picked = true;
     alpha = 0;
 }

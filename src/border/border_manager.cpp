@@ -2,9 +2,9 @@
 
 #include "border/border_coins.h"
 #include "border/border_item.h"
-#include "border/scenery.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
+#include "ui/stage/scenery.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "border/powerup.h"
 
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "events/border.h"
 #include "events/gem_manager.h"
 #include "events/score_bar.h"
 #include "models/powerups.h"
 #include "services/board_geometry.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 

@@ -21,6 +21,14 @@ std::vector<std::string> splitUnlessEmpty(std::string_view text, char separator)
     return text.empty() ? std::vector<std::string>{} : split(text, separator);
 }
 
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool lists(std::string_view text, std::string_view item, char separator) {
+    return std::ranges::count(split(text, separator), item) > 0;
+}
+
 std::string join(const std::vector<std::string>& items, std::string_view separator) {
     std::string text;
     for (const std::string& item : items) {

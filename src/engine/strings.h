@@ -13,6 +13,10 @@ std::vector<std::string> split(std::string_view text, char separator = ',');
 std::vector<std::string> splitUnlessEmpty(std::string_view text, char separator = ',');
 std::string join(const std::vector<std::string>& items, std::string_view separator = ",");
 std::string_view trim(std::string_view text);
+// Whether `part` stands anywhere in `text`, even inside a longer word.
+bool contains(std::string_view text, std::string_view part);
+// Whether one of the items between the separators is exactly `item`.
+bool lists(std::string_view text, std::string_view item, char separator = ',');
 
 // Decimal, or hexadecimal after "0x". Whatever is no finite number reads as 0.
 double toNumber(std::string_view text);

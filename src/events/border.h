@@ -37,6 +37,11 @@ inline constexpr Event<int()> GET_CURRENT{"BorderCharacter.GET_CURRENT"};
 // The end of a level waits for a yes.
 inline constexpr Event<bool()> IS_STOPPED{"BorderCharacter_IS_STOPPED"};
 inline constexpr Event<void()> SET_FREE{"BorderCharacter_SET_FREE"};
+// A goal for walkers that find their own way along the path. The border walker goes only by steps, and ignores it.
+inline constexpr Event<void(int slot)> SET_TARGET_POSITION{"BorderCharacter_SET_TARGET_POSITION"};
+// Where the pending steps lead: its point and the slot, and the slot alone.
+inline constexpr Event<std::pair<Point, int>()> GET_TARGET_POSTION{"BorderCharacter.GET_TARGET_POSTION"};
+inline constexpr Event<int()> GET_TARGET{"BorderCharacter.GET_TARGET"};
 inline constexpr Event<::BorderCharacter*()> GET_CHARACTER{"BorderCharacter_GET_CHARACTER"};
 inline constexpr Event<Point(int slot)> GET_PATH_POSTION{"BorderCharacter.GET_PATH_POSTION"};
 inline constexpr Event<int()> GET_PATH_LENGTH{"BorderCharacter.GET_PATH_LENGTH"};

@@ -1,5 +1,6 @@
 #include "garden/breakable.h"
 
+#include "engine/random.h"
 #include "ui/effects/fx_frame_reel.h"
 
 #include <algorithm>
@@ -25,13 +26,15 @@ bool Breakable::doAction() {
 void Breakable::awake() {
     GardenElement::awake();
     std::string art(m_kind.art);
-    if (m_kind.looks > 0)
-        art += scenery::variant(0, m_kind.looks - 1) + "_";
+    if (m_kind.looks > 0) {
+        m_look = randomInt(0, m_kind.looks - 1);
+        art += std::to_string(m_look) + "_";
+    }
     m_picture = addChild(scenery::clip(*this, art, m_kind.pivot));
     m_frames = m_kind.hits > 0 ? m_kind.hits : m_picture->numFrames();
     if (const int left = m_slot.intArg(0); m_kind.hitsFromSlot && left >= 1 && left < m_frames)
         m_frame = m_frames - left;
-    m_picture->setCurrentFrame(m_frame);
+    showFrame();
     if (m_kind.popsIn)
         scenery::popIn(*this);
 }
@@ -48,9 +51,16 @@ void Breakable::burst() {
         scenery::pushOver(make<FxFrameReel>(at, prefix, Level::assets(), FrameReelOptions{int(m_kind.burstFps)}));
 }
 
+void Breakable::showFrame() {
+    m_picture->setCurrentFrame(m_frame);
+    const size_t index = static_cast<size_t>(m_look * m_picture->numFrames() + m_frame);
+    if (index < m_kind.framePivots.size())
+        m_picture->setPivot(m_kind.framePivots[index].x, m_kind.framePivots[index].y);
+}
+
 void Breakable::breakStep() {
     if (++m_frame < m_frames) {
-        m_picture->setCurrentFrame(m_frame);
+        showFrame();
         return;
     }
     visible = false;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "border/scenery.h"
 #include "garden/garden_element.h"
+#include "ui/stage/scenery.h"
 
 #include <array>
 #include <optional>
+#include <span>
 
 // What tells one breakable element from another. The rows are in each book's garden.
 struct BreakableKind {
@@ -14,6 +15,8 @@ struct BreakableKind {
     int looks = 0;
     // Centred if none.
     std::optional<Point> pivot;
+    // In place of that, one for each frame, of each look in turn.
+    std::span<const Point> framePivots;
     // The hits it takes, one for each frame if 0.
     int hits = 0;
     // The slot's first argument may say that fewer hits are left.
@@ -50,9 +53,11 @@ protected:
 private:
     void burst();
     void breakStep();
+    void showFrame();
 
     const BreakableKind m_kind;
     MovieClip* m_picture = nullptr;
+    int m_look = 0;
     // The frame shown, which is the hits taken when it is whole at the start.
     int m_frame = 0;
     int m_hits = 0;

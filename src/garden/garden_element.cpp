@@ -1,7 +1,7 @@
 #include "garden/garden_element.h"
 
-#include "border/scenery.h"
 #include "events/objective_manager.h"
+#include "ui/stage/scenery.h"
 
 #include <utility>
 
@@ -12,10 +12,6 @@ void GardenSlot::setContent(IGardenComponent* element) {
 
 GardenElement::GardenElement(const Slot& slot) : MultiAnimatedComponent(Level::juggler()), m_slot(slot) {
     setPosition(slot.x, slot.y);
-}
-
-void GardenElement::checkScore() {
-    scenery::awardScore(*this, m_slot.score);
 }
 
 bool OneHitElement::doAction() {

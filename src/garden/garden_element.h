@@ -25,8 +25,6 @@ public:
     DisplayObject& body() final { return *this; }
 
 protected:
-    void checkScore();
-
     const Slot m_slot;
 };
 

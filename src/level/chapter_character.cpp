@@ -1,8 +1,8 @@
 #include "level/chapter_character.h"
 
-#include "border/scenery.h"
 #include "events/bonus.h"
 #include "ui/effects/fx_burst.h"
+#include "ui/stage/scenery.h"
 
 #include <cmath>
 

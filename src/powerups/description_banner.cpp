@@ -1,8 +1,8 @@
 #include "powerups/description_banner.h"
 
-#include "border/scenery.h"
 #include "engine/animation/script.h"
 #include "engine/text/utf8.h"
+#include "ui/stage/scenery.h"
 #include "ui/text/curved_text.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"

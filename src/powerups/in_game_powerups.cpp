@@ -1,7 +1,6 @@
 #include "powerups/in_game_powerups.h"
 
 #include "board/gem.h"
-#include "border/scenery.h"
 #include "events/chapter_state.h"
 #include "events/counters.h"
 #include "events/game.h"
@@ -14,6 +13,7 @@
 #include "services/game.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "ui/stage/curtains.h"
+#include "ui/stage/scenery.h"
 
 namespace {
 

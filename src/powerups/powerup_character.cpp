@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 using BoardGeometry::TABLE_SIZE;
 
@@ -32,6 +33,20 @@ constexpr double HIGH_ABOVE = -300;
 std::map<std::string_view, const PowerupShow*>& shows() {
     static std::map<std::string_view, const PowerupShow*> s_shows;
     return s_shows;
+}
+
+// The chosen line of the board and those beside it.
+std::vector<int> threeLines(int chosen, BasePowerupCharacter::Order order) {
+    std::vector<int> lines;
+    if (order == BasePowerupCharacter::Order::CHOSEN_FIRST)
+        lines.push_back(chosen);
+    if (chosen > 0)
+        lines.push_back(chosen - 1);
+    if (order == BasePowerupCharacter::Order::LOWEST_FIRST)
+        lines.push_back(chosen);
+    if (chosen < TABLE_SIZE - 1)
+        lines.push_back(chosen + 1);
+    return lines;
 }
 
 Point bookCenter() {
@@ -67,11 +82,17 @@ void BasePowerupCharacter::awake() {
         appBroadcast(events::Bonus::POOF_OUT_CHARACTER);
 
     perform().run(*this, [this] {
-        if (m_show.hidesStandingCharacters)
-            appBroadcast(events::Bonus::POOF_IN_CHARACTER);
-        appBroadcast(events::InGamePowerupB::HIDE);
+        finish();
         destroy();
     });
+}
+
+void BasePowerupCharacter::finish() {
+    if (std::exchange(m_finished, true))
+        return;
+    if (m_show.hidesStandingCharacters)
+        appBroadcast(events::Bonus::POOF_IN_CHARACTER);
+    appBroadcast(events::InGamePowerupB::HIDE);
 }
 
 void BasePowerupCharacter::onDestroy() {
@@ -169,16 +190,22 @@ void BasePowerupCharacter::blastSquare(PowerupBlast settings) {
     appBroadcast(events::GemManager::SPECIAL_POWERUP_DESTROY_DEFAULT, m_column, m_line, settings);
 }
 
-void BasePowerupCharacter::blastRows(double step) {
+void BasePowerupCharacter::blastRows(double step, Order order) {
     strike();
-    for (int row = std::max(m_line - 1, 0); row <= std::min(m_line + 1, TABLE_SIZE - 1); ++row)
+    for (int row : threeLines(m_line, order))
         appBroadcast(events::GemManager::SPECIAL_POWERUP_DESTROY_LINE, 0, row, PowerupBlast{.step = step});
 }
 
-void BasePowerupCharacter::blastColumns(double step, bool upwards) {
+Script BasePowerupCharacter::blastRowsBehind(Handle<Tween> crossing, double seconds, double step) {
+    co_await wait(seconds);
+    blastRows(step, Order::CHOSEN_FIRST);
+    co_await crossing;
+}
+
+void BasePowerupCharacter::blastColumns(double step, bool upwards, Order order) {
     strike();
     const int origin = upwards ? 0 : TABLE_SIZE - 1;
-    for (int file = std::max(m_column - 1, 0); file <= std::min(m_column + 1, TABLE_SIZE - 1); ++file)
+    for (int file : threeLines(m_column, order))
         appBroadcast(events::GemManager::SPECIAL_POWERUP_DESTROY_COLUMN, file, origin,
                      PowerupBlast{.step = step, .origin = origin});
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "border/scenery.h"
 #include "core/animation/ossel_component.h"
 #include "engine/animation/script.h"
 #include "events/gem_manager.h"
+#include "ui/stage/scenery.h"
 
 #include <span>
 
@@ -53,6 +53,7 @@ public:
     MovieClip* figure(std::string_view prefix, Point at = {}, double fps = scenery::FPS);
     // After the entry delay it springs to its size.
     Script grow(DisplayObject* figure, double scale = 1);
+    // The darkness lifts at once, and the book fades `delay` seconds later.
     Script leaveBook(double delay = 0);
     // For a show that does not leave through leaveBook.
     void liftDarkness();
@@ -78,9 +79,18 @@ public:
     // The board step: the screen shakes and the target goes. The blasts that follow do this first.
     void strike();
     void blastSquare(PowerupBlast settings = {});
-    // The chosen row or column and its neighbours, `step` seconds a cell.
-    void blastRows(double step);
-    void blastColumns(double step, bool upwards = false);
+    // The order in which the three rows or columns are asked for. It matters to the specials that they set off.
+    enum class Order { LOWEST_FIRST, CHOSEN_FIRST };
+    // The chosen row or column and its neighbours on the board, `step` seconds a cell.
+    void blastRows(double step, Order order = Order::LOWEST_FIRST);
+    void blastColumns(double step, bool upwards = false, Order order = Order::LOWEST_FIRST);
+    // Three rows explode from left to right behind whoever is crossing, the chosen one first, `wait` seconds after the
+    // crossing starts. Lasts until the crossing ends.
+    Script blastRowsBehind(Handle<Tween> crossing, double wait, double step);
+
+    // Gives the board back: the power-up is over, although its last blast may still be asked for. The end of the
+    // script does this too, once.
+    void finish();
 
 private:
     void awake() override;
@@ -89,6 +99,7 @@ private:
     void burst(std::string_view particles, const Texture& texture);
 
     const PowerupShow& m_show;
+    bool m_finished = false;
     int m_column;
     int m_line;
     Point m_target;

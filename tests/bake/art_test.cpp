@@ -73,6 +73,14 @@ TEST_F(BakedArtTest, EveryDirectionKeepsItsFeetOnThePivotAndLimbsTurnAboutTheirJ
     EXPECT_THAT(frame("go_2_", 0), ElementsAre(GREEN, BLUE, NOTHING, NOTHING));
 }
 
+TEST_F(BakedArtTest, AFigureThatStandsLowerHasItsFeetBelowItsPivot) {
+    bakeAndLoad("run low_ figure n=1 pivot=20,60 lower=15", "/1x/");
+    auto* image = stage.add<Image>(store.getTextures("low_").at(0));
+    image->setPivot(20, 60);
+    // The body is red from the feet up to 60 above them.
+    EXPECT_THAT(colours(image, {{0, -47}, {0, -43}, {0, 13}, {0, 17}}), ElementsAre(NOTHING, RED, RED, NOTHING));
+}
+
 // Walkers of every build in plain colours, each limb its own, so that a frame shows where each limb is.
 const char* const WALKERS = R"(<svg>
 <g id="biped"><box part="legR 8 -40" d="3 -42 10 42" fill="#00f"/><box part="legL -8 -40" d="-13 -42 10 42" fill="#0ff"/>

@@ -53,6 +53,7 @@ protected:
 TEST_F(BorderTest, FourStepsFromSlot38CountOneRoundAndSlowDown) {
     const BorderCharacter* walker = start(38);
     appBroadcast(ADD_TARGET_POSITION, 4);
+    EXPECT_EQ(appBroadcast(GET_TARGET).value(), 2);
     play(1.8);
     EXPECT_EQ(argumentsOf(CHECK_SLOT), " 39 0 1");
     EXPECT_FALSE(appBroadcast(IS_STOPPED));
@@ -65,6 +66,8 @@ TEST_F(BorderTest, FourStepsFromSlot38CountOneRoundAndSlowDown) {
                 testing::ElementsAre(std::string(CHECK_SLOT.name) + " 39", std::string(CHECK_SLOT.name) + " 0",
                                      events::ObjectiveManager::BORDER_ROUND.name, std::string(CHECK_SLOT.name) + " 1"));
 
+    // Mid-step, as when it stands.
+    EXPECT_EQ(appBroadcast(GET_TARGET).value(), 2);
     play(1);
     EXPECT_EQ(argumentsOf(CHECK_SLOT), " 39 0 1 2");
     EXPECT_EQ(countOf(events::ObjectiveManager::BORDER_ROUND), 1);
@@ -81,6 +84,11 @@ TEST_F(BorderTest, AStepCutShortByTheBonusGameIsFinishedAfterwards) {
     play(5);
     EXPECT_TRUE(appBroadcast(IS_STOPPED));
     EXPECT_EQ(argumentsOf(CHECK_SLOT), "");
+    // The target still counts the step cut short. A goal that is not steps moves nobody.
+    appBroadcast(SET_TARGET_POSITION, 20);
+    play(1);
+    EXPECT_EQ(appBroadcast(GET_TARGET).value(), 8);
+    EXPECT_EQ(appBroadcast(GET_TARGET_POSTION).value(), std::pair(Point{160, 100}, 8));
 
     bonusGame = false;
     play(5);
@@ -99,6 +107,16 @@ TEST_F(BorderTest, ACollectedItemWaitsUntilTheWalkerIsTwoSlotsAway) {
     play(4);
     EXPECT_FALSE(picked(1));
     EXPECT_EQ(countOf(events::ObjectiveManager::PICKUP_BORDER_ITEM), 1);
+}
+
+TEST_F(BorderTest, AnItemThatStartsGoneButLiesUnderTheWalkerDropsInAndIsTaken) {
+    start(0);
+    auto* apple = elements->add<Apple>(rings.borderSpace.slot[0], BorderItem::Start::ABSENT);
+    play(2.9);
+    EXPECT_EQ(countOf(events::ObjectiveManager::PICKUP_BORDER_ITEM), 0);
+    play(1.2);
+    EXPECT_EQ(countOf(events::ObjectiveManager::PICKUP_BORDER_ITEM), 1);
+    EXPECT_TRUE(apple->picked());
 }
 
 TEST_F(BorderTest, AComebackDuringThePickUpFadeLeavesTheItemVisible) {

@@ -80,6 +80,25 @@ TEST(Xml, ErrorsNameFileAndLine) {
         EXPECT_THAT(([&, text = text] { read(text); }), ThrowsMessage<XmlError>(StartsWith(message))) << text;
 }
 
+TEST(Strings, AListHoldsOnlyWholeItemsWhereATextHoldsAnyPart) {
+    struct Case {
+        const char* text;
+        const char* item;
+        bool listed;
+        bool contained;
+    };
+    const Case cases[] = {{"chaseBuck,15,5", "chaseBuck", true, true},
+                          {"chaseShereKhan", "chaseShereKhan", true, true},
+                          {"babyMowgli2", "babyMowgli", false, true},
+                          {"mowgli,x", "Mowgli", false, false},
+                          {"a,,b", "", true, true},
+                          {"", "", true, true}};
+    for (const auto& [text, item, listed, contained] : cases) {
+        EXPECT_EQ(strings::lists(text, item), listed) << text << " / " << item;
+        EXPECT_EQ(strings::contains(text, item), contained) << text << " / " << item;
+    }
+}
+
 TEST(Strings, NumbersThatAreNoneReadAsZero) {
     const std::pair<const char*, int> cases[] = {{" 12 ", 12}, {"-7.9", -7}, {"0xFF", 255}, {"1e99", INT_MAX},
                                                  {"", 0},      {"hop", 0},   {"3,5", 0},    {"nan", 0}};

@@ -38,6 +38,7 @@ constexpr std::string_view LEVEL = R"(<LevelDefinitions>
       <GemBoardRow index="5" gems="r,r,r,r,r,r,r"/>
     </GemBoard>
     <SpawnOdds/>
+    <Mice><Mouse/><Mouse health="2" skinName="rat" flying="true" distancePerMove="0"/></Mice>
   </ChapterLevel>
 </LevelDefinitions>)";
 
@@ -58,6 +59,7 @@ TEST(LevelFile, ReadsLimitsObjectivesBoardAndRings) {
     EXPECT_THAT(settings.gemBoard->cell(0, 6), FieldsAre(GemIds::RED, false, "powerup_bomb"));
     EXPECT_EQ(settings.destroyableLayer.hits(1, 1), 2);
     EXPECT_EQ(settings.destroyableLayer.hits(6, 6), 0);
+    EXPECT_THAT(settings.mice, ElementsAre(FieldsAre(5, "toto", false, 7), FieldsAre(2, "rat", true, 0)));
 
     level.spacePoints.usePhonePositions();
     const std::vector<Slot>& border = level.spacePoints.borderSpace.slot;

@@ -44,4 +44,55 @@ INSTANTIATE_TEST_SUITE_P(Books, PowerupShowTest,
                                     std::get<1>(info.param);
                          });
 
+// Uses the power-up on a cell of the chapter's first level, and returns what the board is asked to blast, with the
+// power-up's end among them.
+std::vector<std::string> blastsOf(playtest::Session& game, const std::string& chapter, Cell cell) {
+    game.enterLevel(books::levelId(chapter, 1));
+    Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
+    appBroadcast(events::Hud::USE_POWERUP_B);
+    game.recordEvents();
+    game.tap(playtest::centerOf(cell));
+    game.waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
+    std::vector<std::string> blasts;
+    for (const std::string& line : game.takeEvents())
+        for (std::string_view wanted : {"GemManager.SPECIAL_POWERUP_DESTROY_", "InGamePowerupB.HIDE"})
+            if (const size_t at = line.find(wanted); at != std::string::npos)
+                blasts.push_back(line.substr(at));
+    return blasts;
+}
+
+class PowerupBlastOrderTest : public GameTest {};
+
+// Whoever crosses a row or climbs a column blasts it before its neighbours; the others go from the lowest.
+TEST_F(PowerupBlastOrderTest, TheChosenLineComesFirstForTheBooksWhoseFiguresCrossIt) {
+    struct Case {
+        const char* chapter;
+        Cell cell;
+        std::vector<std::string> blasts;
+    };
+    const auto line = [](int number) { return "GemManager.SPECIAL_POWERUP_DESTROY_LINE 0 " + std::to_string(number); };
+    const Case cases[] = {
+        {"ChapterPan1", {3, 3}, {line(3), line(2), line(4), "InGamePowerupB.HIDE"}},
+        {"ChapterPan6", {2, 0}, {line(0), line(1), "InGamePowerupB.HIDE"}},
+        {"ChapterJungleBook1", {4, 6}, {line(6), line(5), "InGamePowerupB.HIDE"}},
+        {"ChapterJungleBook2",
+         {4, 2},
+         {"GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 4 0", "GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 3 0",
+          "GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 5 0", "InGamePowerupB.HIDE"}},
+        {"ChapterOz1", {3, 3}, {line(2), line(3), line(4), "InGamePowerupB.HIDE"}},
+        // The cannon ball's landing ends the power-up before its blast.
+        {"ChapterPan2", {3, 3}, {"InGamePowerupB.HIDE", "GemManager.SPECIAL_POWERUP_DESTROY_DEFAULT 3 3"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.chapter);
+        start().loginAsGuest();
+        std::vector<std::string> blasts = blastsOf(*game, each.chapter, each.cell);
+        // Only the board's own arguments: the rest are the blast's settings.
+        for (std::string& blast : blasts)
+            blast = blast.substr(0, blast.find(' ', blast.find(' ', blast.find(' ') + 1) + 1));
+        EXPECT_EQ(blasts, each.blasts);
+        close();
+    }
+}
+
 } // namespace

@@ -1,11 +1,11 @@
 #include "bonus/goal/bonus_socket.h"
 
-#include "border/scenery.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/random.h"
 #include "services/board_geometry.h"
 #include "services/game.h"
+#include "ui/stage/scenery.h"
 
 namespace {
 

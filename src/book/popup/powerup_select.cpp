@@ -26,6 +26,9 @@ constexpr double FOOT_OFFSET = 366;
 constexpr double BANNER_BOTTOM = -150;
 // Wider than this, a long title would run off the band onto the ribbon's folded ends.
 constexpr double MAX_TITLE_HALF_ANGLE = 9;
+// The level's title arches a little flatter than other banners', and hangs from the ribbon's top.
+constexpr double TITLE_RADIUS = 1450;
+constexpr double TITLE_GAP = 8;
 constexpr double PROMPT_Y = -120;
 constexpr double PLAY_Y = 190;
 constexpr PerDevice<Point> CLOSE_AT{.phone = {286, -200}, .tablet = {300, -200}};
@@ -139,7 +142,8 @@ void PowerupSelect::addBanner() {
     const int bend = 5 + utf8::length(chapter) / 4;
     const double halfAngle = std::min<double>(bend, MAX_TITLE_HALF_ANGLE);
     auto* banner = add<TitleBanner>(TitleBanner::RED, chapter + " - " + std::to_string(m_level),
-                                    Styles::bannerPowerupSelection, halfAngle, Point{1.1, 1});
+                                    Styles::bannerPowerupSelection, halfAngle, Point{1.1, 1}, TITLE_RADIUS);
+    banner->hangTitle(TITLE_GAP);
     banner->y = BANNER_BOTTOM - banner->localBounds().bottom();
 }
 

@@ -24,6 +24,9 @@ public:
     static std::string write(const char* name, const Body& body);
 
     bool reading() const { return !m_to; }
+    // Whether the element holds the attribute; always, while writing. For a model whose fields keep their own
+    // defaults in place of an absent attribute's 0.
+    bool has(const char* name) const { return !reading() || m_from.has(name); }
     // While reading, throws an XmlError at this element unless the condition holds.
     void require(bool condition, std::string_view message) const;
 

@@ -41,10 +41,13 @@ void BonusConfig::mapXml(XmlMapper& xml) {
 }
 
 void MouseModel::mapXml(XmlMapper& xml) {
-    xml.attribute("health", health);
-    xml.attribute("skinName", skinName);
+    if (xml.has("health"))
+        xml.attribute("health", health);
+    if (xml.has("skinName"))
+        xml.attribute("skinName", skinName);
     xml.attribute("flying", flying);
-    xml.attribute("distancePerMove", distancePerMove);
+    if (xml.has("distancePerMove"))
+        xml.attribute("distancePerMove", distancePerMove);
 }
 
 std::vector<ObjectiveItem*> ChapterLevel::getObjectiveItems() {

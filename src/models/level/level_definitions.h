@@ -8,11 +8,12 @@
 #include <optional>
 #include <string_view>
 
+// A mouse that its level says nothing more of is a sturdy, far-hopping Toto.
 struct MouseModel {
-    int health = 0;
-    std::string skinName;
+    int health = 5;
+    std::string skinName = "toto";
     bool flying = false;
-    int distancePerMove = 0;
+    int distancePerMove = 7;
 
     void mapXml(XmlMapper& xml);
 };

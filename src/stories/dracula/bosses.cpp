@@ -1,9 +1,9 @@
 #include "stories/dracula/parts.h"
 
 #include "bonus/bonus_character.h"
-#include "border/scenery.h"
 #include "ui/effects/fx_burst.h"
 #include "ui/effects/screen_flashes.h"
+#include "ui/stage/scenery.h"
 
 #include <cmath>
 

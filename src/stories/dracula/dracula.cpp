@@ -1,7 +1,6 @@
 #include "stories/dracula/dracula.h"
 
 #include "board/gem.h"
-#include "border/scenery.h"
 #include "engine/strings.h"
 #include "level/chapter_state.h"
 #include "models/level/space_points.h"
@@ -12,17 +11,12 @@
 #include "stories/dracula/parts.h"
 #include "stories/dracula/rings/garden_elements.h"
 #include "stories/dracula/weather.h"
+#include "ui/stage/scenery.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace dracula {
 namespace {
-
-bool lists(const std::string& arguments, std::string_view wanted) {
-    const std::vector<std::string> values = strings::split(arguments);
-    return std::find(values.begin(), values.end(), wanted) != values.end();
-}
 
 // The Borgo Pass. Wolves watch the carriage, unless the level has darkness or prowling wolves in their place.
 class ChapterDracula1 : public ChapterState {
@@ -36,7 +30,7 @@ private:
         m_elementsContainer->add<Carriage>();
         if (arguments.empty())
             addWolves();
-        else if (lists(arguments, TORCH_OVERLAY))
+        else if (strings::lists(arguments, TORCH_OVERLAY))
             m_darkness = m_overContainer->addChild(makeDarkness(*this));
         addAppListener(events::ChapterDracula1::TORCH_LIT, &ChapterDracula1::onTorchLit);
     }
@@ -51,17 +45,21 @@ private:
         add<Wolf>(Point{920, 395}, Wolf::RIGHT);
     }
 
+    // Lights beyond the level's torches change nothing.
     void onTorchLit() {
-        const double share = litShare(SpacePoints::UNLIT_TORCH);
+        if (m_litTorches >= totalTorches())
+            return;
+        ++m_litTorches;
         if (m_darkness) {
             Level::juggler().removeTweens(m_darkness);
-            tween(Level::juggler(), m_darkness, 0.2).fadeTo(1 - share);
+            tween(Level::juggler(), m_darkness, 0.2).fadeTo(1 - double(m_litTorches) / totalTorches());
         }
-        if (share == 1)
+        if (m_litTorches == totalTorches())
             appBroadcast(events::Wolf::WOLF_HIDE);
     }
 
     Handle<Image> m_darkness;
+    int m_litTorches = 0;
 };
 
 // The castle. The sisters either chase Jonathan, or lurk until the candles show them up.
@@ -75,15 +73,14 @@ private:
 
     void parseChapterArgs(const std::string& arguments) override {
         m_elementsContainer->add<Jonathan>();
-        if (lists(arguments, THREE_SISTERS))
+        if (strings::lists(arguments, THREE_SISTERS))
             addChase();
         else
             addLurkingSisters();
 
-        if (lists(arguments, LITE_CANDLES)) {
+        if (strings::lists(arguments, LITE_CANDLES)) {
             const Handle<Image> darkness = m_overContainer->addChild(makeDarkness(*this));
-            addAppListener(events::CandleStick::CANDLE_LIT,
-                           [darkness] { darkness->alpha = 1 - litShare(SpacePoints::CANDLE_STICK); });
+            addAppListener(events::CandleStick::CANDLE_LIT, [darkness] { darkness->alpha = 1 - litCandleShare(); });
         }
     }
 

@@ -1,6 +1,5 @@
 #include "stories/dracula/weather.h"
 
-#include "border/scenery.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/random.h"
@@ -10,6 +9,7 @@
 #include "services/board_geometry.h"
 #include "services/game.h"
 #include "stories/dracula/cues.h"
+#include "ui/stage/scenery.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "stories/jungle_book/parts.h"
 
 #include "border/border_item.h"
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "events/garden.h"
 #include "events/objective_manager.h"
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/sides.h"
+#include "ui/stage/scenery.h"
 
 namespace jungle_book {
 namespace {

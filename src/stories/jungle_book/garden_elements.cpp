@@ -1,12 +1,12 @@
 #include "stories/jungle_book/parts.h"
 
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "garden/garden_element.h"
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/mechanics/buck_boulder.h"
 #include "stories/jungle_book/mechanics/herd.h"
 #include "stories/jungle_book/sides.h"
+#include "ui/stage/scenery.h"
 
 #include <cmath>
 
@@ -42,7 +42,7 @@ private:
     }
 
     void onHit() override {
-        playStarBurst(*this, position());
+        scenery::starBurst(*this, position());
         appBroadcast(events::BonePile::CHECK_RESPAWN.at(m_target), position());
         visible = false;
     }
@@ -59,7 +59,7 @@ private:
     }
 
     void onHit() override {
-        playStarBurst(*this, position());
+        scenery::starBurst(*this, position());
         appBroadcast(events::JungleSnake::CHECK_RESPAWN.at(m_target));
         visible = false;
     }
@@ -144,7 +144,7 @@ private:
     }
 
     void onHit() override {
-        playStarBurst(*this, position());
+        scenery::starBurst(*this, position());
         setAnimation(HIT);
         tween(m_juggler, this, m_tween->totalTime()).moveTo(borderPoint(m_target)).onComplete([this] {
             visible = false;

@@ -14,20 +14,8 @@
 #include "stories/jungle_book/mechanics/protect_akela.h"
 #include "stories/jungle_book/parts.h"
 
-#include <algorithm>
-
 namespace jungle_book {
 namespace {
-
-// As one whole value between the commas.
-bool hasValue(const std::string& arguments, std::string_view keyword) {
-    return std::ranges::count(strings::split(arguments), keyword) > 0;
-}
-
-// Anywhere in the text.
-bool mentions(const std::string& arguments, std::string_view keyword) {
-    return arguments.find(keyword) != std::string::npos;
-}
 
 // The wolves' cave, where the man-cub is taken in.
 class ChapterJungleBook1 : public ChapterState {
@@ -38,7 +26,7 @@ class ChapterJungleBook1 : public ChapterState {
     static constexpr int ROAR_LEVEL = 4;
 
     void parseChapterArgs(const std::string& arguments) override {
-        if (mentions(arguments, BABY_MOWGLI)) {
+        if (strings::contains(arguments, BABY_MOWGLI)) {
             m_elementsContainer->add<BorderCharacter>(looks::BabyMowgli());
         } else {
             m_elementsContainer->add<BorderCharacter>(looks::Raksha());
@@ -66,12 +54,12 @@ class ChapterJungleBook2 : public ChapterState {
     }
 
     void parseChapterArgs(const std::string& arguments) override {
-        if (hasValue(arguments, MONKEY_CONGA)) {
+        if (strings::lists(arguments, MONKEY_CONGA)) {
             const std::vector<std::string> values = strings::split(arguments);
             m_elementsContainer->add<Baloo>();
             m_elementsContainer->add<MonkeyCongaLine>(values.size() > 1 ? strings::toInt(values[1])
                                                                         : MonkeyCongaLine::DEFAULT_COUNT);
-        } else if (hasValue(arguments, MONKEY)) {
+        } else if (strings::lists(arguments, MONKEY)) {
             m_elementsContainer->add<BorderCharacter>(looks::Monkey());
         } else {
             m_elementsContainer->add<Bagheera>();
@@ -96,7 +84,7 @@ class ChapterJungleBook3 : public ChapterState {
     }
 
     void parseChapterArgs(const std::string& arguments) override {
-        m_elementsContainer->add<BorderCharacter>(hasValue(arguments, NAGA) ? looks::Naga() : looks::Rikki());
+        m_elementsContainer->add<BorderCharacter>(strings::lists(arguments, NAGA) ? looks::Naga() : looks::Rikki());
     }
 
     void triggerBoardEvent() override { appBroadcast(events::JungleBird::CHECK_RESPAWN); }
@@ -112,7 +100,7 @@ class ChapterJungleBook4 : public ChapterState {
     }
 
     void parseChapterArgs(const std::string& arguments) override {
-        if (mentions(arguments, CHASE_BUCK))
+        if (strings::contains(arguments, CHASE_BUCK))
             startBuckChase(*m_elementsContainer, arguments);
         else
             m_elementsContainer->add<BorderCharacter>(looks::Akela(false));
@@ -137,11 +125,11 @@ class ChapterJungleBook5 : public ChapterState {
     }
 
     void parseChapterArgs(const std::string& arguments) override {
-        if (hasValue(arguments, PROTECT_AKELA))
+        if (strings::lists(arguments, PROTECT_AKELA))
             make<ProtectAkelaMechanic>(*m_elementsContainer);
         else
-            m_elementsContainer->add<BorderCharacter>(hasValue(arguments, SHERE_KHAN) ? looks::ShereKhan()
-                                                                                      : looks::Mowgli());
+            m_elementsContainer->add<BorderCharacter>(strings::lists(arguments, SHERE_KHAN) ? looks::ShereKhan()
+                                                                                            : looks::Mowgli());
     }
 
     void triggerBoardEvent() override {
@@ -163,9 +151,9 @@ class ChapterJungleBook6 : public ChapterState {
     }
 
     void parseChapterArgs(const std::string& arguments) override {
-        if (hasValue(arguments, CHASE_SHERE_KHAN))
+        if (strings::lists(arguments, CHASE_SHERE_KHAN))
             startShereKhanChase(*m_elementsContainer);
-        else if (hasValue(arguments, MOWGLI))
+        else if (strings::lists(arguments, MOWGLI))
             m_elementsContainer->add<MowgliHerd>();
         else
             m_elementsContainer->add<BorderCharacter>(looks::MowgliBull());

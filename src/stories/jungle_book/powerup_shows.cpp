@@ -13,15 +13,11 @@ using Stage = BasePowerupCharacter;
 constexpr double CROSSING_TIME = 3;
 constexpr double FAST_FPS = 2 * scenery::FPS;
 
-// Blasts three rows behind whoever is crossing, and lasts until he is gone. On phones he reaches the board sooner, and
-// takes longer over it.
+// On phones whoever crosses reaches the board sooner, and takes longer over it.
 Script blastRowsBehind(Stage& stage, Handle<Tween> crossing) {
     constexpr PerDevice<double> WAIT{.phone = 0.5, .tablet = 1};
     constexpr PerDevice<double> STEP{.phone = 0.25, .tablet = 0.15};
-
-    co_await stage.wait(*WAIT);
-    stage.blastRows(*STEP);
-    co_await crossing;
+    return stage.blastRowsBehind(crossing, *WAIT, *STEP);
 }
 
 Script chaseAlongRow(Stage& stage, const char* quarry, const char* hunter) {
@@ -33,6 +29,7 @@ Script chaseAlongRow(Stage& stage, const char* quarry, const char* hunter) {
 Script IGPJungleBook1(Stage& stage) {
     MovieClip* cub = stage.figure("b05ch01_Powerup_0", {}, FAST_FPS);
     co_await stage.grow(cub);
+    scenery::loop(cub);
     co_await stage.frames(cub).repeat(2);
     cub->destroy();
     co_await stage.leaveBook();
@@ -54,7 +51,7 @@ Script IGPJungleBook2(Stage& stage) {
     climber->pivotY = 0;
     const Handle<Tween> climb = stage.move(stage.overBoard(climber), CROSSING_TIME).yTo(-climber->height());
     co_await stage.wait(1);
-    stage.blastColumns(0.15, true);
+    stage.blastColumns(0.15, true, Stage::Order::CHOSEN_FIRST);
     co_await climb;
 }
 

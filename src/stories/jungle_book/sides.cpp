@@ -1,6 +1,6 @@
 #include "stories/jungle_book/sides.h"
 
-#include "border/scenery.h"
+#include "core/events/broadcaster.h"
 #include "events/border.h"
 
 namespace jungle_book {
@@ -24,11 +24,6 @@ Point borderPoint(int slot) {
 Point outwardFrom(int borderSlot) {
     constexpr int SLOTS_A_SIDE = 10;
     return onSide(OUTWARD, borderSlot / SLOTS_A_SIDE * 2);
-}
-
-void playStarBurst(Object& sender, Point at) {
-    constexpr double FPS = 24;
-    scenery::pushOver(sender.make<FxGeneric>(scenery::reel(sender, "fx_star_pow", FPS), at, true, Level::juggler()));
 }
 
 } // namespace jungle_book

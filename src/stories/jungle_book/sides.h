@@ -29,7 +29,4 @@ Point borderPoint(int slot);
 // One pixel away from the board.
 Point outwardFrom(int borderSlot);
 
-// The stars of a knock.
-void playStarBurst(Object& sender, Point at);
-
 } // namespace jungle_book

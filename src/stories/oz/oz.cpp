@@ -1,12 +1,12 @@
 #include "stories/oz/oz.h"
 
-#include "border/scenery.h"
 #include "level/chapter_state.h"
 #include "stories/oz/characters/companions.h"
 #include "stories/oz/characters/magic_folk.h"
 #include "stories/oz/characters/walkers.h"
 #include "stories/oz/cues.h"
 #include "stories/oz/parts.h"
+#include "ui/stage/scenery.h"
 
 namespace oz {
 namespace {

@@ -1,9 +1,9 @@
 #include "stories/pan/parts.h"
 
 #include "bonus/bonus_character.h"
-#include "border/scenery.h"
 #include "events/game.h"
 #include "services/constants.h"
+#include "ui/stage/scenery.h"
 
 namespace pan {
 namespace {

@@ -17,17 +17,6 @@
 namespace pan {
 namespace {
 
-bool mentions(const std::string& arguments, std::string_view name) {
-    return arguments.find(name) != std::string::npos;
-}
-
-// A piece of scenery that lies in front of something, and lets touches through.
-Image* overlay(Object& owner, std::string_view name) {
-    Image* picture = scenery::image(owner, name, Point{});
-    picture->touchable = false;
-    return picture;
-}
-
 // The nursery. Peter's shadow follows him, or runs away before play starts.
 class ChapterPan1 : public ChapterState {
 public:
@@ -46,7 +35,9 @@ private:
         m_peterPanShadow->setPosition(m_elementsContainer->add<PeterPan>(PeterPan::Role::SHADOW_CATCHER)->position());
     }
 
-    void parseChapterArgs(const std::string& arguments) override { m_shadowHides = mentions(arguments, "shadowHide"); }
+    void parseChapterArgs(const std::string& arguments) override {
+        m_shadowHides = strings::contains(arguments, "shadowHide");
+    }
 
     void processPreGameEvents() override {
         constexpr double GETAWAY_TIME = 3;
@@ -73,19 +64,21 @@ private:
     void setupbackground() override {
         ChapterState::setupbackground();
         if (!Constants::isPhone())
-            addChildAt(overlay(*this, "bg_ChapterPan2_foreground"), 1);
+            addChildAt(scenery::passThrough(scenery::image(*this, "bg_ChapterPan2_foreground", Point{})), 1);
         addChildAt(make<HooksShip>(), 1);
     }
 
     void addCharacters() override { m_elementsContainer->add<PeterPan>(PeterPan::Role::CANNON_TARGET); }
 
     void parseChapterArgs(const std::string& arguments) override {
-        if (!mentions(arguments, "avoidCannon"))
+        if (!strings::contains(arguments, "avoidCannon"))
             return;
         const std::vector<std::string> pieces = strings::split(arguments);
+        // Above the ship and, on tablets, the foreground; beneath the tiles there, and beneath the elements on phones.
+        constexpr int CROSSHAIR_LAYER = 3;
         m_crosshair =
             make<FxCannonCrosshair>(pieces.size() > 1 ? strings::toInt(pieces[1]) : FxCannonCrosshair::DEFAULT_LIMIT);
-        addChildAt(m_crosshair, getChildIndex(m_elementsContainer));
+        addChildAt(m_crosshair, CROSSHAIR_LAYER);
     }
 
     void triggerBoardEvent() override {
@@ -110,7 +103,7 @@ private:
             m_elementsContainer->add<Wendy>();
             m_elementsContainer->add<GardenTinkerBell>();
         } else {
-            m_elementsContainer->add<BorderCharacter>(looks::tootles());
+            addGroundShadow(*m_elementsContainer->add<BorderCharacter>(looks::tootles()));
         }
     }
 
@@ -127,8 +120,8 @@ private:
         ChapterState::setupbackground();
         if (!Constants::isPhone())
             m_elementsContainer->add<FxWaterFall>();
-        m_overContainer->addChild(overlay(*this, "ChapterPan4Plants_1"));
-        Image* right = m_overContainer->addChild(overlay(*this, "ChapterPan4Plants_2"));
+        scenery::addPicture(*m_overContainer, "ChapterPan4Plants_1", {});
+        Image* right = scenery::addPicture(*m_overContainer, "ChapterPan4Plants_2", {});
         right->x = Constants::GameWidth() - right->width();
     }
 
@@ -166,7 +159,8 @@ private:
             m_elementsContainer->add<PanFight>();
             m_elementsContainer->add<GardenCaptainHook>();
         } else if (setUp == "captainHook") {
-            m_elementsContainer->add<BorderCharacter>(looks::captainHook());
+            // His art has none of its own, since in the fight he stands on one of the code's.
+            addGroundShadow(*m_elementsContainer->add<BorderCharacter>(looks::captainHook()));
         } else {
             m_elementsContainer->add<PeterPan>();
         }

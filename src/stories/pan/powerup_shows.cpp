@@ -21,11 +21,12 @@ MovieClip* runner(Stage& stage, std::string_view prefix, double scale) {
     return clip;
 }
 
-// Three rows explode from left to right, keeping pace with whoever is crossing.
+// The rows explode this long after a figure sets off, and so many seconds a cell.
+constexpr double BLAST_WAIT = 1;
+constexpr double BLAST_STEP = 0.15;
+
 Script blastBehind(Stage& stage, Handle<Tween> crossing) {
-    co_await stage.wait(1);
-    stage.blastRows(0.15);
-    co_await crossing;
+    return stage.blastRowsBehind(crossing, BLAST_WAIT, BLAST_STEP);
 }
 
 // Peter's shadow tears itself loose, and slips across the board.
@@ -46,11 +47,18 @@ Script IGPPan2(Stage& stage) {
     MovieClip* hook = stage.figure("b04ch02_Hook_Anim_powerup_0");
     co_await stage.grow(hook);
     co_await stage.frames(hook);
-    co_await stage.leaveBook(0.2);
+    // The darkness lifts with the book, after a last look at Hook.
+    co_await stage.wait(0.2);
+    co_await stage.leaveBook();
 
     stage.fadeMask();
     scenery::pushOver(cannonFlash(stage, *HooksShip::CANNON));
-    co_await shootCannonBall(stage, *HooksShip::CANNON, stage.target());
+    auto* ball = stage.keep(stage.make<FxCannonBallShoot>());
+    ball->shoot(*HooksShip::CANNON, stage.target());
+    co_await ball->landed;
+    ball->destroy();
+    // The ball's landing ends the power-up, and its blast comes after.
+    stage.finish();
     stage.blastSquare();
 }
 
@@ -62,7 +70,8 @@ Script IGPPan3(Stage& stage) {
     co_await stage.wait(frameTime(8));
     stage.book().addChild(pixieDust(stage, {}, 0.2));
     co_await scene;
-    co_await stage.leaveBook(0.5);
+    co_await stage.wait(0.5);
+    co_await stage.leaveBook();
 
     stage.fadeMask();
     scenery::pushOver(pixieDust(stage, stage.target(), 0.3));

@@ -1,9 +1,7 @@
 #include "stories/pan/staging.h"
 
 #include "engine/assets/asset_manager.h"
-#include "engine/particles/particle_emitter.h"
 #include "engine/random.h"
-#include "services/game.h"
 #include "ui/effects/fx_burst.h"
 #include "ui/effects/fx_frame_reel.h"
 
@@ -37,13 +35,6 @@ Script arc(DisplayObject& object, Point to, double top, double secondsAHalf, Eas
     co_await clock.tween(&object, &object, secondsAHalf).yTo(to.y).ease(landing);
 }
 
-ParticleEmitter* overlayEmitter(Object& owner, std::string_view particleFile, std::string_view texture) {
-    auto* emitter = owner.keep(owner.make<ParticleEmitter>(Level::assets().getParticleConfig(particleFile),
-                                                           Game::assets().getTexture(texture), Level::juggler()));
-    scenery::pushOver(emitter);
-    return emitter;
-}
-
 DisplayObject* pixieDust(Object& owner, Point at, double seconds, double scale) {
     auto* burst = owner.make<FxBurst>(at, "fx_character_poof", "pixie_dust_poof", seconds);
     burst->setScale(scale);
@@ -56,11 +47,6 @@ DisplayObject* cannonFlash(Object& owner, Point at) {
 
 DisplayObject* cannonSmash(Object& owner, Point at) {
     return turnedReel(owner, "fx_guttersmash", at, 2);
-}
-
-void starPow(DisplayObject& at) {
-    constexpr double FPS = 24;
-    scenery::pushOver(at.make<FxGeneric>(scenery::reel(at, "fx_star_pow", FPS), at.position(), true, Level::juggler()));
 }
 
 } // namespace pan

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "border/scenery.h"
 #include "engine/animation/script.h"
-
-class ParticleEmitter;
+#include "ui/stage/scenery.h"
 
 // Small pieces of stagecraft that the whole book shares.
 namespace pan {
-
-// The pivot of every run of a figure on the rings. The art is baked to suit.
-inline constexpr Point FEET{50, 110};
 
 // A slow swing, a step for each frame shown.
 class Bob {
@@ -29,12 +24,9 @@ private:
 // Throws an object to a point in two halves of equal length, turning at the height `top`.
 Script arc(DisplayObject& object, Point to, double top, double secondsAHalf, Ease landing = Ease::IN);
 
-// Made for `owner`, put on the overlay, and not started. The particle's picture is a common one.
-ParticleEmitter* overlayEmitter(Object& owner, std::string_view particleFile, std::string_view texture);
 // These play on during a pause, and are not yet on the display list. The last two are turned at random.
 DisplayObject* pixieDust(Object& owner, Point at, double seconds, double scale = 1);
 DisplayObject* cannonFlash(Object& owner, Point at);
 DisplayObject* cannonSmash(Object& owner, Point at);
-void starPow(DisplayObject& at);
 
 } // namespace pan

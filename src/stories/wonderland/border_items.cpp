@@ -1,10 +1,10 @@
 #include "stories/wonderland/parts.h"
 
 #include "border/border_item.h"
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
+#include "ui/stage/scenery.h"
 
 namespace wonderland {
 namespace {
@@ -144,7 +144,9 @@ private:
 
     void awake() override {
         Item::awake();
-        m_cup = addChild(scenery::clip(*this, "cups_" + scenery::variant(0, 3) + "_", {}, FPS));
+        constexpr Point PIVOTS[] = {{28, 46}, {29, 43}, {29, 47}, {29, 44}};
+        const int look = randomIndex(std::size(PIVOTS));
+        m_cup = addChild(scenery::clip(*this, "cups_" + std::to_string(look) + "_", PIVOTS[look], FPS));
         m_teapuddle = addChild(scenery::clip(*this, "teapot_teapuddle_", {}, FPS));
         m_teapuddle->pivotY += 5;
         m_cup->visible = m_teapuddle->visible = false;

@@ -1,8 +1,8 @@
 #include "bonus/bonus_character.h"
-#include "border/scenery.h"
 #include "engine/particles/particle_emitter.h"
 #include "services/constants.h"
 #include "stories/wonderland/parts.h"
+#include "ui/stage/scenery.h"
 
 namespace wonderland {
 namespace {

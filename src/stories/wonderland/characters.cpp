@@ -1,12 +1,12 @@
 #include "stories/wonderland/characters.h"
 
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
 #include "models/level/space_points.h"
 #include "stories/wonderland/cues.h"
 #include "ui/effects/one_shot_effects.h"
+#include "ui/stage/scenery.h"
 
 namespace wonderland {
 namespace {

@@ -1,12 +1,12 @@
 #include "stories/wonderland/parts.h"
 
-#include "border/scenery.h"
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
 #include "garden/breakable.h"
 #include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +35,14 @@ protected:
     int look(int count) const { return std::clamp(m_slot.intArg(0), 0, count - 1); }
 };
 
+// Each stage stands on a pivot of its own, and so does each look of the flowers.
+constexpr Point MUSHROOM_PIVOTS[] = {{23, 35}, {23, 30}, {21, 26}};
+constexpr Point WILD_FLOWER_PIVOTS[] = {{21, 23}, {21, 24}, {21, 24}, {21, 24}, {23, 19}, {24, 19},
+                                        {24, 19}, {24, 19}, {16, 23}, {16, 23}, {15, 23}, {15, 23}};
+
 // Its slot may say how many hits are left. A shot that finds it gone still bursts.
 constexpr BreakableKind Mushrooms{.art = "mushrooms_",
+                                  .framePivots = MUSHROOM_PIVOTS,
                                   .hits = 3,
                                   .hitsFromSlot = true,
                                   .sound = Sound::SFX_MUSHROOM,
@@ -44,6 +50,7 @@ constexpr BreakableKind Mushrooms{.art = "mushrooms_",
                                   .burstsWhenGone = true};
 constexpr BreakableKind WildFlowers{.art = "wildflowers_",
                                     .looks = 3,
+                                    .framePivots = WILD_FLOWER_PIVOTS,
                                     .hits = 4,
                                     .hitsFromSlot = true,
                                     .sound = Sound::SFX_PICKUP_5,
@@ -90,12 +97,18 @@ private:
 
         Element::awake();
         const int type = look(LOOKS);
-        m_image = addChild(scenery::image(*this, "teapot_" + std::to_string(type)));
-        m_movie = addChild(scenery::clip(*this, "teapot_anim_" + std::to_string(type) + "_", {}, SLOW_FPS));
+        constexpr Point PIVOTS[LOOKS] = {{31, 39}, {26, 46}, {32, 47}, {29, 41}, {27, 47},
+                                         {28, 44}, {31, 44}, {33, 45}, {27, 42}};
+        constexpr Point POUR_PIVOT{50, 95};
+
+        m_image = addChild(scenery::image(*this, "teapot_" + std::to_string(type), PIVOTS[type]));
+        m_movie = addChild(scenery::clip(*this, "teapot_anim_" + std::to_string(type) + "_", POUR_PIVOT, SLOW_FPS));
         m_poof = addChild(scenery::reel(*this, "fx_teapot_poof"));
         m_movie->visible = m_poof->visible = false;
 
         const Point cup = appBroadcast(events::BorderManager::GET_XY_SPOT, cupSlot()).valueOr(position());
+        // The pour is drawn at the teapot's size, so the way to the cup is divided by it: else the tea would land on
+        // the path beyond the cup.
         const Point toCup = cup - position() - Point{0, POUR_DROP};
         m_movie->setPosition(toCup.x / scenery::STANDING_SCALE, toCup.y / scenery::STANDING_SCALE);
         // It pours from the board's side, where there is room for it.

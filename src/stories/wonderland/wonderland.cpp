@@ -1,12 +1,12 @@
 #include "stories/wonderland/wonderland.h"
 
-#include "border/scenery.h"
 #include "events/border.h"
 #include "level/chapter_state.h"
 #include "models/level/level_definitions.h"
 #include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
 #include "stories/wonderland/parts.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 
@@ -39,7 +39,8 @@ private:
         constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {166, 562}},  {7, {166, 290}},  {12, {347, 193}},
                                                            {17, {622, 193}}, {22, {858, 240}}, {27, {858, 510}},
                                                            {32, {677, 620}}, {37, {402, 620}}};
-        // Each flickers at a rate of its own.
+        // Each flickers at a rate of its own. They too stand on the lawn: nearer the corners their art would lie under
+        // the bars or on the path itself.
         constexpr std::pair<Point, int> LIGHTS[] = {{{286, 290}, 25}, {{724, 215}, 27}, {{850, 400}, 26},
                                                     {{730, 560}, 24}, {{290, 600}, 28}, {{160, 440}, 22}};
         for (const auto& [slot, at] : DOORS_BY_SLOT)
@@ -56,7 +57,19 @@ using AliceWith = ChapterWith<Alice, Host>;
 
 using ChapterWonderland2 = AliceWith<Caterpillar>;
 using ChapterWonderland3 = AliceWith<Cat>;
-using ChapterWonderland4 = AliceWith<Hatter>;
+// The tea party. Any flamingo that strays into it starts with the ball on garden slot 3.
+class ChapterWonderland4 : public AliceWith<Hatter> {
+public:
+    using ChapterWith::ChapterWith;
+
+private:
+    void initManagers() override {
+        constexpr int BALL_SLOT = 3;
+        ChapterWith::initManagers();
+        appBroadcast(events::Flamingo::SET_BALL, BALL_SLOT);
+    }
+};
+
 using ChapterWonderland6 = AliceWith<Queen>;
 
 // The croquet ground. Where there are flamingos there is a hedgehog for them to hit.

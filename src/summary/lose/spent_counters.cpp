@@ -1,8 +1,8 @@
 #include "summary/lose/spent_counters.h"
 
-#include "border/scenery.h"
 #include "core/pellar_utils.h"
 #include "engine/text/text_field.h"
+#include "ui/stage/scenery.h"
 
 using PellarUtils::toRadian;
 

@@ -1,6 +1,5 @@
 #include "summary/win/summary.h"
 
-#include "border/scenery.h"
 #include "events/chapter_state.h"
 #include "events/score_bar.h"
 #include "events/summary.h"
@@ -14,6 +13,7 @@
 #include "summary/win/tally.h"
 #include "ui/popups/backdrop.h"
 #include "ui/stage/curtains.h"
+#include "ui/stage/scenery.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
 

@@ -1,6 +1,5 @@
 #include "summary/win/summary_big_reward.h"
 
-#include "border/scenery.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "events/summary.h"
@@ -9,6 +8,7 @@
 #include "summary/win/rewards.h"
 #include "summary/win/tally.h"
 #include "ui/popups/backdrop.h"
+#include "ui/stage/scenery.h"
 #include "ui/text/curved_text.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"

@@ -1,6 +1,5 @@
 #include "summary/win/summary_stars.h"
 
-#include "border/scenery.h"
 #include "core/animation/ossel_component.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/random.h"
@@ -13,6 +12,7 @@
 #include "summary/win/rewards.h"
 #include "ui/effects/fx_burst.h"
 #include "ui/popups/backdrop.h"
+#include "ui/stage/scenery.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 

@@ -11,7 +11,17 @@ class TitleBanner : public Sprite {
 public:
     enum Cloth { RED, BLUE };
 
-    // The title spans `halfAngle` degrees to each side. `stretch` scales the ribbon, but not the title.
+    static constexpr double ARCH_RADIUS = 1400;
+
+    // The title spans `halfAngle` degrees to each side of an arch of `radius`. `stretch` scales the ribbon, but not
+    // the title.
     TitleBanner(Cloth cloth, const std::string& title, const TextFieldStyle& style, double halfAngle,
-                Point stretch = {1, 1});
+                Point stretch = {1, 1}, double radius = ARCH_RADIUS);
+
+    // Stands the title's top `gap` pixels below the ribbon's top, in place of the middle of its band.
+    void hangTitle(double gap);
+
+private:
+    DisplayObject* m_ribbon;
+    DisplayObject* m_caption;
 };

@@ -7,6 +7,7 @@
 #include "stories/dracula/characters/sisters.h"
 #include "stories/dracula/characters/walkers.h"
 #include "stories/dracula/cues.h"
+#include "stories/dracula/rings/garden_elements.h"
 #include "support/pixels.h"
 #include "support/story_test.h"
 
@@ -90,6 +91,7 @@ TEST_F(DraculaTest, TorchesAndCandlesLiftTheDarknessAShareEach) {
         const int half = brightness();
         shoot(12);
         EXPECT_EQ(struck, 2);
+        EXPECT_EQ(dracula::totalLit(), chapter == 2 ? 2 : 0);
         EXPECT_GT(half, 2 * dark);
         EXPECT_NEAR(brightness() - half, half - dark, 6);
     }
@@ -97,9 +99,15 @@ TEST_F(DraculaTest, TorchesAndCandlesLiftTheDarknessAShareEach) {
 
 TEST_F(DraculaTest, TheWolvesLeaveWithTheLastTorch) {
     enter(1, {}, {{2, S::UNLIT_TORCH}, {12, S::UNLIT_TORCH}});
+    EXPECT_EQ(dracula::totalTorches(), 2);
     shoot(2);
     EXPECT_TRUE(findShown<dracula::Wolf>());
-    shoot(12);
+    // Put out, a torch can be lit again, and each lighting counts.
+    appBroadcast(events::UnlitTorch::UNLIGHT_TORCH);
+    EXPECT_TRUE(element(2).active());
+    EXPECT_TRUE(element(12).active());
+    shoot(2);
+    EXPECT_EQ(struck, 2);
     EXPECT_FALSE(findShown<dracula::Wolf>());
 }
 

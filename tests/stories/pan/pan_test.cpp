@@ -96,6 +96,15 @@ TEST_P(PanHiderTest, IsCaughtOnTheWalkersLastStepAndHidesElsewhereWhileTheWalker
     EXPECT_EQ(collected, 1);
 }
 
+TEST_P(PanHiderTest, TheWalkerCatchesAgainAfterALap) {
+    enterGame();
+    knockOut(SECOND_PLACE);
+    walkTo(SECOND_LANDING);
+    knockOut(FIRST_PLACE);
+    walkTo(FIRST_LANDING);
+    EXPECT_EQ(collected, 2);
+}
+
 TEST_P(PanHiderTest, FallingOntoTheWalkerIsOneCatch) {
     enterGame();
     walkTo(SECOND_LANDING);
@@ -242,6 +251,16 @@ TEST_F(PanTest, EveryDazeEndsInAStrikeAndTheFightGoesOn) {
     walkTo(5);
     shoot(4, 0);
     EXPECT_EQ(struck, 1);
+}
+
+TEST_F(PanTest, ADazedHookSitsOutPetersMovesUntilTheStrike) {
+    enter(5, {}, {}, "panHookFight");
+    walkTo(3);
+    aimAlongRow(1);
+    appBroadcast(events::PanFight::PAN_MOVED, 5, 0);
+    game->wait(2);
+    EXPECT_TRUE(appBroadcast(events::GardenManager::GET_GARDEN_ITEM, 2).orNull());
+    EXPECT_FALSE(appBroadcast(events::GardenManager::GET_GARDEN_ITEM, 3).orNull());
 }
 
 TEST_F(PanTest, PowerupCharactersBlastThreeRowsOrASquare) {

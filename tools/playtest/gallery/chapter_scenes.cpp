@@ -1,4 +1,5 @@
 #include "events/bonus.h"
+#include "events/border.h"
 #include "events/chapter_state.h"
 #include "events/hud.h"
 #include "hud/storyboard/storyboard.h"
@@ -27,6 +28,9 @@ using books::Chapter;
 constexpr int MOVES_BEFORE_PICTURE = 3;
 constexpr int HITS_BEFORE_PICTURE = 6;
 constexpr double BOOK_OPENING_TIME = 7;
+// The middle of the top row, where a walker comes closest to the score.
+constexpr int TOP_SLOT = 15;
+constexpr int BORDER_SLOTS = 40;
 // The character rises from its book first.
 constexpr double POWERUP_ENTRANCE_TIME = 2.2;
 constexpr double POWERUP_PICTURE_INTERVAL = 1.1;
@@ -93,6 +97,15 @@ void play(Studio& studio, Chapter chapter) {
         bot.move();
     studio.waitUntil("the board to rest", [&] { return boardTakesMoves() || bot.summaries() > 0; });
     studio.snap("later", 1);
+
+    // Walked on without the board, so that the picture shows the walker under the top of the screen.
+    const auto slot = [] { return appBroadcast(events::BorderCharacter::GET_CURRENT_POSITION).value(); };
+    if (const std::optional<int> from = slot()) {
+        appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, (TOP_SLOT - *from + BORDER_SLOTS) % BORDER_SLOTS);
+        appBroadcast(events::BorderCharacter::SET_FREE);
+        studio.waitUntil("the walker on the top row", [&] { return slot() == TOP_SLOT || bot.summaries() > 0; });
+        studio.snap("top", 1);
+    }
 }
 
 void powerup(Studio& studio, Chapter chapter) {

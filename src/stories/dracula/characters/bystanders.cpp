@@ -1,9 +1,9 @@
 #include "stories/dracula/characters/bystanders.h"
 
-#include "border/scenery.h"
 #include "events/border.h"
 #include "stories/dracula/cues.h"
 #include "stories/dracula/weather.h"
+#include "ui/stage/scenery.h"
 
 namespace dracula {
 namespace {

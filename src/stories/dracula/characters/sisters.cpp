@@ -1,7 +1,6 @@
 #include "stories/dracula/characters/sisters.h"
 
 #include "border/border_character.h"
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
@@ -12,6 +11,7 @@
 #include "stories/dracula/cues.h"
 #include "stories/dracula/rings/garden_elements.h"
 #include "ui/effects/fx_burst.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +113,7 @@ void Sister::puff() {
 }
 
 void Sister::onCandleLit() {
-    const double share = litShare(SpacePoints::CANDLE_STICK);
+    const double share = litCandleShare();
     m_fade.destroy();
     m_fade = tween(m_juggler, this, 1).fadeTo(share).onComplete([this, share] {
         if (share == 1)

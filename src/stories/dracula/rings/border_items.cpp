@@ -1,13 +1,13 @@
 #include "stories/dracula/parts.h"
 
 #include "border/border_item.h"
-#include "border/scenery.h"
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
 #include "stories/dracula/characters/bystanders.h"
 #include "stories/dracula/cues.h"
 #include "ui/effects/fx_lightning.h"
+#include "ui/stage/scenery.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,5 @@
 #include "stories/dracula/rings/garden_elements.h"
 
-#include "border/scenery.h"
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
@@ -9,6 +8,9 @@
 #include "stories/dracula/parts.h"
 #include "stories/dracula/rings/gutter_wolf.h"
 #include "ui/effects/fx_burst.h"
+#include "ui/stage/scenery.h"
+
+#include <algorithm>
 
 namespace dracula {
 namespace {
@@ -101,18 +103,22 @@ private:
     bool m_active = false;
 };
 
-// A hit lights it for the rest of the level. It is worth no points.
+int s_totalTorches = 0;
+int s_totalCandles = 0;
+int s_totalLit = 0;
+
+// A hit lights it. It is worth no points, and a hit never counts as scored.
 class Light : public GardenElement {
 public:
     using GardenElement::GardenElement;
 
     bool active() const final { return !m_lit; }
     bool doAction() final {
-        if (std::exchange(m_lit, true))
-            return false;
-        countGardenHit(*this, 0);
-        light();
-        return true;
+        if (!std::exchange(m_lit, true)) {
+            countGardenHit(*this, 0);
+            light();
+        }
+        return false;
     }
 
 protected:
@@ -122,15 +128,20 @@ protected:
     }
     virtual void light() = 0;
 
-private:
     bool m_lit = false;
 };
 
+// Lit for good, unless the level puts every torch out again.
 class UnlitTorch : public Light {
 public:
-    using Light::Light;
+    explicit UnlitTorch(const Slot& slot) : Light(slot) { ++s_totalTorches; }
 
 private:
+    void onDestroy() override {
+        --s_totalTorches;
+        Light::onDestroy();
+    }
+
     void awake() override {
         constexpr Point PIVOTS[] = {{38, 65}, {43, 61}, {36, 62}};
 
@@ -140,6 +151,10 @@ private:
         addAnimation("unlit", scenery::clip(*this, "b03_ch1_unlit_torch" + number, PIVOTS[look]));
         addAnimation("lit", scenery::clip(*this, "torch_" + number + "_", PIVOTS[look]));
         setAnimation("unlit");
+        addAppListener(events::UnlitTorch::UNLIGHT_TORCH, [this] {
+            if (std::exchange(m_lit, false))
+                setAnimation("unlit");
+        });
     }
 
     void light() override {
@@ -149,11 +164,18 @@ private:
     }
 };
 
+// Lit for the rest of the level.
 class CandleStick : public Light {
 public:
-    using Light::Light;
+    explicit CandleStick(const Slot& slot) : Light(slot) { ++s_totalCandles; }
 
 private:
+    void onDestroy() override {
+        --s_totalCandles;
+        s_totalLit = 0;
+        Light::onDestroy();
+    }
+
     void awake() override {
         Light::awake();
         addAnimation("candle", scenery::clip(*this, "ch02_candle_stick", Point{37, 62}));
@@ -168,6 +190,7 @@ private:
         flame->y = WICK;
         flame->setCurrentFrame(randomIndex(flame->numFrames()));
         scenery::popIn(*flame, 1);
+        s_totalLit = std::min(s_totalLit + 1, s_totalCandles);
         appBroadcast(events::CandleStick::CANDLE_LIT);
     }
 };
@@ -197,18 +220,20 @@ constexpr BreakableKind Crate{.art = "ch03_crate_",
 
 } // namespace
 
-double litShare(std::string_view slotType) {
-    int lit = 0;
-    int total = 0;
-    if (const auto* slots = appBroadcast(events::GardenManager::GET_GARDEN_SLOTS).orNull()) {
-        for (const GardenSlot& slot : *slots) {
-            if (slot.type == slotType && slot.content()) {
-                ++total;
-                lit += !slot.content()->active();
-            }
-        }
-    }
-    return total > 0 ? double(lit) / total : 0;
+int totalTorches() {
+    return s_totalTorches;
+}
+
+int totalCandles() {
+    return s_totalCandles;
+}
+
+int totalLit() {
+    return s_totalLit;
+}
+
+double litCandleShare() {
+    return s_totalCandles > 0 ? std::clamp(double(s_totalLit) / s_totalCandles, 0.0, 1.0) : 0;
 }
 
 void registerGardenElements() {

@@ -1,8 +1,8 @@
 #include "stories/dracula/rings/gutter_wolf.h"
 
-#include "border/scenery.h"
 #include "events/meter_cues.h"
 #include "services/constants.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 
@@ -33,7 +33,6 @@ constexpr std::string_view ANIMATION_JUMP = "jump";
 
 constexpr double LEAP_TIME = 0.53;
 constexpr double STEP_TIME = 1;
-constexpr double STAR_FPS = 24;
 
 constexpr GutterWolf::Side LEFT{.jumpFrom = {.phone = {-10, 720}, .tablet = {258, 503}},
                                 .escape = {-100, 0},
@@ -140,7 +139,7 @@ bool GutterWolf::doAction() {
 
 void GutterWolf::runAway() {
     m_juggler.removeTweens(this);
-    scenery::pushOver(make<FxGeneric>(scenery::reel(*this, "fx_star_pow", STAR_FPS), position(), true, m_juggler));
+    scenery::starBurst(*this, position(), m_juggler);
     setAnimation(ANIMATION_RUN_AWAY, looping());
     tween(m_juggler, this, LEAP_TIME).moveTo(position() + m_side.escape).fadeTo(0).onComplete([this] {
         visible = false;

@@ -1,10 +1,10 @@
 #include "stories/jungle_book/characters/decor.h"
 
-#include "border/scenery.h"
 #include "core/animation/ossel_component.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/random.h"
 #include "services/constants.h"
+#include "ui/stage/scenery.h"
 
 #include <span>
 
@@ -26,11 +26,7 @@ void addLeaves(Sprite& layer, std::span<const Leaves> table) {
             ->setPosition(leaves.at);
 }
 
-void place(Sprite& layer, DisplayObject* picture, Point at) {
-    picture->setPosition(at);
-    picture->touchable = false;
-    layer.addChild(picture);
-}
+using scenery::place;
 
 // Fits a picture into a corner of the stage: (0, 0) is the top left, (1, 1) the bottom right.
 void addInCorner(Sprite& layer, const char* name, Point corner) {
@@ -43,7 +39,7 @@ void addInCorner(Sprite& layer, const char* name, Point corner) {
 
 void WolfCubsPlay::awake() {
     constexpr std::string_view ANIMATION_PLAY = "ANIMATION_PLAY";
-    constexpr PerDevice<Point> POSITION{.phone = {240, 125}, .tablet = {820, 470}};
+    constexpr PerDevice<Point> POSITION{.phone = {500, 130}, .tablet = {929, 637}};
 
     ChapterCharacter::awake();
     addRun(ANIMATION_PLAY, "b05ch01_wolfcubs_play_0");
@@ -118,9 +114,9 @@ void addCouncilWolves(Sprite& elements, Sprite& overlay) {
 void addRavineTrees(Sprite& overlay) {
     if (Constants::isPhone())
         return;
-    place(overlay, scenery::image(overlay, "ChapterJungleBook6_tree1", Point{0, 40}), {0, 0});
-    place(overlay, scenery::image(overlay, "ChapterJungleBook6_tree3", Point{200, 166}), {1024, 187});
-    place(overlay, scenery::image(overlay, "ChapterJungleBook6_tree2", Point{0, 225}), {0, 768});
+    scenery::addPicture(overlay, "ChapterJungleBook6_tree1", {0, 0}, Point{0, 40});
+    scenery::addPicture(overlay, "ChapterJungleBook6_tree3", {1024, 187}, Point{200, 166});
+    scenery::addPicture(overlay, "ChapterJungleBook6_tree2", {0, 768}, Point{0, 225});
 }
 
 } // namespace jungle_book

@@ -1,9 +1,9 @@
 #include "stories/jungle_book/mechanics/buck_boulder.h"
 
-#include "border/scenery.h"
 #include "events/border.h"
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/sides.h"
+#include "ui/stage/scenery.h"
 
 namespace jungle_book {
 namespace {

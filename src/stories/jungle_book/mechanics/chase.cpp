@@ -1,6 +1,5 @@
 #include "stories/jungle_book/mechanics/chase.h"
 
-#include "border/scenery.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/strings.h"
@@ -13,6 +12,7 @@
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/mechanics/buck_boulder.h"
 #include "stories/jungle_book/sides.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 
@@ -96,14 +96,12 @@ void Catcher::processStepOnEvents() {
     if (m_phase != Phase::LEAPING)
         return;
     m_phase = Phase::WAITING;
-    playStarBurst(*this, position());
+    scenery::starBurst(*this, position());
     appBroadcast(events::Buck::BUCK_RESET);
 }
 
 void Runner::initListeners() {
-    m_dazedFx = keep(make<ParticleEmitter>(Level::assets().getParticleConfig("fx_dazed_stars"),
-                                           Game::assets().getTexture("particle_star_white"), Level::juggler()));
-    scenery::pushOver(m_dazedFx);
+    m_dazedFx = scenery::dazedStars(*this);
 
     addAppListener(events::Game::UPDATE, &Runner::updateCharacter);
     addAppListener(events::BorderCharacter::ADD_TARGET_POSITION, &Runner::addTargetPosition);
@@ -149,6 +147,7 @@ void Runner::stumble() {
     enterPhase(Phase::STUMBLED);
     m_dazedFx->setEmitterPosition(position() + getDazedOffset());
     m_dazedFx->start();
+    m_stumbleTimeScale = timeScale();
     appBroadcast(events::BuckBoulder::KILL_BOULDER.at(m_current));
     // Afresh, or a runner who is standing already would never get up.
     restartAnimation(ANIMATION_IDLE, {.onComplete = [this] { recover(); }});
@@ -158,6 +157,7 @@ void Runner::recover() {
     if (m_phase != Phase::STUMBLED)
         return;
     enterPhase(Phase::RUNNING);
+    setTimeScale(m_stumbleTimeScale);
     m_moveCount = std::max(m_moveCount - 1, 0);
     if (m_moveCount == 0)
         restartAnimation(ANIMATION_IDLE, looping());

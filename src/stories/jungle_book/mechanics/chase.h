@@ -58,6 +58,8 @@ private:
     Phase m_phase = Phase::RUNNING;
     // The steps that will still be pending when he has his lead again.
     int m_resetCount = 0;
+    // The pace of his last step, which a stumble keeps.
+    double m_stumbleTimeScale = 1;
     Handle<ParticleEmitter> m_dazedFx;
 };
 

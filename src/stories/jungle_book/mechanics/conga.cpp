@@ -1,12 +1,12 @@
 #include "stories/jungle_book/mechanics/conga.h"
 
-#include "border/scenery.h"
 #include "engine/animation/script.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
 #include "stories/jungle_book/characters/looks.h"
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/sides.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 

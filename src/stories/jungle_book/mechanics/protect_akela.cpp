@@ -1,6 +1,5 @@
 #include "stories/jungle_book/mechanics/protect_akela.h"
 
-#include "border/scenery.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "events/border.h"
@@ -9,6 +8,7 @@
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/mechanics/jungle_wolf.h"
 #include "stories/jungle_book/sides.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 
@@ -60,10 +60,8 @@ ProtectAkelaMechanic::ProtectAkelaMechanic(Sprite& elements)
     m_guards->addChild(scenery::loop(scenery::clip(*this, "b05ch05_Akela_idle_", Point{30, 62})))
         ->setPosition(-50, 8.5);
 
-    m_fight = keep(make<ParticleEmitter>(Level::assets().getParticleConfig("fx_Peter_and_Shadow_fight"),
-                                         Game::assets().getTexture("B_WSwirl_light2"), Level::juggler()));
+    m_fight = scenery::scuffleCloud(*this);
     m_fight->setEmitterPosition(borderPoint(0));
-    scenery::pushOver(m_fight);
 
     addAppListener(events::ProtectAkelaMechanic::CATCH_AKELA, &ProtectAkelaMechanic::startFight);
     addAppListener(events::BorderCharacter::IS_STOPPED, [this] { return m_done || m_pack->atRest(); });

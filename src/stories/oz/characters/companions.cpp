@@ -1,10 +1,10 @@
 #include "stories/oz/characters/companions.h"
 
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "events/chapter_state.h"
 #include "events/garden.h"
 #include "stories/oz/cues.h"
+#include "ui/stage/scenery.h"
 
 namespace oz {
 namespace {

@@ -1,10 +1,10 @@
 #include "stories/oz/characters/magic_folk.h"
 
-#include "border/scenery.h"
 #include "events/chapter_state.h"
 #include "services/constants.h"
 #include "stories/oz/cues.h"
 #include "ui/effects/one_shot_effects.h"
+#include "ui/stage/scenery.h"
 
 namespace oz {
 namespace {

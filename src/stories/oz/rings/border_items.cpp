@@ -1,10 +1,10 @@
 #include "stories/oz/parts.h"
 
 #include "border/border_item.h"
-#include "border/scenery.h"
 #include "events/objective_manager.h"
 #include "stories/oz/characters/companions.h"
 #include "stories/oz/cues.h"
+#include "ui/stage/scenery.h"
 
 namespace oz {
 namespace {

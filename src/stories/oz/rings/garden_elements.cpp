@@ -1,6 +1,5 @@
 #include "stories/oz/parts.h"
 
-#include "border/scenery.h"
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
@@ -8,6 +7,7 @@
 #include "stories/oz/characters/companions.h"
 #include "stories/oz/cues.h"
 #include "ui/effects/fx_frame_reel.h"
+#include "ui/stage/scenery.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "stories/oz/parts.h"
 
 #include "border/border_character.h"
-#include "border/scenery.h"
 #include "engine/random.h"
 #include "garden/garden_element.h"
 #include "stories/oz/cues.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 
@@ -42,12 +42,10 @@ public:
     DisplayObject& body() final { return *this; }
     bool active() const final { return m_active; }
     bool doAction() final {
-        constexpr double STAR_FPS = 24;
-
         if (!std::exchange(m_active, false))
             return false;
         m_moveTween.destroy();
-        scenery::pushOver(make<FxGeneric>(scenery::reel(*this, "fx_star_pow", STAR_FPS), position(), true, m_juggler));
+        scenery::starBurst(*this, position(), m_juggler);
         flee();
         countGardenHit(*this, m_score);
         return true;

@@ -3,17 +3,14 @@
 #include "engine/random.h"
 #include "events/bonus.h"
 #include "services/constants.h"
+#include "stories/pan/characters/pivots.h"
 #include "stories/pan/staging.h"
 #include "ui/effects/fx_burst.h"
 
 namespace pan {
 namespace {
 
-Image* addPicture(SpriteComponent& parent, std::string_view name, Point at, std::optional<Point> pivot = Point{}) {
-    Image* picture = parent.addChild(scenery::image(parent, name, pivot));
-    picture->setPosition(at);
-    return picture;
-}
+using scenery::addPicture;
 
 constexpr std::nullopt_t CENTRED = std::nullopt;
 
@@ -60,7 +57,7 @@ void TigerLily::awake() {
     constexpr std::string_view IDLE = "animation_idle";
 
     ChapterCharacter::awake();
-    addAnimation(IDLE, scenery::clip(*this, "b04_ch04_TigerLily_anim_idle_", FEET, 12));
+    addAnimation(IDLE, scenery::clip(*this, "b04_ch04_TigerLily_anim_idle_", pivots::STANDING[0], 12));
     appearAt(*POSITION, IDLE, scenery::STANDING_SCALE);
 }
 

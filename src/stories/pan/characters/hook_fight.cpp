@@ -16,19 +16,36 @@ constexpr std::string_view ANIMATION_BLOW = "animation_blow";
 constexpr int BORDER_SIDE = 10;
 constexpr int GARDEN_SIDE = 8;
 
-WalkerLook duellist(WalkerLook look, const std::string& fightStem, const std::string& blowStem) {
-    look.animations.push_back(figureRun(ANIMATION_FIGHT, fightStem + "{}_"));
+struct Duel {
+    std::string_view fightStem;
+    const pivots::Pivots& fight;
+    std::string_view blowStem;
+    const pivots::Pivots& blow;
+};
+
+WalkerLook duellist(WalkerLook look, const Duel& duel) {
+    look.animations.push_back(figureRun(ANIMATION_FIGHT, std::string(duel.fightStem) + "{}_", duel.fight));
     // Each diagonal borrows the blow of the direction before it.
-    WalkerAnimation& blow = look.animations.emplace_back(WalkerAnimation{ANIMATION_BLOW, {}, {FEET}});
+    WalkerAnimation& blow = look.animations.emplace_back(WalkerAnimation{ANIMATION_BLOW, {}, duel.blow});
     for (const char* direction : {"0_", "0_", "2_", "2_", "4_", "4_", "6_", "6_"})
-        blow.prefixes.push_back(blowStem + direction);
+        blow.prefixes.push_back(std::string(duel.blowStem) + direction);
     return look;
+}
+
+WalkerLook duellingPeter() {
+    // His idle, then his flight.
+    WalkerLook look = looks::peterPan();
+    look.animations[0].pivots = pivots::DUELLING_PETER_IDLE;
+    look.animations[1].pivots = pivots::DUELLING_PETER_FLY;
+    return duellist(std::move(look), {"b04_ch05_PeterPan_fight_", pivots::PETER_FIGHT, "b04_ch05_PeterPan_strike_",
+                                      pivots::PETER_STRIKE});
 }
 
 } // namespace
 
-PanFight::PanFight()
-    : HeldWalker(duellist(looks::peterPan(), "b04_ch05_PeterPan_fight_", "b04_ch05_PeterPan_strike_")) {}
+PanFight::PanFight() : HeldWalker(duellingPeter()) {
+    addGroundShadow(*this);
+}
 
 void PanFight::initListeners() {
     HeldWalker::initListeners();
@@ -75,7 +92,11 @@ Script PanFight::strike() {
 }
 
 GardenCaptainHook::GardenCaptainHook()
-    : GardenWalker(duellist(looks::captainHook(), "b04_ch05_Hook_fight_", "b04_ch05_hook_hit_"), "captainHook") {}
+    : GardenWalker(duellist(looks::captainHook(),
+                            {"b04_ch05_Hook_fight_", pivots::HOOK_FIGHT, "b04_ch05_hook_hit_", pivots::HOOK_HIT}),
+                   "captainHook") {
+    addGroundShadow(*this);
+}
 
 void GardenCaptainHook::initListeners() {
     addAppListener(events::PanFight::PAN_MOVED, &GardenCaptainHook::onPanMove);
@@ -98,6 +119,8 @@ void GardenCaptainHook::processStepOnEvents() {
 }
 
 void GardenCaptainHook::onPanMove(int borderSlot, int stepsAfterThis) {
+    if (m_dazed)
+        return;
     // A side of the border is two slots longer than his, so he sits out two of Peter's steps at each corner.
     if (borderSlot % BORDER_SIDE < BORDER_SIDE - GARDEN_SIDE)
         setAnimation(ANIMATION_IDLE, looping());
@@ -123,7 +146,7 @@ void GardenCaptainHook::onGardenMovingAction(const std::vector<int>& targets) {
 }
 
 void GardenCaptainHook::onHookStrike() {
-    starPow(*this);
+    scenery::starBurst(*this, position());
     m_dazed = false;
     m_active = true;
 }

@@ -16,21 +16,27 @@ WalkerLook lookFor(PeterPan::Role role) {
     constexpr double COWERING_FPS = 7;
     WalkerLook look = looks::peterPan();
     if (role == PeterPan::Role::SHADOW_CATCHER)
-        look.animations.push_back(figureRun(ANIMATION_GRAB, "b04ch00_PeterPan_grab_{}_"));
+        look.animations.push_back(figureRun(ANIMATION_GRAB, "b04ch00_PeterPan_grab_{}_", pivots::PETER_GRAB));
     if (role == PeterPan::Role::CANNON_TARGET) {
-        look.animations.push_back(figureRun(ANIMATION_PANIC, "b04ch02_PeterPan_pre_panic_6"));
-        look.animations.push_back(figureRun(ANIMATION_PREKNOCK_OUT, "b04ch02_PeterPan_pre_knockout_6", COWERING_FPS));
-        look.animations.push_back(figureRun(ANIMATION_KNOCK_OUT, "b04ch02_PeterPan_knockout_6"));
+        look.animations.push_back(figureRun(ANIMATION_PANIC, "b04ch02_PeterPan_pre_panic_6", pivots::PETER_PANIC));
+        look.animations.push_back(
+            figureRun(ANIMATION_PREKNOCK_OUT, "b04ch02_PeterPan_pre_knockout_6", pivots::PETER_PANIC, COWERING_FPS));
+        look.animations.push_back(
+            figureRun(ANIMATION_KNOCK_OUT, "b04ch02_PeterPan_knockout_6", pivots::PETER_KNOCK_OUT));
     }
     return look;
 }
 
 } // namespace
 
-PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {}
+PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {
+    // His art has none of its own, since in the fight on deck he stands on one of the code's.
+    addGroundShadow(*this);
+}
 
 void PeterPan::initListeners() {
     HeldWalker::initListeners();
+    m_fightFx = scenery::scuffleCloud(*this);
     addAppListener(events::PeterPanShadow::CAUGHT, &PeterPan::catchShadow);
     addAppListener(events::FxCannonCrosshair::LOCK_ONTO_PETER, [this] {
         m_scene.destroy();
@@ -80,9 +86,8 @@ Script PeterPan::fightShadow() {
     m_held = true;
     co_await act(ANIMATION_GRAB);
 
-    ParticleEmitter* cloud = overlayEmitter(*this, "fx_Peter_and_Shadow_fight", "B_WSwirl_light2");
-    cloud->setEmitterPosition(m_pathPoints[m_current]);
-    cloud->burst(SCUFFLE_TIME);
+    m_fightFx->setEmitterPosition(m_pathPoints[m_current]);
+    m_fightFx->start(SCUFFLE_TIME);
     co_await Pause{m_juggler, VANISH_DELAY};
     appBroadcast(events::PeterPan::FIGHT_START);
     tween(m_juggler, this, 0.1).scaleTo(0);

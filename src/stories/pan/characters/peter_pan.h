@@ -2,6 +2,8 @@
 
 #include "stories/pan/characters/walkers.h"
 
+class ParticleEmitter;
+
 namespace pan {
 
 // The book's own walker. He announces his steps, for his shadow and for Hook's cannon to follow.
@@ -24,6 +26,8 @@ private:
     Script getKnockedOut();
 
     Handle<Object> m_scene;
+    // The swirl in which he and his shadow fight, ready on the overlay.
+    Handle<ParticleEmitter> m_fightFx;
     // From the grab until the fight is over.
     bool m_hasShadow = false;
 };

@@ -4,10 +4,13 @@
 #include "engine/runtime.h"
 #include "events/border.h"
 #include "models/level/space_points.h"
+#include "stories/pan/characters/pivots.h"
 #include "stories/pan/cues.h"
 #include "stories/pan/staging.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace pan {
 namespace {
@@ -28,9 +31,12 @@ int directionOf(Point from, Point to) {
     return static_cast<int>(std::lround(fromLeft / 45.0)) % DIRECTIONS;
 }
 
-// A third of the time that a walker with so many steps to go would take.
-double legTime(int stepsToGo) {
-    return (0.3 + 0.7 / stepsToGo) / 3;
+// A third of the time that a walker with so many steps to go would take. The steps to go are reckoned from the slot
+// numbers alone, whichever way round the stand lies.
+double legTime(int current, int stand, int slots) {
+    const int apart = std::abs(stand - current);
+    const int stepsToGo = current + apart >= slots ? slots + apart - current : apart;
+    return (0.3 + 0.7 / std::max(stepsToGo, 1)) / 3;
 }
 
 Point borderPoint(int slot) {
@@ -41,10 +47,10 @@ Point borderPoint(int slot) {
 
 void PeterPanShadow::awake() {
     ChapterCharacter::awake();
-    addAnimation(IDLE, scenery::clip(*this, "b04ch00_PeterPan_shadow_idle_6_", FEET));
-    addAnimation(DAZED, scenery::clip(*this, "b04ch01_PeterPan_Shadow_dazed", FEET));
+    addAnimation(IDLE, scenery::clip(*this, "b04ch00_PeterPan_shadow_idle_6_", pivots::SHADOW_IDLE));
+    addAnimation(DAZED, scenery::clip(*this, "b04ch01_PeterPan_Shadow_dazed", pivots::SHADOW_DAZED));
     for (int direction = 0; direction < DIRECTIONS; ++direction)
-        addAnimation(flight(direction), scenery::clip(*this, flight(direction), FEET));
+        addAnimation(flight(direction), scenery::clip(*this, flight(direction), pivots::SHADOW_FLY[direction]));
     m_daze = make<Daze>(*this);
     appearAt(position(), IDLE, scenery::STANDING_SCALE);
     listen();
@@ -106,7 +112,7 @@ Script PeterPanShadow::flyToStand() {
     const Hideout& stand = m_nightStands->chooseNext();
     const int slots = appBroadcast(events::BorderCharacter::GET_PATH_LENGTH).valueOr(1);
     for (m_current = (m_current + 1) % slots; m_current != stand.borderSlot; m_current = (m_current + 1) % slots)
-        co_await flyTo(borderPoint(m_current), legTime((stand.borderSlot - m_current + slots) % slots));
+        co_await flyTo(borderPoint(m_current), legTime(m_current, stand.borderSlot, slots));
     co_await flyTo(stand.point, 0.3).ease(Ease::OUT);
 
     m_phase = Phase::HIDDING;

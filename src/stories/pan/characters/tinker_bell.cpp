@@ -63,9 +63,14 @@ void GardenTinkerBell::initListeners() {
 bool GardenTinkerBell::doAction() {
     if (!std::exchange(m_active, false))
         return false;
+    // A step under way waits while she shakes out the dust.
+    pauseMovement();
     addChild(pixieDust(*this, {}, PUFF_TIME, PUFF_SCALE));
     appBroadcast(events::TinkerBell::DROP_PIXIE_DUST.at(m_current), position());
-    after(m_juggler, HOLD_TIME, [this] { m_active = true; });
+    after(m_juggler, HOLD_TIME, [this] {
+        resumeMovment();
+        m_active = true;
+    });
     countGardenHit(*this, 0);
     return true;
 }

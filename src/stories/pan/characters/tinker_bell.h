@@ -7,7 +7,10 @@ namespace pan {
 // The walker who hunts Tootles. She catches him on the slot where he lies dazed.
 class TinkerBell : public HeldWalker {
 public:
-    TinkerBell() : HeldWalker(looks::tinkerBell()) {}
+    TinkerBell() : HeldWalker(looks::tinkerBell()) { addGroundShadow(*this, SHADOW_SCALE); }
+
+    // She hovers over a small one.
+    static constexpr double SHADOW_SCALE = 0.75;
 
 private:
     void initListeners() override;
@@ -22,7 +25,10 @@ private:
 // Tinker Bell in the garden. A shot that misses her sends her a slot on; a hit shakes pixie dust onto the path.
 class GardenTinkerBell : public GardenWalker {
 public:
-    GardenTinkerBell() : GardenWalker(looks::tinkerBell(), "tinkerBell") { m_active = true; }
+    GardenTinkerBell() : GardenWalker(looks::tinkerBell(), "tinkerBell") {
+        addGroundShadow(*this, TinkerBell::SHADOW_SCALE);
+        m_active = true;
+    }
 
     bool doAction() override;
 

@@ -15,16 +15,20 @@ constexpr double HOP_HEIGHT = 25;
 constexpr double LEAP_TIME = 0.5;
 
 WalkerLook hiderLook() {
-    WalkerLook look = walkerLook("b04ch03_Tootles_idle_", "b04_ch03_tootles_anim_run_{}_");
-    look.animations.push_back(figureRun(ANIMATION_LEAP, "b04_ch03_tootles_anim_leap_{}_"));
-    look.animations.push_back(figureRun(ANIMATION_DAZED, "b04ch03_Tootles_dazed_"));
+    WalkerLook look =
+        walkerLook(figureRun(BorderCharacter::ANIMATION_IDLE, "b04ch03_Tootles_idle_", pivots::TOOTLES_IDLE),
+                   figureRun(BorderCharacter::ANIMATION_WALK, "b04_ch03_tootles_anim_run_{}_", pivots::TOOTLES_RUN));
+    look.animations.push_back(figureRun(ANIMATION_LEAP, "b04_ch03_tootles_anim_leap_{}_", pivots::TOOTLES_LEAP));
+    look.animations.push_back(figureRun(ANIMATION_DAZED, "b04ch03_Tootles_dazed_", pivots::TOOTLES_DAZED));
     look.startSlot = HEAD_START;
     return look;
 }
 
 } // namespace
 
-HidingTootles::HidingTootles() : BorderCharacter(hiderLook()), m_stumps(SpacePoints::STUMP) {}
+HidingTootles::HidingTootles() : BorderCharacter(hiderLook()), m_stumps(SpacePoints::STUMP) {
+    addGroundShadow(*this);
+}
 
 void HidingTootles::initListeners() {
     // He needs somewhere else to go each time.

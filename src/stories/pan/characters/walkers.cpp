@@ -4,38 +4,54 @@
 
 namespace pan {
 
-WalkerAnimation figureRun(std::string_view id, std::string prefix, double fps) {
-    return {id, {std::move(prefix)}, {FEET}, fps};
+WalkerAnimation figureRun(std::string_view id, std::string prefix, pivots::Pivots pivots, double fps) {
+    return {id, {std::move(prefix)}, std::move(pivots), fps};
 }
 
-WalkerLook walkerLook(std::string idlePrefix, std::string walkPrefix, double scale) {
-    return {.animations = {figureRun(BorderCharacter::ANIMATION_IDLE, std::move(idlePrefix)),
-                           figureRun(BorderCharacter::ANIMATION_WALK, std::move(walkPrefix))},
-            .scale = scale};
+WalkerLook walkerLook(WalkerAnimation idle, WalkerAnimation walk, double scale) {
+    return {.animations = {std::move(idle), std::move(walk)}, .scale = scale};
 }
+
+void addGroundShadow(Sprite& figure, double scale) {
+    Image* shadow = scenery::image(figure, "BookPanCharacterShadow");
+    shadow->setScale(scale);
+    figure.addChildAt(shadow, 0);
+}
+
+namespace {
+
+WalkerLook plainLook(std::string idlePrefix, const pivots::Pivots& idlePivots, std::string walkPrefix,
+                     const pivots::Pivots& walkPivots, double scale = scenery::STANDING_SCALE) {
+    return walkerLook(figureRun(BorderCharacter::ANIMATION_IDLE, std::move(idlePrefix), idlePivots),
+                      figureRun(BorderCharacter::ANIMATION_WALK, std::move(walkPrefix), walkPivots), scale);
+}
+
+} // namespace
 
 WalkerLook looks::peterPan() {
-    return walkerLook("b04ch00_PeterPan_idle_", "b04ch00_PeterPan_fly_{}_");
+    return plainLook("b04ch00_PeterPan_idle_", pivots::PETER_IDLE, "b04ch00_PeterPan_fly_{}_", pivots::PETER_FLY);
 }
 
 WalkerLook looks::tootles() {
-    return walkerLook("b04ch03_Tootles_idle_", "b04_ch03_tootles_anim_walk_{}_");
+    return plainLook("b04ch03_Tootles_idle_", pivots::TOOTLES_IDLE, "b04_ch03_tootles_anim_walk_{}_",
+                     pivots::TOOTLES_WALK);
 }
 
 WalkerLook looks::tinkerBell() {
-    return walkerLook("b04_ch03_tinkerbell_idle_", "b04_ch03_tinkerbell_anim_fly_{}_", 1);
+    return plainLook("b04_ch03_tinkerbell_idle_", pivots::TINKER_BELL_IDLE, "b04_ch03_tinkerbell_anim_fly_{}_",
+                     pivots::TINKER_BELL_FLY, 1);
 }
 
 WalkerLook looks::captainHook() {
-    return walkerLook("b04_ch05_hook_idle_", "b04_ch05_hook_walk_{}_");
+    return plainLook("b04_ch05_hook_idle_", pivots::HOOK_IDLE, "b04_ch05_hook_walk_{}_", pivots::HOOK_WALK);
 }
 
 WalkerLook looks::nana() {
-    return walkerLook("b04_ch03_Nana_idle_", "b04_ch06_nana_walk_{}_");
+    return plainLook("b04_ch03_Nana_idle_", pivots::STANDING, "b04_ch06_nana_walk_{}_", pivots::STANDING);
 }
 
 WalkerLook looks::mrsDarling() {
-    return walkerLook("b04ch06_MrsDarling_idle_", "b04ch06_MrsDarling_walk_{}_");
+    return plainLook("b04ch06_MrsDarling_idle_", pivots::STANDING, "b04ch06_MrsDarling_walk_{}_", pivots::STANDING);
 }
 
 void HeldWalker::setAnimation(std::string_view id, Playback playback) {
@@ -75,7 +91,8 @@ void GardenWalker::stepOn(int pending) {
 }
 
 Wendy::Wendy()
-    : BorderCharacter(walkerLook("b04_ch03_wendy_anim_idle_", "b04_ch03_wendy_anim_fly_{}")),
+    : BorderCharacter(
+          plainLook("b04_ch03_wendy_anim_idle_", pivots::WENDY_IDLE, "b04_ch03_wendy_anim_fly_{}", pivots::WENDY_FLY)),
       m_shadow(addChild(scenery::image(*this, "BookPanCharacterShadow"))), m_wendyContainer(add<Sprite>()) {
     runtime().frame.connect(this, [this] {
         constexpr double SHADOW_SWELL = 0.15;
@@ -89,6 +106,7 @@ MovieClip* Wendy::addAnimation(std::string_view id, MovieClip* animation) {
 }
 
 BorderMermaid::BorderMermaid()
-    : BorderCharacter(walkerLook("b04_ch04_mermaid_idle_6_", "b04_ch04_mermaid_swim_{}_", 1)) {}
+    : BorderCharacter(plainLook("b04_ch04_mermaid_idle_6_", {pivots::MERMAID_IDLE}, "b04_ch04_mermaid_swim_{}_",
+                                pivots::MERMAID_SWIM, 1)) {}
 
 } // namespace pan

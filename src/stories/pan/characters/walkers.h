@@ -2,14 +2,17 @@
 
 #include "border/border_character.h"
 #include "events/garden.h"
+#include "stories/pan/characters/pivots.h"
 #include "stories/pan/staging.h"
 
 // The walkers that only walk, and the bases of those that do more.
 namespace pan {
 
 // "{}" in a prefix stands for the direction.
-WalkerAnimation figureRun(std::string_view id, std::string prefix, double fps = scenery::FPS);
-WalkerLook walkerLook(std::string idlePrefix, std::string walkPrefix, double scale = scenery::STANDING_SCALE);
+WalkerAnimation figureRun(std::string_view id, std::string prefix, pivots::Pivots pivots, double fps = scenery::FPS);
+WalkerLook walkerLook(WalkerAnimation idle, WalkerAnimation walk, double scale = scenery::STANDING_SCALE);
+// The first child of a figure, so that it lies under every run: the ground beneath one who flies or hides.
+void addGroundShadow(Sprite& figure, double scale = 1);
 
 namespace looks {
 WalkerLook peterPan();

@@ -48,8 +48,7 @@ void FxPeterPanShadowDazedCounter::decrement() {
 }
 
 Daze::Daze(DisplayObjectContainer& hider)
-    : m_hider(hider), m_countFx(hider.add<FxPeterPanShadowDazedCounter>()),
-      m_dazedFx(overlayEmitter(*this, "fx_dazed_stars", "particle_star_white")) {
+    : m_hider(hider), m_countFx(hider.add<FxPeterPanShadowDazedCounter>()), m_dazedFx(scenery::dazedStars(*this)) {
     m_countFx->y = -50;
     m_countFx->completed.connect(this, [this] {
         if (!m_running)

@@ -14,26 +14,38 @@ constexpr int SHAKE_STEPS = 5;
 
 } // namespace
 
-Script shootCannonBall(Object& owner, Point from, Point to) {
+FxCannonBallShoot::FxCannonBallShoot() : m_ball(addChild(scenery::image(*this, "b04_ch02_cannonball"))) {
+    touchable = false;
+    m_ball->visible = false;
+}
+
+void FxCannonBallShoot::shoot(Point from, Point to) {
+    m_flight.destroy();
+    Level::juggler().removeTweens(m_ball);
+    scenery::pushOver(this);
+    m_flight = fly(from, to).run(*this);
+}
+
+Script FxCannonBallShoot::fly(Point from, Point to) {
     constexpr double TOP = 25;
     constexpr double RISE_TIME = 1.5;
     constexpr double FALL_TIME = 1.25;
 
-    Image* ball = owner.keep(scenery::image(owner, "b04_ch02_cannonball"));
-    ball->setPosition(from);
-    ball->setScale(0.15);
-    ball->touchable = false;
-    scenery::pushOver(ball);
+    m_ball->setPosition(from);
+    m_ball->setScale(0.15);
+    m_ball->rotation = 0;
+    m_ball->visible = true;
 
     Juggler& clock = Level::juggler();
-    clock.tween(ball, ball, RISE_TIME).xTo((from.x + to.x) / 2).rotateTo(toRadian(50));
-    co_await clock.tween(ball, ball, RISE_TIME).yTo(TOP).scaleTo(2).ease(Ease::OUT);
-    clock.tween(ball, ball, FALL_TIME).xTo(to.x).rotateTo(toRadian(100));
-    co_await clock.tween(ball, ball, FALL_TIME).yTo(to.y).scaleTo(1).ease(Ease::IN);
+    clock.tween(m_ball, m_ball, RISE_TIME).xTo((from.x + to.x) / 2).rotateTo(toRadian(50));
+    co_await clock.tween(m_ball, m_ball, RISE_TIME).yTo(TOP).scaleTo(2).ease(Ease::OUT);
+    clock.tween(m_ball, m_ball, FALL_TIME).xTo(to.x).rotateTo(toRadian(100));
+    co_await clock.tween(m_ball, m_ball, FALL_TIME).yTo(to.y).scaleTo(1).ease(Ease::IN);
 
-    ball->destroy();
-    scenery::pushOver(cannonSmash(owner, to));
+    m_ball->visible = false;
+    scenery::pushOver(cannonSmash(*this, to));
     appBroadcast(events::ChapterState::SHAKE_SCREEN2, SHAKE_STEPS);
+    landed.emit();
 }
 
 void HooksShip::awake() {
@@ -42,6 +54,7 @@ void HooksShip::awake() {
 
     SpriteComponent::awake();
     setPosition(*POSITION);
+    m_ball = keep(make<FxCannonBallShoot>());
     Image* hull = addChild(scenery::image(*this, "b04_ch02_ship", Point{158, 144}));
     hull->rotation = -ROLL;
     tween(Level::juggler(), hull, 3).moveTo(DRIFT).rotateTo(ROLL).ease(Ease::IN_OUT).repeat(Tween::ENDLESS).reverse();
@@ -60,7 +73,8 @@ Script HooksShip::fire(bool atItself) {
         co_await Pause{Level::juggler(), 1.5};
     } else {
         const Point target = appBroadcast(events::FxCannonCrosshair::GET_POSITION).valueOr(position());
-        co_await shootCannonBall(*this, *CANNON, target);
+        m_ball->shoot(*CANNON, target);
+        co_await m_ball->landed;
     }
 }
 

@@ -4,14 +4,34 @@
 #include "engine/animation/script.h"
 #include "services/constants.h"
 
+class Image;
+
 namespace pan {
 
-// Lobs a cannon ball across the overlay, up to the top of the stage and down. It ends with the smash.
-Script shootCannonBall(Object& owner, Point from, Point to);
+// A cannon ball, lobbed across the overlay up to the top of the stage and down, as often as its owner fires. Each shot
+// ends with a smash and a shake. Its owner keeps it, as it lives on the overlay.
+class FxCannonBallShoot : public SpriteComponent {
+public:
+    FxCannonBallShoot();
+
+    // A shot under way starts again from `from`.
+    void shoot(Point from, Point to);
+
+    // The ball has landed.
+    Signal<> landed;
+
+private:
+    Script fly(Point from, Point to);
+
+    Image* m_ball;
+    Handle<Object> m_flight;
+};
 
 // The Jolly Roger, rocking at anchor. It fires at the crosshair, even when that is on the ship itself.
 class HooksShip : public SpriteComponent {
 public:
+    // On phones the ship rides 38 pixels below the point of its art, and so does the mouth of its cannon: higher, its
+    // masts and flag would be under the bar.
     static constexpr PerDevice<Point> POSITION{.phone = {203, 140}, .tablet = {158, 311}};
     // The cannon's mouth.
     static constexpr PerDevice<Point> CANNON{.phone = {210, 126}, .tablet = {163, 298}};
@@ -23,6 +43,7 @@ private:
     Script fire(bool atItself);
 
     Handle<Object> m_shot;
+    FxCannonBallShoot* m_ball = nullptr;
 };
 
 } // namespace pan

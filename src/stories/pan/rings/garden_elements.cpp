@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "events/chapter_state.h"
 #include "garden/garden_element.h"
+#include "stories/pan/characters/pivots.h"
 #include "stories/pan/cues.h"
 #include "stories/pan/staging.h"
 #include "ui/effects/fx_frame_reel.h"
@@ -25,8 +26,8 @@ public:
 protected:
     // The slot's first argument, which counts from 1, as an index. Sides run left, top, right, bottom.
     int variant(int count) const { return std::clamp(m_slot.intArg(0), 1, count) - 1; }
-    void addRun(std::string_view id, const std::string& stem, int look) {
-        addAnimation(id, scenery::clip(*this, stem + std::to_string(look) + "_", FEET));
+    void addRun(std::string_view id, const std::string& stem, int look, Point pivot) {
+        addAnimation(id, scenery::clip(*this, stem + std::to_string(look) + "_", pivot));
     }
     void showReel(std::string_view prefix) {
         scenery::pushOver(make<FxFrameReel>(position(), prefix, Level::assets()));
@@ -49,10 +50,11 @@ private:
         constexpr int FACINGS[] = {4, 6, 0, 2};
 
         Element::awake();
-        const int facing = FACINGS[variant(std::size(FACINGS))];
-        addRun(IDLE, "b04_ch04_mermaid_idle_", facing);
-        addRun(HIT, "b04_ch04_mermaid_hit_", facing);
-        addRun(SPAWN, "b04_ch04_mermaid_spawn_", facing);
+        const int side = variant(std::size(FACINGS));
+        const int facing = FACINGS[side];
+        addRun(IDLE, "b04_ch04_mermaid_idle_", facing, pivots::MERMAID_IDLE);
+        addRun(HIT, "b04_ch04_mermaid_hit_", facing, pivots::MERMAID_HIT);
+        addRun(SPAWN, "b04_ch04_mermaid_spawn_", facing, pivots::MERMAID_SPAWN[side]);
         surface();
         addAppListener(events::Mermaid::CHECK_RESPAWN, [this] {
             if (!visible)
@@ -76,29 +78,43 @@ private:
     }
 };
 
-// The feathers that a phoenix leaves behind. They lie there a while, and fade.
+// The feathers that a phoenix leaves behind. They lie there a while, and fade; each hit plays them afresh.
 class FxPhoenixSmash : public SpriteComponent {
 public:
-    explicit FxPhoenixSmash(Point at) { setPosition(at); }
+    FxPhoenixSmash()
+        : m_fallen(addChild(scenery::image(*this, "fx_phoenixhit_feathers_static_01"))),
+          m_smash(add<FxFrameReel>(Point{}, "fx_guttersmash", Level::assets(), RESTING)),
+          m_feathers(add<FxFrameReel>(Point{}, "fx_phoenixhit_feathers_anim_", Level::assets(), RESTING)) {}
 
-private:
-    void awake() override {
-        SpriteComponent::awake();
-        play().run(*this, [this] { destroy(); });
+    void play(Point at) {
+        m_scene.destroy();
+        Level::juggler().removeTweens(this);
+        setPosition(at);
+        scenery::pushOver(this);
+        m_smash->rotation = randomReal(0, 2 * PI);
+        m_smash->start();
+        m_feathers->start();
+        m_fallen->visible = false;
+        alpha = 1;
+        m_scene = settle().run(*this);
     }
 
-    Script play() {
+private:
+    static constexpr FrameReelOptions RESTING{.autoDestroy = false, .autoStart = false};
+
+    Script settle() {
         Juggler& clock = Level::juggler();
-        Image* fallen = addChild(scenery::image(*this, "fx_phoenixhit_feathers_static_01"));
-        fallen->visible = false;
-        add<FxFrameReel>(Point{}, "fx_guttersmash", Level::assets())->rotation = randomReal(0, 2 * PI);
-        add<FxFrameReel>(Point{}, "fx_phoenixhit_feathers_anim_", Level::assets());
         co_await Pause{clock, 0.25};
-        fallen->visible = true;
+        m_fallen->visible = true;
         co_await Pause{clock, 1.75};
         appBroadcast(events::ChapterState::PUSH_ELEMENT_CONTAINER, this);
         co_await tween(clock, this, 0.25).fadeTo(0);
     }
+
+    Image* m_fallen;
+    FxFrameReel* m_smash;
+    FxFrameReel* m_feathers;
+    Handle<Object> m_scene;
 };
 
 // Flies off when hit, until the meter calls it back.
@@ -116,11 +132,13 @@ private:
         constexpr int LOOKS[] = {0, 1, 7};
 
         Element::awake();
-        const int look = randomPick(LOOKS);
-        addRun(IDLE, "b04_ch04_RainbowPhoenix_idle_", look);
-        addRun(FLY, "b04_ch04_RainbowPhoenix_fly_", look);
+        const int variant = randomIndex(std::size(LOOKS));
+        addRun(IDLE, "b04_ch04_RainbowPhoenix_idle_", LOOKS[variant], pivots::PHOENIX_IDLE[variant]);
+        addRun(FLY, "b04_ch04_RainbowPhoenix_fly_", LOOKS[variant], pivots::PHOENIX_FLY[variant]);
         perch();
         addAppListener(events::Pheonix::CHECK_RESPAWN, &Pheonix::comeBack);
+        // It lives on the overlay and among the elements, but ends with its phoenix.
+        m_smash = keep(make<FxPhoenixSmash>());
     }
 
     void perch() {
@@ -130,7 +148,7 @@ private:
 
     void onHit() override {
         setAnimation(FLY, looping());
-        scenery::pushOver(make<FxPhoenixSmash>(position()));
+        m_smash->play(position());
         tween(m_juggler, this, FADE_TIME).fadeTo(0).delay(FLIGHT_TIME - FADE_TIME);
         tween(m_juggler, this, FLIGHT_TIME).yTo(m_slot.y - CLIMB).ease(Ease::IN).onComplete([this] { m_away = true; });
     }
@@ -143,6 +161,7 @@ private:
     }
 
     bool m_away = false;
+    FxPhoenixSmash* m_smash = nullptr;
 };
 
 // Hit while she holds the bubble, she passes it to the garden slot that her second argument names.
@@ -159,12 +178,14 @@ private:
         constexpr int FACING_PLAYER = 6;
 
         Element::awake();
-        const int pose = variant(POSES) + 1;
-        // Sorts her behind the bubble, which she would otherwise hide.
-        y -= 1;
-        addRun(IDLE, "b04_ch04_mermaid_idle_", FACING_PLAYER);
-        addRun(HAS_BALL, "b04_ch04_mermaid_volleyball_", pose);
-        addRun(PASS, "b04_ch04_mermaid_volleyballpass_", pose);
+        const int pose = variant(POSES);
+        // The first two poses are drawn two pixels lower and the third two higher, and sort a pixel so.
+        const double shift = pose < 2 ? 1 : -1;
+        y += shift;
+        pivotY -= shift;
+        addRun(IDLE, "b04_ch04_mermaid_idle_", FACING_PLAYER, pivots::MERMAID_IDLE);
+        addRun(HAS_BALL, "b04_ch04_mermaid_volleyball_", pose + 1, pivots::VOLLEYBALL[pose]);
+        addRun(PASS, "b04_ch04_mermaid_volleyballpass_", pose + 1, pivots::VOLLEYBALL[pose]);
         setAnimation(IDLE, looping());
         addAppListener(events::VolleyballMermaid::GIVE_BALL_TO.at(m_slot.id), [this] {
             m_active = true;

@@ -79,7 +79,7 @@ private:
 
     void onEntered() override {
         shake().run(*this);
-        starPow(*this);
+        scenery::starBurst(*this, position());
     }
 };
 
@@ -115,7 +115,7 @@ private:
 
     Script hop() {
         constexpr double HEIGHT = 25;
-        starPow(*this);
+        scenery::starBurst(*this, position());
         co_await tween(m_juggler, this, 0.25).yTo(m_slot.y - HEIGHT).ease(Ease::OUT);
         co_await tween(m_juggler, this, 0.5).yTo(m_slot.y).ease(Ease::OUT_BOUNCE);
         if (isOccupied())

@@ -94,6 +94,11 @@ Framing readFraming(const Line& line, Device device) {
         framing.size = *size * factor;
     if (const auto pivot = line.pair("pivot"))
         framing.pivot = *pivot * factor;
+    if (const double lower = line.number("lower", 0)) {
+        if (!framing.pivot)
+            throw Error(line.where, "lower= moves the drawing below its pivot=, which is missing");
+        framing.pivot->y += lower * factor;
+    }
     if (framing.scale <= 0)
         throw Error(line.where, "the scale must be above 0; 'flip' mirrors");
     if ((framing.centred || framing.cropped) && !framing.size)

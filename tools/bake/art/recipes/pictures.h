@@ -4,8 +4,8 @@
 
 namespace bake {
 
-inline const std::string PICTURE_OPTIONS =
-    "size pivot scale w h fit phone flip turn flash show hide swap filter pose dirs n from loop reach shares only";
+inline const std::string PICTURE_OPTIONS = "size pivot lower scale w h fit phone flip turn flash show hide swap filter "
+                                           "pose dirs n from loop reach shares only";
 
 /// Reads a `still`, `picture` or `run` line.
 void addPictures(const Line& line, const Destination& to, Drawings& drawings, Catalogue& catalogue);

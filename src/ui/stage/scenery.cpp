@@ -1,6 +1,7 @@
-#include "border/scenery.h"
+#include "ui/stage/scenery.h"
 
 #include "engine/assets/asset_manager.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/random.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
@@ -37,6 +38,10 @@ CenterFrameReel* reel(Object& owner, std::string_view prefix, double fps) {
     return owner.make<CenterFrameReel>(Level::assets().getTextures(prefix), fps);
 }
 
+Image* addPicture(DisplayObjectContainer& layer, std::string_view name, Point at, std::optional<Point> pivot) {
+    return place(layer, image(layer, name, pivot), at);
+}
+
 std::string variant(int first, int last) {
     return std::to_string(randomInt(first, last));
 }
@@ -53,8 +58,13 @@ Tween& playOnce(MovieClip* clip) {
     return Level::juggler().tween(clip, clip, clip->totalTime()).frameTo(clip->lastFrame());
 }
 
-void playEffect(Object& sender, std::string_view prefix, Point at) {
-    pushOver(sender.make<FxGeneric>(reel(sender, prefix), at, true, Level::juggler()));
+void playEffect(Object& sender, std::string_view prefix, Point at, double fps, Juggler& clock) {
+    pushOver(sender.make<FxGeneric>(reel(sender, prefix, fps), at, true, clock));
+}
+
+void starBurst(Object& sender, Point at, Juggler& clock) {
+    constexpr double STAR_FPS = 24;
+    playEffect(sender, "fx_star_pow", at, STAR_FPS, clock);
 }
 
 Tween& popIn(DisplayObject& object, double scale, Juggler& clock, double delay) {
@@ -64,6 +74,21 @@ Tween& popIn(DisplayObject& object, double scale, Juggler& clock, double delay) 
     };
     spring(object.scaleX, POP_IN_ACROSS);
     return spring(object.scaleY, POP_IN_UP);
+}
+
+ParticleEmitter* overlayEmitter(Object& owner, std::string_view particleFile, std::string_view texture) {
+    auto* emitter = owner.keep(owner.make<ParticleEmitter>(Level::assets().getParticleConfig(particleFile),
+                                                           Game::assets().getTexture(texture), Level::juggler()));
+    pushOver(emitter);
+    return emitter;
+}
+
+ParticleEmitter* dazedStars(Object& owner) {
+    return overlayEmitter(owner, "fx_dazed_stars", "particle_star_white");
+}
+
+ParticleEmitter* scuffleCloud(Object& owner) {
+    return overlayEmitter(owner, "fx_Peter_and_Shadow_fight", "B_WSwirl_light2");
 }
 
 void playSfx(QVRSoundManager::Id sound) {
