@@ -114,16 +114,17 @@ int Runtime::draw() {
 }
 
 int Runtime::draw(platform::Renderer& renderer) {
-    const auto [scale, area] = viewport();
-    renderer.setTarget(nullptr);
-    renderer.clear(BLACK, 1);
+    return m_picture.draw(renderer, paintedQuads(renderer), window().pixelWidth(), window().pixelHeight());
+}
 
-    Painter painter(renderer);
-    painter.pushClip({area.x, area.y, area.width, area.height});
-    m_stage->render(painter, {Matrix::translation(area.x, area.y) * Matrix::scaling(scale, scale)});
-    painter.popClip();
-    painter.flush();
-    return painter.drawCalls();
+std::vector<PaintedQuad> Runtime::paintedQuads(platform::Renderer& renderer) {
+    const auto [scale, area] = viewport();
+    std::vector<PaintedQuad> quads;
+    Painter noting(renderer, quads);
+    noting.pushClip({area.x, area.y, area.width, area.height});
+    m_stage->render(noting, {Matrix::translation(area.x, area.y) * Matrix::scaling(scale, scale)});
+    noting.popClip();
+    return quads;
 }
 
 platform::Bitmap Runtime::screenshot() {

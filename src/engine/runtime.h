@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/retained_frame.h"
 #include "engine/display/stage.h"
 #include "platform/window.h"
 
@@ -37,9 +38,13 @@ public:
     // FRAME_TIME. It draws nothing. A simulated clock moves on by FRAME_TIME.
     void step();
     void handle(const platform::InputEvent& event);
-    // Draws the stage and says how many draw calls that took. Nothing shows until the renderer presents it.
+    // Draws the stage into the window, again only where it has changed since the last time, and says how many draw
+    // calls that took. Nothing shows until the renderer presents it.
     int draw();
     int draw(platform::Renderer& renderer);
+    // The next picture is drawn whole.
+    void redrawWhole() { m_picture.forget(); }
+    const RetainedFrame& picture() const { return m_picture; }
     platform::Bitmap screenshot();
 
     // Plays in real time until quit.
@@ -59,9 +64,12 @@ private:
     void pollPlatform();
     void movePointer(const platform::InputEvent& event);
     void show();
+    // What the stage's picture is made of, in drawing order, in the window's pixels.
+    std::vector<PaintedQuad> paintedQuads(platform::Renderer& renderer);
 
     Object m_owner;
     Stage* m_stage;
+    RetainedFrame m_picture;
     long m_frameCount = 0;
     int m_drawCalls = 0;
     double m_nextNetworkCheck = 0;

@@ -44,6 +44,16 @@ class GpuTexture {
 public:
     virtual ~GpuTexture() = default;
     virtual void update(int x, int y, const Bitmap& bitmap) = 0;
+
+    // Changes with the pixels, to a number that no texture has had before, so that a picture made of textures whose
+    // versions are all as they were is unchanged.
+    uint64_t version() const { return m_version; }
+
+protected:
+    void changed();
+
+private:
+    uint64_t m_version = 0;
 };
 
 // Draws triangles into the window or into a texture.
@@ -57,6 +67,8 @@ public:
     virtual std::unique_ptr<GpuTexture> createClear(int width, int height) = 0;
     // A clear texture that can be given to setTarget.
     virtual std::unique_ptr<GpuTexture> createTarget(int width, int height) = 0;
+    // The same, for a picture that is only ever drawn at its own size, a texel on each pixel, which is cheaper.
+    virtual std::unique_ptr<GpuTexture> createCanvas(int width, int height) = 0;
 
     // Null is the window. Changing the target drops the clip.
     virtual void setTarget(GpuTexture* target) = 0;
@@ -71,6 +83,8 @@ public:
     virtual void present() = 0;
     // Waits until all that was asked for has been drawn. Only for measuring.
     virtual void finish() = 0;
+    // The bytes of all its textures that are alive. Only for measuring.
+    virtual long textureBytes() const = 0;
 };
 
 } // namespace platform

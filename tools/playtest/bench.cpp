@@ -1,17 +1,26 @@
 #include "playtest/bench.h"
 
 #include "engine/runtime.h"
+#include "events/chapter_state.h"
 #include "events/gem_manager.h"
+#include "hud/objective/main_objective_intro_screen.h"
+#include "models/books.h"
 #include "platform/log.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/level_sight.h"
+#include "playtest/bot/pupil.h"
+#include "playtest/sight.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "services/screens.h"
 
 #include <fmt/core.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <ostream>
 
 namespace playtest {
@@ -33,34 +42,60 @@ double percentile(std::vector<double> values, double share) {
     return *nth;
 }
 
-// Passes everything on, and can then draw the window's last frame again with no game in between.
+// Passes everything on, and can then make the same draw calls again with no game in between: those into the window, and
+// into targets that it did not see made, which are those that outlive the frame.
 class Recorder : public Renderer {
 public:
     explicit Recorder(Renderer& real) : m_real(real) {}
 
     std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override { return m_real.createTexture(bitmap); }
     std::unique_ptr<GpuTexture> createClear(int w, int h) override { return m_real.createClear(w, h); }
-    std::unique_ptr<GpuTexture> createTarget(int w, int h) override { return m_real.createTarget(w, h); }
-    void setTarget(GpuTexture* target) override { m_real.setTarget(m_target = target); }
+    std::unique_ptr<GpuTexture> createTarget(int w, int h) override {
+        auto target = m_real.createTarget(w, h);
+        m_made.push_back(target.get());
+        return target;
+    }
+    std::unique_ptr<GpuTexture> createCanvas(int w, int h) override {
+        auto canvas = m_real.createCanvas(w, h);
+        m_made.push_back(canvas.get());
+        return canvas;
+    }
+    void setTarget(GpuTexture* target) override {
+        m_real.setTarget(m_target = target);
+        m_clip.reset();
+    }
     void setClip(const std::optional<PixelRect>& clip) override { m_real.setClip(m_clip = clip); }
-    void clear(uint32_t rgb, double alpha) override { m_real.clear(rgb, alpha); }
+    void clear(uint32_t rgb, double alpha) override {
+        m_real.clear(rgb, alpha);
+        if (recorded())
+            m_calls.push_back({.target = m_target, .clear = std::pair(rgb, alpha)});
+    }
     Bitmap readPixels() override { return m_real.readPixels(); }
     void present() override { m_real.present(); }
     void finish() override { m_real.finish(); }
+    long textureBytes() const override { return m_real.textureBytes(); }
 
     void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices) override {
         m_real.draw(texture, blend, vertices, indices);
         ++drawCalls;
-        if (!m_target)
-            m_calls.push_back(
-                {texture, blend, m_clip, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+        if (recorded())
+            m_calls.push_back({m_target,
+                               texture,
+                               blend,
+                               m_clip,
+                               std::nullopt,
+                               {vertices.begin(), vertices.end()},
+                               {indices.begin(), indices.end()}});
     }
 
     void replay() {
-        m_real.setTarget(nullptr);
-        m_real.clear(BLACK, 1);
         for (const Call& call : m_calls) {
+            m_real.setTarget(call.target);
+            if (call.clear) {
+                m_real.clear(call.clear->first, call.clear->second);
+                continue;
+            }
             m_real.setClip(call.clip);
             m_real.draw(call.texture, call.blend, call.vertices, call.indices);
         }
@@ -71,16 +106,21 @@ public:
 
 private:
     struct Call {
-        GpuTexture* texture;
-        BlendMode blend;
+        GpuTexture* target;
+        GpuTexture* texture = nullptr;
+        BlendMode blend = BlendMode::NONE;
         std::optional<PixelRect> clip;
+        std::optional<std::pair<uint32_t, double>> clear;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
     };
 
+    bool recorded() const { return std::ranges::find(m_made, m_target) == m_made.end(); }
+
     Renderer& m_real;
     GpuTexture* m_target = nullptr;
     std::optional<PixelRect> m_clip;
+    std::vector<GpuTexture*> m_made;
     std::vector<Call> m_calls;
 };
 
@@ -141,6 +181,136 @@ DrawnPlay playDrawn(Options options, const BenchSettings& settings) {
     return play;
 }
 
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// What a still screen is measured against: a picture the size of the window, opaque, drawn and presented.
+class Picture {
+public:
+    explicit Picture(Renderer& renderer) : m_renderer(renderer) {
+        Bitmap pixels = renderer.readPixels();
+        for (size_t alpha = 3; alpha < pixels.pixels.size(); alpha += 4)
+            pixels.pixels[alpha] = 255;
+        m_texture = renderer.createTexture(pixels);
+        const auto corner = [](float x, float y, float u, float v) { return Vertex{x, y, 255, 255, 255, 255, u, v}; };
+        const auto width = static_cast<float>(pixels.width);
+        const auto height = static_cast<float>(pixels.height);
+        m_corners = {corner(0, 0, 0, 0), corner(width, 0, 1, 0), corner(0, height, 0, 1), corner(width, height, 1, 1)};
+    }
+
+    void show() {
+        m_renderer.setTarget(nullptr);
+        m_renderer.draw(m_texture.get(), BlendMode::NONE, m_corners, QUAD);
+        m_renderer.present();
+        m_renderer.finish();
+    }
+
+private:
+    static constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
+
+    Renderer& m_renderer;
+    std::unique_ptr<GpuTexture> m_texture;
+    std::array<Vertex, 4> m_corners;
+};
+
+struct StillScreen {
+    std::string name;
+    double overPicture = 0;
+};
+
+struct Stills {
+    std::vector<StillScreen> screens;
+    long textureBytes = 0;
+
+    // As the members of a JSON object.
+    std::string ratios() const {
+        std::string members;
+        for (const StillScreen& screen : screens)
+            members += fmt::format("{}\"{}\": {:.2f}", members.empty() ? "" : ", ", screen.name, screen.overPicture);
+        return members;
+    }
+    double megabytes() const { return textureBytes / (1024.0 * 1024.0); }
+};
+
+// Each still screen as the game shows it in a window of the stage's size times `windowScale`: stepped, drawn and
+// presented every frame, its processor time over that of the picture's in the seconds just before.
+Stills measureStills(Options options, const BenchSettings& settings) {
+    constexpr double SETTLING = 3;
+    constexpr double MEASURED = 3;
+    constexpr double LESSON_PATIENCE = 10;
+
+    options.watched = true;
+    Session session(options);
+    session.start();
+    Window& window = session.machine().window();
+    window.resize(static_cast<int>(std::lround(window.pixelWidth() * settings.windowScale)),
+                  static_cast<int>(std::lround(window.pixelHeight() * settings.windowScale)));
+    Renderer& renderer = window.renderer();
+    session.frameRunner = [&renderer] {
+        runtime().step();
+        runtime().draw(renderer);
+        renderer.present();
+        renderer.finish();
+    };
+
+    Stills stills;
+    const auto measure = [&](std::string name) {
+        session.wait(SETTLING);
+        Picture picture(renderer);
+        const int frames = static_cast<int>(std::lround(MEASURED / FRAME_TIME));
+        const auto timed = [](const Callback& work) {
+            const double start = processorSeconds();
+            work();
+            return processorSeconds() - start;
+        };
+        const auto showPicture = [&] {
+            for (int i = 0; i < frames; ++i)
+                picture.show();
+        };
+        // Before and after, since other work on the machine comes and goes.
+        double pictureSeconds = timed(showPicture);
+        const double screenSeconds = timed([&] { session.step(frames); });
+        pictureSeconds = (pictureSeconds + timed(showPicture)) / 2;
+        stills.screens.push_back({std::move(name), screenSeconds / pictureSeconds});
+        stills.textureBytes = std::max(stills.textureBytes, renderer.textureBytes());
+    };
+
+    session.loginAsGuest();
+    Game::setState(Screens::MAIN_MENU);
+    measure("menu");
+
+    // A first visit, after the storyboard: whatever lesson the level gives is on the screen, waiting.
+    const auto visit = [&](const std::string& level) {
+        if (const books::Chapter chapter = books::findChapter(level))
+            Game::saveManager().saveProgress()->toggleStoryboard(chapter.id());
+        session.openLevel(level);
+        Pupil pupil(session);
+        session.waitUntil("the level", [&] {
+            if (Broadcaster::instance().hasListeners(events::ChapterState::LOADING_COMPLETE.name))
+                session.tap(Constants::center());
+            return boardTakesMoves() || pupil.isAskedWithin(0);
+        });
+        // The objective is announced once the board is in.
+        constexpr double ANNOUNCEMENT_PATIENCE = 3;
+        const auto announced = [] { return findShown<MainObjectiveIntroScreen>() != nullptr; };
+        for (const double until = session.seconds() + ANNOUNCEMENT_PATIENCE; !announced() && session.seconds() < until;)
+            session.step();
+        session.waitUntil("the objective to go", [&] { return !announced(); });
+        pupil.isAskedWithin(LESSON_PATIENCE);
+    };
+    visit(settings.level);
+    measure("level");
+    session.back();
+    measure("pause");
+    visit(settings.lessonLevel);
+    measure("lesson");
+    return stills;
+}
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -150,15 +320,24 @@ double peakMegabytes() {
 } // namespace
 
 bool bench(const Options& options, const BenchSettings& settings, std::ostream& output) {
+    if (settings.stillsOnly) {
+        const Stills stills = measureStills(options, settings);
+        output << fmt::format(R"({{"still_over_picture": {{{}}}, "texture_mb": {:.0f}}})"
+                              "\n",
+                              stills.ratios(), stills.megabytes());
+        return loggedErrors().empty();
+    }
     const double speed = timesRealTime(options, settings.level);
     const bool clean = loggedErrors().empty();
     const DrawnPlay play = playDrawn(options, settings);
+    const Stills stills = measureStills(options, settings);
     output << fmt::format(R"({{"draw_calls": {}, "frame_over_floor": {:.2f}, "worst_over_median": {:.2f}, )"
-                          R"("times_real_time": {:.0f}, "peak_mb": {:.0f}}})"
+                          R"("times_real_time": {:.0f}, "still_over_picture": {{{}}}, "texture_mb": {:.0f}, )"
+                          R"("peak_mb": {:.0f}}})"
                           "\n",
                           play.drawCalls, play.frameSeconds / play.floorSeconds,
                           percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed,
-                          peakMegabytes());
+                          stills.ratios(), stills.megabytes(), peakMegabytes());
     return clean && loggedErrors().empty();
 }
 

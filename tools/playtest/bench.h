@@ -11,6 +11,12 @@ struct BenchSettings {
     std::string level = "ChapterPan57";
     // Played first, in story order and in the same game, with a picture now and then.
     int levelsBefore = 0;
+    // The still screens are measured in a window this much larger than the stage.
+    double windowScale = 1080.0 / 1024;
+    // Where the tutorial's presenter waits for the first move.
+    std::string lessonLevel = "ChapterWonderland11";
+    // Measures nothing but the still screens.
+    bool stillsOnly = false;
 };
 
 // Has the bot play a level twice, without drawing and with, and prints the figures as one JSON object. True if nothing

@@ -55,12 +55,17 @@ int main(int argc, char** argv) try {
     levels->add_flag("--monkey", runs.settings.monkey, "Add stray touches, pauses and power-ups at random moments");
     levels->add_flag("--obstacles", runs.settings.obstacles, "Play on boards strewn with obstacles and specials");
     levels->add_flag("--first-visit", runs.settings.firstVisit, "Play the storyboards and tutorials too");
+    levels->add_flag("--redraws", runs.settings.redraws,
+                     "Fail where a frame drawn again only where it changed differs from one drawn whole");
     levels->callback([&] { passed = playtest::playLevels(options, runs, std::cout); });
 
     playtest::BenchSettings benchSettings;
     CLI::App* bench = commandLine.add_subcommand("bench", "Measures speed and memory, and prints a JSON object");
     bench->add_option("level", benchSettings.level, "The level to play")->capture_default_str();
     bench->add_option("--levels", benchSettings.levelsBefore, "Levels to play first, to see whether memory grows");
+    bench->add_option("--window-scale", benchSettings.windowScale, "The window over the stage, for the still screens")
+        ->capture_default_str();
+    bench->add_flag("--stills", benchSettings.stillsOnly, "Measures only the still screens");
     bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });
 
     int killCount = 200;

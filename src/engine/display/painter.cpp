@@ -98,9 +98,23 @@ void Painter::replay(const RecordedBatch& batch, Point scale) {
         popClip();
 }
 
+void Painter::redraw(const PaintedQuad& quad) {
+    if (quad.clip)
+        pushClip(*quad.clip);
+    add(quad.page, quad.blend, quad.corners);
+    if (quad.clip)
+        popClip();
+}
+
 void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
                   const std::array<platform::Vertex, 4>& quad) {
     const std::optional<Rect> clip = m_clips.empty() ? std::nullopt : std::optional(m_clips.back());
+    if (m_quads) {
+        if (page && std::exchange(m_lastPage, page.get()) != page.get())
+            m_lastGpu = page->prepare(*m_renderer);
+        m_quads->push_back({page, page ? m_lastGpu : nullptr, blend, clip, quad});
+        return;
+    }
     if (m_batches.empty())
         m_grid = m_clips.empty() ? USUAL_TARGET : m_clips.front();
     const Cells cells = cellsUnder(quad, m_grid);

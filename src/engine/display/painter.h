@@ -38,6 +38,16 @@ struct RecordedBatch {
     std::vector<platform::Vertex> vertices;
 };
 
+// One quad as a painter was asked to draw it, with its clip, in the target's pixels.
+struct PaintedQuad {
+    std::shared_ptr<TexturePage> page;
+    // What the page gave to be drawn; null draws nothing, unless there is no page either.
+    platform::GpuTexture* gpu = nullptr;
+    BlendMode blend = BlendMode::NORMAL;
+    std::optional<Rect> clip;
+    std::array<platform::Vertex, 4> corners;
+};
+
 // Gathers quads for one target, and hands them to the renderer in few draw calls: a quad joins an earlier batch of its
 // page whenever nothing drawn since lies under it, so the picture is the same as if each were drawn in turn.
 class Painter {
@@ -54,8 +64,13 @@ public:
     // Without a page the quad shows its corners' colours.
     void drawQuad(const DrawState& state, const std::shared_ptr<TexturePage>& page,
                   const std::array<Corner, 4>& corners);
+    // Prepares each page as drawing would, but draws nothing: it appends every quad to `quads`, in drawing order.
+    Painter(platform::Renderer& renderer, std::vector<PaintedQuad>& quads) : m_renderer(&renderer), m_quads(&quads) {}
+
     // Draws what another painter recorded, `scale` times as large.
     void replay(const RecordedBatch& batch, Point scale);
+    // Draws a quad that a painter noted down, within its clip and any that is pushed.
+    void redraw(const PaintedQuad& quad);
 
     // Narrows the clip to an area of the target's pixels. Each push needs its pop.
     void pushClip(const Rect& area);
@@ -82,12 +97,14 @@ private:
     platform::Renderer* m_renderer = nullptr;
     platform::GpuTexture* m_target = nullptr;
     std::vector<RecordedBatch>* m_recording = nullptr;
+    std::vector<PaintedQuad>* m_quads = nullptr;
     std::vector<Rect> m_clips;
     // Since the last flush, in drawing order.
     std::vector<Batch> m_batches;
     Rect m_grid;
     // Of the last quad.
     const TexturePage* m_lastPage = nullptr;
+    platform::GpuTexture* m_lastGpu = nullptr;
     std::vector<int> m_indices;
     int m_drawCalls = 0;
 };

@@ -4,19 +4,21 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace platform {
-namespace {
-
-static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 
 class SdlTexture : public GpuTexture {
 public:
-    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture)
-        : m_renderer(std::move(renderer)), m_texture(texture) {}
+    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, std::shared_ptr<long> bytes, long size)
+        : m_renderer(std::move(renderer)), m_texture(texture), m_bytes(std::move(bytes)), m_size(texture ? size : 0) {
+        *m_bytes += m_size;
+        changed();
+    }
 
     ~SdlTexture() override {
+        *m_bytes -= m_size;
         if (get())
             SDL_DestroyTexture(m_texture);
     }
@@ -28,12 +30,22 @@ public:
         const SDL_Rect area{x, y, bitmap.width, bitmap.height};
         if (get() && !bitmap.pixels.empty())
             SDL_UpdateTexture(m_texture, &area, bitmap.pixels.data(), bitmap.width * 4);
+        changed();
     }
+
+    // It has been drawn into.
+    void drawn() { changed(); }
 
 private:
     std::weak_ptr<SDL_Renderer> m_renderer;
     SDL_Texture* m_texture;
+    std::shared_ptr<long> m_bytes;
+    long m_size;
 };
+
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 
 SDL_Texture* native(GpuTexture* texture) {
     return texture ? static_cast<SdlTexture*>(texture)->get() : nullptr;
@@ -70,6 +82,11 @@ void logFailure(const char* doing) {
 
 } // namespace
 
+void GpuTexture::changed() {
+    static std::atomic<uint64_t> s_lastVersion = 0;
+    m_version = ++s_lastVersion;
+}
+
 SdlRenderer::SdlRenderer(SDL_Window* window, bool vsync) {
     const Uint32 flags =
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -93,7 +110,8 @@ std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int heigh
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     else
         logFailure("create a texture");
-    return std::make_unique<SdlTexture>(m_renderer, texture);
+    return std::make_unique<SdlTexture>(m_renderer, texture, m_textureBytes,
+                                        4L * std::max(width, 1) * std::max(height, 1));
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bitmap) {
@@ -125,7 +143,15 @@ std::unique_ptr<GpuTexture> SdlRenderer::createTarget(int width, int height) {
     return cleared(SDL_TEXTUREACCESS_TARGET, width, height);
 }
 
+std::unique_ptr<GpuTexture> SdlRenderer::createCanvas(int width, int height) {
+    auto canvas = createTarget(width, height);
+    if (SDL_Texture* texture = native(canvas.get()))
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return canvas;
+}
+
 void SdlRenderer::setTarget(GpuTexture* target) {
+    m_target = static_cast<SdlTexture*>(target);
     SDL_SetRenderTarget(m_renderer.get(), native(target ? target : m_backBuffer.get()));
     setClip(std::nullopt);
 }
@@ -140,6 +166,8 @@ void SdlRenderer::clear(uint32_t rgb, double alpha) {
     const auto faded = [alpha](uint32_t channel) { return static_cast<Uint8>(std::lround((channel & 0xFF) * alpha)); };
     SDL_SetRenderDrawColor(m_renderer.get(), faded(rgb >> 16), faded(rgb >> 8), faded(rgb), faded(0xFF));
     SDL_RenderClear(m_renderer.get());
+    if (m_target)
+        m_target->drawn();
 }
 
 void SdlRenderer::draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
@@ -163,6 +191,8 @@ void SdlRenderer::draw(GpuTexture* texture, BlendMode blend, std::span<const Ver
     if (SDL_RenderGeometry(m_renderer.get(), page, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                            static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size())) != 0)
         logFailure("draw");
+    if (m_target)
+        m_target->drawn();
 }
 
 Bitmap SdlRenderer::readPixels() {

@@ -7,6 +7,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class SdlTexture;
+
 // The renderer of one SDL window. It needs the GPU or Mesa: SDL's software renderer lacks our blend modes.
 class SdlRenderer : public Renderer {
 public:
@@ -19,6 +21,7 @@ public:
     std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override;
     std::unique_ptr<GpuTexture> createClear(int width, int height) override;
     std::unique_ptr<GpuTexture> createTarget(int width, int height) override;
+    std::unique_ptr<GpuTexture> createCanvas(int width, int height) override;
     void setTarget(GpuTexture* target) override;
     void setClip(const std::optional<PixelRect>& clip) override;
     void clear(uint32_t rgb, double alpha) override;
@@ -27,6 +30,7 @@ public:
     Bitmap readPixels() override;
     void present() override;
     void finish() override;
+    long textureBytes() const override { return *m_textureBytes; }
 
 private:
     std::unique_ptr<GpuTexture> create(int access, int width, int height);
@@ -34,9 +38,13 @@ private:
 
     std::shared_ptr<SDL_Renderer> m_renderer;
     std::unique_ptr<GpuTexture> m_backBuffer;
+    // Null for the window.
+    SdlTexture* m_target = nullptr;
     // SDL takes an empty clip for none at all.
     bool m_clippedAway = false;
     std::vector<Vertex> m_clamped;
+    // Shared with the textures, which may outlive the renderer.
+    std::shared_ptr<long> m_textureBytes = std::make_shared<long>(0);
 };
 
 } // namespace platform

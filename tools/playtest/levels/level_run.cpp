@@ -1,5 +1,6 @@
 #include "playtest/levels/level_run.h"
 
+#include "engine/display/retained_frame.h"
 #include "engine/runtime.h"
 #include "models/level/level_definitions.h"
 #include "platform/log.h"
@@ -10,13 +11,41 @@
 #include "services/game.h"
 #include "services/save/save_manager.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace playtest {
 namespace {
 
 // Long enough for a second summary to show itself.
 constexpr double SUMMARY_WATCH = 3;
 
+// The picture that the window shows, as it does and drawn whole.
+void compareWithWholeFrame() {
+    platform::Renderer& renderer = platform::current().window().renderer();
+    const auto shown = [&] {
+        renderer.setTarget(nullptr);
+        return renderer.readPixels();
+    };
+    runtime().draw(renderer);
+    const platform::Bitmap byAreas = shown();
+    RetainedFrame whole;
+    whole.draw(renderer, runtime().picture().quads(), byAreas.width, byAreas.height);
+    const platform::Bitmap drawnWhole = shown();
+    if (byAreas.pixels == drawnWhole.pixels)
+        return;
+    const auto differs = std::ranges::mismatch(byAreas.pixels, drawnWhole.pixels).in1 - byAreas.pixels.begin();
+    throw Failure(fmt::format("frame {} differs from the frame drawn whole at ({}, {})", runtime().frameCount(),
+                              differs / 4 % byAreas.width, differs / 4 / byAreas.width));
+}
+
 void play(Session& session, const std::string& levelId, const RunSettings& settings, uint64_t seed) {
+    if (settings.redraws)
+        session.frameRunner = [] {
+            runtime().step();
+            compareWithWholeFrame();
+        };
     session.start();
     if (LevelDefinitions* level = Game::saveManager().getLevelDefinitions(levelId); level && settings.obstacles)
         layObstacleCourse(level->chapterLevel, seed);

@@ -14,6 +14,9 @@ struct RunSettings {
     bool obstacles = false;
     // Meets the level as a new player does, with its storyboard and its tutorial.
     bool firstVisit = false;
+    // Draws every frame as the window does, again only where it changed, and fails where that differs from the frame
+    // drawn whole.
+    bool redraws = false;
 };
 
 // How one play of a level went. Plain bytes, so that a process can hand it to its parent.

@@ -1,0 +1,274 @@
+#include "engine/display/retained_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+using platform::PixelRect;
+
+// Changed pixels are gathered on a grid of squares this large, and drawn again as a few rectangles of them.
+constexpr int TILE = 16;
+// More rectangles would cost more draw calls than their pixels save.
+constexpr size_t MOST_AREAS = 4;
+// Beyond this share of the picture, drawing it whole costs about the same, in fewer draw calls.
+constexpr double MOST_SHARE = 0.5;
+// Each area draws its pages apart, and a frame should make no more calls than a whole one does.
+constexpr size_t MOST_PAGES_IN_AREAS = 12;
+
+bool overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+long areaOf(const PixelRect& rect) {
+    return long{rect.width} * rect.height;
+}
+
+PixelRect united(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+// The whole pixels around an area, which rasterising it can touch.
+PixelRect grown(double left, double top, double right, double bottom) {
+    const int x = static_cast<int>(std::floor(left));
+    const int y = static_cast<int>(std::floor(top));
+    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+}
+
+PixelRect intersected(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    return {left, top, std::max(0, std::min(a.x + a.width, b.x + b.width) - left),
+            std::max(0, std::min(a.y + a.height, b.y + b.height) - top)};
+}
+
+// The pixels that a quad may cover, within its clip and the target.
+PixelRect reach(const PaintedQuad& quad, const PixelRect& target) {
+    const auto& corners = quad.corners;
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    PixelRect area = intersected(grown(left, top, right, bottom), target);
+    if (quad.clip)
+        area = intersected(area, grown(quad.clip->x, quad.clip->y, quad.clip->right(), quad.clip->bottom()));
+    return area;
+}
+
+size_t hashOf(const PaintedQuad& quad, uint64_t version) {
+    size_t hash = std::hash<const void*>{}(quad.gpu) ^ std::hash<uint64_t>{}(version)*31;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(quad.corners.data());
+    for (size_t i = 0; i < sizeof quad.corners; ++i)
+        hash = hash * 1099511628211u ^ bytes[i];
+    return hash;
+}
+
+// Rows of tiles that are set, joined downwards where they span the same columns.
+std::vector<PixelRect> rectanglesOf(const std::vector<bool>& tiles, int columns, int rows, const PixelRect& target) {
+    std::vector<PixelRect> areas;
+    // Of the row above: the index of the rectangle that ends there, for each run of columns that starts at a column.
+    std::unordered_map<long, size_t> open;
+    for (int row = 0; row < rows; ++row) {
+        std::unordered_map<long, size_t> next;
+        for (int column = 0; column < columns;) {
+            if (!tiles[size_t(row) * columns + column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && tiles[size_t(row) * columns + column])
+                ++column;
+            const long span = long{first} * columns + column;
+            if (const auto above = open.find(span); above != open.end()) {
+                areas[above->second].height += TILE;
+                next[span] = above->second;
+            } else {
+                next[span] = areas.size();
+                areas.push_back({first * TILE, row * TILE, (column - first) * TILE, TILE});
+            }
+        }
+        open = std::move(next);
+    }
+    for (PixelRect& area : areas)
+        area = intersected(area, target);
+    return areas;
+}
+
+// Merges the two rectangles that grow least by it, until few are left.
+void fewer(std::vector<PixelRect>& areas) {
+    while (areas.size() > MOST_AREAS) {
+        size_t best[2] = {0, 1};
+        long leastGrowth = -1;
+        for (size_t a = 0; a < areas.size(); ++a)
+            for (size_t b = a + 1; b < areas.size(); ++b) {
+                const long growth = areaOf(united(areas[a], areas[b])) - areaOf(areas[a]) - areaOf(areas[b]);
+                if (leastGrowth < 0 || growth < leastGrowth) {
+                    leastGrowth = growth;
+                    best[0] = a;
+                    best[1] = b;
+                }
+            }
+        areas[best[0]] = united(areas[best[0]], areas[best[1]]);
+        areas.erase(areas.begin() + static_cast<long>(best[1]));
+    }
+}
+
+} // namespace
+
+std::vector<PaintedQuad> RetainedFrame::quads() const {
+    std::vector<PaintedQuad> quads;
+    quads.reserve(m_last.size());
+    for (const Noted& noted : m_last)
+        quads.push_back(noted.quad);
+    return quads;
+}
+
+void RetainedFrame::forget() {
+    m_last.clear();
+    m_picture.reset();
+}
+
+int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> quads, int width, int height) {
+    if (!m_picture || width != m_width || height != m_height) {
+        forget();
+        m_picture = renderer.createCanvas(width, height);
+        m_width = width;
+        m_height = height;
+    }
+    std::vector<Noted> frame;
+    frame.reserve(quads.size());
+    for (PaintedQuad& quad : quads) {
+        const uint64_t version = quad.gpu ? quad.gpu->version() : 0;
+        frame.push_back({std::move(quad), version});
+    }
+    m_redrawn = m_last.empty() ? std::vector{PixelRect{0, 0, width, height}} : changedAreas(frame);
+
+    int drawCalls = m_redrawn.empty() ? 0 : paint(renderer, frame);
+    m_last = std::move(frame);
+
+    const auto corner = [](float x, float y, float u, float v) {
+        return platform::Vertex{x, y, 255, 255, 255, 255, u, v};
+    };
+    const auto right = static_cast<float>(width);
+    const auto bottom = static_cast<float>(height);
+    const platform::Vertex corners[] = {corner(0, 0, 0, 0), corner(right, 0, 1, 0), corner(0, bottom, 0, 1),
+                                        corner(right, bottom, 1, 1)};
+    constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
+    renderer.setTarget(nullptr);
+    renderer.draw(m_picture.get(), BlendMode::NONE, corners, QUAD);
+    return drawCalls + 1;
+}
+
+std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& frame) const {
+    const PixelRect target{0, 0, m_width, m_height};
+    const int columns = (m_width + TILE - 1) / TILE;
+    const int rows = (m_height + TILE - 1) / TILE;
+    std::vector<bool> tiles(size_t(columns) * rows);
+    const auto mark = [&](const PaintedQuad& quad) {
+        const PixelRect area = reach(quad, target);
+        if (area.width <= 0 || area.height <= 0)
+            return;
+        for (int row = area.y / TILE; row <= (area.y + area.height - 1) / TILE; ++row)
+            for (int column = area.x / TILE; column <= (area.x + area.width - 1) / TILE; ++column)
+                tiles[size_t(row) * columns + column] = true;
+    };
+    const auto same = [](const Noted& a, const Noted& b) {
+        return a.quad.gpu == b.quad.gpu && a.quad.page == b.quad.page && a.version == b.version &&
+               a.quad.blend == b.quad.blend && a.quad.clip == b.quad.clip &&
+               std::memcmp(a.quad.corners.data(), b.quad.corners.data(), sizeof a.quad.corners) == 0;
+    };
+
+    // Where each quad of the last frame stood, so that a new one finds its match past a few that have gone.
+    std::unordered_map<size_t, std::vector<size_t>> places;
+    for (size_t i = 0; i < m_last.size(); ++i)
+        places[hashOf(m_last[i].quad, m_last[i].version)].push_back(i);
+
+    // The matches keep their order in both frames, so that quads that merely swapped places count as changed.
+    size_t next = 0;
+    for (const Noted& quad : frame) {
+        if (next < m_last.size() && same(m_last[next], quad)) {
+            ++next;
+            continue;
+        }
+        std::optional<size_t> match;
+        if (const auto found = places.find(hashOf(quad.quad, quad.version)); found != places.end())
+            for (auto place = std::lower_bound(found->second.begin(), found->second.end(), next);
+                 place != found->second.end() && !match; ++place)
+                if (same(m_last[*place], quad))
+                    match = *place;
+        if (!match) {
+            mark(quad.quad);
+            continue;
+        }
+        for (; next < *match; ++next)
+            mark(m_last[next].quad);
+        next = *match + 1;
+    }
+    for (; next < m_last.size(); ++next)
+        mark(m_last[next].quad);
+
+    const long marked = std::count(tiles.begin(), tiles.end(), true);
+    if (marked == 0)
+        return {};
+    std::vector<PixelRect> areas;
+    if (marked <= MOST_SHARE * columns * rows) {
+        areas = rectanglesOf(tiles, columns, rows, target);
+        fewer(areas);
+    }
+    long total = 0;
+    for (const PixelRect& area : areas)
+        total += areaOf(area);
+    if (areas.empty() || total > MOST_SHARE * areaOf(target) || pagesIn(areas, frame) > MOST_PAGES_IN_AREAS)
+        return {target};
+    return areas;
+}
+
+// Each page counted once for each area that it shows in.
+size_t RetainedFrame::pagesIn(const std::vector<PixelRect>& areas, const std::vector<Noted>& frame) const {
+    const PixelRect target{0, 0, m_width, m_height};
+    std::vector<std::vector<const platform::GpuTexture*>> pages(areas.size());
+    for (const Noted& noted : frame) {
+        const PixelRect covered = reach(noted.quad, target);
+        for (size_t i = 0; i < areas.size(); ++i)
+            if (overlap(covered, areas[i]) && std::ranges::find(pages[i], noted.quad.gpu) == pages[i].end())
+                pages[i].push_back(noted.quad.gpu);
+    }
+    size_t count = 0;
+    for (const auto& each : pages)
+        count += each.size();
+    return count;
+}
+
+int RetainedFrame::paint(platform::Renderer& renderer, const std::vector<Noted>& frame) {
+    const PixelRect target{0, 0, m_width, m_height};
+    Painter painter(renderer, m_picture.get());
+    if (m_redrawn.size() == 1 && m_redrawn[0] == target) {
+        renderer.setTarget(m_picture.get());
+        renderer.clear(BLACK, 1);
+        for (const Noted& noted : frame)
+            painter.redraw(noted.quad);
+        painter.flush();
+        return painter.drawCalls();
+    }
+
+    // Each area starts again from black, as a whole frame does.
+    for (const PixelRect& area : m_redrawn) {
+        const auto corner = [](double x, double y) { return Corner{{x, y}, {}, BLACK}; };
+        const double right = area.x + area.width;
+        const double bottom = area.y + area.height;
+        painter.drawQuad(
+            {.blend = BlendMode::NONE}, nullptr,
+            {corner(area.x, area.y), corner(right, area.y), corner(area.x, bottom), corner(right, bottom)});
+    }
+    for (const PixelRect& area : m_redrawn) {
+        painter.pushClip(Rect{area.x, area.y, area.width, area.height});
+        for (const Noted& noted : frame)
+            if (overlap(reach(noted.quad, target), area))
+                painter.redraw(noted.quad);
+        painter.popClip();
+    }
+    painter.flush();
+    return painter.drawCalls();
+}
