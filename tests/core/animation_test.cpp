@@ -122,10 +122,13 @@ TEST_F(AnimationTest, AStackPlaysInTurnAndStopsWhenPurged) {
     stack->onComplete = note("!");
     wait(0.3);
     EXPECT_EQ(walker.x, 10);
+    EXPECT_DOUBLE_EQ(stack->totalTime(), 0.5);
     wait(0.2);
     EXPECT_EQ(diary, "12!");
+    EXPECT_DOUBLE_EQ(stack->totalTime(), 0.5);
 
     stack->purge();
+    EXPECT_DOUBLE_EQ(stack->totalTime(), 0);
     stack->append(&walker, 0.1).onComplete([&] { stack->purge(); });
     stack->append(&walker, 0.1).onComplete(note("3"));
     stack->onComplete = note("?");

@@ -186,7 +186,8 @@ void Blasts::gutterShot(Cell from, Axis axis) {
     if (inBonusGame())
         return;
     const bool isRow = axis == Axis::ROW;
-    const Point start = BoardGeometry::cellCenter(from.column, from.line);
+    // From where the gem is now, which may still be falling or swapping into its cell.
+    const Point start = m_board.at(from).position();
     for (int slot : appBroadcast(HAS_CONTENT, isRow, isRow ? from.line : from.column).valueOr({})) {
         IGardenComponent* element = appBroadcast(GET_GARDEN_ITEM, slot).orNull();
         if (!element || !appBroadcast(GET_ACTIVE, slot))

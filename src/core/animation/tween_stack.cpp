@@ -9,13 +9,14 @@ void TweenStack::purge() {
     onComplete = nullptr;
     m_tweens.clear();
     m_next = 0;
+    m_played = 0;
     ++m_purges;
 }
 
 double TweenStack::totalTime() const {
-    double total = 0;
-    for (const Tween* tween : m_tweens)
-        if (tween)
+    double total = m_played;
+    for (size_t i = m_next; i < m_tweens.size(); ++i)
+        if (const Tween* tween = m_tweens[i])
             total += tween->delay() + tween->totalTime();
     return total;
 }
@@ -31,6 +32,8 @@ void TweenStack::playNext() {
             if (!destroyed() && purges == m_purges)
                 playNext();
         });
+        // A tween is gone once it has played, so its time is kept as it starts.
+        m_played += tween->delay() + tween->totalTime();
         m_juggler.add(tween);
         return;
     }

@@ -15,7 +15,7 @@ public:
     void animate() { playNext(); }
     // Stops where it is and drops the queue and the completion; no callback runs.
     void purge();
-    // Of what has not finished yet, delays included.
+    // Of every tween queued since the last purge, played or not, delays included.
     double totalTime() const;
 
 private:
@@ -24,5 +24,6 @@ private:
     Juggler& m_juggler;
     std::vector<Handle<Tween>> m_tweens;
     size_t m_next = 0;
+    double m_played = 0;
     int m_purges = 0;
 };

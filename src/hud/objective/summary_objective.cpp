@@ -12,6 +12,7 @@
 #include "hud/objective/summary_star.h"
 #include "models/books.h"
 #include "models/level/level_definitions.h"
+#include "services/constants.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -24,7 +25,8 @@
 
 namespace {
 
-constexpr double CAP_X = 370;
+// The phone's bar is narrower, to be shown at full size on its stage.
+constexpr PerDevice<double> CAP_X{.phone = 290, .tablet = 370};
 constexpr double CAP_SCALE = 1.1;
 
 constexpr double STAR_PITCH = 80;
@@ -36,13 +38,14 @@ constexpr int LONG_TEXT = 25;
 constexpr double SHORT_TEXT_SIZE = 32;
 constexpr double LONG_TEXT_SIZE = 28;
 constexpr double CROWDED_TEXT_SIZE = 26;
-constexpr double MAX_TEXT_WIDTH = 700;
-constexpr double CROWDED_WIDTH = 610;
+constexpr PerDevice<double> MAX_TEXT_WIDTH{.phone = 540, .tablet = 700};
+constexpr PerDevice<double> CROWDED_WIDTH{.phone = 470, .tablet = 610};
 constexpr double TEXT_MARGIN = 10;
 constexpr double TEXT_Y = -3;
 // Of the icons, above the description's middle.
 constexpr double ICON_RISE = 2;
 constexpr double COMPLETION_TEXT_Y = -5;
+constexpr double COMPLETION_TEXT_INSET = 40;
 
 constexpr double LIVE_FILL_TIME = 0.3;
 constexpr double SILENT_FILL = 0.05;
@@ -84,7 +87,7 @@ void SummaryObjective::buildBar() {
     m_glow->centerPivot();
     m_glow->alpha = 0;
 
-    for (const auto& [texture, capX] : {std::pair{"bonusTimerRightEnd", -CAP_X}, {"bonusTimerLeftEnd", CAP_X}}) {
+    for (const auto& [texture, capX] : {std::pair{"bonusTimerRightEnd", -*CAP_X}, {"bonusTimerLeftEnd", *CAP_X}}) {
         Image* cap = addPicture(*m_content, texture);
         cap->setScale(CAP_SCALE);
         cap->x = capX;
@@ -110,7 +113,7 @@ void SummaryObjective::buildDescription(const std::string& limit) {
     const TextFieldStyle lettering =
         Styles::mainObjective.withSize(utf8::length(text) > LONG_TEXT ? LONG_TEXT_SIZE : SHORT_TEXT_SIZE);
     m_description = m_content->add<TextField>(text, lettering)->autoSized(AutoSize::NONE);
-    m_description->setWidth(std::min(m_description->width() + TEXT_MARGIN, MAX_TEXT_WIDTH));
+    m_description->setWidth(std::min(m_description->width() + TEXT_MARGIN, *MAX_TEXT_WIDTH));
     if (limit.empty()) {
         m_description->centeredAt(0, TEXT_Y);
         return;
@@ -131,7 +134,7 @@ void SummaryObjective::addIcons() {
     const double reach = (m_description->width() + iconWidth) / 2 + TEXT_MARGIN;
     for (const double iconX : {-reach, reach})
         addPicture(*m_icons, m_objective.icon)->setPosition(iconX, m_description->y - ICON_RISE);
-    if (m_description->width() + iconWidth >= CROWDED_WIDTH)
+    if (m_description->width() + iconWidth >= *CROWDED_WIDTH)
         m_description->setFontSize(CROWDED_TEXT_SIZE);
 }
 
@@ -259,8 +262,10 @@ TextField* SummaryObjective::showCompletionText(bool withoutLimit) {
     m_description->visible = false;
     m_fillWindow->visible = false;
 
+    // Kept clear of the caps, with room for the glow.
+    const double width = 2 * (*CAP_X - COMPLETION_TEXT_INSET);
     auto* text =
-        m_content->add<TextField>(m_barSize.x, m_barSize.y, upperPhrase("objectiveComplete"), Styles::smallBlueGreen48);
+        m_content->add<TextField>(width, m_barSize.y, upperPhrase("objectiveComplete"), Styles::smallBlueGreen48);
     text->centeredAt(0, COMPLETION_TEXT_Y)->alpha = 0;
     return text;
 }

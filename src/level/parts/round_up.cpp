@@ -30,9 +30,8 @@ constexpr double MASK_DELAY = 0.3;
 constexpr double FINISH_DELAY = 0.5;
 constexpr double SHOTS_RETRY = 0.5;
 
-// The bar is celebrated this far below the middle of the stage, and is wider than a phone.
+// The bar is celebrated this far below the middle of the stage.
 constexpr double CELEBRATION_DROP = 50;
-constexpr PerDevice<double> CELEBRATION_SCALE{.phone = 0.82, .tablet = 1};
 
 bool walkerIsStopped() {
     // Where several characters walk the path, nobody waits for them.
@@ -129,8 +128,8 @@ void RoundUp::celebrate() {
     const Point homeScale = BottomHudBar::mainObjectiveScale();
 
     auto* steps = make<TweenStack>(Level::juggler());
-    steps->append(m_bar, 0.3).yTo(CELEBRATION_DROP - Constants::CenterY()).scaleTo(*CELEBRATION_SCALE).ease(Ease::OUT);
-    steps->append(m_bar, 1.4).scaleTo(*CELEBRATION_SCALE * 0.9).ease(Ease::OUT);
+    steps->append(m_bar, 0.3).yTo(CELEBRATION_DROP - Constants::CenterY()).scaleTo(1).ease(Ease::OUT);
+    steps->append(m_bar, 1.4).scaleTo(0.9).ease(Ease::OUT);
     steps->append(m_bar, 0.3).moveTo(home).scaleTo(homeScale.x, homeScale.y).ease(Ease::OUT);
     steps->onComplete = [this] {
         m_masks.hideFullScreenMask();
