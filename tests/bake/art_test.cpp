@@ -8,6 +8,8 @@
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
+#include <set>
+
 namespace {
 
 constexpr Color NOTHING = 0x000000, RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, YELLOW = 0xFFFF00;
@@ -24,14 +26,19 @@ class BakedArtTest : public EngineTest {
 protected:
     BakedArtTest() { kitchen.write("figure.svg", FIGURE); }
 
-    void bakeAndLoad(const std::string& manifest, const std::string& without = "/2x/") {
+    // The lean set is left out unless it is asked for, so that the pictures are those drawn for the device.
+    void bakeAndLoad(const std::string& manifest, const std::string& without = "/2x/", bool lean = false) {
         kitchen.write("a.art", "folder package_common/textures/*\n" + manifest);
         kitchen.bake();
         for (const auto& [path, bytes] : kitchen.baked()) {
-            if (path.find(without) == std::string::npos) {
+            if (path.find(without) == std::string::npos && (lean || path.find(".lean.") == std::string::npos)) {
                 ASSERT_TRUE(machine.files().write(platform::inStorage("baked/" + path), bytes));
             }
         }
+        load();
+    }
+    void load() {
+        store.purge();
         store.enqueue(platform::inStorage("baked"));
         store.loadQueueNow();
     }
@@ -43,8 +50,10 @@ protected:
         shown->destroy();
         std::vector<Color> seen;
         seen.reserve(offsets.size());
+        const auto [scale, area] = runtime().viewport();
         for (Point offset : offsets)
-            seen.push_back(colorAt(screen, static_cast<int>(200 + offset.x), static_cast<int>(200 + offset.y)));
+            seen.push_back(colorAt(screen, static_cast<int>(area.x + (200 + offset.x) * scale),
+                                   static_cast<int>(area.y + (200 + offset.y) * scale)));
         return seen;
     }
 
@@ -145,6 +154,44 @@ TEST_F(BakedArtTest, ALargeRunHasFewerTexelsButKeepsItsSizeAndPlace) {
         EXPECT_THAT(colours(image, {{0, -3}, {0, 2}, {side * 147, -90}, {side * 153, -90}}),
                     ElementsAre(RED, NOTHING, BLUE, NOTHING));
     }
+}
+
+// Texels per stage pixel, down the picture.
+double density(const Texture& picture) {
+    const Rect& shown = picture.placement();
+    const double pageShare = picture.pageCoordinates({0, shown.bottom()}).y - picture.pageCoordinates({0, shown.y}).y;
+    return pageShare * picture.page()->height() / shown.height;
+}
+
+TEST_F(BakedArtTest, AWindowLittleLargerThanTheStageDrawsTheSamePicturesFromTheLeanSet) {
+    bakeAndLoad(
+        "still a figure size=40x60\nmotion raise; armR r 0 -90; face show - glad\nskeleton bones\narmature figure\n"
+        "anim raise time=2",
+        "/2x/", true);
+    std::set<std::string> lean;
+    for (const auto& [path, bytes] : kitchen.baked())
+        if (path.find(".lean.") != std::string::npos)
+            lean.insert(path);
+    EXPECT_THAT(lean, ElementsAre("app/package_common/textures/1x/atlas_common_textures_1x_0.lean.png",
+                                  "app/package_common/textures/1x/atlas_common_textures_1x_0.lean.xml",
+                                  "app/package_common/textures/1x/bones.lean.xml"))
+        << "the phone's pictures have one texel a pixel already";
+
+    const auto seen = [&] {
+        auto* armature = stage.add<Armature>(store.getSkeleton("bones"), "figure", store);
+        armature->gotoAndPlay("raise");
+        armature->advanceTime(2.1);
+        return std::pair{density(store.getTexture("a")), figure(armature, {})};
+    };
+    const auto& [leanDensity, leanFigure] = seen();
+    EXPECT_DOUBLE_EQ(leanDensity, 1);
+    EXPECT_THAT(leanFigure, ElementsAre(YELLOW, NOTHING, NOTHING, BLUE));
+
+    machine.window().resize(1024 * 3 / 2, 768 * 3 / 2);
+    load();
+    const auto& [sharpDensity, sharpFigure] = seen();
+    EXPECT_DOUBLE_EQ(sharpDensity, 2);
+    EXPECT_EQ(sharpFigure, leanFigure);
 }
 
 TEST_F(BakedArtTest, ASkeletonStrikesTheSamePosesAsARun) {

@@ -52,8 +52,8 @@ TEST(BakeDriver, ForgetsOnlyWhatItHasNotWantedForDays) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kitchen.cacheFolder()))
         fs::last_write_time(entry, entry.last_write_time() - std::chrono::days(30));
 
-    EXPECT_EQ(bakeWithDot("#0f0"), 2u) << "the old entries that are still wanted stay";
-    EXPECT_EQ(bakeWithDot("#f00"), 2u) << "the red dot's have gone";
+    EXPECT_EQ(bakeWithDot("#0f0"), 4u) << "the old entries that are still wanted stay";
+    EXPECT_EQ(bakeWithDot("#f00"), 4u) << "the red dot's have gone";
     EXPECT_EQ(bakeWithDot("#0f0"), 0u);
     EXPECT_TRUE(fs::exists(stranger));
 }
@@ -70,9 +70,9 @@ TEST(BakeDriver, RebakesOnlyWhatUsesAChangedSource) {
     EXPECT_EQ(idle.filesChanged, 0u);
 
     kitchen.write("a.svg", bake::replaceAll(DRAWINGS, "#f00", "#0f0"));
-    EXPECT_EQ(kitchen.bake().jobsRun, 2u) << "the run that uses the dot, and its atlas";
+    EXPECT_EQ(kitchen.bake().jobsRun, 4u) << "the run that uses the dot, and its atlas, at both densities";
     kitchen.write("a.art", bake::replaceAll(MANIFEST, "~30", "~60"));
-    EXPECT_EQ(kitchen.bake().jobsRun, 2u) << "the run that uses the motion, and its atlas";
+    EXPECT_EQ(kitchen.bake().jobsRun, 4u) << "the run that uses the motion, and its atlas, at both densities";
     EXPECT_FALSE(kitchen.baked() == before);
 
     writeSample(kitchen);

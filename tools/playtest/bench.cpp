@@ -245,10 +245,8 @@ Stills measureStills(Options options, const BenchSettings& settings) {
 
     options.watched = true;
     Session session(options);
-    session.start();
+    session.start(settings.windowScale);
     Window& window = session.machine().window();
-    window.resize(static_cast<int>(std::lround(window.pixelWidth() * settings.windowScale)),
-                  static_cast<int>(std::lround(window.pixelHeight() * settings.windowScale)));
     Renderer& renderer = window.renderer();
     session.frameRunner = [&renderer] {
         runtime().step();

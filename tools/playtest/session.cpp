@@ -43,8 +43,15 @@ Session::~Session() {
     Broadcaster::instance().observer = nullptr;
 }
 
-void Session::start() {
+void Session::start(double windowScale) {
     m_game.emplace();
+    // The window opens at the stage's size. Before the first frame, since the stores choose the density of their
+    // pictures by the window as they load.
+    if (windowScale != 1) {
+        platform::Window& window = m_machine.window();
+        window.resize(static_cast<int>(std::lround(window.pixelWidth() * windowScale)),
+                      static_cast<int>(std::lround(window.pixelHeight() * windowScale)));
+    }
     waitUntil("the start-up", [this] { return m_game->root().started(); });
 }
 

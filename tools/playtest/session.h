@@ -25,8 +25,8 @@ public:
     ~Session();
 
     platform::Platform& machine() { return m_machine; }
-    // Starts the game, and runs until the main menu is entered.
-    void start();
+    // Starts the game in a window of the stage's size times `windowScale`, and runs until the main menu is entered.
+    void start(double windowScale = 1);
 
     // If set, it is what runs each frame, and must step the runtime.
     Callback frameRunner;

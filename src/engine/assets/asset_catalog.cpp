@@ -1,5 +1,7 @@
 #include "engine/assets/asset_catalog.h"
 
+#include "engine/assets/densities.h"
+#include "engine/runtime.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
@@ -22,8 +24,9 @@ XmlDocument readXmlFile(const platform::Path& file) {
 
 AssetCatalog::Additions AssetCatalog::addFolders(const std::vector<platform::Path>& folders) {
     Additions additions;
+    const bool lean = densities::leanFor(contentScale());
     for (const platform::Path& folder : folders) {
-        const std::vector<platform::Path> files = platform::current().files().listTree(folder);
+        const std::vector<platform::Path> files = densities::chosen(platform::current().files().listTree(folder), lean);
         for (const platform::Path& file : files) {
             const std::string extension = file.extension();
             if (extension == ".ogg") {
@@ -33,7 +36,7 @@ AssetCatalog::Additions AssetCatalog::addFolders(const std::vector<platform::Pat
                 if (extension == ".xml" && std::find(files.begin(), files.end(), image) != files.end())
                     addAtlas(file, image, additions);
                 else
-                    documents[file.baseName()] = {file, {}, {}, {}};
+                    documents[densities::assetName(file)] = {file, {}, {}, {}};
             }
         }
     }

@@ -1,7 +1,9 @@
 #include "engine/assets/page_stack.h"
 
 #include "engine/assets/asset_catalog.h"
+#include "engine/assets/densities.h"
 #include "engine/lifetime/run_wide.h"
+#include "engine/runtime.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -25,7 +27,7 @@ struct PageSize {
 PageSize largestPageIn(const platform::Path& folder) {
     const platform::Files& files = platform::current().files();
     PageSize largest;
-    for (const platform::Path& image : files.list(folder)) {
+    for (const platform::Path& image : densities::chosen(files.list(folder), densities::leanFor(contentScale()))) {
         if (image.extension() != ".png")
             continue;
         try {

@@ -57,17 +57,33 @@ Outputs loosePictures(const Reel& reel, const std::string& folder) {
     return files;
 }
 
-/// The pictures of one folder. Each ingredient's first output is its sprites, and any other a file for the folder.
+/// A set drawn at a finer density is also drawn at this one, in files whose names end in ".lean", for a window little
+/// larger than the stage: there it looks the same, and takes under half the memory to draw from.
+constexpr int LEAN_TEXELS_PER_PIXEL = 1;
+constexpr const char* LEAN = ".lean";
+
+/// The densities that a destination's pictures are drawn at, with the name that each adds to their files.
+std::vector<std::pair<int, std::string>> densitiesOf(const Destination& destination) {
+    const int finest = destination.texelsPerPixel();
+    if (finest <= LEAN_TEXELS_PER_PIXEL)
+        return {{finest, ""}};
+    return {{finest, ""}, {LEAN_TEXELS_PER_PIXEL, LEAN}};
+}
+
+/// The pictures of one folder at one density. Each ingredient's first output is its sprites, and any other a file for
+/// the folder.
 struct Atlas {
     Location where;
     int texelsPerPixel = 1;
+    std::string suffix;
     std::vector<JobId> ingredients;
 };
 
 void addAtlas(Plan& plan, const std::string& folder, const Atlas& atlas) {
     // Stores serve files by base name, so the name tells the folder.
     const std::string stem = folder + "/atlas_" + replaceAll(replaceAll(folder, "package_", ""), "/", "_");
-    const auto pack = [folder, stem, scale = atlas.texelsPerPixel](const std::vector<Outputs>& ingredients) {
+    const auto pack = [folder, stem, scale = atlas.texelsPerPixel,
+                       suffix = atlas.suffix](const std::vector<Outputs>& ingredients) {
         std::vector<Sprite> sprites;
         Outputs outputs;
         for (const Outputs& ingredient : ingredients) {
@@ -77,11 +93,15 @@ void addAtlas(Plan& plan, const std::string& folder, const Atlas& atlas) {
             for (size_t i = 1; i < ingredient.size(); ++i)
                 outputs.push_back({folder + "/" + ingredient[i].path, ingredient[i].bytes});
         }
-        for (Output& page : packAtlas(sprites, stem, scale))
+        for (Output& page : packAtlas(sprites, stem, scale, suffix))
             outputs.push_back(std::move(page));
         return outputs;
     };
-    plan.addCombination(atlas.where, Key("atlas", ATLAS_VERSION).add(folder), atlas.ingredients, pack);
+    // The names of the files are part of what comes out.
+    Key key = Key("atlas", ATLAS_VERSION).add(folder);
+    if (!atlas.suffix.empty())
+        key.add(atlas.suffix);
+    plan.addCombination(atlas.where, key, atlas.ingredients, pack);
 }
 
 } // namespace
@@ -129,44 +149,55 @@ void Catalogue::checkNames() const {
 }
 
 void Catalogue::addTo(Plan& plan) && {
-    std::map<std::string, Atlas> atlases;
-    const auto addIngredient = [&](const Destination& to, Job job) {
-        Atlas& atlas = atlases.try_emplace(to.folder, Atlas{job.source, to.texelsPerPixel()}).first->second;
+    std::map<std::pair<std::string, std::string>, Atlas> atlases;
+    const auto addIngredient = [&](const std::string& folder, int scale, const std::string& suffix, Job job) {
+        Atlas& atlas = atlases.try_emplace({folder, suffix}, Atlas{job.source, scale, suffix}).first->second;
         atlas.ingredients.push_back(plan.addIngredient(std::move(job)));
     };
 
     for (ReelEntry& entry : reels) {
-        const int scale = entry.destination.texelsPerPixel();
-        Key key = Key("reel", PICTURE_VERSION).add(scale);
-        entry.reel.addTo(key);
         const auto reel = std::make_shared<const Reel>(std::move(entry.reel));
-        if (const std::string& folder = entry.destination.folder; isServerPath(folder)) {
-            plan.add({entry.where, key.add(folder).add("loose"), [=] { return loosePictures(*reel, folder); }});
-        } else if (isBackdrop(*reel)) {
-            const std::string stem = entry.destination.folder + "/atlas_" + reel->names.front();
-            plan.add({entry.where, key.add(stem).add(ATLAS_VERSION), [=] {
-                          std::vector<Sprite> sprites = reel->render(scale);
-                          thinOut(sprites, scale);
-                          return packAtlas(sprites, stem, scale);
-                      }});
-        } else {
-            addIngredient(entry.destination, {entry.where, key, [=] {
-                                                  return Outputs{{"sprites", packSprites(reel->render(scale))}};
-                                              }});
+        const std::string& folder = entry.destination.folder;
+        for (const auto& [scale, suffix] : densitiesOf(entry.destination)) {
+            Key key = Key("reel", PICTURE_VERSION).add(scale);
+            reel->addTo(key);
+            if (isServerPath(folder)) {
+                plan.add({entry.where, key.add(folder).add("loose"), [=] { return loosePictures(*reel, folder); }});
+                break;
+            }
+            if (isBackdrop(*reel)) {
+                const std::string stem = folder + "/atlas_" + reel->names.front();
+                key.add(stem).add(ATLAS_VERSION);
+                if (!suffix.empty())
+                    key.add(suffix);
+                plan.add({entry.where, key, [=] {
+                              std::vector<Sprite> sprites = reel->render(scale);
+                              thinOut(sprites, scale);
+                              return packAtlas(sprites, stem, scale, suffix);
+                          }});
+            } else {
+                addIngredient(folder, scale, suffix, {entry.where, key, [=] {
+                                                          return Outputs{{"sprites", packSprites(reel->render(scale))}};
+                                                      }});
+            }
         }
     }
     for (SkeletonEntry& entry : skeletons) {
-        const int scale = entry.destination.texelsPerPixel();
-        Key key = Key("skeleton", SKELETON_VERSION).add(PICTURE_VERSION).add(scale);
-        entry.skeleton.addTo(key);
-        const auto make = [scale, skeleton = std::move(entry.skeleton)] {
-            const Skeleton::Baked baked = skeleton.render(scale);
-            return Outputs{{"sprites", packSprites(baked.sprites)}, {skeleton.name + ".xml", baked.xml}};
-        };
-        addIngredient(entry.destination, {entry.where, key, make});
+        const auto skeleton = std::make_shared<const Skeleton>(std::move(entry.skeleton));
+        for (const auto& [scale, suffix] : densitiesOf(entry.destination)) {
+            Key key = Key("skeleton", SKELETON_VERSION).add(PICTURE_VERSION).add(scale);
+            skeleton->addTo(key);
+            if (!suffix.empty())
+                key.add(suffix);
+            const auto make = [scale, suffix, skeleton] {
+                const Skeleton::Baked baked = skeleton->render(scale);
+                return Outputs{{"sprites", packSprites(baked.sprites)}, {skeleton->name + suffix + ".xml", baked.xml}};
+            };
+            addIngredient(entry.destination.folder, scale, suffix, {entry.where, key, make});
+        }
     }
-    for (const auto& [folder, atlas] : atlases)
-        addAtlas(plan, folder, atlas);
+    for (const auto& [place, atlas] : atlases)
+        addAtlas(plan, place.first, atlas);
     for (DocumentEntry& entry : documents)
         plan.addFile(entry.where, std::move(entry.file.path), std::move(entry.file.bytes));
 }

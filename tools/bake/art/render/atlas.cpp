@@ -161,10 +161,11 @@ std::string describe(const Sprite& sprite, const Region& region, int texelsPerPi
 
 } // namespace
 
-Outputs packAtlas(const std::vector<Sprite>& sprites, const std::string& stem, int texelsPerPixel) {
+Outputs packAtlas(const std::vector<Sprite>& sprites, const std::string& stem, int texelsPerPixel,
+                  const std::string& suffix) {
     Outputs outputs;
     for (const Page& page : layOut(distinctRegions(sprites))) {
-        const std::string path = fmt::format("{}_{}", stem, outputs.size() / 2);
+        const std::string path = fmt::format("{}_{}{}", stem, outputs.size() / 2, suffix);
         std::string xml =
             fmt::format("<TextureAtlas imagePath=\"{}.png\" width=\"{}\" height=\"{}\" scale=\"{}\">\n",
                         path.substr(path.rfind('/') + 1), page.used.width, page.used.height, texelsPerPixel);
