@@ -27,6 +27,17 @@ TEST_F(TextAndPanels, ACurvedCaptionFillsItsArchWhateverItsLength) {
     }
 }
 
+TEST_F(TextAndPanels, ALongTitleTakesTheLargestSizeWhoseLettersStandApart) {
+    const TextFieldStyle style{.size = 40};
+    const double arch = 1450 * 18 * PI / 180;
+    const std::string title = "LES CONSEILS DE LA CHENILLE - 4";
+    const TextFieldStyle fitted = CurvedText::fitted(title, style, 1450, 9);
+    EXPECT_LT(fitted.size, 40);
+    EXPECT_LE(CurvedText::lettersWidth(title, fitted), arch);
+    EXPECT_GT(CurvedText::lettersWidth(title, fitted.withSize(fitted.size + 1)), arch);
+    EXPECT_EQ(CurvedText::fitted("LE CYCLONE - 1", style, 1450, 9).size, 40);
+}
+
 TEST_F(TextAndPanels, AWordOfSingleLettersMovesWholeToTheNextLine) {
     const auto& letters = stage.add<TextFieldEffect>(200, "BETTER LUCK", TextFieldStyle{.size = 30})->characters();
     EXPECT_EQ(letters[5]->y, 0);

@@ -11,6 +11,7 @@
 #include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/text/curved_text.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 #include "ui/widgets/base_button.h"
@@ -24,8 +25,9 @@ namespace {
 
 constexpr double FOOT_OFFSET = 366;
 constexpr double BANNER_BOTTOM = -150;
-// Wider than this, a long title would run off the band onto the ribbon's folded ends.
-constexpr double MAX_TITLE_HALF_ANGLE = 9;
+// The close button stands on the ribbon's right end, so a long chapter's title bends no further than this: at ±11° its
+// last letter would go under the button.
+constexpr double MAX_TITLE_HALF_ANGLE = 10;
 // The level's title arches a little flatter than other banners', and hangs from the ribbon's top.
 constexpr double TITLE_RADIUS = 1450;
 constexpr double TITLE_GAP = 8;
@@ -141,8 +143,12 @@ void PowerupSelect::addBanner() {
     // A degree more for every four letters.
     const int bend = 5 + utf8::length(chapter) / 4;
     const double halfAngle = std::min<double>(bend, MAX_TITLE_HALF_ANGLE);
-    auto* banner = add<TitleBanner>(TitleBanner::RED, chapter + " - " + std::to_string(m_level),
-                                    Styles::bannerPowerupSelection, halfAngle, Point{1.1, 1}, TITLE_RADIUS);
+    const std::string title = chapter + " - " + std::to_string(m_level);
+    // Our lettering is broader than the bend allows for, so a long chapter name takes a smaller size to keep its
+    // letters apart on the shorter arch.
+    auto* banner = add<TitleBanner>(TitleBanner::RED, title,
+                                    CurvedText::fitted(title, Styles::bannerPowerupSelection, TITLE_RADIUS, halfAngle),
+                                    halfAngle, Point{1.1, 1}, TITLE_RADIUS);
     banner->hangTitle(TITLE_GAP);
     banner->y = BANNER_BOTTOM - banner->localBounds().bottom();
 }

@@ -10,6 +10,10 @@ namespace {
 // Added to each letter's box, and so to the bounds that callers place the caption by.
 constexpr double LETTER_MARGIN = 5;
 
+double letterWidth(std::string_view letter, const TextFieldStyle& style) {
+    return std::trunc(measureText(letter, style).x);
+}
+
 } // namespace
 
 CurvedText::CurvedText(std::string text, TextFieldStyle style, double radius, double startAngle, double endAngle)
@@ -24,6 +28,20 @@ void CurvedText::setText(std::string text) {
     layOutLetters();
 }
 
+double CurvedText::lettersWidth(std::string_view text, const TextFieldStyle& style) {
+    double width = 0;
+    for (const std::string& letter : utf8::characters(text))
+        width += letterWidth(letter, style);
+    return width;
+}
+
+TextFieldStyle CurvedText::fitted(std::string_view text, TextFieldStyle style, double radius, double halfAngle) {
+    const double arch = radius * 2 * PellarUtils::toRadian(halfAngle);
+    while (style.size > 1 && lettersWidth(text, style) > arch)
+        --style.size;
+    return style;
+}
+
 void CurvedText::layOutLetters() {
     // An empty text leaves the letters that were there.
     const std::vector<std::string> letters = utf8::characters(m_text);
@@ -34,7 +52,7 @@ void CurvedText::layOutLetters() {
     std::vector<double> widths;
     double textWidth = 0;
     for (const std::string& letter : letters)
-        textWidth += widths.emplace_back(std::trunc(measureText(letter, m_style).x));
+        textWidth += widths.emplace_back(letterWidth(letter, m_style));
     // A text longer than the arch has a gap below 0, and its letters overlap.
     const double arcLength = m_radius * m_totalAngle;
     const auto count = static_cast<double>(letters.size());

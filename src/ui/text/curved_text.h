@@ -18,6 +18,11 @@ public:
     void setText(std::string text);
     const TextFieldStyle& style() const { return m_style; }
 
+    // The length of arch that the letters take when they touch: a longer text overlaps.
+    static double lettersWidth(std::string_view text, const TextFieldStyle& style);
+    // The style at the largest size, up to its own, at which the text's letters stand apart on the arch.
+    static TextFieldStyle fitted(std::string_view text, TextFieldStyle style, double radius, double halfAngle);
+
 private:
     void layOutLetters();
 
