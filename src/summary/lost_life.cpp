@@ -126,8 +126,7 @@ Script LostLifeScene::play() {
     Juggler& clock = defaultJuggler();
     // As wide as the stage and as deep as the words need.
     const TextFieldStyle& titleStyle = Styles::bigDarkYellowOrange;
-    auto* title = add<TextField>(Constants::GameWidth(), titleStyle.size,
-                                 upperPhrase("youloseaLife"), titleStyle)
+    auto* title = add<TextField>(Constants::GameWidth(), titleStyle.size, upperPhrase("youloseaLife"), titleStyle)
                       ->autoSized(AutoSize::VERTICAL)
                       ->centeredAt(0, 0);
     m_heart = add<BreakingHeart>(clock, m_entrance.heartStaysBroken);
