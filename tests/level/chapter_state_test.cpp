@@ -10,6 +10,8 @@
 #include "services/sound/qvr_sound_manager.h"
 #include "summary/pause/pause_menu.h"
 #include "support/level_test.h"
+#include "support/pixels.h"
+#include "ui/widgets/scale9_image.h"
 
 using namespace events::ChapterState;
 using testing::Contains;
@@ -251,6 +253,39 @@ TEST_F(ChapterStateTest, ThePauseMenuComesBackLowerFromTheLevelStartPopup) {
         game->wait(1);
         EXPECT_EQ(menuY(), Constants::CenterY() + 60);
     }
+}
+
+// The phone's panel is wider than the stage, yet the gold of its frame shows whole on both sides.
+TEST_F(ChapterStateTest, OnAPhoneThePauseMenusFrameStaysInsideTheStage) {
+    options.device = "phone";
+    play({});
+    game->back();
+    game->wait(1);
+    const Scale9Image* panel = nullptr;
+    const auto& menu = dynamic_cast<const Sprite&>(*playtest::findShown<PauseMenu>()->children().at(1));
+    for (const DisplayObject* child : menu.children())
+        if (!panel)
+            panel = dynamic_cast<const Scale9Image*>(child);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->stageBounds().x, -20);
+    EXPECT_EQ(panel->stageBounds().width, 680);
+
+    const platform::Bitmap screen = runtime().screenshot();
+    const auto [scale, area] = runtime().viewport();
+    const auto isGold = [&](int x) {
+        const Color color = colorAt(screen, static_cast<int>(area.x + x * scale),
+                                    static_cast<int>(area.y + Constants::CenterY() * scale));
+        return (color >> 16 & 0xff) > 180 && (color >> 8 & 0xff) > 130 && (color & 0xff) < 110;
+    };
+    const int width = static_cast<int>(Constants::GameWidth());
+    int first = 0;
+    while (first < width && !isGold(first))
+        ++first;
+    int last = width - 1;
+    while (last >= 0 && !isGold(last))
+        --last;
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(last, width - 1 - 5);
 }
 
 TEST_F(ChapterStateTest, TheLatestOrderDecidesWhetherAMaskShows) {

@@ -27,9 +27,7 @@ struct Layout {
     double ribbonX;
     double ribbonScale;
 };
-// The panel's gold frame runs to the edge of its picture, so on a phone it is kept 4 px inside the stage's width rather
-// than cut off at both sides.
-constexpr PerDevice<Layout> LAYOUT{.phone = {632, 0.8, 230, 0.7}, .tablet = {778, 0.8, 245, 1}};
+constexpr PerDevice<Layout> LAYOUT{.phone = {680, 0.8, 230, 0.7}, .tablet = {778, 0.8, 245, 1}};
 
 constexpr double PANEL_HEIGHT = 370;
 constexpr Rect PANEL_GRID{68, 159, 74, 75};
@@ -83,7 +81,9 @@ void PauseMenu::buildMenu() {
         slideAway(Constants::GameHeight() + Constants::CenterX());
     });
 
-    const Texture panel = Game::assets().getTexture("ui_menu_bg_scale9");
+    // On a phone the panel is 40 px wider than the stage. Its picture is the other panels' one with the frame drawn
+    // 24 px inside the sides, so that the frame shows whole; those panels keep theirs, which their contents fill.
+    const Texture panel = Game::assets().getTexture("ui_pause_bg_scale9");
     m_menu->add<Scale9Image>(panel, PANEL_GRID, LAYOUT->panelWidth, PANEL_HEIGHT)->centerPivot();
 
     double barY = FIRST_BAR_Y;
