@@ -25,14 +25,14 @@ constexpr std::pair<std::string_view, int> HEADINGS[] = {
     {BorderCharacter::DIRECTION_DOWN, 270}, {BorderCharacter::DIRECTION_DOWNLEFT, 225},
 };
 
-std::string prefixFor(const WalkerAnimation& animation, size_t direction) {
-    std::string prefix = animation.prefixes[direction % animation.prefixes.size()];
+} // namespace
+
+std::string WalkerAnimation::prefixFor(size_t direction) const {
+    std::string prefix = prefixes[direction % prefixes.size()];
     if (const size_t gap = prefix.find("{}"); gap != std::string::npos)
         prefix.replace(gap, 2, std::to_string(direction));
     return prefix;
 }
-
-} // namespace
 
 BorderCharacter::BorderCharacter(WalkerLook look)
     : MovingAnimatedComponent(Level::juggler()), m_look(std::move(look)) {}
@@ -63,8 +63,8 @@ void BorderCharacter::addAnimations() {
         const auto& [suffix, degrees] = HEADINGS[direction];
         addDirection(suffix, degrees);
         for (const WalkerAnimation& kind : m_look.animations) {
-            const Point pivot = kind.pivots[direction % kind.pivots.size()];
-            addDirectionalAnimation(kind.id, scenery::clip(*this, prefixFor(kind, direction), pivot, kind.fps), suffix);
+            addDirectionalAnimation(
+                kind.id, scenery::clip(*this, kind.prefixFor(direction), kind.pivotFor(direction), kind.fps), suffix);
         }
     }
 }

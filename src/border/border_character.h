@@ -10,6 +10,10 @@ struct WalkerAnimation {
     std::vector<std::string> prefixes;
     std::vector<Point> pivots;
     double fps = 15;
+
+    // By the direction's index.
+    std::string prefixFor(size_t direction) const;
+    Point pivotFor(size_t direction) const { return pivots[direction % pivots.size()]; }
 };
 
 // All that tells one plain walker from another.

@@ -1,9 +1,12 @@
+#include "engine/assets/asset_manager.h"
 #include "engine/xml/xml_mapper.h"
 #include "events/counters.h"
 #include "models/books.h"
 #include "models/config/qvr_config.h"
 #include "playtest/sight.h"
+#include "services/level.h"
 #include "services/xml_manager.h"
+#include "stories/jungle_book/characters/looks.h"
 #include "stories/jungle_book/cues.h"
 #include "stories/jungle_book/mechanics/chase.h"
 #include "stories/jungle_book/sides.h"
@@ -132,6 +135,33 @@ TEST_F(JungleBookTest, TheCongaLineStaysJustAheadOfBaloo) {
         walkTo(37);
         for (int ahead = 0; ahead < 40; ++ahead)
             EXPECT_EQ(somebodyOn((37 + ahead) % 40), ahead <= monkeys) << ahead << " slots ahead";
+    }
+}
+
+// How far below its point the lowest drawn row of a figure's first frame facing down lies: its feet and their shadow.
+double lowestRow(const std::string& prefix, Point pivot) {
+    const Rect drawn = Level::assets().getTextures(prefix).at(0).placement();
+    return drawn.y + drawn.height - pivot.y;
+}
+double lowestRow(const WalkerAnimation& animation) {
+    constexpr int DOWN = 6;
+    return lowestRow(animation.prefixFor(DOWN), animation.pivotFor(DOWN));
+}
+
+TEST_F(JungleBookTest, TheMonkeysOfThePathStandWhereTheWalkerWalksAndThoseOfTheGardenAtTheFootOfTheirCell) {
+    // How much lower than the walker's walk the line and the garden's monkeys stand.
+    const std::tuple<const char*, double, double> CASES[] = {{"phone", 0, 18}, {"tablet", 2, 2}};
+    for (const auto& [device, line, garden] : CASES) {
+        SCOPED_TRACE(device);
+        options.device = device;
+        enter(2, {}, {}, "monkey");
+        const WalkerLook walker = jungle_book::looks::Monkey();
+        const WalkerLook conga = jungle_book::looks::CongaMonkey(1);
+        const double walking = lowestRow(walker.animations[1]);
+        EXPECT_EQ(lowestRow(walker.animations[0]), walking);
+        EXPECT_EQ(lowestRow(conga.animations[0]), walking + line);
+        EXPECT_EQ(lowestRow(conga.animations[1]), walking + line);
+        EXPECT_EQ(lowestRow("b05ch02_monkey_idle_6_", jungle_book::MONKEY_IDLE_PIVOTS[3]), walking + garden);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "stories/jungle_book/characters/looks.h"
 
+#include "services/constants.h"
 #include "stories/jungle_book/sides.h"
 
 namespace jungle_book::looks {
@@ -47,21 +48,26 @@ WalkerLook Baloo() {
 }
 
 WalkerLook Monkey() {
-    return {{{IDLE, {"b05ch02_monkey_idle_6_"}, {{25, 30}}},
+    // Not the garden monkey's dance, whose frames put the feet below its own point.
+    return {{{IDLE, {"b05ch02_monkey_walker_idle_6_"}, {{25, 30}}},
              {WALK,
               {"b05ch02_monkey_walk_{}_"},
               {{41, 38}, {35, 51}, {21, 47}, {24, 48}, {30, 40}, {28, 35}, {24, 37}, {34, 29}}}}};
 }
 
 WalkerLook CongaMonkey(int slot) {
-    return {.animations = {fourWays(IDLE, "b05ch02_monkey_idle_", MONKEY_IDLE_PIVOTS),
-                           fourWays(CROWD_SURF, "b05ch02_monkey_crowdsurf_", MONKEY_IDLE_PIVOTS)},
+    // The garden monkey's dance, which puts the feet 18 below its point. On phones the line stands on its slots like
+    // every walker; on tablets at the foot of its tile, as the garden monkeys do, so that on the top row the heads stay
+    // clear of the bar.
+    constexpr PerDevice<BySide> PIVOTS{.phone = {{{35, 66}, {25, 69}, {25, 64}, {28, 60}}},
+                                       .tablet = MONKEY_IDLE_PIVOTS};
+    return {.animations = {fourWays(IDLE, "b05ch02_monkey_idle_", *PIVOTS),
+                           fourWays(CROWD_SURF, "b05ch02_monkey_crowdsurf_", *PIVOTS)},
             .scale = 1,
             .startSlot = slot};
 }
 
 WalkerLook CongaMowgli(int slot) {
-    // Low enough on the monkeys' hands that the top row of the path does not tuck him under the top bar.
     constexpr Point ON_THEIR_HANDS{50, 48};
     return {.animations = {{IDLE, {"b05ch02_mowgli_crowdsurf_{}"}, {ON_THEIR_HANDS}},
                            {ANIMATION_SURF, {"b05ch02_mowgli_crowdsurf_{}_001"}, {ON_THEIR_HANDS}}},
