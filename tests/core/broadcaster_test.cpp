@@ -28,15 +28,29 @@ TEST_F(BroadcasterTest, AQueryHasNoAnswerOneOrSeveral) {
     EXPECT_THAT(appBroadcast(FIND, 3).all(), ElementsAre(3, 7));
 }
 
-// Resting members of a pack answer no, and the pack comes back only when none says yes.
-TEST_F(BroadcasterTest, AYesOrNoQueryHoldsWhenAnyAnswerIsYes) {
+// A yes-or-no query has one listener; with several, the plain test holds whatever they say, and only a caller that
+// gathers answers reads whether any said yes. A listener that declines gives no answer.
+TEST_F(BroadcasterTest, AYesOrNoQueryWithSeveralAnswersHoldsWhateverTheySay) {
     constexpr Event<bool()> ASK{"Test.ASK"};
-    EXPECT_FALSE(appBroadcast(ASK));
-    actor().addAppListener(ASK, [] { return false; });
-    actor().addAppListener(ASK, [] { return false; });
-    EXPECT_FALSE(appBroadcast(ASK));
-    actor().addAppListener(ASK, [] { return true; });
-    EXPECT_TRUE(appBroadcast(ASK));
+    const struct {
+        std::vector<std::optional<bool>> replies;
+        bool holds;
+        bool anyYes;
+    } cases[] = {
+        {{}, false, false},
+        {{true}, true, true},
+        {{false}, false, false},
+        {{false, std::nullopt}, false, false},
+        {{false, false, false}, true, false},
+        {{false, true, false}, true, true},
+    };
+    for (int row = 0; const auto& [replies, holds, anyYes] : cases) {
+        const auto ask = ASK.at(row++);
+        for (const std::optional<bool> reply : replies)
+            actor().addAppListener(ask, [reply] { return reply; });
+        EXPECT_EQ(static_cast<bool>(appBroadcast(ask)), holds) << "row " << row;
+        EXPECT_EQ(appBroadcast(ask).anyYes(), anyYes) << "row " << row;
+    }
 }
 
 TEST_F(BroadcasterTest, ChangesDuringABroadcastTakeEffectAtEachListenersTurn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -23,12 +24,13 @@ public:
         return answers;
     }
 
+    // A yes-or-no query has one listener, and this is its answer; no answer is no. Several answers count as yes
+    // whatever they say: a caller that gathers them reads anyYes() or all() instead.
+    explicit operator bool() const requires std::is_same_v<T, bool> { return several() || m_first.value_or(false); }
+
     // Whether any listener said yes.
-    explicit operator bool() const requires std::is_same_v<T, bool> {
-        bool any = m_first.value_or(false);
-        for (const bool other : m_others)
-            any = any || other;
-        return any;
+    bool anyYes() const requires std::is_same_v<T, bool> {
+        return m_first.value_or(false) || std::ranges::find(m_others, true) != m_others.end();
     }
 
     void add(T answer) {

@@ -34,9 +34,9 @@ constexpr double SHOTS_RETRY = 0.5;
 constexpr double CELEBRATION_DROP = 50;
 
 bool walkerIsStopped() {
-    // Where several characters walk the path, nobody waits for them.
+    // Nobody waits for a walker that is not there, nor for several: a herd's animals each answer.
     const Answer<bool> stopped = appBroadcast(events::BorderCharacter::IS_STOPPED);
-    return stopped.several() || stopped.valueOr(true);
+    return !stopped.answered() || static_cast<bool>(stopped);
 }
 
 } // namespace

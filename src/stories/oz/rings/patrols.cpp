@@ -155,7 +155,7 @@ private:
 
     void hideKalidah() {
         vanishIn("fx_leaves_pow");
-        if (!appBroadcast(events::Kalidah::IS_ACTIVE))
+        if (!appBroadcast(events::Kalidah::IS_ACTIVE).anyYes())
             appBroadcast(events::ChapterOz4::CALL_KALIDAH);
     }
 
@@ -195,7 +195,7 @@ private:
         constexpr double TIME_AWAY = 3;
 
         vanishIn("fx_monkey_pow");
-        if (!appBroadcast(events::FlyingMonkey::IS_ACTIVE))
+        if (!appBroadcast(events::FlyingMonkey::IS_ACTIVE).anyYes())
             after(m_juggler, TIME_AWAY, [] { appBroadcast(events::FlyingMonkey::WAKE_UP_AGAIN); });
     }
 
