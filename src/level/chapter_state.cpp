@@ -208,9 +208,10 @@ void ChapterState::setupbackground() {
 // gems one layer and one page, not two.
 void ChapterState::paintOnBackground(DisplayObject& backdrop) {
     const std::optional<Matrix> fromBackground = m_background->transform().inverted();
-    if (!fromBackground)
-        return;
     const Rect area = m_background->localBounds();
+    // Without a background of its own, the backdrop keeps its own image.
+    if (!fromBackground || area.empty())
+        return;
     RenderTexture still(area.right(), area.bottom());
     still.draw(*m_background, {});
     still.draw(backdrop, *fromBackground * m_tileContainer->transform() * backdrop.transform());

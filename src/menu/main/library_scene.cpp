@@ -53,6 +53,9 @@ LibraryScene::LibraryScene() {
 // changes every frame, has the picture under it drawn again each time: one opaque layer costs less than three blended.
 // The wall's image shows all three meanwhile.
 void LibraryScene::showAsOnePicture() {
+    // A wall that is missing would take the door with it.
+    if (m_outside->width() <= 0 || m_outside->height() <= 0)
+        return;
     RenderTexture closed(m_outside->width(), m_outside->height());
     for (DisplayObject* layer : {static_cast<DisplayObject*>(m_doorway), static_cast<DisplayObject*>(m_door),
                                  static_cast<DisplayObject*>(m_outside)})
