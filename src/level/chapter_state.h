@@ -84,6 +84,7 @@ private:
     void answerQueries();
     void answerCommands();
     void playLevelMusic();
+    void paintOnBackground(DisplayObject& backdrop);
     void startGame();
     void showSummary();
     void showWin();

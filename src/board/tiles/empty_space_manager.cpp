@@ -73,4 +73,5 @@ EmptySpaceManager::EmptySpaceManager(SpriteContainer* container, std::string_vie
     image->setPosition(center());
     image->touchable = false;
     container->addChildAt(image, 0);
+    m_backdrop = image;
 }

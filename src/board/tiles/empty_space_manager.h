@@ -9,4 +9,10 @@
 class EmptySpaceManager : public Manager {
 public:
     EmptySpaceManager(SpriteContainer* container, std::string_view gridName, Color outline);
+
+    // Null for a level without a grid picture.
+    DisplayObject* backdrop() const { return m_backdrop; }
+
+private:
+    DisplayObject* m_backdrop = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "menu/main/library_scene.h"
 
 #include "engine/display/movie_clip.h"
+#include "engine/textures/render_texture.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "ui/effects/menu_sparkles.h"
 #include "ui/widgets/pictures.h"
@@ -34,15 +35,40 @@ LibraryScene::LibraryScene() {
     m_door->setPosition(LAYOUT->door);
 
     // Halfway through the zoom the inside is a little smaller than the doorway.
-    add<Quad>(m_door->width(), m_door->height(), DOORWAY_COLOR)->setPosition(LAYOUT->door);
+    m_doorway = add<Quad>(m_door->width(), m_door->height(), DOORWAY_COLOR);
+    m_doorway->setPosition(LAYOUT->door);
     m_inside = addPicture(*this, "library_in_background", LAYOUT->inside, store);
     m_inside->setScale(LIBRARY_START_ZOOM / BIG_ZOOM);
     m_inside->visible = false;
     addChild(m_door);
 
-    add<Image>(store.getTexture("library_out_background"));
+    m_wall = store.getTexture("library_out_background");
+    m_outside = add<Image>(m_wall);
+    showAsOnePicture();
     for (int i = 0; i < STARS; ++i)
         add<FxShinningStar>();
+}
+
+// Until the walk in, the doorway, the closed door and the wall around it never move apart, and the door's glow, which
+// changes every frame, has the picture under it drawn again each time: one opaque layer costs less than three blended.
+// The wall's image shows all three meanwhile.
+void LibraryScene::showAsOnePicture() {
+    // A wall that is missing would take the door with it.
+    if (m_outside->width() <= 0 || m_outside->height() <= 0)
+        return;
+    RenderTexture closed(m_outside->width(), m_outside->height());
+    for (DisplayObject* layer : {static_cast<DisplayObject*>(m_doorway), static_cast<DisplayObject*>(m_door),
+                                 static_cast<DisplayObject*>(m_outside)})
+        closed.draw(*layer);
+    m_doorway->visible = m_door->visible = false;
+    m_outside->setTexture(closed.texture());
+    m_outside->blendMode = BlendMode::NONE;
+}
+
+void LibraryScene::showLayers() {
+    m_doorway->visible = m_door->visible = true;
+    m_outside->setTexture(m_wall);
+    m_outside->blendMode.reset();
 }
 
 void LibraryScene::awake() {
@@ -61,6 +87,8 @@ Image* LibraryScene::makeDoorGlow() {
 void LibraryScene::walkIn(DisplayObject& screen, Callback onInside) {
     Juggler& clock = defaultJuggler();
     Game::soundManager().playSfx(QVRSoundManager::SFX_OPEN_DOOR);
+
+    showLayers();
 
     m_inside->visible = true;
     tween(clock, m_inside, ZOOM_TIME).scaleTo(1 / BIG_ZOOM).yTo(LAYOUT->zoomCenter.y).ease(Ease::IN);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/component.h"
+#include "engine/display/texture.h"
 
 class Image;
+class Quad;
 class MovieClip;
 
 // The library seen from outside, and the walk in through its door.
@@ -22,6 +24,13 @@ protected:
     void awake() override;
 
 private:
+    void showAsOnePicture();
+    void showLayers();
+
+    Quad* m_doorway;
     Image* m_inside;
     MovieClip* m_door;
+    // The wall, or while the door is shut, the wall with the door and the doorway.
+    Image* m_outside;
+    Texture m_wall;
 };
