@@ -99,4 +99,31 @@ TEST_F(MadeTexturesTest, FiltersReachBeyondAnImagesBounds) {
     EXPECT_EQ(colorAt(screen, 220, 120), BLUE);
 }
 
+// The filtered picture's texels a side, for each stage pixel: one while the window is within the lean set's reach,
+// like the pictures themselves; more for a larger window, so that it stays sharp.
+TEST_F(MadeTexturesTest, AFilterIsMadeAtTheDensityOfTheWindow) {
+    const struct {
+        int width;
+        int height;
+        long texelsPerPixel;
+    } windows[] = {{1024, 768, 1}, {1080, 810, 1}, {1536, 1152, 2}};
+    long stageTexels = 0;
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.width);
+        machine.window().resize(window.width, window.height);
+        auto* square = stage.add<Image>(roundedRectTexture(40, 40, 0, {.fill = RED}));
+        runtime().screenshot();
+        const long before = machine.window().renderer().textureBytes();
+        auto* glowing = stage.add<FilteredImage>(square->texture(), Filters{GlowFilter{.color = GREEN}});
+        runtime().screenshot();
+        const long texels = (machine.window().renderer().textureBytes() - before) / 4;
+        if (!stageTexels)
+            stageTexels = texels;
+        EXPECT_EQ(texels, stageTexels * window.texelsPerPixel * window.texelsPerPixel);
+        square->destroy();
+        glowing->destroy();
+    }
+    EXPECT_GT(stageTexels, 40 * 40);
+}
+
 } // namespace

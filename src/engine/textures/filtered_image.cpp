@@ -1,5 +1,6 @@
 #include "engine/textures/filtered_image.h"
 
+#include "engine/assets/densities.h"
 #include "engine/runtime.h"
 
 #include <cmath>
@@ -14,8 +15,7 @@ public:
           m_source(std::move(source)), m_filters(std::move(filters)), m_corner(area.x, area.y) {}
 
     platform::GpuTexture* prepare(platform::Renderer& renderer) override {
-        // In whole steps, since filtering again at every size that a dragged window passes would make it lag.
-        if (const int scale = static_cast<int>(std::ceil(contentScale())); scale > m_scale) {
+        if (const int scale = texelsPerPixel(); scale > m_scale) {
             m_scale = scale;
             platform::Bitmap bitmap = sourcePixels(renderer);
             applyFilters(bitmap, m_filters, m_scale);
@@ -25,6 +25,13 @@ public:
     }
 
 private:
+    // In whole steps, since filtering again at every size that a dragged window passes would make it lag. A window
+    // little larger than the stage draws the pictures themselves at one texel a pixel, and so their filters too.
+    static int texelsPerPixel() {
+        const double windowScale = contentScale();
+        return densities::leanFor(windowScale) ? 1 : static_cast<int>(std::ceil(windowScale));
+    }
+
     platform::Bitmap sourcePixels(platform::Renderer& renderer) const {
         const auto target = renderer.createTarget(width() * m_scale, height() * m_scale);
         Painter(renderer, target.get())
