@@ -139,7 +139,9 @@ platform::Bitmap Runtime::screenshot() {
 
 void Runtime::show() {
     m_drawCalls = draw();
-    window().renderer().present();
+    // A window that keeps its pixels shows the last picture still.
+    if (m_picture.drewAnything())
+        window().renderer().present();
 }
 
 void Runtime::run() {
