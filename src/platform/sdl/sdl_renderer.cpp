@@ -106,7 +106,7 @@ void SdlRenderer::useBackBuffer(int width, int height) {
 
 void SdlRenderer::windowChanged() {
     ++m_windowPixels;
-    m_askDue = true;
+    m_presentsToAsk = 2;
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int height) {
@@ -259,9 +259,11 @@ void SdlRenderer::present() {
         SDL_RenderFlush(m_renderer.get());
         return;
     }
-    if (m_askDue) {
+    if (m_presentsToAsk > 0) {
         SDL_RenderPresent(m_renderer.get());
-        m_askDue = false;
+        ++m_windowPixels;
+        if (--m_presentsToAsk > 0)
+            return;
         const bool keeps = keepsAcrossPresents();
         if (m_keeps != keeps)
             logInfo(keeps ? "The window keeps its picture between frames, so only what changes is drawn"

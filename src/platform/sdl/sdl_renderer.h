@@ -51,7 +51,9 @@ private:
     std::vector<Vertex> m_clamped;
     // Whether the window keeps its pixels across a present: unknown until it has been asked.
     std::optional<bool> m_keeps;
-    bool m_askDue = true;
+    // Presents until it is asked. A window that has just changed takes its new buffers at the first present after,
+    // which loses what was drawn in between: until it is asked, each picture is drawn whole.
+    int m_presentsToAsk = 1;
     uint64_t m_windowPixels = 1;
     // Shared with the textures, which may outlive the renderer.
     std::shared_ptr<long> m_textureBytes = std::make_shared<long>(0);
