@@ -259,6 +259,7 @@ void SdlRenderer::present() {
         SDL_RenderFlush(m_renderer.get());
         return;
     }
+    setTarget(nullptr);
     if (m_presentsToAsk > 0) {
         SDL_RenderPresent(m_renderer.get());
         ++m_windowPixels;
