@@ -13,8 +13,9 @@ using platform::PixelRect;
 constexpr int TILE = 16;
 // More rectangles would cost more draw calls than their pixels save.
 constexpr size_t MOST_AREAS = 4;
-// Beyond this share of the picture, drawing it whole costs about the same, in fewer draw calls.
-constexpr double MOST_SHARE = 0.5;
+// Beyond this share of the picture, drawing it whole costs about the same, in fewer draw calls. Short of it, areas keep
+// the frames of a cascade, which change much of the board, from costing as much as a whole one.
+constexpr double MOST_SHARE = 0.75;
 // Each area draws its pages apart, and a frame should make no more calls than a whole one of a rich screen does.
 constexpr size_t MOST_DRAW_CALLS = 24;
 

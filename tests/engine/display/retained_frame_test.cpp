@@ -137,8 +137,8 @@ TEST_P(RetainedFrameTest, DrawsAgainOnlyWhereThePictureHasChanged) {
     EXPECT_THAT(drawnAt({{650, 450}, {100, 100}}), ElementsAre(0x008000, RED));
     EXPECT_THAT(redrawn(), ElementsAre(PixelRect{608, 400, 112, 112}));
 
-    // Far apart, changes stay apart, until there are too many of them; over more than half the window, the picture is
-    // drawn whole.
+    // Far apart, changes stay apart, until there are too many of them; over more than three quarters of the window, the
+    // picture is drawn whole.
     for (const Point corner : {Point{0, 0}, Point{1000, 0}, Point{0, 740}, Point{1000, 740}})
         stage.add<Quad>(8, 8, BLUE)->setPosition(corner.x, corner.y);
     // A black fill, and each area on its own.
@@ -152,7 +152,7 @@ TEST_P(RetainedFrameTest, DrawsAgainOnlyWhereThePictureHasChanged) {
                                        PixelRect{992, 736, 16, 16}));
     EXPECT_THAT(shownAt({{2, 2}, {6, 6}, {2, 300}, {504, 296}, {650, 450}}),
                 ElementsAre(BLUE, GREEN, BLACK, GREEN, 0x008000));
-    stage.add<Quad>(1024, 400, BLUE);
+    stage.add<Quad>(1024, 600, BLUE);
     draw();
     EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 1024, 768}));
 }
