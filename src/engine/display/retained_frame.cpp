@@ -97,7 +97,21 @@ std::vector<PixelRect> rectanglesOf(const std::vector<bool>& tiles, int columns,
     return areas;
 }
 
-// Merges the two rectangles that grow least by it, until few are left.
+// Areas that overlap become one, since their pixels would be drawn twice.
+void apart(std::vector<PixelRect>& areas) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t a = 0; a < areas.size() && !merged; ++a)
+            for (size_t b = a + 1; b < areas.size() && !merged; ++b)
+                if (overlap(areas[a], areas[b])) {
+                    areas[a] = united(areas[a], areas[b]);
+                    areas.erase(areas.begin() + static_cast<long>(b));
+                    merged = true;
+                }
+    }
+}
+
+// Merges the two rectangles that grow least by it, until few are left, none on another.
 void fewer(std::vector<PixelRect>& areas) {
     while (areas.size() > MOST_AREAS) {
         size_t best[2] = {0, 1};
@@ -113,6 +127,7 @@ void fewer(std::vector<PixelRect>& areas) {
             }
         areas[best[0]] = united(areas[best[0]], areas[best[1]]);
         areas.erase(areas.begin() + static_cast<long>(best[1]));
+        apart(areas);
     }
 }
 
@@ -262,8 +277,13 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
                 std::vector<PixelRect> merged = areas;
                 merged[a] = united(areas[a], areas[b]);
                 merged.erase(merged.begin() + static_cast<long>(b));
+                apart(merged);
                 const size_t mergedCalls = callsFor(merged);
-                const long growth = areaOf(merged[a]) - areaOf(areas[a]) - areaOf(areas[b]);
+                long growth = 0;
+                for (const PixelRect& area : merged)
+                    growth += areaOf(area);
+                for (const PixelRect& area : areas)
+                    growth -= areaOf(area);
                 if (best.empty() || mergedCalls < calls || (mergedCalls == calls && growth < leastGrowth)) {
                     best = std::move(merged);
                     calls = mergedCalls;
