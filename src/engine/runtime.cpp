@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -114,7 +115,10 @@ int Runtime::draw() {
 }
 
 int Runtime::draw(platform::Renderer& renderer) {
-    return m_picture.draw(renderer, paintedQuads(renderer), window().pixelWidth(), window().pixelHeight());
+    const int drawCalls =
+        m_picture.draw(renderer, paintedQuads(renderer), window().pixelWidth(), window().pixelHeight());
+    m_unshown |= m_picture.drewAnything();
+    return drawCalls;
 }
 
 std::vector<PaintedQuad> Runtime::paintedQuads(platform::Renderer& renderer) {
@@ -139,7 +143,9 @@ platform::Bitmap Runtime::screenshot() {
 
 void Runtime::show() {
     m_drawCalls = draw();
-    window().renderer().present();
+    // A window that keeps its pixels shows the last picture still, unless a screenshot has drawn since.
+    if (std::exchange(m_unshown, false))
+        window().renderer().present();
 }
 
 void Runtime::run() {

@@ -70,6 +70,8 @@ private:
     Object m_owner;
     Stage* m_stage;
     RetainedFrame m_picture;
+    // Drawn into the window since the last present.
+    bool m_unshown = false;
     long m_frameCount = 0;
     int m_drawCalls = 0;
     double m_nextNetworkCheck = 0;

@@ -81,6 +81,10 @@ public:
 
     virtual Bitmap readPixels() = 0;
     virtual void present() = 0;
+    // Whether the window keeps its pixels from one present() to the next, so that a picture can be brought up to date
+    // there by drawing only where it changed. Empty where it does not; otherwise a number that changes whenever those
+    // pixels may have been lost, as to a new size or an expose, after which the window is to be drawn whole.
+    virtual std::optional<uint64_t> keptWindow() = 0;
     // Waits until all that was asked for has been drawn. Only for measuring.
     virtual void finish() = 0;
     // The bytes of all its textures that are alive. Only for measuring.

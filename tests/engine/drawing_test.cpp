@@ -7,8 +7,6 @@
 namespace {
 
 constexpr Color RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
-// The kept picture, shown in the window.
-constexpr int SHOWING = 1;
 
 class DrawingTest : public EngineTest {
 protected:
@@ -108,7 +106,7 @@ TEST_F(DrawingTest, ThreeHundredSpritesOfOnePageAreOneDrawCall) {
         const int row = i / 20;
         image->setPosition(i % 20 * 50, row * 50);
     }
-    EXPECT_EQ(runtime().draw(), 1 + SHOWING);
+    EXPECT_EQ(runtime().draw(), 1);
     EXPECT_THAT(colorsAt({{25, 25}, {975, 725}}), ElementsAre(RED, GREEN));
 }
 
@@ -118,59 +116,12 @@ TEST_F(DrawingTest, PagesThatTakeTurnsShareDrawCallsUnlessTheyOverlap) {
         stage.add<Image>(red)->setPosition(i * 100, 0);
         stage.add<Quad>(30, 30, GREEN)->setPosition(i * 100 + 20, 20);
     }
-    EXPECT_EQ(runtime().draw(), 2 + SHOWING);
+    EXPECT_EQ(runtime().draw(), 2);
 
     stage.add<Image>(red)->setPosition(40, 40);
     runtime().redrawWhole();
-    EXPECT_EQ(runtime().draw(), 3 + SHOWING);
+    EXPECT_EQ(runtime().draw(), 3);
     EXPECT_THAT(colorsAt({{10, 10}, {30, 30}, {45, 45}, {945, 45}}), ElementsAre(RED, GREEN, RED, GREEN));
-}
-
-using platform::PixelRect;
-
-TEST_F(DrawingTest, DrawsAgainOnlyWhereThePictureHasChanged) {
-    stage.add<Quad>(100, 100, RED)->setPosition(50, 50);
-    Quad* moving = stage.add<Quad>(100, 100, GREEN);
-    moving->setPosition(600, 400);
-    EXPECT_THAT(colorsAt({{100, 100}, {650, 450}}), ElementsAre(RED, GREEN));
-    EXPECT_THAT(runtime().picture().redrawn(), ElementsAre(PixelRect{0, 0, 1024, 768}));
-    EXPECT_EQ(runtime().draw(), SHOWING);
-    EXPECT_THAT(runtime().picture().redrawn(), testing::IsEmpty());
-
-    // Its old place and its new one, in whole squares of 16 pixels.
-    moving->setPosition(620, 400);
-    EXPECT_THAT(colorsAt({{100, 100}, {610, 450}, {715, 450}}), ElementsAre(RED, BLACK, GREEN));
-    EXPECT_THAT(runtime().picture().redrawn(), ElementsAre(PixelRect{592, 400, 128, 112}));
-
-    moving->alpha = 0.5;
-    EXPECT_THAT(colorsAt({{650, 450}}), ElementsAre(0x008000));
-    EXPECT_THAT(runtime().picture().redrawn(), ElementsAre(PixelRect{608, 400, 112, 112}));
-
-    // Far apart, changes stay apart, until there are too many of them; over more than half the window, the picture is
-    // drawn whole.
-    for (const Point corner : {Point{0, 0}, Point{1000, 0}, Point{0, 740}, Point{1000, 740}})
-        stage.add<Quad>(8, 8, BLUE)->setPosition(corner.x, corner.y);
-    runtime().draw();
-    EXPECT_THAT(runtime().picture().redrawn(), ElementsAre(PixelRect{0, 0, 16, 16}, PixelRect{992, 0, 16, 16},
-                                                           PixelRect{0, 736, 16, 16}, PixelRect{992, 736, 16, 16}));
-    for (const Point place : {Point{4, 4}, Point{1000, 4}, Point{500, 292}, Point{4, 744}, Point{1000, 744}})
-        stage.add<Quad>(8, 8, GREEN)->setPosition(place.x, place.y);
-    runtime().draw();
-    EXPECT_THAT(runtime().picture().redrawn(), ElementsAre(PixelRect{0, 0, 16, 752}, PixelRect{992, 0, 16, 16},
-                                                           PixelRect{496, 288, 16, 16}, PixelRect{992, 736, 16, 16}));
-    stage.add<Quad>(1024, 400, BLUE);
-    runtime().draw();
-    EXPECT_THAT(runtime().picture().redrawn(), ElementsAre(PixelRect{0, 0, 1024, 768}));
-}
-
-TEST_F(DrawingTest, QuadsThatChangePlacesInTheOrderAreDrawnAgain) {
-    Quad* red = stage.add<Quad>(100, 100, RED);
-    stage.add<Quad>(100, 100, GREEN)->setPosition(50, 50);
-    stage.add<Quad>(100, 100, BLUE)->setPosition(800, 600);
-    EXPECT_THAT(colorsAt({{75, 75}, {850, 650}}), ElementsAre(GREEN, BLUE));
-    stage.addChild(red);
-    EXPECT_THAT(colorsAt({{75, 75}, {125, 125}, {850, 650}}), ElementsAre(RED, GREEN, BLUE));
-    EXPECT_THAT(runtime().picture().redrawn(), ElementsAre(PixelRect{0, 0, 112, 112}));
 }
 
 TEST_F(DrawingTest, AWideWindowGetsBlackMargins) {

@@ -85,8 +85,7 @@ TEST_F(TextDrawing, ManyTextsAreOneDrawCallAndEachStandsInItsBox) {
     for (const DisplayObject* field : stage.children())
         EXPECT_LT(distance(redArea(shot, field->bounds()).center(), field->bounds().center()), 1.6);
     runtime().redrawWhole();
-    // And one that shows the picture.
-    EXPECT_EQ(runtime().draw(), 2);
+    EXPECT_EQ(runtime().draw(), 1);
 }
 
 TEST_F(TextDrawing, ACountingNumberLooksAsItDoesAtRestAndNeedsNoNewPages) {
@@ -95,7 +94,7 @@ TEST_F(TextDrawing, ACountingNumberLooksAsItDoesAtRestAndNeedsNoNewPages) {
     for (int points = 10000; points <= 10120; ++points) {
         score->setText(std::to_string(points));
         runtime().redrawWhole();
-        ASSERT_EQ(runtime().draw(), 2);
+        ASSERT_EQ(runtime().draw(), 1);
     }
     const Rect counting = redArea(runtime().screenshot(), score->bounds());
     for (int i = 0; i < 10; ++i)

@@ -72,6 +72,7 @@ public:
     }
     Bitmap readPixels() override { return m_real.readPixels(); }
     void present() override { m_real.present(); }
+    std::optional<uint64_t> keptWindow() override { return m_real.keptWindow(); }
     void finish() override { m_real.finish(); }
     long textureBytes() const override { return m_real.textureBytes(); }
 

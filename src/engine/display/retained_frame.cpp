@@ -13,10 +13,11 @@ using platform::PixelRect;
 constexpr int TILE = 16;
 // More rectangles would cost more draw calls than their pixels save.
 constexpr size_t MOST_AREAS = 4;
-// Beyond this share of the picture, drawing it whole costs about the same, in fewer draw calls.
-constexpr double MOST_SHARE = 0.5;
-// Each area draws its pages apart, and a frame should make no more calls than a whole one does.
-constexpr size_t MOST_PAGES_IN_AREAS = 12;
+// Beyond this share of the picture, drawing it whole costs about the same, in fewer draw calls. Short of it, areas keep
+// the frames of a cascade, which change much of the board, from costing as much as a whole one.
+constexpr double MOST_SHARE = 0.75;
+// Each area draws its pages apart, and a frame should make no more calls than a whole one of a rich screen does.
+constexpr size_t MOST_DRAW_CALLS = 24;
 
 bool overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -96,7 +97,21 @@ std::vector<PixelRect> rectanglesOf(const std::vector<bool>& tiles, int columns,
     return areas;
 }
 
-// Merges the two rectangles that grow least by it, until few are left.
+// Areas that overlap become one, since their pixels would be drawn twice.
+void apart(std::vector<PixelRect>& areas) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t a = 0; a < areas.size() && !merged; ++a)
+            for (size_t b = a + 1; b < areas.size() && !merged; ++b)
+                if (overlap(areas[a], areas[b])) {
+                    areas[a] = united(areas[a], areas[b]);
+                    areas.erase(areas.begin() + static_cast<long>(b));
+                    merged = true;
+                }
+    }
+}
+
+// Merges the two rectangles that grow least by it, until few are left, none on another.
 void fewer(std::vector<PixelRect>& areas) {
     while (areas.size() > MOST_AREAS) {
         size_t best[2] = {0, 1};
@@ -112,6 +127,7 @@ void fewer(std::vector<PixelRect>& areas) {
             }
         areas[best[0]] = united(areas[best[0]], areas[best[1]]);
         areas.erase(areas.begin() + static_cast<long>(best[1]));
+        apart(areas);
     }
 }
 
@@ -131,11 +147,14 @@ void RetainedFrame::forget() {
 }
 
 int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> quads, int width, int height) {
-    if (!m_picture || width != m_width || height != m_height) {
+    const std::optional<uint64_t> kept = renderer.keptWindow();
+    if (width != m_width || height != m_height || kept != m_windowPixels || (!kept && !m_picture)) {
         forget();
-        m_picture = renderer.createCanvas(width, height);
+        if (!kept)
+            m_picture = renderer.createCanvas(width, height);
         m_width = width;
         m_height = height;
+        m_windowPixels = kept;
     }
     std::vector<Noted> frame;
     frame.reserve(quads.size());
@@ -145,8 +164,23 @@ int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> q
     }
     m_redrawn = m_last.empty() ? std::vector{PixelRect{0, 0, width, height}} : changedAreas(frame);
 
-    int drawCalls = m_redrawn.empty() ? 0 : paint(renderer, frame);
+    int drawCalls = 0;
+    if (!m_redrawn.empty()) {
+        Painter painter(renderer, m_picture.get());
+        if (m_redrawn[0] == PixelRect{0, 0, width, height}) {
+            renderer.setTarget(m_picture.get());
+            renderer.clear(BLACK, 1);
+            for (const Noted& noted : frame)
+                painter.redraw(noted.quad);
+        } else {
+            paintAreas(painter, m_redrawn, frame);
+        }
+        painter.flush();
+        drawCalls = painter.drawCalls();
+    }
     m_last = std::move(frame);
+    if (!m_picture)
+        return drawCalls;
 
     const auto corner = [](float x, float y, float u, float v) {
         return platform::Vertex{x, y, 255, 255, 255, 255, u, v};
@@ -212,49 +246,58 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
     const long marked = std::count(tiles.begin(), tiles.end(), true);
     if (marked == 0)
         return {};
-    std::vector<PixelRect> areas;
-    if (marked <= MOST_SHARE * columns * rows) {
-        areas = rectanglesOf(tiles, columns, rows, target);
-        fewer(areas);
-    }
-    long total = 0;
-    for (const PixelRect& area : areas)
-        total += areaOf(area);
-    if (areas.empty() || total > MOST_SHARE * areaOf(target) || pagesIn(areas, frame) > MOST_PAGES_IN_AREAS)
+    if (marked > MOST_SHARE * columns * rows)
         return {target};
-    return areas;
+    std::vector<PixelRect> areas = rectanglesOf(tiles, columns, rows, target);
+    fewer(areas);
+
+    // Areas that show the same pages draw them together once they are one: of the merges, the one that saves most
+    // draw calls, until few enough are left.
+    const auto callsFor = [&](const std::vector<PixelRect>& each) {
+        std::vector<RecordedBatch> batches;
+        Painter counting(batches);
+        paintAreas(counting, each, frame);
+        counting.flush();
+        return batches.size();
+    };
+    for (size_t calls = callsFor(areas);;) {
+        long total = 0;
+        for (const PixelRect& area : areas)
+            total += areaOf(area);
+        if (total > MOST_SHARE * areaOf(target))
+            return {target};
+        if (calls <= MOST_DRAW_CALLS)
+            return areas;
+        if (areas.size() == 1)
+            return {target};
+        std::vector<PixelRect> best;
+        long leastGrowth = 0;
+        for (size_t a = 0; a < areas.size(); ++a)
+            for (size_t b = a + 1; b < areas.size(); ++b) {
+                std::vector<PixelRect> merged = areas;
+                merged[a] = united(areas[a], areas[b]);
+                merged.erase(merged.begin() + static_cast<long>(b));
+                apart(merged);
+                const size_t mergedCalls = callsFor(merged);
+                long growth = 0;
+                for (const PixelRect& area : merged)
+                    growth += areaOf(area);
+                for (const PixelRect& area : areas)
+                    growth -= areaOf(area);
+                if (best.empty() || mergedCalls < calls || (mergedCalls == calls && growth < leastGrowth)) {
+                    best = std::move(merged);
+                    calls = mergedCalls;
+                    leastGrowth = growth;
+                }
+            }
+        areas = std::move(best);
+    }
 }
 
-// Each page counted once for each area that it shows in.
-size_t RetainedFrame::pagesIn(const std::vector<PixelRect>& areas, const std::vector<Noted>& frame) const {
+void RetainedFrame::paintAreas(Painter& painter, const std::vector<PixelRect>& areas,
+                               const std::vector<Noted>& frame) const {
     const PixelRect target{0, 0, m_width, m_height};
-    std::vector<std::vector<const platform::GpuTexture*>> pages(areas.size());
-    for (const Noted& noted : frame) {
-        const PixelRect covered = reach(noted.quad, target);
-        for (size_t i = 0; i < areas.size(); ++i)
-            if (overlap(covered, areas[i]) && std::ranges::find(pages[i], noted.quad.gpu) == pages[i].end())
-                pages[i].push_back(noted.quad.gpu);
-    }
-    size_t count = 0;
-    for (const auto& each : pages)
-        count += each.size();
-    return count;
-}
-
-int RetainedFrame::paint(platform::Renderer& renderer, const std::vector<Noted>& frame) {
-    const PixelRect target{0, 0, m_width, m_height};
-    Painter painter(renderer, m_picture.get());
-    if (m_redrawn.size() == 1 && m_redrawn[0] == target) {
-        renderer.setTarget(m_picture.get());
-        renderer.clear(BLACK, 1);
-        for (const Noted& noted : frame)
-            painter.redraw(noted.quad);
-        painter.flush();
-        return painter.drawCalls();
-    }
-
-    // Each area starts again from black, as a whole frame does.
-    for (const PixelRect& area : m_redrawn) {
+    for (const PixelRect& area : areas) {
         const auto corner = [](double x, double y) { return Corner{{x, y}, {}, BLACK}; };
         const double right = area.x + area.width;
         const double bottom = area.y + area.height;
@@ -262,13 +305,11 @@ int RetainedFrame::paint(platform::Renderer& renderer, const std::vector<Noted>&
             {.blend = BlendMode::NONE}, nullptr,
             {corner(area.x, area.y), corner(right, area.y), corner(area.x, bottom), corner(right, bottom)});
     }
-    for (const PixelRect& area : m_redrawn) {
+    for (const PixelRect& area : areas) {
         painter.pushClip(Rect{area.x, area.y, area.width, area.height});
         for (const Noted& noted : frame)
             if (overlap(reach(noted.quad, target), area))
                 painter.redraw(noted.quad);
         painter.popClip();
     }
-    painter.flush();
-    return painter.drawCalls();
 }

@@ -2,17 +2,22 @@
 
 #include "engine/display/painter.h"
 
-// The window's picture, kept between frames in a texture of its own, so that a frame draws again only where it differs
-// from the last one: a still screen whose ambient animations touch a few places costs little more than showing it.
+// The window's picture, kept between frames, so that a frame draws again only where it differs from the last one: a
+// still screen whose ambient animations touch a few places costs little more than what they touch.
+//
+// Where the window keeps its pixels from one present to the next, the changed places are drawn straight into it.
+// Elsewhere the picture is kept in a texture of its own, brought up to date there, and copied to the window.
 //
 // Two frames are compared quad by quad, in drawing order. Where a quad is new or gone, or its page's pixels have
 // changed, its pixels are drawn again, with every quad of the new frame that lies there. Elsewhere the same quads, of
 // the same pixels, cover each pixel in the same order, so the picture is the one a whole frame would make.
 class RetainedFrame {
 public:
-    // Brings the picture up to date with `quads`, which a painter noted for a target of this size, and draws it onto
-    // the renderer's current target. Says how many draw calls that took.
+    // Brings the window's picture up to date with `quads`, which a painter noted for a window of this size. Says how
+    // many draw calls that took.
     int draw(platform::Renderer& renderer, std::vector<PaintedQuad> quads, int width, int height);
+    // Whether the last draw changed what the window holds, which then wants presenting.
+    bool drewAnything() const { return !m_redrawn.empty() || m_picture; }
     // The next frame is drawn whole, as after anything that the quads cannot tell.
     void forget();
 
@@ -28,10 +33,14 @@ private:
     };
 
     std::vector<platform::PixelRect> changedAreas(const std::vector<Noted>& frame) const;
-    size_t pagesIn(const std::vector<platform::PixelRect>& areas, const std::vector<Noted>& frame) const;
-    int paint(platform::Renderer& renderer, const std::vector<Noted>& frame);
+    // Each area starts again from black, as a whole frame does, and shows the quads that lie there.
+    void paintAreas(Painter& painter, const std::vector<platform::PixelRect>& areas,
+                    const std::vector<Noted>& frame) const;
 
+    // Null where the window keeps its own pixels.
     std::unique_ptr<platform::GpuTexture> m_picture;
+    // What the window said of its pixels when they were last drawn into.
+    std::optional<uint64_t> m_windowPixels;
     int m_width = 0;
     int m_height = 0;
     std::vector<Noted> m_last;

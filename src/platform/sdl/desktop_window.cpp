@@ -46,6 +46,22 @@ std::optional<InputEvent> windowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+// After these the window's pixels may not be what was last drawn there.
+bool losesPixels(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void setIcon(SDL_Window* window) {
     constexpr int SIDE = 128;
     SDL_RWops* drawing = SDL_RWFromConstMem(WINDOW_ICON, sizeof WINDOW_ICON);
@@ -102,8 +118,11 @@ public:
         SDL_Event event;
         const int milliseconds = static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000));
         for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event)) {
-            if (event.type == SDL_WINDOWEVENT)
+            if (event.type == SDL_WINDOWEVENT) {
                 measure();
+                if (losesPixels(event.window))
+                    m_renderer->windowChanged();
+            }
             if (auto translated = translate(event))
                 events.push_back(std::move(*translated));
         }

@@ -100,7 +100,13 @@ SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::useBackBuffer(int width, int height) {
     m_backBuffer = createTarget(width, height);
+    ++m_windowPixels;
     setTarget(nullptr);
+}
+
+void SdlRenderer::windowChanged() {
+    ++m_windowPixels;
+    m_presentsToAsk = 2;
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int height) {
@@ -212,11 +218,76 @@ void SdlRenderer::finish() {
     SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-void SdlRenderer::present() {
-    if (m_backBuffer)
-        SDL_RenderFlush(m_renderer.get());
-    else
+std::optional<uint32_t> SdlRenderer::windowPixel(int x, int y) {
+    const SDL_Rect area{x, y, 1, 1};
+    Uint32 pixel = 0;
+    if (SDL_RenderReadPixels(m_renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel) != 0)
+        return std::nullopt;
+    // Red, green and blue: a window may have no alpha to keep.
+    return pixel & 0xFFFFFF;
+}
+
+// A back buffer is undefined after a swap: it may be kept, be the one before (which the second marker tells), or be
+// anything at all. Only a window that shows each marker back where it was drawn keeps them. The corner shows the
+// second marker until the next picture, which is drawn whole.
+bool SdlRenderer::keepsAcrossPresents() {
+    constexpr uint8_t MARKERS[][3] = {{0x13, 0x5A, 0xC4}, {0xE9, 0x27, 0x8B}};
+    GpuTexture* const target = m_target;
+    setTarget(nullptr);
+    bool kept = true;
+    for (const auto& color : MARKERS) {
+        const auto corner = [&](float x, float y) { return Vertex{x, y, color[0], color[1], color[2], 255, 0, 0}; };
+        const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+        constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
+        draw(nullptr, BlendMode::NONE, corners, QUAD);
         SDL_RenderPresent(m_renderer.get());
+        const uint32_t expected = color[0] | color[1] << 8 | color[2] << 16;
+        kept = kept && windowPixel(0, 0) == expected;
+    }
+    setTarget(target);
+    return kept;
+}
+
+std::optional<uint64_t> SdlRenderer::keptWindow() {
+    if (m_backBuffer || m_keeps == true)
+        return m_windowPixels;
+    return std::nullopt;
+}
+
+void SdlRenderer::present() {
+    if (m_backBuffer) {
+        SDL_RenderFlush(m_renderer.get());
+        return;
+    }
+    setTarget(nullptr);
+    if (m_presentsToAsk > 0) {
+        SDL_RenderPresent(m_renderer.get());
+        ++m_windowPixels;
+        if (--m_presentsToAsk > 0)
+            return;
+        const bool keeps = keepsAcrossPresents();
+        if (m_keeps != keeps)
+            logInfo(keeps ? "The window keeps its picture between frames, so only what changes is drawn"
+                          : "The window loses its picture between frames, so a copy of it is kept");
+        m_keeps = keeps;
+        ++m_windowPixels;
+        return;
+    }
+    if (m_keeps != true) {
+        SDL_RenderPresent(m_renderer.get());
+        return;
+    }
+    // Where a window that kept its pixels stops doing so, it is drawn whole again, from a copy of its own.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+    const auto before = windowPixel(width / 2, height / 2);
+    SDL_RenderPresent(m_renderer.get());
+    if (windowPixel(width / 2, height / 2) != before) {
+        logInfo("The window has lost its picture between frames, so a copy of it is kept from now on");
+        m_keeps = false;
+        ++m_windowPixels;
+    }
 }
 
 } // namespace platform

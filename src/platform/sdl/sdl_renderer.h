@@ -17,6 +17,9 @@ public:
 
     // From now on "the window" is a texture of this size. An offscreen window cannot be resized; this can.
     void useBackBuffer(int width, int height);
+    // The window may have lost its pixels, as to a new size, an expose or a change of focus: it is drawn whole, and
+    // asked again whether it keeps them.
+    void windowChanged();
 
     std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override;
     std::unique_ptr<GpuTexture> createClear(int width, int height) override;
@@ -29,12 +32,15 @@ public:
               std::span<const int> indices) override;
     Bitmap readPixels() override;
     void present() override;
+    std::optional<uint64_t> keptWindow() override;
     void finish() override;
     long textureBytes() const override { return *m_textureBytes; }
 
 private:
     std::unique_ptr<GpuTexture> create(int access, int width, int height);
     std::unique_ptr<GpuTexture> cleared(int access, int width, int height);
+    bool keepsAcrossPresents();
+    std::optional<uint32_t> windowPixel(int x, int y);
 
     std::shared_ptr<SDL_Renderer> m_renderer;
     std::unique_ptr<GpuTexture> m_backBuffer;
@@ -43,6 +49,12 @@ private:
     // SDL takes an empty clip for none at all.
     bool m_clippedAway = false;
     std::vector<Vertex> m_clamped;
+    // Whether the window keeps its pixels across a present: unknown until it has been asked.
+    std::optional<bool> m_keeps;
+    // Presents until it is asked. A window that has just changed takes its new buffers at the first present after,
+    // which loses what was drawn in between: until it is asked, each picture is drawn whole.
+    int m_presentsToAsk = 1;
+    uint64_t m_windowPixels = 1;
     // Shared with the textures, which may outlive the renderer.
     std::shared_ptr<long> m_textureBytes = std::make_shared<long>(0);
 };

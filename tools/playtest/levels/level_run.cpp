@@ -21,18 +21,31 @@ namespace {
 // Long enough for a second summary to show itself.
 constexpr double SUMMARY_WATCH = 3;
 
-// The picture that the window shows, as it does and drawn whole.
-void compareWithWholeFrame() {
+// The picture that the window shows, as it does, and the same quads drawn whole into a target of their own: where the
+// window keeps its pixels, a stale one stays there for the frames to come.
+void compareWithWholeFrame(std::unique_ptr<platform::GpuTexture>& whole) {
     platform::Renderer& renderer = platform::current().window().renderer();
-    const auto shown = [&] {
-        renderer.setTarget(nullptr);
+    runtime().draw(renderer);
+    renderer.setTarget(nullptr);
+    const platform::Bitmap byAreas = renderer.readPixels();
+    const auto drawWhole = [&] {
+        {
+            Painter painter(renderer, whole.get());
+            renderer.setTarget(whole.get());
+            renderer.clear(BLACK, 1);
+            for (const PaintedQuad& quad : runtime().picture().quads())
+                painter.redraw(quad);
+        }
+        renderer.setTarget(whole.get());
         return renderer.readPixels();
     };
-    runtime().draw(renderer);
-    const platform::Bitmap byAreas = shown();
-    RetainedFrame whole;
-    whole.draw(renderer, runtime().picture().quads(), byAreas.width, byAreas.height);
-    const platform::Bitmap drawnWhole = shown();
+    if (!whole)
+        whole = renderer.createTarget(byAreas.width, byAreas.height);
+    platform::Bitmap drawnWhole = drawWhole();
+    if (drawnWhole.width != byAreas.width || drawnWhole.height != byAreas.height) {
+        whole = renderer.createTarget(byAreas.width, byAreas.height);
+        drawnWhole = drawWhole();
+    }
     if (byAreas.pixels == drawnWhole.pixels)
         return;
     const auto differs = std::ranges::mismatch(byAreas.pixels, drawnWhole.pixels).in1 - byAreas.pixels.begin();
@@ -41,10 +54,11 @@ void compareWithWholeFrame() {
 }
 
 void play(Session& session, const std::string& levelId, const RunSettings& settings, uint64_t seed) {
+    std::unique_ptr<platform::GpuTexture> whole;
     if (settings.redraws)
-        session.frameRunner = [] {
+        session.frameRunner = [&whole] {
             runtime().step();
-            compareWithWholeFrame();
+            compareWithWholeFrame(whole);
         };
     session.start();
     if (LevelDefinitions* level = Game::saveManager().getLevelDefinitions(levelId); level && settings.obstacles)

@@ -1,0 +1,243 @@
+#include "engine/display/image.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace {
+
+using platform::PixelRect;
+using testing::ElementsAre;
+
+constexpr Color RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
+// What a window that does not keep its pixels holds after a present.
+constexpr Color LOST = 0xFF00FF;
+
+// The offscreen window, which keeps its pixels, or the same window as one that does not: it says so, and loses them at
+// each present. An expose changes what it says of its pixels.
+class TestWindow : public platform::Renderer {
+public:
+    TestWindow(platform::Renderer& real, bool keeps) : keeps(keeps), m_real(real) {}
+
+    std::unique_ptr<platform::GpuTexture> createTexture(const platform::Bitmap& bitmap) override {
+        return m_real.createTexture(bitmap);
+    }
+    std::unique_ptr<platform::GpuTexture> createClear(int w, int h) override { return m_real.createClear(w, h); }
+    std::unique_ptr<platform::GpuTexture> createTarget(int w, int h) override { return m_real.createTarget(w, h); }
+    std::unique_ptr<platform::GpuTexture> createCanvas(int w, int h) override { return m_real.createCanvas(w, h); }
+    void setTarget(platform::GpuTexture* target) override { m_real.setTarget(target); }
+    void setClip(const std::optional<PixelRect>& clip) override { m_real.setClip(clip); }
+    void clear(uint32_t rgb, double alpha) override { m_real.clear(rgb, alpha); }
+    void draw(platform::GpuTexture* texture, BlendMode blend, std::span<const platform::Vertex> vertices,
+              std::span<const int> indices) override {
+        m_real.draw(texture, blend, vertices, indices);
+    }
+    platform::Bitmap readPixels() override { return m_real.readPixels(); }
+    void finish() override { m_real.finish(); }
+    long textureBytes() const override { return m_real.textureBytes(); }
+
+    void present() override {
+        m_real.present();
+        if (keeps)
+            return;
+        m_real.setTarget(nullptr);
+        m_real.clear(LOST, 1);
+    }
+    std::optional<uint64_t> keptWindow() override {
+        if (!keeps)
+            return std::nullopt;
+        return *m_real.keptWindow() + m_exposes;
+    }
+
+    void expose() { ++m_exposes; }
+    // Draws straight into the window, behind the picture's back.
+    void scribble(const PixelRect& area, Color color) {
+        const auto corner = [&](int x, int y) {
+            return platform::Vertex{static_cast<float>(x),
+                                    static_cast<float>(y),
+                                    uint8_t(color >> 16),
+                                    uint8_t(color >> 8),
+                                    uint8_t(color),
+                                    255,
+                                    0,
+                                    0};
+        };
+        const int right = area.x + area.width;
+        const int bottom = area.y + area.height;
+        const platform::Vertex corners[] = {corner(area.x, area.y), corner(right, area.y), corner(area.x, bottom),
+                                            corner(right, bottom)};
+        constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
+        m_real.setTarget(nullptr);
+        m_real.draw(nullptr, BlendMode::NONE, corners, QUAD);
+    }
+
+    bool keeps;
+
+private:
+    platform::Renderer& m_real;
+    uint64_t m_exposes = 0;
+};
+
+// Each case in a window that keeps its pixels, where changes are drawn straight into it, and in one that does not,
+// where they are drawn into a kept picture that is then shown whole.
+class RetainedFrameTest : public EngineTest, public testing::WithParamInterface<bool> {
+protected:
+    RetainedFrameTest() : window(machine.window().renderer(), GetParam()) {}
+
+    // The draw calls of one frame: those of what changed, and in a window that does not keep its pixels, the one that
+    // shows the kept picture.
+    int calls(int changed) const { return changed + (GetParam() ? 0 : 1); }
+
+    // Draws a frame and says how many draw calls that took; the window shows it from then on.
+    int draw() {
+        const int drawCalls = runtime().draw(window);
+        window.setTarget(nullptr);
+        m_shown = window.readPixels();
+        if (runtime().picture().drewAnything())
+            window.present();
+        return drawCalls;
+    }
+    std::vector<Color> shownAt(const std::vector<Point>& points) const {
+        std::vector<Color> colors;
+        for (const Point point : points)
+            colors.push_back(colorAt(m_shown, static_cast<int>(point.x), static_cast<int>(point.y)));
+        return colors;
+    }
+    std::vector<Color> drawnAt(const std::vector<Point>& points) {
+        draw();
+        return shownAt(points);
+    }
+    const std::vector<PixelRect>& redrawn() const { return runtime().picture().redrawn(); }
+
+    TestWindow window;
+
+private:
+    platform::Bitmap m_shown;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, RetainedFrameTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "KeepingPixels" : "LosingPixels"; });
+
+TEST_P(RetainedFrameTest, DrawsAgainOnlyWhereThePictureHasChanged) {
+    stage.add<Quad>(100, 100, RED)->setPosition(50, 50);
+    Quad* moving = stage.add<Quad>(100, 100, GREEN);
+    moving->setPosition(600, 400);
+    EXPECT_THAT(drawnAt({{100, 100}, {650, 450}}), ElementsAre(RED, GREEN));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 1024, 768}));
+    // Nothing has changed: a window that keeps its pixels needs no present.
+    EXPECT_EQ(draw(), calls(0));
+    EXPECT_THAT(redrawn(), testing::IsEmpty());
+    EXPECT_EQ(runtime().picture().drewAnything(), !GetParam());
+    EXPECT_THAT(shownAt({{100, 100}, {650, 450}, {900, 700}}), ElementsAre(RED, GREEN, BLACK));
+
+    // Its old place and its new one, in whole squares of 16 pixels.
+    moving->setPosition(620, 400);
+    EXPECT_THAT(drawnAt({{100, 100}, {610, 450}, {715, 450}}), ElementsAre(RED, BLACK, GREEN));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{592, 400, 128, 112}));
+
+    moving->alpha = 0.5;
+    EXPECT_THAT(drawnAt({{650, 450}, {100, 100}}), ElementsAre(0x008000, RED));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{608, 400, 112, 112}));
+
+    // Far apart, changes stay apart, until there are too many of them; over more than three quarters of the window, the
+    // picture is drawn whole.
+    for (const Point corner : {Point{0, 0}, Point{1000, 0}, Point{0, 740}, Point{1000, 740}})
+        stage.add<Quad>(8, 8, BLUE)->setPosition(corner.x, corner.y);
+    // A black fill, and each area on its own.
+    EXPECT_EQ(draw(), calls(5));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 16, 16}, PixelRect{992, 0, 16, 16}, PixelRect{0, 736, 16, 16},
+                                       PixelRect{992, 736, 16, 16}));
+    for (const Point place : {Point{4, 4}, Point{1000, 4}, Point{500, 292}, Point{4, 744}, Point{1000, 744}})
+        stage.add<Quad>(8, 8, GREEN)->setPosition(place.x, place.y);
+    draw();
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 16, 752}, PixelRect{992, 0, 16, 16}, PixelRect{496, 288, 16, 16},
+                                       PixelRect{992, 736, 16, 16}));
+    EXPECT_THAT(shownAt({{2, 2}, {6, 6}, {2, 300}, {504, 296}, {650, 450}}),
+                ElementsAre(BLUE, GREEN, BLACK, GREEN, 0x008000));
+    stage.add<Quad>(1024, 600, BLUE);
+    draw();
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 1024, 768}));
+}
+
+TEST_P(RetainedFrameTest, QuadsThatChangePlacesInTheOrderAreDrawnAgain) {
+    Quad* red = stage.add<Quad>(100, 100, RED);
+    stage.add<Quad>(100, 100, GREEN)->setPosition(50, 50);
+    stage.add<Quad>(100, 100, BLUE)->setPosition(800, 600);
+    EXPECT_THAT(drawnAt({{75, 75}, {850, 650}}), ElementsAre(GREEN, BLUE));
+    stage.addChild(red);
+    EXPECT_THAT(drawnAt({{75, 75}, {125, 125}, {850, 650}}), ElementsAre(RED, GREEN, BLUE));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 112, 112}));
+}
+
+// A pixel put into the window behind the picture's back shows where the frame leaves the window alone: everywhere but
+// what changed, in a window that keeps its pixels; nowhere in one that does not, which is shown the kept picture whole.
+TEST_P(RetainedFrameTest, WhatDidNotChangeIsLeftAloneUntilTheWindowIsExposed) {
+    Quad* moving = stage.add<Quad>(100, 100, GREEN);
+    moving->setPosition(600, 400);
+    draw();
+    window.scribble({300, 300, 4, 4}, BLUE);
+    window.scribble({640, 440, 4, 4}, BLUE);
+    moving->alpha = 0.5;
+    EXPECT_EQ(draw(), calls(2));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{592, 400, 112, 112}));
+    const Color leftAlone = GetParam() ? BLUE : BLACK;
+    EXPECT_THAT(shownAt({{301, 301}, {641, 441}, {650, 450}, {900, 700}}),
+                ElementsAre(leftAlone, 0x008000, 0x008000, BLACK));
+
+    // The kept picture is still whole.
+    window.expose();
+    EXPECT_THAT(drawnAt({{301, 301}, {650, 450}}), ElementsAre(BLACK, 0x008000));
+    const std::vector<PixelRect> whole{{0, 0, 1024, 768}};
+    EXPECT_EQ(redrawn(), GetParam() ? whole : std::vector<PixelRect>{});
+}
+
+// A window that starts or stops keeping its pixels is drawn whole, and from then on as such a window is.
+TEST_P(RetainedFrameTest, AWindowThatChangesWhetherItKeepsItsPixelsIsDrawnWhole) {
+    Quad* moving = stage.add<Quad>(100, 100, GREEN);
+    moving->setPosition(600, 400);
+    draw();
+    window.keeps = !window.keeps;
+    moving->x = 620;
+    EXPECT_EQ(draw(), window.keeps ? 1 : 2);
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 1024, 768}));
+    moving->x = 600;
+    EXPECT_EQ(draw(), window.keeps ? 2 : 3);
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{592, 400, 128, 112}));
+    EXPECT_THAT(shownAt({{610, 450}, {715, 450}, {900, 700}}), ElementsAre(GREEN, BLACK, BLACK));
+}
+
+// 50 by 50, of one colour.
+Texture plain(Color color) {
+    return Texture(std::make_shared<TexturePage>(50, 50, [color] {
+        platform::Bitmap bitmap = platform::blankBitmap(50, 50);
+        for (size_t texel = 0; texel < bitmap.pixels.size(); texel += 4) {
+            bitmap.pixels[texel] = uint8_t(color >> 16);
+            bitmap.pixels[texel + 1] = uint8_t(color >> 8);
+            bitmap.pixels[texel + 2] = uint8_t(color);
+            bitmap.pixels[texel + 3] = 255;
+        }
+        return bitmap;
+    }));
+}
+
+// Two places show the same thirteen pages, each on the one before: apart, each would draw all of them, one call a
+// page, which is too many; together they draw each page once.
+TEST_P(RetainedFrameTest, AreasThatShowTheSamePagesAreDrawnTogether) {
+    std::vector<Texture> pages;
+    for (Color color = 1; color <= 13; ++color)
+        pages.push_back(plain(color * 0x0F0F0F));
+    std::vector<Image*> tops;
+    for (const double x : {100.0, 300.0})
+        for (const Texture& page : pages) {
+            Image* image = stage.add<Image>(page);
+            image->setPosition(x, 100);
+            tops.push_back(image);
+        }
+    draw();
+    for (Image* image : {tops[12], tops[25]})
+        image->alpha = 0.5;
+    // A black fill and the thirteen pages.
+    EXPECT_EQ(draw(), calls(14));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{96, 96, 256, 64}));
+    EXPECT_THAT(shownAt({{125, 125}, {325, 125}, {200, 125}}), ElementsAre(0xBCBCBC, 0xBCBCBC, BLACK));
+}
+
+} // namespace
