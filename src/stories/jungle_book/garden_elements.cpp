@@ -113,17 +113,16 @@ public:
 private:
     static constexpr std::string_view IDLE = "animation_idle";
     static constexpr std::string_view HIT = "animation_hit";
+    static constexpr int DOWN = 6;
 
     void awake() override {
-        constexpr BySide APPEAR_PIVOTS{{{10, 54}, {38, 34}, {54, 53}, {32, 65}}};
-
         Element::awake();
         m_side = sideOfTarget();
         addAnimation(IDLE, clip("b05ch02_monkey_idle_", MONKEY_IDLE_PIVOTS));
         addAnimation(HIT, clip("b05ch02_monkey_hit_", MONKEY_HIT_PIVOTS));
         setAnimation(IDLE, looping());
 
-        m_swinging = keep(clip("b05ch02_monkey_appear_", APPEAR_PIVOTS));
+        m_swinging = keep(clip("b05ch02_monkey_appear_", MONKEY_APPEAR_PIVOTS));
         m_swinging->visible = m_swinging->touchable = false;
         scenery::pushOver(m_swinging);
 
@@ -146,7 +145,15 @@ private:
     void onHit() override {
         scenery::starBurst(*this, position());
         setAnimation(HIT);
-        tween(m_juggler, this, m_tween->totalTime()).moveTo(borderPoint(m_target)).onComplete([this] {
+        const double falling = m_tween->totalTime();
+        // Where the dance is drawn lower than the point, the fall sets off from there and comes down on the path's
+        // point.
+        if (m_side == DOWN && *MONKEY_DOWN_LOWERED) {
+            MovieClip* hit = animation(HIT);
+            hit->y = *MONKEY_DOWN_LOWERED;
+            tween(m_juggler, hit, falling).yTo(0);
+        }
+        tween(m_juggler, this, falling).moveTo(borderPoint(m_target)).onComplete([this] {
             visible = false;
             setPosition(home());
             appBroadcast(events::JungleMonkeyBorder::ACTIVE_JUNGLE_MONKEY.at(m_target), m_side);

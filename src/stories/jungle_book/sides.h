@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "services/constants.h"
 
 #include <array>
 #include <string>
@@ -18,6 +19,11 @@ inline constexpr BySide OUTWARD{{{-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
 inline constexpr BySide PIG_PIVOTS{{{53, 42}, {17, 53}, {26, 41}, {20, 36}}};
 inline constexpr BySide MONKEY_IDLE_PIVOTS{{{35, 48}, {25, 51}, {25, 46}, {28, 42}}};
 inline constexpr BySide MONKEY_HIT_PIVOTS{{{65, 63}, {44, 65}, {46, 64}, {42, 78}}};
+// The garden monkey's return.
+inline constexpr BySide MONKEY_APPEAR_PIVOTS{{{10, 54}, {38, 34}, {54, 53}, {32, 65}}};
+// How much lower than its point the art draws the monkey's dance and return facing down: on tablets the garden's
+// monkeys below the board stand there, so that their heads clear it.
+inline constexpr PerDevice<double> MONKEY_DOWN_LOWERED{.phone = 0, .tablet = 23};
 
 // The origin, for a number that is no side.
 Point onSide(const BySide& table, int side);

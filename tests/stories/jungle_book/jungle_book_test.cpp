@@ -149,8 +149,9 @@ double lowestRow(const WalkerAnimation& animation) {
 }
 
 TEST_F(JungleBookTest, TheMonkeysOfThePathStandWhereTheWalkerWalksAndThoseOfTheGardenAtTheFootOfTheirCell) {
-    // How much lower than the walker's walk the line and the garden's monkeys stand.
-    const std::tuple<const char*, double, double> CASES[] = {{"phone", 0, 18}, {"tablet", 2, 2}};
+    // How much lower than the walker's walk the line and the garden's monkeys stand; those below the board stand lower
+    // on tablets, so that their heads clear it.
+    const std::tuple<const char*, double, double> CASES[] = {{"phone", 0, 18}, {"tablet", 2, 25}};
     for (const auto& [device, line, garden] : CASES) {
         SCOPED_TRACE(device);
         options.device = device;
@@ -162,6 +163,32 @@ TEST_F(JungleBookTest, TheMonkeysOfThePathStandWhereTheWalkerWalksAndThoseOfTheG
         EXPECT_EQ(lowestRow(conga.animations[0]), walking + line);
         EXPECT_EQ(lowestRow(conga.animations[1]), walking + line);
         EXPECT_EQ(lowestRow("b05ch02_monkey_idle_6_", jungle_book::MONKEY_IDLE_PIVOTS[3]), walking + garden);
+        EXPECT_EQ(lowestRow("b05ch02_monkey_appear_6_", jungle_book::MONKEY_APPEAR_PIVOTS[3]), walking + garden - 2)
+            << "it swings back in to where it stands";
+    }
+}
+
+// How far below its parent's point the lowest drawn row of the frame that a clip shows lies.
+double lowestRow(const MovieClip& clip) {
+    const Rect drawn = clip.frameTexture(clip.currentFrame()).placement();
+    return clip.y + drawn.y + drawn.height - clip.pivotY;
+}
+
+TEST_F(JungleBookTest, AGardenMonkeyBelowTheBoardFallsFromWhereItDancesOntoThePathsPoint) {
+    for (const char* device : {"phone", "tablet"}) {
+        SCOPED_TRACE(device);
+        options.device = device;
+        enter(2, {{35, S::JUNGLE_MONKEY}}, {{28, S::JUNGLE_MONKEY, "35"}});
+        auto& monkey = dynamic_cast<MultiAnimatedComponent&>(element(28).body());
+        MovieClip& dance = *monkey.currentFrameReel();
+        dance.setCurrentFrame(0);
+        const double dancing = lowestRow(dance);
+        element(28).doAction();
+        MovieClip& fall = *monkey.currentFrameReel();
+        ASSERT_NE(&fall, &dance);
+        EXPECT_EQ(lowestRow(fall) - dancing, 4) << "its first frame";
+        game->wait(3);
+        EXPECT_EQ(fall.y, 0) << "it lies on the path as the path's monkey does";
     }
 }
 

@@ -56,13 +56,19 @@ WalkerLook Monkey() {
 }
 
 WalkerLook CongaMonkey(int slot) {
-    // The garden monkey's dance, which puts the feet 18 below its point. On phones the line stands on its slots like
-    // every walker; on tablets at the foot of its tile, as the garden monkeys do, so that on the top row the heads stay
-    // clear of the bar.
-    constexpr PerDevice<BySide> PIVOTS{.phone = {{{35, 66}, {25, 69}, {25, 64}, {28, 60}}},
-                                       .tablet = MONKEY_IDLE_PIVOTS};
-    return {.animations = {fourWays(IDLE, "b05ch02_monkey_idle_", *PIVOTS),
-                           fourWays(CROWD_SURF, "b05ch02_monkey_crowdsurf_", *PIVOTS)},
+    // The garden monkey's dance and carrying, which put the feet 18 below its point. On phones the line stands on its
+    // slots like every walker; on tablets at the foot of its tile, as the garden monkeys do, so that on the top row the
+    // heads stay clear of the bar. Facing down, the dance is drawn lower for the garden's sake: the line takes it back
+    // up, so that it dances where it carries.
+    constexpr BySide ON_THE_SLOT{{{35, 66}, {25, 69}, {25, 64}, {28, 60}}};
+    constexpr PerDevice<BySide> CARRYING{.phone = ON_THE_SLOT, .tablet = MONKEY_IDLE_PIVOTS};
+    const BySide dancing = [&] {
+        BySide pivots = *CARRYING;
+        pivots[3].y += *MONKEY_DOWN_LOWERED;
+        return pivots;
+    }();
+    return {.animations = {fourWays(IDLE, "b05ch02_monkey_idle_", dancing),
+                           fourWays(CROWD_SURF, "b05ch02_monkey_crowdsurf_", *CARRYING)},
             .scale = 1,
             .startSlot = slot};
 }
