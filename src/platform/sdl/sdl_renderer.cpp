@@ -19,16 +19,8 @@ public:
 
     ~SdlTexture() override {
         *m_bytes -= m_size;
-        if (get()) {
+        if (get())
             SDL_DestroyTexture(m_texture);
-            // The software driver holds on to the last texture it sampled until it draws again, and a window that is
-            // drawn only where it changed may have last sampled a whole page: an empty draw lets the page go now, not
-            // after the next screen has loaded beside it.
-            const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
-            const SDL_Vertex nothing[3] = {};
-            SDL_RenderGeometry(renderer.get(), nullptr, nothing, 3, nullptr, 0);
-            SDL_RenderFlush(renderer.get());
-        }
     }
 
     // A renderer takes its textures with it.
