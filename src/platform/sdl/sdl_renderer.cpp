@@ -11,16 +11,28 @@ namespace platform {
 
 class SdlTexture : public GpuTexture {
 public:
-    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, std::shared_ptr<long> bytes, long size)
-        : m_renderer(std::move(renderer)), m_texture(texture), m_bytes(std::move(bytes)), m_size(texture ? size : 0) {
+    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, std::shared_ptr<long> bytes, long size,
+               std::shared_ptr<SDL_Texture> texel)
+        : m_renderer(std::move(renderer)), m_texture(texture), m_bytes(std::move(bytes)), m_size(texture ? size : 0),
+          m_texel(std::move(texel)) {
         *m_bytes += m_size;
         changed();
     }
 
     ~SdlTexture() override {
         *m_bytes -= m_size;
-        if (get())
-            SDL_DestroyTexture(m_texture);
+        if (!get())
+            return;
+        SDL_DestroyTexture(m_texture);
+        // The software driver keeps sampling the last texture it drew with, and so keeps it, until it draws with
+        // another: a window drawn only where it changed may have drawn with a whole page last, which would otherwise
+        // stay beside the pages of the next screen while they load.
+        if (m_texel) {
+            const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
+            const SDL_Vertex nothing[3] = {};
+            SDL_RenderGeometry(renderer.get(), m_texel.get(), nothing, 3, nullptr, 0);
+            SDL_RenderFlush(renderer.get());
+        }
     }
 
     // A renderer takes its textures with it.
@@ -41,6 +53,7 @@ private:
     SDL_Texture* m_texture;
     std::shared_ptr<long> m_bytes;
     long m_size;
+    std::shared_ptr<SDL_Texture> m_texel;
 };
 
 namespace {
@@ -94,6 +107,15 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool vsync) {
     if (!renderer)
         fatal(std::string("Cannot start OpenGL: ") + SDL_GetError());
     m_renderer.reset(renderer, SDL_DestroyRenderer);
+    if (SDL_Texture* texel = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        const Uint32 clear = 0;
+        SDL_UpdateTexture(texel, nullptr, &clear, sizeof clear);
+        const std::weak_ptr<SDL_Renderer> owner = m_renderer;
+        m_texel.reset(texel, [owner](SDL_Texture* texture) {
+            if (!owner.expired())
+                SDL_DestroyTexture(texture);
+        });
+    }
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -117,7 +139,7 @@ std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int heigh
     else
         logFailure("create a texture");
     return std::make_unique<SdlTexture>(m_renderer, texture, m_textureBytes,
-                                        4L * std::max(width, 1) * std::max(height, 1));
+                                        4L * std::max(width, 1) * std::max(height, 1), m_texel);
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bitmap) {

@@ -3,6 +3,7 @@
 #include "platform/renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform {
@@ -43,6 +44,8 @@ private:
     std::optional<uint32_t> windowPixel(int x, int y);
 
     std::shared_ptr<SDL_Renderer> m_renderer;
+    // A clear texel that the textures draw with as they go, so that the driver lets them go.
+    std::shared_ptr<SDL_Texture> m_texel;
     std::unique_ptr<GpuTexture> m_backBuffer;
     // Null for the window.
     SdlTexture* m_target = nullptr;

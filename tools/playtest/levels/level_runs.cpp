@@ -20,6 +20,8 @@ namespace {
 
 // Ends a game that is caught in a loop within one frame.
 constexpr rlim_t CPU_SECONDS_PER_GAME = 300;
+// A game whose every frame is drawn twice, by areas and whole, in software on every core, takes ten times as long.
+constexpr rlim_t CPU_SECONDS_PER_REDRAWN_GAME = 3000;
 
 struct LevelTotals {
     std::string level;
@@ -109,7 +111,8 @@ private:
     };
 
     [[noreturn]] void playAndExit(const std::string& level, uint64_t seed, const std::string& storage, int resultPipe) {
-        const rlimit cpu{CPU_SECONDS_PER_GAME, CPU_SECONDS_PER_GAME};
+        const rlim_t seconds = m_settings.redraws ? CPU_SECONDS_PER_REDRAWN_GAME : CPU_SECONDS_PER_GAME;
+        const rlimit cpu{seconds, seconds};
         setrlimit(RLIMIT_CPU, &cpu);
         m_options.seed = seed;
         m_options.storageFolder = storage;
