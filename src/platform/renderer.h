@@ -39,20 +39,36 @@ struct Vertex {
 
 enum class BlendMode : uint8_t { NORMAL, NONE, ADD, MULTIPLY, ERASE };
 
+// How a texture is read between its texels. The nearest texel costs a software rasteriser much less, and gives the
+// same pixels wherever each pixel's centre falls on a texel's centre.
+enum class Sampling : uint8_t { SMOOTH, NEAREST };
+
+// Whether quads (four corners each: top left, top right, bottom left, bottom right) show a texture of this many texels
+// one texel to a pixel, unturned and unflipped, with the texels' edges on the pixels' edges: nearest sampling then
+// gives the same pixels as smooth.
+bool showsTexelPerPixel(std::span<const Vertex> quads, int width, int height);
+
 // Pixels held by the GPU. It may outlive its renderer, and is then merely useless.
 class GpuTexture {
 public:
     virtual ~GpuTexture() = default;
     virtual void update(int x, int y, const Bitmap& bitmap) = 0;
 
+    // In texels.
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
     // Changes with the pixels, to a number that no texture has had before, so that a picture made of textures whose
     // versions are all as they were is unchanged.
     uint64_t version() const { return m_version; }
 
 protected:
+    GpuTexture(int width, int height) : m_width(width), m_height(height) {}
     void changed();
 
 private:
+    int m_width;
+    int m_height;
     uint64_t m_version = 0;
 };
 
@@ -77,7 +93,7 @@ public:
     virtual void clear(uint32_t rgb, double alpha) = 0;
     // One draw call. Without a texture the triangles show their vertex colours alone.
     virtual void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
-                      std::span<const int> indices) = 0;
+                      std::span<const int> indices, Sampling sampling = Sampling::SMOOTH) = 0;
 
     virtual Bitmap readPixels() = 0;
     virtual void present() = 0;

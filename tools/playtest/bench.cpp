@@ -76,14 +76,15 @@ public:
     void finish() override { m_real.finish(); }
     long textureBytes() const override { return m_real.textureBytes(); }
 
-    void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
-              std::span<const int> indices) override {
-        m_real.draw(texture, blend, vertices, indices);
+    void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices, std::span<const int> indices,
+              Sampling sampling = Sampling::SMOOTH) override {
+        m_real.draw(texture, blend, vertices, indices, sampling);
         ++drawCalls;
         if (recorded())
             m_calls.push_back({m_target,
                                texture,
                                blend,
+                               sampling,
                                m_clip,
                                std::nullopt,
                                {vertices.begin(), vertices.end()},
@@ -98,7 +99,7 @@ public:
                 continue;
             }
             m_real.setClip(call.clip);
-            m_real.draw(call.texture, call.blend, call.vertices, call.indices);
+            m_real.draw(call.texture, call.blend, call.vertices, call.indices, call.sampling);
         }
         m_real.finish();
     }
@@ -110,6 +111,7 @@ private:
         GpuTexture* target;
         GpuTexture* texture = nullptr;
         BlendMode blend = BlendMode::NONE;
+        Sampling sampling = Sampling::SMOOTH;
         std::optional<PixelRect> clip;
         std::optional<std::pair<uint32_t, double>> clear;
         std::vector<Vertex> vertices;

@@ -169,6 +169,9 @@ void Painter::submit(const Batch& batch) {
     // Preparing a page may have drawn into another target meanwhile.
     m_renderer->setTarget(m_target);
     m_renderer->setClip(clip);
-    m_renderer->draw(batch.gpu, batch.blend, batch.vertices, {m_indices.data(), indexCount});
+    const bool exact =
+        batch.gpu && platform::showsTexelPerPixel(batch.vertices, batch.gpu->width(), batch.gpu->height());
+    m_renderer->draw(batch.gpu, batch.blend, batch.vertices, {m_indices.data(), indexCount},
+                     exact ? platform::Sampling::NEAREST : platform::Sampling::SMOOTH);
     ++m_drawCalls;
 }

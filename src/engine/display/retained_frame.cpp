@@ -131,6 +131,23 @@ void fewer(std::vector<PixelRect>& areas) {
     }
 }
 
+// Whether a quad replaces every pixel of an area, whatever lay there: an opaque picture over all of it hides all that
+// was drawn there before it, the black of a whole frame too.
+bool covers(const PaintedQuad& quad, const PixelRect& area) {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad.corners;
+    const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+                         topRight.x == bottomRight.x;
+    const bool drawn = quad.gpu || !quad.page;
+    const double right = area.x + area.width;
+    const double bottom = area.y + area.height;
+    const auto around = [&](double left, double top, double farRight, double farBottom) {
+        return left <= area.x && top <= area.y && farRight >= right && farBottom >= bottom;
+    };
+    return quad.blend == BlendMode::NONE && drawn && upright &&
+           around(topLeft.x, topLeft.y, topRight.x, bottomLeft.y) &&
+           (!quad.clip || around(quad.clip->x, quad.clip->y, quad.clip->right(), quad.clip->bottom()));
+}
+
 } // namespace
 
 std::vector<PaintedQuad> RetainedFrame::quads() const {
@@ -191,7 +208,7 @@ int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> q
                                         corner(right, bottom, 1, 1)};
     constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
     renderer.setTarget(nullptr);
-    renderer.draw(m_picture.get(), BlendMode::NONE, corners, QUAD);
+    renderer.draw(m_picture.get(), BlendMode::NONE, corners, QUAD, platform::Sampling::NEAREST);
     return drawCalls + 1;
 }
 
@@ -297,7 +314,15 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
 void RetainedFrame::paintAreas(Painter& painter, const std::vector<PixelRect>& areas,
                                const std::vector<Noted>& frame) const {
     const PixelRect target{0, 0, m_width, m_height};
+    std::vector<size_t> firsts;
     for (const PixelRect& area : areas) {
+        size_t first = 0;
+        for (size_t i = frame.size(); i-- > 0 && !first;)
+            if (covers(frame[i].quad, area))
+                first = i + 1;
+        firsts.push_back(first);
+        if (first)
+            continue;
         const auto corner = [](double x, double y) { return Corner{{x, y}, {}, BLACK}; };
         const double right = area.x + area.width;
         const double bottom = area.y + area.height;
@@ -305,11 +330,12 @@ void RetainedFrame::paintAreas(Painter& painter, const std::vector<PixelRect>& a
             {.blend = BlendMode::NONE}, nullptr,
             {corner(area.x, area.y), corner(right, area.y), corner(area.x, bottom), corner(right, bottom)});
     }
-    for (const PixelRect& area : areas) {
+    for (size_t a = 0; a < areas.size(); ++a) {
+        const PixelRect& area = areas[a];
         painter.pushClip(Rect{area.x, area.y, area.width, area.height});
-        for (const Noted& noted : frame)
-            if (overlap(reach(noted.quad, target), area))
-                painter.redraw(noted.quad);
+        for (size_t i = firsts[a] ? firsts[a] - 1 : 0; i < frame.size(); ++i)
+            if (overlap(reach(frame[i].quad, target), area))
+                painter.redraw(frame[i].quad);
         painter.popClip();
     }
 }

@@ -39,8 +39,7 @@ Texture Texture::subTexture(const Rect& area) const {
 }
 
 Point Texture::pageCoordinates(Point point) const {
-    const Point texel = texelAt(point);
-    return {texel.x / m_page->width(), texel.y / m_page->height()};
+    return m_page->onTexture(texelAt(point));
 }
 
 Point Texture::texelAt(Point point) const {

@@ -21,6 +21,8 @@ public:
 
     // Null if the pixels could not be had.
     virtual platform::GpuTexture* prepare(platform::Renderer& renderer);
+    // Where a point in the page's own units lies on its GPU texture, from 0 to 1.
+    virtual Point onTexture(Point point) const { return {point.x / m_width, point.y / m_height}; }
 
 private:
     int m_width;

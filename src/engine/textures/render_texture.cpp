@@ -41,8 +41,9 @@ public:
     }
 
     platform::GpuTexture* prepare(platform::Renderer& renderer) override {
-        const double scale = std::min(contentScale(), MOST_TEXELS_A_SIDE / std::max(width(), height()));
-        const Point texels(wholeTexels(width() * scale), wholeTexels(height() * scale));
+        const double scale = texelsPerPixel();
+        const Point texels = texelsAt(scale);
+        m_scale = scale;
         if (std::exchange(m_texels, texels) != texels) {
             m_target = renderer.createTarget(static_cast<int>(texels.x), static_cast<int>(texels.y));
             m_stale = true;
@@ -52,11 +53,22 @@ public:
         return m_target.get();
     }
 
+    // Painted at the window's scale, and not stretched to whole texels, so that where the window shows it at its
+    // own size each texel falls on a pixel.
+    Point onTexture(Point point) const override {
+        const double scale = texelsPerPixel();
+        const Point texels = texelsAt(scale);
+        return {point.x * scale / texels.x, point.y * scale / texels.y};
+    }
+
 private:
     struct Layer {
         double scale;
         std::vector<RecordedBatch> batches;
     };
+
+    double texelsPerPixel() const { return std::min(contentScale(), MOST_TEXELS_A_SIDE / std::max(width(), height())); }
+    Point texelsAt(double scale) const { return {wholeTexels(width() * scale), wholeTexels(height() * scale)}; }
 
     void paint(platform::Renderer& renderer) {
         renderer.setTarget(m_target.get());
@@ -64,12 +76,13 @@ private:
         Painter painter(renderer, m_target.get());
         for (const Layer& layer : m_layers)
             for (const RecordedBatch& batch : layer.batches)
-                painter.replay(batch, Point(m_texels.x / width(), m_texels.y / height()) * (1 / layer.scale));
+                painter.replay(batch, Point(m_scale, m_scale) * (1 / layer.scale));
     }
 
     std::vector<Layer> m_layers;
     std::unique_ptr<platform::GpuTexture> m_target;
     Point m_texels;
+    double m_scale = 1;
     bool m_stale = true;
 };
 

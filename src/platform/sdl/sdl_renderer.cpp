@@ -11,10 +11,10 @@ namespace platform {
 
 class SdlTexture : public GpuTexture {
 public:
-    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, std::shared_ptr<long> bytes, long size,
-               std::shared_ptr<SDL_Texture> texel)
-        : m_renderer(std::move(renderer)), m_texture(texture), m_bytes(std::move(bytes)), m_size(texture ? size : 0),
-          m_texel(std::move(texel)) {
+    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, std::shared_ptr<long> bytes, int width,
+               int height, std::shared_ptr<SDL_Texture> texel)
+        : GpuTexture(width, height), m_renderer(std::move(renderer)), m_texture(texture), m_bytes(std::move(bytes)),
+          m_size(texture ? 4L * width * height : 0), m_texel(std::move(texel)) {
         *m_bytes += m_size;
         changed();
     }
@@ -48,12 +48,22 @@ public:
     // It has been drawn into.
     void drawn() { changed(); }
 
+    void sample(Sampling sampling) {
+        if (sampling == m_sampling || !get())
+            return;
+        // The draws already asked for are made as they were asked.
+        SDL_RenderFlush(m_renderer.lock().get());
+        SDL_SetTextureScaleMode(m_texture, sampling == Sampling::NEAREST ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        m_sampling = sampling;
+    }
+
 private:
     std::weak_ptr<SDL_Renderer> m_renderer;
     SDL_Texture* m_texture;
     std::shared_ptr<long> m_bytes;
     long m_size;
     std::shared_ptr<SDL_Texture> m_texel;
+    Sampling m_sampling = Sampling::SMOOTH;
 };
 
 namespace {
@@ -138,8 +148,8 @@ std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int heigh
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     else
         logFailure("create a texture");
-    return std::make_unique<SdlTexture>(m_renderer, texture, m_textureBytes,
-                                        4L * std::max(width, 1) * std::max(height, 1), m_texel);
+    return std::make_unique<SdlTexture>(m_renderer, texture, m_textureBytes, std::max(width, 1), std::max(height, 1),
+                                        m_texel);
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bitmap) {
@@ -173,8 +183,7 @@ std::unique_ptr<GpuTexture> SdlRenderer::createTarget(int width, int height) {
 
 std::unique_ptr<GpuTexture> SdlRenderer::createCanvas(int width, int height) {
     auto canvas = createTarget(width, height);
-    if (SDL_Texture* texture = native(canvas.get()))
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    static_cast<SdlTexture*>(canvas.get())->sample(Sampling::NEAREST);
     return canvas;
 }
 
@@ -199,7 +208,7 @@ void SdlRenderer::clear(uint32_t rgb, double alpha) {
 }
 
 void SdlRenderer::draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
-                       std::span<const int> indices) {
+                       std::span<const int> indices, Sampling sampling) {
     SDL_Texture* page = native(texture);
     if (m_clippedAway || indices.empty() || (texture && !page))
         return;
@@ -212,9 +221,10 @@ void SdlRenderer::draw(GpuTexture* texture, BlendMode blend, std::span<const Ver
         }
         vertices = m_clamped;
     }
-    if (page)
+    if (page) {
+        static_cast<SdlTexture*>(texture)->sample(sampling);
         SDL_SetTextureBlendMode(page, blending(blend));
-    else
+    } else
         SDL_SetRenderDrawBlendMode(m_renderer.get(), blending(blend));
     if (SDL_RenderGeometry(m_renderer.get(), page, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                            static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size())) != 0)

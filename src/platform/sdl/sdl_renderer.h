@@ -29,8 +29,8 @@ public:
     void setTarget(GpuTexture* target) override;
     void setClip(const std::optional<PixelRect>& clip) override;
     void clear(uint32_t rgb, double alpha) override;
-    void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
-              std::span<const int> indices) override;
+    void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices, std::span<const int> indices,
+              Sampling sampling = Sampling::SMOOTH) override;
     Bitmap readPixels() override;
     void present() override;
     std::optional<uint64_t> keptWindow() override;

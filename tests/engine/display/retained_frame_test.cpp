@@ -27,8 +27,8 @@ public:
     void setClip(const std::optional<PixelRect>& clip) override { m_real.setClip(clip); }
     void clear(uint32_t rgb, double alpha) override { m_real.clear(rgb, alpha); }
     void draw(platform::GpuTexture* texture, BlendMode blend, std::span<const platform::Vertex> vertices,
-              std::span<const int> indices) override {
-        m_real.draw(texture, blend, vertices, indices);
+              std::span<const int> indices, platform::Sampling sampling = platform::Sampling::SMOOTH) override {
+        m_real.draw(texture, blend, vertices, indices, sampling);
     }
     platform::Bitmap readPixels() override { return m_real.readPixels(); }
     void finish() override { m_real.finish(); }
