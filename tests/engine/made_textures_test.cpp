@@ -70,6 +70,43 @@ TEST_F(MadeTexturesTest, ARenderTextureStaysSharpWhenTheWindowGrows) {
     EXPECT_EQ(colorAt(screen, 21, 10), BLUE);
 }
 
+// Made in a window whose scale leaves the picture's last row of texels partly outside it, as 201 stage pixels are 196.3
+// window pixels here, a picture shown at its own size is still the layers' own pixels, each texel on a pixel, so that
+// it can be read from the nearest texel.
+TEST_F(MadeTexturesTest, ARenderTextureShowsItsLayersTexelPerPixelInAWindowOfAnyScale) {
+    machine.window().resize(1000, 750);
+    const Texture noise(std::make_shared<TexturePage>(240, 170, [] {
+        platform::Bitmap bitmap = platform::blankBitmap(240, 170);
+        for (size_t texel = 0; texel < bitmap.pixels.size(); texel += 4) {
+            const auto alpha = static_cast<uint8_t>(texel * 7919 % 256);
+            bitmap.pixels[texel] = static_cast<uint8_t>(texel * 31 % (alpha + 1));
+            bitmap.pixels[texel + 1] = alpha;
+            bitmap.pixels[texel + 3] = alpha;
+        }
+        return bitmap;
+    }));
+    Sprite* layers = stage.add<Sprite>();
+    layers->add<Quad>(100, 100, RED)->setPosition(150, 80);
+    layers->add<Image>(noise)->setPosition(3.5, 29);
+    const platform::Bitmap drawn = runtime().screenshot();
+
+    RenderTexture picture(300, 201);
+    picture.draw(*layers);
+    layers->visible = false;
+    const Image* shown = stage.add<Image>(picture.texture());
+    // The rasteriser may round a texel's place on the picture apart from the same place in the window, by 1/255.
+    const platform::Bitmap flattened = runtime().screenshot();
+    long apart = 0;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i)
+        apart += std::abs(flattened.pixels[i] - drawn.pixels[i]) > 1;
+    EXPECT_EQ(apart, 0);
+    const std::vector<PaintedQuad> quads = runtime().picture().quads();
+    const auto quad = std::ranges::find(quads, shown->texture().page(), &PaintedQuad::page);
+    ASSERT_NE(quad, quads.end());
+    EXPECT_TRUE(platform::showsTexelPerPixel(quad->corners, quad->gpu->width(), quad->gpu->height()));
+    EXPECT_EQ(quad->gpu->height(), 197);
+}
+
 TEST_F(MadeTexturesTest, AShapeHasRoundCornersAndItsBorderAcrossItsEdge) {
     const auto* shape =
         stage.add<Image>(roundedRectTexture(100, 60, 20, {.fill = RED, .borderThickness = 4, .border = GREEN}));

@@ -167,6 +167,31 @@ TEST_P(RetainedFrameTest, QuadsThatChangePlacesInTheOrderAreDrawnAgain) {
     EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 112, 112}));
 }
 
+// An opaque picture over all of an area hides what lies under it there: the area is drawn again from that picture on,
+// not from black. Where the area reaches past the picture, all of it is drawn again.
+TEST_P(RetainedFrameTest, AnAreaWithinAnOpaquePictureIsDrawnFromIt) {
+    stage.add<Quad>(1024, 768, RED);
+    Quad* wall = stage.add<Quad>(400, 300, BLUE);
+    wall->blendMode = BlendMode::NONE;
+    wall->setPosition(100, 100);
+    Quad* moving = stage.add<Quad>(20, 20, GREEN);
+    moving->setPosition(200, 200);
+    draw();
+    moving->x = 204;
+    // The wall and the square, not the black and the red beneath.
+    EXPECT_EQ(draw(), calls(2));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{192, 192, 32, 32}));
+    EXPECT_THAT(shownAt({{202, 210}, {222, 210}, {150, 150}}), ElementsAre(BLUE, GREEN, BLUE));
+
+    moving->x = 490;
+    moving->y = 380;
+    // The wall alone in the one, and the black, the red, the wall and the square in the other.
+    EXPECT_EQ(draw(), calls(5));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{192, 192, 32, 32}, PixelRect{480, 368, 32, 32}));
+    EXPECT_THAT(shownAt({{210, 210}, {495, 390}, {505, 390}, {485, 390}, {505, 372}}),
+                ElementsAre(BLUE, GREEN, GREEN, BLUE, RED));
+}
+
 // A pixel put into the window behind the picture's back shows where the frame leaves the window alone: everywhere but
 // what changed, in a window that keeps its pixels; nowhere in one that does not, which is shown the kept picture whole.
 TEST_P(RetainedFrameTest, WhatDidNotChangeIsLeftAloneUntilTheWindowIsExposed) {
