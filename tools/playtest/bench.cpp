@@ -339,6 +339,10 @@ bool bench(const Options& options, const BenchSettings& settings, std::ostream& 
                           play.drawCalls, play.frameSeconds / play.floorSeconds,
                           percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed,
                           stills.ratios(), stills.megabytes(), peakMegabytes());
+    if (settings.frameTimes)
+        output << fmt::format(R"({{"cascade_ms": {{"median": {:.2f}, "p99": {:.2f}}}}})"
+                              "\n",
+                              percentile(play.cascadeFrames, 0.5) * 1000, percentile(play.cascadeFrames, 0.99) * 1000);
     return clean && loggedErrors().empty();
 }
 

@@ -17,6 +17,8 @@ struct BenchSettings {
     std::string lessonLevel = "ChapterWonderland11";
     // Measures nothing but the still screens.
     bool stillsOnly = false;
+    // Also prints the median and the 99th-percentile cascade frame, in milliseconds.
+    bool frameTimes = false;
 };
 
 // Has the bot play a level twice, without drawing and with, and prints the figures as one JSON object. True if nothing

@@ -57,6 +57,13 @@ Cells cellsUnder(const std::array<platform::Vertex, 4>& quad, const Rect& grid) 
             cell(top - grid.y, grid.height), cell(bottom - grid.y, grid.height)};
 }
 
+// A page that is one picture, such as a flattened one, is read from its nearest texel where it shows a texel on each
+// pixel. A shared page is left smooth: its quads seldom all do, and switching it would flush the draws at each change.
+bool showsWholePage(const std::vector<platform::Vertex>& vertices, const platform::GpuTexture& page) {
+    return vertices.size() == 4 && (vertices[3].u - vertices[0].u) * page.width() > page.width() - 1 &&
+           (vertices[3].v - vertices[0].v) * page.height() > page.height() - 1;
+}
+
 } // namespace
 
 Painter::Painter(platform::Renderer& renderer, platform::GpuTexture* target)
@@ -169,8 +176,8 @@ void Painter::submit(const Batch& batch) {
     // Preparing a page may have drawn into another target meanwhile.
     m_renderer->setTarget(m_target);
     m_renderer->setClip(clip);
-    const bool exact =
-        batch.gpu && platform::showsTexelPerPixel(batch.vertices, batch.gpu->width(), batch.gpu->height());
+    const bool exact = batch.gpu && showsWholePage(batch.vertices, *batch.gpu) &&
+                       platform::showsTexelPerPixel(batch.vertices, batch.gpu->width(), batch.gpu->height());
     m_renderer->draw(batch.gpu, batch.blend, batch.vertices, {m_indices.data(), indexCount},
                      exact ? platform::Sampling::NEAREST : platform::Sampling::SMOOTH);
     ++m_drawCalls;
