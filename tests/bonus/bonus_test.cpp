@@ -1,6 +1,7 @@
 #include "bonus/bonus_character.h"
 #include "bonus/bonus_rules.h"
 #include "engine/assets/asset_manager.h"
+#include "engine/assets/atlas.h"
 #include "events/bonus.h"
 #include "events/game.h"
 #include "events/score_bar.h"

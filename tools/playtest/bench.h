@@ -17,6 +17,8 @@ struct BenchSettings {
     std::string lessonLevel = "ChapterWonderland11";
     // Measures nothing but the still screens.
     bool stillsOnly = false;
+    // Adds a line that says, for each part of the run, how large the process got and what textures it held then.
+    bool memory = false;
 };
 
 // Has the bot play a level twice, without drawing and with, and prints the figures as one JSON object. True if nothing

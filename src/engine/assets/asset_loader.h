@@ -7,7 +7,7 @@
 // looks. With a window, workers then decode the pages and each frame uploads a few, so that play never waits for one.
 class AssetLoader : public Object {
 public:
-    // The pages of the folders held back are put in `heldBack`, for a later load of their own.
+    // The pages of the folders held back go to `heldBackPages`, for a later load of their own.
     AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, std::vector<platform::Path> heldBack,
                 std::vector<Atlas>& heldBackPages);
     // Those pages, whose names are known.

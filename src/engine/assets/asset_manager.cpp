@@ -60,6 +60,7 @@ void AssetManager::loadQueueNow() {
 }
 
 void AssetManager::loadHeldBack() {
+    m_heldBackLoader.destroy();
     if (!m_heldBack.empty())
         m_heldBackLoader = make<AssetLoader>(m_heldBack);
 }

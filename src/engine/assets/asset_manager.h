@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/atlas.h"
 #include "engine/display/texture.h"
 #include "engine/lifetime/object.h"
 #include "engine/xml/xml_document.h"
@@ -15,6 +14,7 @@ struct ParticleConfig;
 struct SkeletonData;
 class AssetCatalog;
 class AssetLoader;
+struct Atlas;
 
 // A store of assets. Folders are queued and loaded; their pictures are then served by name, and their documents and
 // sounds by the file's base name. Of two assets of one name the one loaded later stays.
