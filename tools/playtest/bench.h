@@ -19,6 +19,8 @@ struct BenchSettings {
     bool stillsOnly = false;
     // Also prints the median and the 99th-percentile cascade frame, in milliseconds.
     bool frameTimes = false;
+    // Adds a line that says, for each part of the run, how large the process got and what textures it held then.
+    bool memory = false;
 };
 
 // Has the bot play a level twice, without drawing and with, and prints the figures as one JSON object. True if nothing
