@@ -300,24 +300,33 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
     // draw calls, until few enough are left.
     //
     // Each area's quads are clipped to it and so never join another area's batch, and no batch of an area drawn before
-    // can be one they would join: the calls of some areas are one black fill and each area's own. Those are counted
-    // once for each area that is tried.
+    // can be one they would join: the calls of some areas are each area's own, and one black fill for those that start
+    // from black. Those are counted once for each area that is tried.
     Painter counting;
-    std::vector<std::pair<PixelRect, size_t>> ownCalls;
+    struct Own {
+        PixelRect area;
+        size_t calls;
+        bool fromBlack;
+    };
+    std::vector<Own> ownCalls;
     const auto callsFor = [&](const std::vector<PixelRect>& each) {
-        size_t calls = 1;
+        size_t calls = 0;
+        bool black = false;
         for (const PixelRect& area : each) {
-            auto known = std::ranges::find(ownCalls, area, &std::pair<PixelRect, size_t>::first);
+            auto known = std::ranges::find(ownCalls, area, &Own::area);
             if (known == ownCalls.end()) {
                 const int before = counting.drawCalls();
                 paintAreas(counting, {&area, 1}, frame);
                 counting.flush();
-                // Less the black fill.
-                known = ownCalls.insert(known, {area, static_cast<size_t>(counting.drawCalls() - before - 1)});
+                const bool fromBlack = !coveredFrom(area, frame);
+                known = ownCalls.insert(
+                    known, {area, static_cast<size_t>(counting.drawCalls() - before - (fromBlack ? 1 : 0)), fromBlack});
             }
-            calls += known->second;
+            calls += known->calls;
+            black = black || known->fromBlack;
         }
-        return calls;
+        // The areas that start from black share one fill.
+        return calls + (black ? 1 : 0);
     };
     for (size_t calls = callsFor(areas);;) {
         long total = 0;
@@ -353,16 +362,20 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
     }
 }
 
+std::optional<size_t> RetainedFrame::coveredFrom(const PixelRect& area, const std::vector<Noted>& frame) {
+    for (size_t i = frame.size(); i-- > 0;)
+        if (covers(frame[i].quad, area))
+            return i;
+    return std::nullopt;
+}
+
 void RetainedFrame::paintAreas(Painter& painter, std::span<const PixelRect> areas,
                                const std::vector<Noted>& frame) const {
     std::vector<size_t> firsts;
     for (const PixelRect& area : areas) {
-        size_t first = 0;
-        for (size_t i = frame.size(); i-- > 0 && !first;)
-            if (covers(frame[i].quad, area))
-                first = i + 1;
-        firsts.push_back(first);
-        if (first)
+        const std::optional<size_t> covered = coveredFrom(area, frame);
+        firsts.push_back(covered.value_or(0));
+        if (covered)
             continue;
         const auto corner = [](double x, double y) { return Corner{{x, y}, {}, BLACK}; };
         const double right = area.x + area.width;
@@ -371,12 +384,16 @@ void RetainedFrame::paintAreas(Painter& painter, std::span<const PixelRect> area
             {.blend = BlendMode::NONE}, nullptr,
             {corner(area.x, area.y), corner(right, area.y), corner(area.x, bottom), corner(right, bottom)});
     }
+    // Each area is batched on its own, as its draw calls were counted: the painter lays its grid over the first clip
+    // it is given, which would otherwise be another area's.
+    painter.flush();
     for (size_t a = 0; a < areas.size(); ++a) {
         const PixelRect& area = areas[a];
         painter.pushClip(Rect{area.x, area.y, area.width, area.height});
-        for (size_t i = firsts[a] ? firsts[a] - 1 : 0; i < frame.size(); ++i)
+        for (size_t i = firsts[a]; i < frame.size(); ++i)
             if (overlap(frame[i].reach, area))
                 painter.redraw(frame[i].quad);
         painter.popClip();
+        painter.flush();
     }
 }

@@ -266,19 +266,25 @@ TEST_P(RetainedFrameTest, AreasThatShowTheSamePagesAreDrawnTogether) {
 }
 
 // Two places show some of the same pages, each on the one before: apart they take a black fill and one call a page of
-// each, and they stay apart until that is more than a whole frame of a rich screen takes.
+// each, and they stay apart until that is more than a whole frame of a rich screen takes. On an opaque wall each starts
+// from the wall, one call of its own, in place of the shared black fill.
 TEST_P(RetainedFrameTest, AreasStayApartWhileTheirDrawCallsAreFewEnough) {
     struct Case {
+        bool onWall;
         int leftPages;
         int rightPages;
         int drawCalls;
         std::vector<PixelRect> areas;
     };
     const PixelRect left{96, 96, 64, 64}, right{288, 96, 64, 64}, both{96, 96, 256, 64};
-    for (const auto& [leftPages, rightPages, drawCalls, areas] :
-         {Case{12, 11, 24, {left, right}}, Case{11, 12, 24, {left, right}}, Case{12, 12, 13, {both}}}) {
-        SCOPED_TRACE(testing::Message() << leftPages << " and " << rightPages << " pages");
+    for (const auto& [onWall, leftPages, rightPages, drawCalls, areas] :
+         {Case{false, 12, 11, 24, {left, right}}, Case{false, 11, 12, 24, {left, right}},
+          Case{false, 12, 12, 13, {both}}, Case{true, 11, 11, 24, {left, right}}, Case{true, 12, 11, 13, {both}}}) {
+        SCOPED_TRACE(testing::Message() << leftPages << " and " << rightPages << " pages"
+                                        << (onWall ? " on a wall" : ""));
         stage.destroyChildren();
+        if (onWall)
+            stage.add<Quad>(1024, 768, BLUE)->blendMode = BlendMode::NONE;
         std::vector<Texture> pages;
         for (Color color = 1; color <= 12; ++color)
             pages.push_back(plain(color * 0x0F0F0F));
