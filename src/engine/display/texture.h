@@ -21,6 +21,9 @@ public:
 
     // Null if the pixels could not be had.
     virtual platform::GpuTexture* prepare(platform::Renderer& renderer);
+    // Lets its texels go until it is drawn again, if it can have them again then. A page made from a source, or the
+    // common stack, keeps them.
+    virtual void release() {}
 
 private:
     int m_width;
