@@ -215,6 +215,8 @@ void ChapterState::paintOnBackground(DisplayObject& backdrop) {
     RenderTexture still(area.right(), area.bottom());
     still.draw(*m_background, {});
     still.draw(backdrop, *fromBackground * m_tileContainer->transform() * backdrop.transform());
+    // Nothing else shows the background's own page.
+    still.releaseAfterUse(m_background->texture());
     backdrop.visible = false;
     m_background->setTexture(still.texture());
 }

@@ -214,27 +214,45 @@ bool Files::remove(const Path& file) const {
 }
 
 std::optional<std::string> readNativeFile(const std::string& name, std::string* fault) {
-    const auto failure = [fault](std::string why) {
-        if (fault)
-            *fault = std::move(why);
-        return std::nullopt;
-    };
-    // Without O_NONBLOCK, opening a named pipe waits for a writer.
-    const Descriptor in{::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    struct stat facts {};
-    if (in.number < 0 || ::fstat(in.number, &facts) != 0)
-        return failure(std::strerror(errno));
-    if (!S_ISREG(facts.st_mode))
-        return failure("it is not a regular file");
+    NativeFile in(name);
     std::string bytes;
     char block[1 << 16];
-    while (const ssize_t count = ::read(in.number, block, sizeof block)) {
+    while (const size_t count = in.read(block, sizeof block))
+        bytes.append(block, count);
+    if (in.fault().empty())
+        return bytes;
+    if (fault)
+        *fault = in.fault();
+    return std::nullopt;
+}
+
+NativeFile::NativeFile(const std::string& name) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer.
+    m_descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat facts {};
+    if (m_descriptor < 0 || ::fstat(m_descriptor, &facts) != 0)
+        m_fault = std::strerror(errno);
+    else if (!S_ISREG(facts.st_mode))
+        m_fault = "it is not a regular file";
+}
+
+NativeFile::~NativeFile() {
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+size_t NativeFile::read(char* into, size_t length) {
+    size_t done = 0;
+    while (m_fault.empty() && done < length) {
+        const ssize_t count = ::read(m_descriptor, into + done, length - done);
+        if (count == 0)
+            break;
         if (count > 0)
-            bytes.append(block, static_cast<size_t>(count));
+            done += static_cast<size_t>(count);
         else if (errno != EINTR)
-            return failure(std::strerror(errno));
+            m_fault = std::strerror(errno);
     }
-    return bytes;
+    return done;
 }
 
 TemporaryFolder::TemporaryFolder() : m_name(fs::temp_directory_path() / "orbelline-XXXXXX") {

@@ -78,6 +78,24 @@ private:
 // A regular file anywhere on the machine.
 std::optional<std::string> readNativeFile(const std::string& name, std::string* fault = nullptr);
 
+// The same, read from its start a block at a time, so that a large file need never be in memory whole.
+class NativeFile {
+public:
+    explicit NativeFile(const std::string& name);
+    ~NativeFile();
+    NativeFile(const NativeFile&) = delete;
+    NativeFile& operator=(const NativeFile&) = delete;
+
+    // Up to `length` bytes: fewer only at the end of the file, or on a fault.
+    size_t read(char* into, size_t length);
+    // Why it cannot be read any further, or nothing.
+    const std::string& fault() const { return m_fault; }
+
+private:
+    int m_descriptor = -1;
+    std::string m_fault;
+};
+
 // A new folder that goes, with all that is in it, when this does.
 class TemporaryFolder {
 public:

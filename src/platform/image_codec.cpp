@@ -1,5 +1,7 @@
 #include "platform/image_codec.h"
 
+#include "platform/files.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
@@ -15,13 +17,80 @@ void loadDecoders() {
     [[maybe_unused]] static const int s_loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG";
+
 // Beyond what graphics cards take; a small file can claim any size.
 constexpr png_uint_32 LONGEST_SIDE = 8192;
+
+// Where a picture's bytes come from: memory, or a file read as the decoding goes.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // All of `into`, or false and the reason in `fault`.
+    virtual bool fill(uint8_t* into, size_t length) = 0;
+
+    std::string fault;
+};
+
+class MemorySource : public ByteSource {
+public:
+    explicit MemorySource(std::string_view bytes) : m_bytes(bytes) {}
+
+    bool fill(uint8_t* into, size_t length) override {
+        if (length > m_bytes.size()) {
+            fault = "the file ends early";
+            return false;
+        }
+        std::copy_n(m_bytes.data(), length, into);
+        m_bytes.remove_prefix(length);
+        return true;
+    }
+
+private:
+    std::string_view m_bytes;
+};
+
+// A block at a time, since libpng asks for a few bytes at a time.
+class FileSource : public ByteSource {
+public:
+    // After the bytes already read from it.
+    FileSource(NativeFile& file, std::string_view start)
+        : m_file(file), m_block(std::max(BLOCK, start.size())), m_end(start.size()) {
+        std::ranges::copy(start, m_block.begin());
+    }
+
+    bool fill(uint8_t* into, size_t length) override {
+        while (length > 0) {
+            if (m_next == m_end) {
+                m_next = 0;
+                m_end = m_file.read(reinterpret_cast<char*>(m_block.data()), m_block.size());
+                if (m_end == 0) {
+                    fault = m_file.fault().empty() ? "the file ends early" : m_file.fault();
+                    return false;
+                }
+            }
+            const size_t count = std::min(length, m_end - m_next);
+            std::copy_n(m_block.data() + m_next, count, into);
+            m_next += count;
+            into += count;
+            length -= count;
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t BLOCK = 1 << 16;
+
+    NativeFile& m_file;
+    std::vector<uint8_t> m_block;
+    size_t m_next = 0;
+    size_t m_end = 0;
+};
 
 // libpng's read state, and what the decoding has come to. Kept out of the frame that calls setjmp, where whatever
 // changes after the call is undefined once libpng jumps back.
 struct PngReading {
-    explicit PngReading(std::string_view file) : bytes(file) {
+    explicit PngReading(ByteSource& from) : source(from) {
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngReading::fail, &PngReading::ignore);
         if (png)
             info = png_create_info_struct(png);
@@ -38,14 +107,12 @@ struct PngReading {
     }
     static void ignore(png_structp, png_const_charp) {}
     static void read(png_structp png, png_bytep into, size_t length) {
-        auto* reading = static_cast<PngReading*>(png_get_io_ptr(png));
-        if (length > reading->bytes.size())
-            png_error(png, "the file ends early");
-        std::copy_n(reading->bytes.data(), length, into);
-        reading->bytes.remove_prefix(length);
+        ByteSource& source = static_cast<PngReading*>(png_get_io_ptr(png))->source;
+        if (!source.fill(into, length))
+            png_error(png, source.fault.c_str());
     }
 
-    std::string_view bytes;
+    ByteSource& source;
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::string error;
@@ -62,7 +129,7 @@ void premultiply(Bitmap& bitmap) {
 }
 
 // Row by row into bands: the whole picture is never in memory unless a band is asked to hold it.
-std::string decodePng(std::string_view bytes, long texelsPerBand, const BandSink& sink) {
+std::string decodePng(ByteSource& bytes, long texelsPerBand, const BandSink& sink) {
     const auto reading = std::make_unique<PngReading>(bytes);
     if (!reading->info)
         return "there is no memory to decode it";
@@ -117,10 +184,11 @@ DecodedImage decodeJpeg(std::string_view bytes) {
 
 // Pictures also come from the network: they are kept away from SDL_image's many other decoders.
 DecodedImage decodeImage(std::string_view bytes) {
-    if (!bytes.starts_with("\x89PNG"))
+    if (!bytes.starts_with(PNG_SIGNATURE))
         return bytes.starts_with("\xFF\xD8") ? decodeJpeg(bytes) : DecodedImage{{}, "neither a PNG nor a JPEG picture"};
     DecodedImage image;
-    image.error = decodePng(bytes, long{LONGEST_SIDE} * LONGEST_SIDE, [&image](Bitmap whole, int) {
+    MemorySource source(bytes);
+    image.error = decodePng(source, long{LONGEST_SIDE} * LONGEST_SIDE, [&image](Bitmap whole, int) {
         image.bitmap = std::move(whole);
         return true;
     });
@@ -130,12 +198,30 @@ DecodedImage decodeImage(std::string_view bytes) {
 }
 
 std::string decodeImageInBands(std::string_view bytes, long texelsPerBand, const BandSink& sink) {
-    if (bytes.starts_with("\x89PNG"))
-        return decodePng(bytes, texelsPerBand, sink);
+    if (bytes.starts_with(PNG_SIGNATURE)) {
+        MemorySource source(bytes);
+        return decodePng(source, texelsPerBand, sink);
+    }
     DecodedImage image = decodeImage(bytes);
     if (image.error.empty())
         sink(std::move(image.bitmap), 0);
     return image.error;
+}
+
+std::string decodeImageFileInBands(const std::string& nativeName, long texelsPerBand, const BandSink& sink) {
+    NativeFile file(nativeName);
+    std::string start(PNG_SIGNATURE.size(), '\0');
+    start.resize(file.read(start.data(), start.size()));
+    if (!file.fault().empty())
+        return file.fault();
+    if (start != PNG_SIGNATURE) {
+        // Only PNG decodes as it is read.
+        for (char block[1 << 16]; const size_t count = file.read(block, sizeof block);)
+            start.append(block, count);
+        return file.fault().empty() ? decodeImageInBands(start, texelsPerBand, sink) : file.fault();
+    }
+    FileSource source(file, start);
+    return decodePng(source, texelsPerBand, sink);
 }
 
 bool writePng(const std::string& nativeName, const Bitmap& bitmap) {

@@ -22,6 +22,8 @@ using BandSink = std::function<bool(Bitmap band, int top)>;
 // The same, a band of about `texelsPerBand` at a time, so that the whole picture need never be in memory. The bands
 // that come before a fault are given all the same; the fault is returned, or nothing.
 std::string decodeImageInBands(std::string_view bytes, long texelsPerBand, const BandSink& sink);
+// The same from a file, which is read as the decoding goes, so that not even the file need be in memory whole.
+std::string decodeImageFileInBands(const std::string& nativeName, long texelsPerBand, const BandSink& sink);
 
 [[nodiscard]] bool writePng(const std::string& nativeName, const Bitmap& bitmap);
 

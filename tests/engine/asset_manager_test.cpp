@@ -2,6 +2,7 @@
 #include "engine/assets/page_stack.h"
 #include "engine/display/image.h"
 #include "engine/particles/particle_config.h"
+#include "engine/textures/render_texture.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
 #include "support/engine_test.h"
@@ -203,6 +204,34 @@ TEST_F(WatchedLoadTest, AHeldBackPageWaitsUntilAskedForAndIsDrawnRightAfterItsRe
     store.releaseHeldBack();
     // Drawn with nobody asking.
     EXPECT_THAT(colorsOf({"blue", "red"}), ElementsAre(0x0000FFu, 0xFF0000u));
+}
+
+// As the level's background, once the board's backdrop is painted into a picture of it.
+TEST_F(WatchedLoadTest, APageUsedOnlyToMakeAPictureGoesOnceItIsMadeAndComesBackToMakeItAgain) {
+    writeStripes("level/stripes");
+    const platform::Renderer& renderer = machine.window().renderer();
+    const long before = renderer.textureBytes();
+    store.enqueue(platform::inStorage("level"));
+    loadOverFrames();
+    ASSERT_EQ(renderer.textureBytes() - before, 1024 * 1100 * 4);
+
+    RenderTexture still(40, 20);
+    const Texture red = store.getTexture("red");
+    still.draw(red, {});
+    still.draw(store.getTexture("blue"), {Matrix::translation(20, 0)});
+    still.releaseAfterUse(red);
+    stage.add<Image>(still.texture());
+    for (const int width : {1024, 2048}) {
+        SCOPED_TRACE(width);
+        machine.window().resize(width, width * 3 / 4);
+        const platform::Bitmap screen = runtime().screenshot();
+        const int texels = width / 1024;
+        EXPECT_EQ(colorAt(screen, 4 * texels, 4 * texels), 0xFF0000u);
+        EXPECT_EQ(colorAt(screen, 24 * texels, 4 * texels), 0x0000FFu);
+        // The window's own picture grows with it.
+        const long window = 4L * width * (width * 3 / 4) - 4L * 1024 * 768;
+        EXPECT_EQ(renderer.textureBytes() - before - window, 40 * 20 * 4 * texels * texels);
+    }
 }
 
 TEST_F(WatchedLoadTest, AStorePurgedWhileWorkersWaitForTheirBandsToBeTakenLetsThemGo) {

@@ -4,6 +4,8 @@
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
+#include <fstream>
+
 namespace {
 
 constexpr Color RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
@@ -145,7 +147,7 @@ TEST(ImageCodec, KeepsPremultipliedPixelsAndRefusesATruncatedFile) {
     }
 }
 
-TEST(ImageCodec, BandsOfRowsMakeUpTheWholePictureUntilAFault) {
+TEST(ImageCodec, BandsOfRowsMakeUpTheWholePictureUntilAFaultFromMemoryOrAFile) {
     const platform::TemporaryFolder folder;
     platform::Bitmap bitmap{3, 5, {}};
     for (int texel = 0; texel < 15; ++texel)
@@ -153,24 +155,59 @@ TEST(ImageCodec, BandsOfRowsMakeUpTheWholePictureUntilAFault) {
     ASSERT_TRUE(platform::writePng(folder.name() + "/a.png", bitmap));
     const std::string bytes = *platform::readNativeFile(folder.name() + "/a.png");
 
-    const auto decodeInBands = [](std::string_view file, std::vector<int>& tops) {
+    const auto decodeInBands = [&](std::string_view file, bool fromFile, std::vector<int>& tops) {
         std::vector<uint8_t> pixels;
-        const std::string error = platform::decodeImageInBands(file, 6, [&](platform::Bitmap band, int top) {
+        const platform::BandSink sink = [&](platform::Bitmap band, int top) {
             EXPECT_EQ(band.pixels.size(), size_t{4} * band.width * band.height);
             pixels.insert(pixels.end(), band.pixels.begin(), band.pixels.end());
             tops.push_back(top);
             return true;
-        });
+        };
+        const std::string copy = folder.name() + "/copy.png";
+        std::ofstream(copy, std::ios::binary) << file;
+        const std::string error =
+            fromFile ? platform::decodeImageFileInBands(copy, 6, sink) : platform::decodeImageInBands(file, 6, sink);
         return std::pair(pixels, error);
     };
-    std::vector<int> tops;
-    EXPECT_EQ(decodeInBands(bytes, tops), std::pair(bitmap.pixels, std::string()));
-    EXPECT_THAT(tops, ElementsAre(0, 2, 4));
+    for (const bool fromFile : {false, true}) {
+        std::vector<int> tops;
+        EXPECT_EQ(decodeInBands(bytes, fromFile, tops), std::pair(bitmap.pixels, std::string())) << fromFile;
+        EXPECT_THAT(tops, ElementsAre(0, 2, 4));
 
-    for (const size_t length : {size_t{6}, bytes.size() - 24}) {
-        tops.clear();
-        EXPECT_NE(decodeInBands(bytes.substr(0, length), tops).second, "") << length;
+        for (const size_t length : {size_t{6}, bytes.size() - 24}) {
+            tops.clear();
+            EXPECT_NE(decodeInBands(bytes.substr(0, length), fromFile, tops).second, "") << length << fromFile;
+        }
     }
+    EXPECT_EQ(
+        platform::decodeImageFileInBands(folder.name() + "/none.png", 6, [](platform::Bitmap, int) { return true; }),
+        "No such file or directory");
+}
+
+// A file of many blocks: a picture that does not compress.
+TEST(ImageCodec, AFileReadAsItIsDecodedGivesThePictureThatItsBytesDo) {
+    const platform::TemporaryFolder folder;
+    platform::Bitmap bitmap{256, 256, std::vector<uint8_t>(size_t{4} * 256 * 256)};
+    uint32_t noise = 1;
+    for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+        noise = noise * 1664525 + 1013904223;
+        bitmap.pixels[i] = static_cast<uint8_t>(noise >> 24);
+        bitmap.pixels[i + 1] = static_cast<uint8_t>(noise >> 16);
+        bitmap.pixels[i + 2] = static_cast<uint8_t>(noise >> 8);
+        bitmap.pixels[i + 3] = 255;
+    }
+    const std::string name = folder.name() + "/noise.png";
+    ASSERT_TRUE(platform::writePng(name, bitmap));
+    ASSERT_GT(platform::readNativeFile(name)->size(), size_t{3} << 16);
+
+    std::vector<uint8_t> pixels;
+    EXPECT_EQ(platform::decodeImageFileInBands(name, 1000,
+                                               [&](platform::Bitmap band, int) {
+                                                   pixels.insert(pixels.end(), band.pixels.begin(), band.pixels.end());
+                                                   return true;
+                                               }),
+              "");
+    EXPECT_EQ(pixels, bitmap.pixels);
 }
 
 } // namespace

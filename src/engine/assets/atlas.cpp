@@ -53,11 +53,10 @@ struct PageFile::Stream {
     std::string error;
 
     void decode(const std::string& nativeName) {
-        const auto bytes = platform::readNativeFile(nativeName);
-        std::string fault = bytes ? platform::decodeImageInBands(
-                                        *bytes, TEXELS_PER_BAND,
-                                        [this](platform::Bitmap rows, int top) { return offer(std::move(rows), top); })
-                                  : "it cannot be read";
+        std::string fault =
+            platform::decodeImageFileInBands(nativeName, TEXELS_PER_BAND, [this](platform::Bitmap rows, int top) {
+                return offer(std::move(rows), top);
+            });
         const std::lock_guard lock(mutex);
         error = std::move(fault);
         finished = true;

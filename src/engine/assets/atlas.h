@@ -46,8 +46,6 @@ public:
     // Moves decoded rows to the GPU until `texels` are spent, waiting for the workers only if `wait`. True once all of
     // them are there.
     virtual bool pour(platform::Renderer& renderer, long& texels, bool wait) = 0;
-    // Lets its texels go until it is poured or drawn again. The common stack keeps them.
-    virtual void release() {}
 };
 
 // A page of its own. Until all of its file is in, drawing from it waits for the rest.

@@ -23,6 +23,9 @@ public:
     virtual platform::GpuTexture* prepare(platform::Renderer& renderer);
     // Where a point in the page's own units lies on its GPU texture, from 0 to 1.
     virtual Point onTexture(Point point) const { return {point.x / m_width, point.y / m_height}; }
+    // Lets its texels go until it is drawn again, if it can have them again then. A page made from a source, or the
+    // common stack, keeps them.
+    virtual void release() {}
 
 private:
     int m_width;

@@ -40,6 +40,8 @@ public:
         m_stale = true;
     }
 
+    void releaseAfterUse(std::shared_ptr<TexturePage> page) { m_released.push_back(std::move(page)); }
+
     platform::GpuTexture* prepare(platform::Renderer& renderer) override {
         const double scale = texelsPerPixel();
         const Point texels = texelsAt(scale);
@@ -73,13 +75,18 @@ private:
     void paint(platform::Renderer& renderer) {
         renderer.setTarget(m_target.get());
         renderer.clear(BLACK, 0);
-        Painter painter(renderer, m_target.get());
-        for (const Layer& layer : m_layers)
-            for (const RecordedBatch& batch : layer.batches)
-                painter.replay(batch, Point(m_scale, m_scale) * (1 / layer.scale));
+        {
+            Painter painter(renderer, m_target.get());
+            for (const Layer& layer : m_layers)
+                for (const RecordedBatch& batch : layer.batches)
+                    painter.replay(batch, Point(m_scale, m_scale) * (1 / layer.scale));
+        }
+        for (const std::shared_ptr<TexturePage>& page : m_released)
+            page->release();
     }
 
     std::vector<Layer> m_layers;
+    std::vector<std::shared_ptr<TexturePage>> m_released;
     std::unique_ptr<platform::GpuTexture> m_target;
     Point m_texels;
     double m_scale = 1;
@@ -111,4 +118,9 @@ void RenderTexture::draw(const Texture& texture, const DrawState& state, Color t
 
 void RenderTexture::clear() {
     m_page->clear();
+}
+
+void RenderTexture::releaseAfterUse(const Texture& source) {
+    if (source.page())
+        m_page->releaseAfterUse(source.page());
 }

@@ -27,6 +27,9 @@ public:
     void draw(DisplayObject& object, const Matrix& transform);
     void draw(const Texture& texture, const DrawState& state = {}, Color tint = WHITE);
     void clear();
+    // Lets the texels of that picture's page go whenever this picture has been made from them, for a page that
+    // nothing else shows. They come back when this picture is made again, as for a window of another size.
+    void releaseAfterUse(const Texture& source);
 
 private:
     class Page;
