@@ -316,9 +316,7 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
             auto known = std::ranges::find(ownCalls, area, &Own::area);
             if (known == ownCalls.end()) {
                 const int before = counting.drawCalls();
-                paintAreas(counting, {&area, 1}, frame);
-                counting.flush();
-                const bool fromBlack = !coveredFrom(area, frame);
+                const bool fromBlack = paintAreas(counting, {&area, 1}, frame) > 0;
                 known = ownCalls.insert(
                     known, {area, static_cast<size_t>(counting.drawCalls() - before - (fromBlack ? 1 : 0)), fromBlack});
             }
@@ -369,14 +367,16 @@ std::optional<size_t> RetainedFrame::coveredFrom(const PixelRect& area, const st
     return std::nullopt;
 }
 
-void RetainedFrame::paintAreas(Painter& painter, std::span<const PixelRect> areas,
-                               const std::vector<Noted>& frame) const {
+int RetainedFrame::paintAreas(Painter& painter, std::span<const PixelRect> areas,
+                              const std::vector<Noted>& frame) const {
+    int fills = 0;
     std::vector<size_t> firsts;
     for (const PixelRect& area : areas) {
         const std::optional<size_t> covered = coveredFrom(area, frame);
         firsts.push_back(covered.value_or(0));
         if (covered)
             continue;
+        ++fills;
         const auto corner = [](double x, double y) { return Corner{{x, y}, {}, BLACK}; };
         const double right = area.x + area.width;
         const double bottom = area.y + area.height;
@@ -396,4 +396,5 @@ void RetainedFrame::paintAreas(Painter& painter, std::span<const PixelRect> area
         painter.popClip();
         painter.flush();
     }
+    return fills;
 }

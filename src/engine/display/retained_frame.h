@@ -41,9 +41,8 @@ private:
     // The last quad that hides all beneath it in an area, where the area's redraw can start.
     static std::optional<size_t> coveredFrom(const platform::PixelRect& area, const std::vector<Noted>& frame);
     // Each area starts again from black, as a whole frame does, or from the quad that covers it, and shows the quads
-    // that lie there.
-    void paintAreas(Painter& painter, std::span<const platform::PixelRect> areas,
-                    const std::vector<Noted>& frame) const;
+    // that lie there. Says how many start from black.
+    int paintAreas(Painter& painter, std::span<const platform::PixelRect> areas, const std::vector<Noted>& frame) const;
 
     // Null where the window keeps its own pixels.
     std::unique_ptr<platform::GpuTexture> m_picture;
