@@ -15,14 +15,19 @@
 #include "services/screens.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace playtest {
 namespace {
@@ -47,10 +52,69 @@ double megabytes(long bytes) {
     return bytes / (1024.0 * 1024.0);
 }
 
+// Where the resident set lies: the heaps, as glibc counts them, and the process's mappings by what backs them.
+struct MemoryDetail {
+    double heapMb = 0;      // taken from the system by the heaps, not counting blocks mapped on their own
+    double mappedMb = 0;    // blocks mapped on their own
+    double usedMb = 0;      // of the heaps, in blocks handed out
+    double freeMb = 0;      // of the heaps, in free blocks
+    double anonymousMb = 0; // resident and backed by no file, the heaps included
+    double fileMb = 0;      // resident and backed by a file: libraries, mostly
+    std::vector<std::pair<std::string, double>> largest;
+
+    static MemoryDetail now() {
+        constexpr size_t LARGEST = 8;
+        const struct mallinfo2 heaps = mallinfo2();
+        MemoryDetail detail{megabytes(static_cast<long>(heaps.arena)), megabytes(static_cast<long>(heaps.hblkhd)),
+                            megabytes(static_cast<long>(heaps.uordblks)), megabytes(static_cast<long>(heaps.fordblks))};
+        std::ifstream smaps("/proc/self/smaps");
+        std::map<std::string, double> byName;
+        std::string name;
+        bool anonymous = true;
+        for (std::string line; std::getline(smaps, line);) {
+            if (line.empty())
+                continue;
+            if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find(':') > line.find(' ')) {
+                // "start-end perms offset dev inode [name]"
+                std::istringstream fields(line);
+                std::string range, perms, offset, device, inode;
+                fields >> range >> perms >> offset >> device >> inode;
+                name.clear();
+                std::getline(fields >> std::ws, name);
+                anonymous = inode == "0";
+                if (name.empty())
+                    name = fmt::format("[anonymous {}]", range);
+                continue;
+            }
+            if (!line.starts_with("Rss:"))
+                continue;
+            const double mb = std::stol(line.substr(4)) / 1024.0;
+            (anonymous ? detail.anonymousMb : detail.fileMb) += mb;
+            byName[name] += mb;
+        }
+        std::vector<std::pair<std::string, double>> all(byName.begin(), byName.end());
+        std::ranges::sort(all, std::greater{}, &std::pair<std::string, double>::second);
+        all.resize(std::min(all.size(), LARGEST));
+        detail.largest = std::move(all);
+        return detail;
+    }
+
+    std::string json() const {
+        std::string largestJson;
+        for (const auto& [name, mb] : largest)
+            largestJson +=
+                fmt::format(R"({}{{"name": "{}", "mb": {:.1f}}})", largestJson.empty() ? "" : ", ", name, mb);
+        return fmt::format(R"("heap_mb": {:.1f}, "mapped_mb": {:.1f}, "used_mb": {:.1f}, "free_mb": {:.1f}, )"
+                           R"("anonymous_mb": {:.1f}, "file_mb": {:.1f}, "largest": [{}])",
+                           heapMb, mappedMb, usedMb, freeMb, anonymousMb, fileMb, largestJson);
+    }
+};
+
 // The resident set, sampled after frames, and the textures alive when it was largest, for each part of the run.
 class MemoryWatch {
 public:
     std::string part;
+    bool detailed = false;
 
     void sample() {
         std::ifstream status("/proc/self/status");
@@ -64,14 +128,15 @@ public:
         if (peak == m_peaks.end())
             peak = m_peaks.insert(peak, {part});
         if (kilobytes / 1024.0 > peak->megabytes)
-            *peak = {part, kilobytes / 1024.0, textures};
+            *peak = {part, kilobytes / 1024.0, textures, detailed ? std::optional(MemoryDetail::now()) : std::nullopt};
     }
 
     std::string json() const {
         std::string parts;
         for (const Peak& peak : m_peaks)
-            parts += fmt::format(R"({}{{"part": "{}", "peak_mb": {:.0f}, "texture_mb": {:.0f}}})",
-                                 parts.empty() ? "" : ", ", peak.part, peak.megabytes, peak.textures);
+            parts += fmt::format(R"({}{{"part": "{}", "peak_mb": {:.0f}, "texture_mb": {:.0f}{}}})",
+                                 parts.empty() ? "" : ", ", peak.part, peak.megabytes, peak.textures,
+                                 peak.detail ? ", " + peak.detail->json() : "");
         return fmt::format(R"({{"memory": [{}]}})", parts);
     }
 
@@ -80,6 +145,7 @@ private:
         std::string part;
         double megabytes = 0;
         double textures = 0;
+        std::optional<MemoryDetail> detail;
     };
     std::vector<Peak> m_peaks;
 };
@@ -390,12 +456,13 @@ double peakMegabytes() {
 
 bool bench(const Options& options, const BenchSettings& settings, std::ostream& output) {
     MemoryWatch memory;
+    memory.detailed = settings.memoryDetail;
     struct Watching {
         explicit Watching(MemoryWatch* watch) { s_memory = watch; }
         ~Watching() { s_memory = nullptr; }
-    } watching(settings.memory ? &memory : nullptr);
+    } watching(settings.memory || settings.memoryDetail ? &memory : nullptr);
     const auto reportMemory = [&] {
-        if (settings.memory)
+        if (settings.memory || settings.memoryDetail)
             output << memory.json() << "\n";
     };
     if (settings.stillsOnly) {

@@ -21,6 +21,8 @@ struct BenchSettings {
     bool frameTimes = false;
     // Adds a line that says, for each part of the run, how large the process got and what textures it held then.
     bool memory = false;
+    // The same, with where the memory lay at each peak: the heaps and the largest mappings. Slows the run.
+    bool memoryDetail = false;
 };
 
 // Has the bot play a level twice, without drawing and with, and prints the figures as one JSON object. True if nothing

@@ -68,6 +68,7 @@ int main(int argc, char** argv) try {
     bench->add_flag("--stills", benchSettings.stillsOnly, "Measures only the still screens");
     bench->add_flag("--frame-times", benchSettings.frameTimes, "Also prints the median and worst cascade frames");
     bench->add_flag("--memory", benchSettings.memory, "Says where in the run memory peaked");
+    bench->add_flag("--memory-detail", benchSettings.memoryDetail, "Also says what the memory was at each peak");
     bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });
 
     int killCount = 200;

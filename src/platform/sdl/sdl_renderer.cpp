@@ -3,18 +3,33 @@
 #include "platform/log.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
 namespace platform {
+namespace {
+
+// Null where the renderer does not draw into targets through OpenGL framebuffers.
+PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferAttacher(SDL_Renderer* renderer) {
+    static const auto attacher =
+        reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        return nullptr;
+    const std::string_view name = info.name;
+    return name == "opengl" || name == "opengles2" ? attacher : nullptr;
+}
+
+} // namespace
 
 class SdlTexture : public GpuTexture {
 public:
-    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, std::shared_ptr<long> bytes, int width,
-               int height, std::shared_ptr<SDL_Texture> texel)
-        : GpuTexture(width, height), m_renderer(std::move(renderer)), m_texture(texture), m_bytes(std::move(bytes)),
-          m_size(texture ? 4L * width * height : 0), m_texel(std::move(texel)) {
+    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, bool target, std::shared_ptr<long> bytes,
+               int width, int height, std::shared_ptr<SDL_Texture> texel)
+        : GpuTexture(width, height), m_renderer(std::move(renderer)), m_texture(texture), m_isTarget(target),
+          m_bytes(std::move(bytes)), m_size(texture ? 4L * width * height : 0), m_texel(std::move(texel)) {
         *m_bytes += m_size;
         changed();
     }
@@ -23,12 +38,14 @@ public:
         *m_bytes -= m_size;
         if (!get())
             return;
+        const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
+        if (m_isTarget)
+            detachFromFramebuffer(renderer.get());
         SDL_DestroyTexture(m_texture);
         // The software driver keeps sampling the last texture it drew with, and so keeps it, until it draws with
         // another: a window drawn only where it changed may have drawn with a whole page last, which would otherwise
         // stay beside the pages of the next screen while they load.
         if (m_texel) {
-            const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
             const SDL_Vertex nothing[3] = {};
             SDL_RenderGeometry(renderer.get(), m_texel.get(), nothing, 3, nullptr, 0);
             SDL_RenderFlush(renderer.get());
@@ -58,8 +75,32 @@ public:
     }
 
 private:
+    // SDL keeps a framebuffer for each size of target, and a framebuffer keeps the last texture drawn into through it
+    // after that texture is destroyed: every size of picture ever made would keep one dead target until the renderer
+    // goes.
+    void detachFromFramebuffer(SDL_Renderer* renderer) {
+        const PFNGLFRAMEBUFFERTEXTURE2DPROC attach = framebufferAttacher(renderer);
+        if (!attach)
+            return;
+        // Changing targets forgets the clip, and this may happen between setting one and drawing with it.
+        SDL_Texture* const current = SDL_GetRenderTarget(renderer);
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(renderer);
+        if (SDL_SetRenderTarget(renderer, m_texture) == 0)
+            attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        if (current == m_texture) {
+            SDL_SetRenderTarget(renderer, nullptr);
+            return;
+        }
+        SDL_SetRenderTarget(renderer, current);
+        if (clipped)
+            SDL_RenderSetClipRect(renderer, &clip);
+    }
+
     std::weak_ptr<SDL_Renderer> m_renderer;
     SDL_Texture* m_texture;
+    bool m_isTarget;
     std::shared_ptr<long> m_bytes;
     long m_size;
     std::shared_ptr<SDL_Texture> m_texel;
@@ -148,8 +189,8 @@ std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int heigh
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     else
         logFailure("create a texture");
-    return std::make_unique<SdlTexture>(m_renderer, texture, m_textureBytes, std::max(width, 1), std::max(height, 1),
-                                        m_texel);
+    return std::make_unique<SdlTexture>(m_renderer, texture, access == SDL_TEXTUREACCESS_TARGET, m_textureBytes,
+                                        std::max(width, 1), std::max(height, 1), m_texel);
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bitmap) {
