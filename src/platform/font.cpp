@@ -14,7 +14,7 @@ namespace {
 
 // Measures come in whole pixels, so they are taken at a size where that is precise enough for any other.
 constexpr int MEASURING_SIZE = 1000;
-constexpr size_t MAX_OPEN_SIZES = 48;
+constexpr size_t MAX_OPEN_SIZES = 16;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

@@ -13,8 +13,9 @@
 
 namespace {
 
-// A band is 2 MB, and a worker makes at most this many before the first is taken.
-constexpr long TEXELS_PER_BAND = 512 * 1024;
+// A band is a little over 1 MB, which the heap maps apart and so hands back as soon as it is freed. A worker makes at
+// most this many before the first is taken.
+constexpr long TEXELS_PER_BAND = 288 * 1024;
 constexpr size_t BANDS_AHEAD = 2;
 
 Texture readPicture(const XmlElement& element, const PagePlace& place, Point pageSize, double pageScale) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t MAX_MASK_BYTES = 4 << 20;
+constexpr size_t MAX_MASK_BYTES = 1 << 20;
 // Outlines grow into the blanks, and would run words together.
 constexpr double MIN_BLANK_WIDTH = 0.3;
 
