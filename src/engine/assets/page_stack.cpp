@@ -84,6 +84,10 @@ void PageStack::keepOnly(const std::vector<platform::Path>& folders) {
     stack->settle();
 }
 
+const PageStack* PageStack::gathered() {
+    return s_stack->get();
+}
+
 PageStack::PageStack(int width, int height, std::vector<Layer> layers)
     : PouredPage(width, height, nullptr), m_layers(std::move(layers)) {}
 

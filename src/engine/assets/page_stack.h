@@ -32,6 +32,10 @@ public:
 
     PageStack(int width, int height, std::vector<Layer> layers);
 
+    // The run's stack, if it has gathered one: for tools that look at what is drawn from it.
+    static const PageStack* gathered();
+    const std::vector<Layer>& layers() const { return m_layers; }
+
     platform::GpuTexture* prepare(platform::Renderer& renderer) override;
     Point onTexture(Point point) const override;
     float rowsStretch(const platform::GpuTexture& texture) const override;
