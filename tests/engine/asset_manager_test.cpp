@@ -180,6 +180,10 @@ TEST_F(WatchedLoadTest, EveryBandLandsInItsPlaceOnAPageOfItsOwnAndInTheCommonSta
 // As the common store's layer, which the menu draws, over the level's, which only a level draws.
 TEST_F(WatchedLoadTest, TheCommonStackHoldsOnlyTheLayersThatTheStoresNameAndLetsTheOthersGo) {
     writeStripes("common/stripes");
+    // Just below the green: read from where it would lie on a texture of all the rows, it would show green.
+    write("common/stripes.xml", R"(<TextureAtlas width="1024" height="1100"><SubTexture name="red" x="0" y="250"
+        width="8" height="8"/><SubTexture name="green" x="0" y="760" width="8" height="8"/><SubTexture
+        name="blue" x="0" y="1026" width="8" height="8"/></TextureAtlas>)");
     writeAtlas("level/a", R"(<SubTexture name="p" width="8" height="8"/>)");
     PageStack::gather({platform::inStorage("common"), platform::inStorage("level")});
     const platform::Renderer& renderer = machine.window().renderer();
