@@ -89,6 +89,8 @@ int main(int argc, char** argv) try {
     gallery->add_option("folder", pictures.folder, "Where the pictures go")->required();
     gallery->add_option("prefix", pictures.prefix, "Only the scenes whose name starts so, such as ChapterOz or menu");
     gallery->add_option("--film", pictures.filmInterval, "Also take a picture every so many seconds");
+    gallery->add_option("--stack-usage", pictures.stackUsage,
+                        "Write which pictures of the common stack each kind of screen draws to this file");
     gallery->callback([&] { passed = playtest::takeGallery(options, pictures, std::cout); });
 
     try {

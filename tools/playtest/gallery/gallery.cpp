@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fmt/core.h>
+#include <fstream>
 #include <ostream>
 
 namespace playtest {
@@ -17,6 +18,8 @@ void Studio::snap(std::string_view caption, double delay) {
     wait(delay);
     const std::string file = fmt::format("{}-{}.png", m_fileStem, caption);
     shot(file);
+    if (m_usage)
+        m_usage->note(StackUsage::kindNow());
     m_output << file << std::endl;
 }
 
@@ -53,9 +56,11 @@ bool takeGallery(const platform::Options& options, const GallerySettings& settin
     std::filesystem::create_directories(settings.folder);
 
     bool passed = true;
+    StackUsage usage;
     for (const Scene& scene : scenes) {
         {
-            Studio studio(options, settings.folder + "/" + scene.name, output);
+            Studio studio(options, settings.folder + "/" + scene.name, output,
+                          settings.stackUsage.empty() ? nullptr : &usage);
             if (settings.filmInterval > 0)
                 studio.film(settings.filmInterval);
             try {
@@ -69,6 +74,8 @@ bool takeGallery(const platform::Options& options, const GallerySettings& settin
             passed = false;
         }
     }
+    if (!settings.stackUsage.empty() && !(std::ofstream(settings.stackUsage) << usage.report()))
+        throw Failure("cannot write " + settings.stackUsage);
     return passed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/gallery/stack_usage.h"
 #include "playtest/session.h"
 
 namespace playtest {
@@ -7,8 +8,8 @@ namespace playtest {
 // A fresh game, not yet started, and a camera.
 class Studio : public Session {
 public:
-    Studio(const platform::Options& options, std::string fileStem, std::ostream& output)
-        : Session(options), m_fileStem(std::move(fileStem)), m_output(output) {}
+    Studio(const platform::Options& options, std::string fileStem, std::ostream& output, StackUsage* usage = nullptr)
+        : Session(options), m_fileStem(std::move(fileStem)), m_output(output), m_usage(usage) {}
 
     // Waits, and then writes SCENE-CAPTION.png.
     void snap(std::string_view caption, double delay = 0);
@@ -23,6 +24,7 @@ public:
 private:
     std::string m_fileStem;
     std::ostream& m_output;
+    StackUsage* m_usage;
 };
 
 struct Scene {
