@@ -213,7 +213,8 @@ void ChapterState::initManagers() {
     if (level.destroyableLayer.hasBricks())
         make<BrickManager>(level.destroyableLayer, m_tileContainer);
     // The board's backdrop never moves on the background. As one opaque picture they make an area drawn again under the
-    // gems one layer and one page, not two. Without a background of its own, the backdrop keeps its own image.
+    // gems one layer and one page, not two. Without a background of its own, or with one inside scenery that may lie
+    // over the board, the backdrop keeps its own image.
     if (DisplayObject* backdrop =
             make<EmptySpaceManager>(m_tileContainer, level.blockGrid, level.bloackGridOutline)->backdrop())
         showAsOnePicture(*m_background, {m_background, backdrop}, BasePage::RELEASED);

@@ -112,16 +112,17 @@ class WallPage : public TexturePage {
 public:
     static constexpr Rect HOLE{10, 20, 30, 50};
 
-    WallPage() : TexturePage(100, 80, [] {
-        platform::Bitmap bitmap = platform::blankBitmap(100, 80);
-        for (int y = 0; y < 80; ++y)
-            for (int x = 0; x < 100; ++x)
-                if (!HOLE.contains({x + 0.5, y + 0.5})) {
-                    bitmap.pixels[4 * (y * 100 + x)] = 255;
-                    bitmap.pixels[4 * (y * 100 + x) + 3] = 255;
-                }
-        return bitmap;
-    }) {}
+    WallPage()
+        : TexturePage(100, 80, [] {
+              platform::Bitmap bitmap = platform::blankBitmap(100, 80);
+              for (int y = 0; y < 80; ++y)
+                  for (int x = 0; x < 100; ++x)
+                      if (!HOLE.contains({x + 0.5, y + 0.5})) {
+                          bitmap.pixels[4 * (y * 100 + x)] = 255;
+                          bitmap.pixels[4 * (y * 100 + x) + 3] = 255;
+                      }
+              return bitmap;
+          }) {}
 
     void release() override { ++releases; }
 
@@ -158,12 +159,16 @@ TEST_F(MadeTexturesTest, LayersShownAsOnePictureLookAsTheyDid) {
         scene->destroy();
     }
 
-    // A wall with nothing to show leaves the door as it was.
+    // A wall with nothing to show, or one in a group of its own, with whatever may lie between it and the door, leaves
+    // the door as it was.
     auto* door = stage.add<Quad>(10, 10, GREEN);
     auto* missing = stage.add<Image>(Texture{});
-    EXPECT_FALSE(showAsOnePicture(*missing, {door, missing}));
-    EXPECT_TRUE(door->visible);
-    EXPECT_FALSE(missing->blendMode);
+    auto* walled = stage.add<Sprite>()->add<Image>(Texture(std::make_shared<WallPage>()));
+    for (Image* wall : {missing, walled}) {
+        EXPECT_FALSE(showAsOnePicture(*wall, {door, wall}));
+        EXPECT_TRUE(door->visible);
+        EXPECT_FALSE(wall->blendMode);
+    }
 }
 
 TEST_F(MadeTexturesTest, AShapeHasRoundCornersAndItsBorderAcrossItsEdge) {

@@ -2,7 +2,6 @@
 
 #include "engine/display/sprite.h"
 #include "engine/runtime.h"
-#include "platform/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,10 +142,9 @@ bool showAsOnePicture(Image& base, std::initializer_list<DisplayObject*> layers,
         std::vector<const DisplayObject*> path;
         for (const DisplayObject* step = layer; step && step != base.parent(); step = step->parent())
             path.push_back(step);
-        if (path.empty() || path.back()->parent() != base.parent()) {
-            platform::logError("a layer of one picture lies outside its base's parent");
+        // Elsewhere on the display list, anything may be drawn between the layers.
+        if (path.empty() || path.back()->parent() != base.parent())
             return false;
-        }
         Matrix place = *fromBase;
         for (auto step = path.rbegin(); step != path.rend(); ++step)
             place = place * (*step)->transform();

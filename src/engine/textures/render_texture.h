@@ -49,6 +49,7 @@ enum class BasePage {
 
 // Draws `layers`, the first at the bottom, into one picture of `base`'s own space, and shows that on `base`, opaque, in
 // place of them all: the other layers are hidden. Where they never move apart, one opaque layer on one page is what
-// gets drawn again beneath whatever changes above it. `base` is one of the layers, and each other one lies within the
-// base's parent. A base with no area keeps its picture and the layers stay as they are: says whether it was made.
+// gets drawn again beneath whatever changes above it. `base` is one of the layers. Where the base has no area, or
+// another layer lies outside the base's parent, the base keeps its picture and the layers stay: says whether it was
+// made.
 bool showAsOnePicture(Image& base, std::initializer_list<DisplayObject*> layers, BasePage page = BasePage::KEPT);
