@@ -124,10 +124,13 @@ int Runtime::draw(platform::Renderer& renderer) {
 std::vector<PaintedQuad> Runtime::paintedQuads(platform::Renderer& renderer) {
     const auto [scale, area] = viewport();
     std::vector<PaintedQuad> quads;
+    // Grown from nothing, the list would be copied over several times a frame.
+    quads.reserve(m_quadsLastTime);
     Painter noting(renderer, quads);
     noting.pushClip({area.x, area.y, area.width, area.height});
     m_stage->render(noting, {Matrix::translation(area.x, area.y) * Matrix::scaling(scale, scale)});
     noting.popClip();
+    m_quadsLastTime = quads.size();
     return quads;
 }
 

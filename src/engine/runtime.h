@@ -70,6 +70,7 @@ private:
     Object m_owner;
     Stage* m_stage;
     RetainedFrame m_picture;
+    size_t m_quadsLastTime = 0;
     // Drawn into the window since the last present.
     bool m_unshown = false;
     long m_frameCount = 0;

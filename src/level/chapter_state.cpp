@@ -204,23 +204,6 @@ void ChapterState::setupbackground() {
     addChildAt(m_background, 0);
 }
 
-// The board's backdrop never moves on the background. As one opaque picture they make an area drawn again under the
-// gems one layer and one page, not two.
-void ChapterState::paintOnBackground(DisplayObject& backdrop) {
-    const std::optional<Matrix> fromBackground = m_background->transform().inverted();
-    const Rect area = m_background->localBounds();
-    // Without a background of its own, the backdrop keeps its own image.
-    if (!fromBackground || area.empty())
-        return;
-    RenderTexture still(area.right(), area.bottom());
-    still.draw(*m_background, {});
-    still.draw(backdrop, *fromBackground * m_tileContainer->transform() * backdrop.transform());
-    // Nothing else shows the background's own page.
-    still.releaseAfterUse(m_background->texture());
-    backdrop.visible = false;
-    m_background->setTexture(still.texture());
-}
-
 void ChapterState::initManagers() {
     ChapterLevel& level = m_levelDefinitions.chapterLevel;
     make<BorderManager>(m_elementsContainer);
@@ -229,9 +212,12 @@ void ChapterState::initManagers() {
     m_gemManager = make<GemManager>(m_gemContainer, level);
     if (level.destroyableLayer.hasBricks())
         make<BrickManager>(level.destroyableLayer, m_tileContainer);
+    // The board's backdrop never moves on the background. As one opaque picture they make an area drawn again under the
+    // gems one layer and one page, not two. Without a background of its own, or with one inside scenery that may lie
+    // over the board, the backdrop keeps its own image.
     if (DisplayObject* backdrop =
             make<EmptySpaceManager>(m_tileContainer, level.blockGrid, level.bloackGridOutline)->backdrop())
-        paintOnBackground(*backdrop);
+        showAsOnePicture(*m_background, {m_background, backdrop}, BasePage::RELEASED);
 
     m_opening = make<LevelOpening>(*this, *m_hud, *m_masks);
     m_opening->completed.connect(this, [this] { startGame(); });

@@ -84,7 +84,6 @@ private:
     void answerQueries();
     void answerCommands();
     void playLevelMusic();
-    void paintOnBackground(DisplayObject& backdrop);
     void startGame();
     void showSummary();
     void showWin();

@@ -107,6 +107,70 @@ TEST_F(MadeTexturesTest, ARenderTextureShowsItsLayersTexelPerPixelInAWindowOfAny
     EXPECT_EQ(quad->gpu->height(), 197);
 }
 
+// A page of one colour with a clear hole, which says how often its texels were let go.
+class WallPage : public TexturePage {
+public:
+    static constexpr Rect HOLE{10, 20, 30, 50};
+
+    WallPage()
+        : TexturePage(100, 80, [] {
+              platform::Bitmap bitmap = platform::blankBitmap(100, 80);
+              for (int y = 0; y < 80; ++y)
+                  for (int x = 0; x < 100; ++x)
+                      if (!HOLE.contains({x + 0.5, y + 0.5})) {
+                          bitmap.pixels[4 * (y * 100 + x)] = 255;
+                          bitmap.pixels[4 * (y * 100 + x) + 3] = 255;
+                      }
+              return bitmap;
+          }) {}
+
+    void release() override { ++releases; }
+
+    int releases = 0;
+};
+
+// A door in the wall's hole beneath it and a sign in a group of its own above it, all placed away from their parents'
+// origins, look as they did once the wall shows them as one picture; only a page that nothing else shows is let go.
+TEST_F(MadeTexturesTest, LayersShownAsOnePictureLookAsTheyDid) {
+    for (const BasePage page : {BasePage::KEPT, BasePage::RELEASED}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        auto* scene = stage.add<Sprite>();
+        scene->setPosition(40, 30);
+        auto* door = scene->add<Quad>(WallPage::HOLE.width, WallPage::HOLE.height, GREEN);
+        const auto wallPage = std::make_shared<WallPage>();
+        auto* wall = scene->add<Image>(Texture(wallPage));
+        wall->setPosition(60, 20);
+        door->setPosition(wall->x + WallPage::HOLE.x, wall->y + WallPage::HOLE.y);
+        auto* signs = scene->add<Sprite>();
+        signs->setPosition(50, 10);
+        auto* sign = signs->add<Quad>(20, 10, WHITE);
+        sign->setPosition(30, 20);
+        const platform::Bitmap layered = runtime().screenshot();
+
+        ASSERT_TRUE(showAsOnePicture(*wall, {door, wall, sign}, page));
+        EXPECT_FALSE(door->visible);
+        EXPECT_FALSE(sign->visible);
+        EXPECT_EQ(wall->blendMode, BlendMode::NONE);
+        const platform::Bitmap flattened = runtime().screenshot();
+        EXPECT_EQ(colorAt(flattened, 100 + 25, 50 + 45), GREEN);
+        EXPECT_EQ(colorAt(flattened, 120 + 5, 60 + 5), WHITE);
+        EXPECT_TRUE(flattened.pixels == layered.pixels);
+        EXPECT_EQ(wallPage->releases, page == BasePage::RELEASED ? 1 : 0);
+        scene->destroy();
+    }
+
+    // A wall with nothing to show, or one in a group of its own, with whatever may lie between it and the door, leaves
+    // the door as it was.
+    auto* door = stage.add<Quad>(10, 10, GREEN);
+    auto* missing = stage.add<Image>(Texture{});
+    auto* walled = stage.add<Sprite>()->add<Image>(Texture(std::make_shared<WallPage>()));
+    for (Image* wall : {missing, walled}) {
+        EXPECT_FALSE(showAsOnePicture(*wall, {door, wall}));
+        EXPECT_TRUE(door->visible);
+        EXPECT_FALSE(wall->blendMode);
+    }
+}
+
 TEST_F(MadeTexturesTest, AShapeHasRoundCornersAndItsBorderAcrossItsEdge) {
     const auto* shape =
         stage.add<Image>(roundedRectTexture(100, 60, 20, {.fill = RED, .borderThickness = 4, .border = GREEN}));

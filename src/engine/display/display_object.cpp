@@ -2,6 +2,7 @@
 
 #include "engine/display/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 DisplayObject::~DisplayObject() {
@@ -71,7 +72,7 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 
 void DisplayObject::render(Painter& painter, const DrawState& parentState) {
     if (visible && alpha > 0 && scaleX != 0 && scaleY != 0)
-        draw(painter, {parentState.transform * transform(), parentState.alpha * std::fmin(alpha, 1),
+        draw(painter, {parentState.transform * transform(), parentState.alpha * std::min(alpha, 1.0),
                        blendMode.value_or(parentState.blend)});
 }
 

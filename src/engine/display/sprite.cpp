@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr size_t CACHE_LINE = 64;
+
+} // namespace
+
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (DisplayObject* child : m_children)
         child->m_parent = nullptr;
@@ -104,10 +110,15 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
 }
 
 void DisplayObjectContainer::draw(Painter& painter, const DrawState& state) {
-    // Some objects keep most of their children hidden, each of which is looked at once a frame: asked for all at once,
-    // their flags arrive together rather than one after another.
-    for (const DisplayObject* child : m_children)
-        __builtin_prefetch(&child->visible);
+    // Each child is looked at once a frame, and drawing the last picture has left none of them at hand: asked for all
+    // at once, what drawing them reads first, their flags, place and kind, arrives together rather than one after
+    // another.
+    for (const DisplayObject* child : m_children) {
+        const auto* bytes = reinterpret_cast<const char*>(child);
+        for (size_t line = 0; line < sizeof(DisplayObject); line += CACHE_LINE)
+            __builtin_prefetch(bytes + line);
+        __builtin_prefetch(bytes + sizeof(DisplayObject) - 1);
+    }
     if (clipRect)
         painter.pushClip(state.transform.apply(*clipRect));
     for (DisplayObject* child : m_children)

@@ -1,5 +1,6 @@
 #include "engine/textures/render_texture.h"
 
+#include "engine/display/sprite.h"
 #include "engine/runtime.h"
 
 #include <algorithm>
@@ -123,4 +124,43 @@ void RenderTexture::clear() {
 void RenderTexture::releaseAfterUse(const Texture& source) {
     if (source.page())
         m_page->releaseAfterUse(source.page());
+}
+
+bool showAsOnePicture(Image& base, std::initializer_list<DisplayObject*> layers, BasePage page) {
+    const std::optional<Matrix> fromBase = base.transform().inverted();
+    const Rect area = base.localBounds();
+    if (!fromBase || area.empty())
+        return false;
+
+    // Each layer's place in the base's space, from the base's parent down: its own image is where the picture starts.
+    std::vector<Matrix> places;
+    for (const DisplayObject* layer : layers) {
+        if (layer == &base) {
+            places.emplace_back();
+            continue;
+        }
+        std::vector<const DisplayObject*> path;
+        for (const DisplayObject* step = layer; step && step != base.parent(); step = step->parent())
+            path.push_back(step);
+        // Elsewhere on the display list, anything may be drawn between the layers.
+        if (path.empty() || path.back()->parent() != base.parent())
+            return false;
+        Matrix place = *fromBase;
+        for (auto step = path.rbegin(); step != path.rend(); ++step)
+            place = place * (*step)->transform();
+        places.push_back(place);
+    }
+
+    RenderTexture picture(area.right(), area.bottom());
+    auto place = places.begin();
+    for (DisplayObject* layer : layers)
+        picture.draw(*layer, *place++);
+    if (page == BasePage::RELEASED)
+        picture.releaseAfterUse(base.texture());
+    for (DisplayObject* layer : layers)
+        if (layer != &base)
+            layer->visible = false;
+    base.setTexture(picture.texture());
+    base.blendMode = BlendMode::NONE;
+    return true;
 }

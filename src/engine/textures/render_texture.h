@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/display/display_object.h"
+#include "engine/display/image.h"
+
+#include <initializer_list>
 
 // A picture that display objects are drawn into:
 //
@@ -37,3 +39,17 @@ private:
     std::shared_ptr<Page> m_page;
     Texture m_texture;
 };
+
+// What becomes of the page of a picture's own image once a picture of its layers is made.
+enum class BasePage {
+    KEPT,
+    // Nothing else shows it: its texels go, and come back only to make the picture again.
+    RELEASED,
+};
+
+// Draws `layers`, the first at the bottom, into one picture of `base`'s own space, and shows that on `base`, opaque, in
+// place of them all: the other layers are hidden. Where they never move apart, one opaque layer on one page is what
+// gets drawn again beneath whatever changes above it. `base` is one of the layers. Where the base has no area, or
+// another layer lies outside the base's parent, the base keeps its picture and the layers stay: says whether it was
+// made.
+bool showAsOnePicture(Image& base, std::initializer_list<DisplayObject*> layers, BasePage page = BasePage::KEPT);

@@ -44,25 +44,12 @@ LibraryScene::LibraryScene() {
 
     m_wall = store.getTexture("library_out_background");
     m_outside = add<Image>(m_wall);
-    showAsOnePicture();
+    // Until the walk in, the doorway, the closed door and the wall around it never move apart, and the door's glow,
+    // which changes every frame, has the picture under it drawn again each time: one opaque layer costs less than
+    // three blended. The wall's image shows all three meanwhile; a wall that is missing keeps the door.
+    showAsOnePicture(*m_outside, {m_doorway, m_door, m_outside});
     for (int i = 0; i < STARS; ++i)
         add<FxShinningStar>();
-}
-
-// Until the walk in, the doorway, the closed door and the wall around it never move apart, and the door's glow, which
-// changes every frame, has the picture under it drawn again each time: one opaque layer costs less than three blended.
-// The wall's image shows all three meanwhile.
-void LibraryScene::showAsOnePicture() {
-    // A wall that is missing would take the door with it.
-    if (m_outside->width() <= 0 || m_outside->height() <= 0)
-        return;
-    RenderTexture closed(m_outside->width(), m_outside->height());
-    for (DisplayObject* layer : {static_cast<DisplayObject*>(m_doorway), static_cast<DisplayObject*>(m_door),
-                                 static_cast<DisplayObject*>(m_outside)})
-        closed.draw(*layer);
-    m_doorway->visible = m_door->visible = false;
-    m_outside->setTexture(closed.texture());
-    m_outside->blendMode = BlendMode::NONE;
 }
 
 void LibraryScene::showLayers() {

@@ -24,7 +24,6 @@ protected:
     void awake() override;
 
 private:
-    void showAsOnePicture();
     void showLayers();
 
     Quad* m_doorway;
