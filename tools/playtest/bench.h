@@ -17,6 +17,8 @@ struct BenchSettings {
     std::string lessonLevel = "ChapterWonderland11";
     // Measures nothing but the still screens.
     bool stillsOnly = false;
+    // Also describes the slowest frames of the cascades, on the error stream.
+    bool worstFrames = false;
 };
 
 // Has the bot play a level twice, without drawing and with, and prints the figures as one JSON object. True if nothing

@@ -66,6 +66,8 @@ int main(int argc, char** argv) try {
     bench->add_option("--window-scale", benchSettings.windowScale, "The window over the stage, for the still screens")
         ->capture_default_str();
     bench->add_flag("--stills", benchSettings.stillsOnly, "Measures only the still screens");
+    bench->add_flag("--worst-frames", benchSettings.worstFrames,
+                    "Describes the slowest frames of the cascades: how they were drawn and what they made");
     bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });
 
     int killCount = 200;

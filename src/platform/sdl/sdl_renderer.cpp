@@ -11,16 +11,18 @@ namespace platform {
 
 class SdlTexture : public GpuTexture {
 public:
-    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, std::shared_ptr<long> bytes, long size,
-               std::shared_ptr<SDL_Texture> texel)
-        : m_renderer(std::move(renderer)), m_texture(texture), m_bytes(std::move(bytes)), m_size(texture ? size : 0),
+    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, std::shared_ptr<TextureLedger> ledger,
+               long size, std::shared_ptr<SDL_Texture> texel)
+        : m_renderer(std::move(renderer)), m_texture(texture), m_ledger(std::move(ledger)), m_size(texture ? size : 0),
           m_texel(std::move(texel)) {
-        *m_bytes += m_size;
+        m_ledger->bytes += m_size;
+        ++m_ledger->tally.texturesMade;
         changed();
     }
 
     ~SdlTexture() override {
-        *m_bytes -= m_size;
+        m_ledger->bytes -= m_size;
+        ++m_ledger->tally.texturesDestroyed;
         if (!get())
             return;
         SDL_DestroyTexture(m_texture);
@@ -32,6 +34,7 @@ public:
             const SDL_Vertex nothing[3] = {};
             SDL_RenderGeometry(renderer.get(), m_texel.get(), nothing, 3, nullptr, 0);
             SDL_RenderFlush(renderer.get());
+            ++m_ledger->tally.releases;
         }
     }
 
@@ -40,8 +43,10 @@ public:
 
     void update(int x, int y, const Bitmap& bitmap) override {
         const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-        if (get() && !bitmap.pixels.empty())
+        if (get() && !bitmap.pixels.empty()) {
             SDL_UpdateTexture(m_texture, &area, bitmap.pixels.data(), bitmap.width * 4);
+            ++m_ledger->tally.uploads;
+        }
         changed();
     }
 
@@ -51,7 +56,7 @@ public:
 private:
     std::weak_ptr<SDL_Renderer> m_renderer;
     SDL_Texture* m_texture;
-    std::shared_ptr<long> m_bytes;
+    std::shared_ptr<TextureLedger> m_ledger;
     long m_size;
     std::shared_ptr<SDL_Texture> m_texel;
 };
@@ -138,8 +143,8 @@ std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int heigh
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     else
         logFailure("create a texture");
-    return std::make_unique<SdlTexture>(m_renderer, texture, m_textureBytes,
-                                        4L * std::max(width, 1) * std::max(height, 1), m_texel);
+    return std::make_unique<SdlTexture>(m_renderer, texture, m_ledger, 4L * std::max(width, 1) * std::max(height, 1),
+                                        m_texel);
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(const Bitmap& bitmap) {
@@ -180,6 +185,7 @@ std::unique_ptr<GpuTexture> SdlRenderer::createCanvas(int width, int height) {
 
 void SdlRenderer::setTarget(GpuTexture* target) {
     m_target = static_cast<SdlTexture*>(target);
+    ++m_ledger->tally.targetChanges;
     SDL_SetRenderTarget(m_renderer.get(), native(target ? target : m_backBuffer.get()));
     setClip(std::nullopt);
 }
@@ -228,6 +234,7 @@ Bitmap SdlRenderer::readPixels() {
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
     Bitmap bitmap = blankBitmap(width, height);
+    ++m_ledger->tally.readBacks;
     if (SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              bitmap.width * 4) != 0)
         logFailure("read the picture back");
