@@ -271,7 +271,9 @@ TEST(AssetFolders, ALevelTakesOnlyWhatItNeedsFromWhereThatLies) {
 
     const auto second = asset_folders::level(books::BOOK_WONDERLAND, "ChapterWonderland2", false, true);
     EXPECT_THAT(second, Contains(inApplication("package_book_wonderland/textures/common")));
-    EXPECT_EQ(second.back(), inStorage("package_book_wonderland/textures/1x/ChapterWonderland2/bonus"));
+    const platform::Path bonus = inStorage("package_book_wonderland/textures/1x/ChapterWonderland2/bonus");
+    EXPECT_THAT(second, Not(Contains(bonus)));
+    EXPECT_THAT(asset_folders::bonus(books::BOOK_WONDERLAND, "ChapterWonderland2"), ElementsAre(bonus));
 
     const auto last = asset_folders::level(books::BOOK_DRACULA, "ChapterDracula6", false, true);
     const platform::Path chapter = inStorage("package_book_dracula/textures/1x/ChapterDracula6");

@@ -1,5 +1,7 @@
 #include "bonus/bonus_character.h"
 #include "bonus/bonus_rules.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/assets/atlas.h"
 #include "events/bonus.h"
 #include "events/game.h"
 #include "events/score_bar.h"
@@ -7,6 +9,7 @@
 #include "events/tutorial_manager.h"
 #include "models/books.h"
 #include "playtest/sight.h"
+#include "services/level.h"
 #include "support/level_test.h"
 #include "ui/text/phrase.h"
 
@@ -113,6 +116,31 @@ TEST_F(BonusTest, WaitsForTheBossTutorialOnlyWhileItLivesAndThenHasNoCountdown) 
         appBroadcast(events::TutorialManager::CLEAR_TUTORIAL_STATE);
         game->wait(30);
         EXPECT_TRUE(ready());
+    }
+}
+
+// With a window, where the loads put pages on the GPU.
+class WatchedBonusTest : public BonusTest {
+protected:
+    WatchedBonusTest() { options.watched = true; }
+};
+
+TEST_F(WatchedBonusTest, TheBossPageIsThereOnlyWhileABonusGameIsOn) {
+    play(LAST_LEVEL);
+    const auto* page =
+        dynamic_cast<const PicturePage*>(Level::assets().getTexture("b01ch01_bonus_win_04").page().get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->whole());
+
+    // Lost, and then won.
+    for (const int hits : {SOCKETS - 1, SOCKETS}) {
+        appBroadcast(ACTIVE_SCRUMBLE);
+        game->wait(1);
+        EXPECT_TRUE(page->whole());
+        game->waitUntil("the bonus game's play", ready);
+        hit(hits);
+        waitForEnd();
+        EXPECT_FALSE(page->whole());
     }
 }
 

@@ -175,6 +175,36 @@ TEST_F(WatchedLoadTest, EveryBandLandsInItsPlaceOnAPageOfItsOwnAndInTheCommonSta
     EXPECT_THAT(colorsOf({"red", "green", "blue", "p"}), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u));
 }
 
+TEST_F(WatchedLoadTest, AHeldBackPageWaitsUntilAskedForAndIsDrawnRightAfterItsRelease) {
+    writeStripes("bonus/stripes");
+    writeAtlas("level/a", R"(<SubTexture name="p" width="8" height="8"/>)");
+    const platform::Renderer& renderer = machine.window().renderer();
+    const long before = renderer.textureBytes();
+    const auto gained = [&] { return renderer.textureBytes() - before; };
+    constexpr long LEVEL = 32 * 16 * 4;
+    constexpr long BONUS = 1024 * 1100 * 4;
+
+    store.enqueue(platform::inStorage("level"));
+    store.enqueue(platform::inStorage("bonus"), true);
+    loadOverFrames();
+    EXPECT_TRUE(store.hasTexture("green"));
+    EXPECT_EQ(gained(), LEVEL);
+
+    store.loadHeldBack();
+    step();
+    EXPECT_EQ(gained(), LEVEL + BONUS);
+    store.releaseHeldBack();
+    EXPECT_EQ(gained(), LEVEL);
+
+    // Asked for again, and drawn before it is in.
+    store.loadHeldBack();
+    EXPECT_THAT(colorsOf({"red", "green", "blue", "p"}), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u));
+    EXPECT_EQ(gained(), LEVEL + BONUS);
+    store.releaseHeldBack();
+    // Drawn with nobody asking.
+    EXPECT_THAT(colorsOf({"blue", "red"}), ElementsAre(0x0000FFu, 0xFF0000u));
+}
+
 TEST_F(WatchedLoadTest, AStorePurgedWhileWorkersWaitForTheirBandsToBeTakenLetsThemGo) {
     writeStripes("pack/stripes");
     writeAtlas("pack/a", R"(<SubTexture name="p" width="8" height="8"/>)");

@@ -21,6 +21,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <ostream>
@@ -42,6 +43,57 @@ double percentile(std::vector<double> values, double share) {
     const auto nth = values.begin() + static_cast<long>(share * (values.size() - 1));
     std::nth_element(values.begin(), nth, values.end());
     return *nth;
+}
+
+double megabytes(long bytes) {
+    return bytes / (1024.0 * 1024.0);
+}
+
+// The resident set, sampled after frames, and the textures alive when it was largest, for each part of the run.
+class MemoryWatch {
+public:
+    std::string part;
+
+    void sample() {
+        std::ifstream status("/proc/self/status");
+        long kilobytes = 0;
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmRSS:"))
+                kilobytes = std::stol(line.substr(line.find_first_not_of(' ', 6)));
+        const double textures =
+            current().window().visible() ? megabytes(current().window().renderer().textureBytes()) : 0;
+        auto peak = std::ranges::find(m_peaks, part, &Peak::part);
+        if (peak == m_peaks.end())
+            peak = m_peaks.insert(peak, {part});
+        if (kilobytes / 1024.0 > peak->megabytes)
+            *peak = {part, kilobytes / 1024.0, textures};
+    }
+
+    std::string json() const {
+        std::string parts;
+        for (const Peak& peak : m_peaks)
+            parts += fmt::format(R"({}{{"part": "{}", "peak_mb": {:.0f}, "texture_mb": {:.0f}}})",
+                                 parts.empty() ? "" : ", ", peak.part, peak.megabytes, peak.textures);
+        return fmt::format(R"({{"memory": [{}]}})", parts);
+    }
+
+private:
+    struct Peak {
+        std::string part;
+        double megabytes = 0;
+        double textures = 0;
+    };
+    std::vector<Peak> m_peaks;
+};
+
+// Null unless asked for.
+MemoryWatch* s_memory = nullptr;
+
+void sampleMemory(std::string_view part) {
+    if (!s_memory)
+        return;
+    s_memory->part = part;
+    s_memory->sample();
 }
 
 // Passes everything on, and can then make the same draw calls again with no game in between: those into the window, and
@@ -201,6 +253,8 @@ struct DrawnPlay {
         frameSeconds += seconds;
         floorSeconds += secondsOf([&] { recorder.replay(); });
         drawCalls = std::max(drawCalls, recorder.drawCalls);
+        if (s_memory)
+            sampleMemory(appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE) ? "drawn bonus game" : "drawn level");
         if (appBroadcast(events::GemManager::ALL_GEM_READY))
             return;
         cascadeFrames.push_back(seconds);
@@ -280,15 +334,18 @@ double timesRealTime(const Options& options, const std::string& level) {
 DrawnPlay playDrawn(Options options, const BenchSettings& settings) {
     options.watched = true;
     Session session(options);
-    const Callback drawEvery = [] {
+    std::string part = "drawn menu";
+    const Callback drawEvery = [&part] {
         runtime().step();
         runtime().draw();
         current().window().renderer().finish();
+        sampleMemory(part);
     };
     session.frameRunner = drawEvery;
     session.start();
 
     const auto all = Game::saveManager().levelPlaces();
+    part = "levels before";
     for (int i = 0; i < settings.levelsBefore; ++i) {
         session.enterLevel(all[i % all.size()].id);
         session.frameRunner = [&] { runtime().frameCount() % 100 ? runtime().step() : drawEvery(); };
@@ -298,6 +355,7 @@ DrawnPlay playDrawn(Options options, const BenchSettings& settings) {
 
     DrawnPlay play;
     play.noting = settings.worstFrames;
+    part = "drawn level";
     session.enterLevel(settings.level);
     session.frameRunner = [&] { play.measureFrame(); };
     Bot(session).autoplay();
@@ -371,11 +429,16 @@ Stills measureStills(Options options, const BenchSettings& settings) {
     session.start(settings.windowScale);
     Window& window = session.machine().window();
     Renderer& renderer = window.renderer();
-    session.frameRunner = [&renderer] {
+    std::string part = "still menu";
+    bool measuring = false;
+    session.frameRunner = [&] {
         runtime().step();
         runtime().draw(renderer);
         renderer.present();
         renderer.finish();
+        // Not while the processor time is taken.
+        if (!measuring)
+            sampleMemory(part);
     };
 
     Stills stills;
@@ -394,7 +457,9 @@ Stills measureStills(Options options, const BenchSettings& settings) {
         };
         // Before and after, since other work on the machine comes and goes.
         double pictureSeconds = timed(showPicture);
+        measuring = true;
         const double screenSeconds = timed([&] { session.step(frames); });
+        measuring = false;
         pictureSeconds = (pictureSeconds + timed(showPicture)) / 2;
         stills.screens.push_back({std::move(name), screenSeconds / pictureSeconds});
         stills.textureBytes = std::max(stills.textureBytes, renderer.textureBytes());
@@ -423,10 +488,13 @@ Stills measureStills(Options options, const BenchSettings& settings) {
         session.waitUntil("the objective to go", [&] { return !announced(); });
         pupil.isAskedWithin(LESSON_PATIENCE);
     };
+    part = "still level";
     visit(settings.level);
     measure("level");
+    part = "still pause";
     session.back();
     measure("pause");
+    part = "still lesson";
     visit(settings.lessonLevel);
     measure("lesson");
     return stills;
@@ -441,11 +509,21 @@ double peakMegabytes() {
 } // namespace
 
 bool bench(const Options& options, const BenchSettings& settings, std::ostream& output) {
+    MemoryWatch memory;
+    struct Watching {
+        explicit Watching(MemoryWatch* watch) { s_memory = watch; }
+        ~Watching() { s_memory = nullptr; }
+    } watching(settings.memory ? &memory : nullptr);
+    const auto reportMemory = [&] {
+        if (settings.memory)
+            output << memory.json() << "\n";
+    };
     if (settings.stillsOnly) {
         const Stills stills = measureStills(options, settings);
         output << fmt::format(R"({{"still_over_picture": {{{}}}, "texture_mb": {:.0f}}})"
                               "\n",
                               stills.ratios(), stills.megabytes());
+        reportMemory();
         return loggedErrors().empty();
     }
     const double speed = timesRealTime(options, settings.level);
@@ -461,6 +539,7 @@ bool bench(const Options& options, const BenchSettings& settings, std::ostream& 
                           stills.ratios(), stills.megabytes(), peakMegabytes());
     if (settings.worstFrames)
         play.describeWorst(std::cerr);
+    reportMemory();
     return clean && loggedErrors().empty();
 }
 

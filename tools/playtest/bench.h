@@ -19,6 +19,8 @@ struct BenchSettings {
     bool stillsOnly = false;
     // Also describes the slowest frames of the cascades, on the error stream.
     bool worstFrames = false;
+    // Adds a line that says, for each part of the run, how large the process got and what textures it held then.
+    bool memory = false;
 };
 
 // Has the bot play a level twice, without drawing and with, and prints the figures as one JSON object. True if nothing

@@ -68,6 +68,7 @@ int main(int argc, char** argv) try {
     bench->add_flag("--stills", benchSettings.stillsOnly, "Measures only the still screens");
     bench->add_flag("--worst-frames", benchSettings.worstFrames,
                     "Describes the slowest frames of the cascades: how they were drawn and what they made");
+    bench->add_flag("--memory", benchSettings.memory, "Says where in the run memory peaked");
     bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });
 
     int killCount = 200;

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -19,13 +20,20 @@ long texelsOf(const Atlas& atlas) {
 
 } // namespace
 
-AssetLoader::AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders)
-    : m_catalog(catalog), m_folders(std::move(folders)) {
+AssetLoader::AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders,
+                         std::vector<platform::Path> heldBack, std::vector<Atlas>& heldBackPages)
+    : m_catalog(&catalog), m_folders(std::move(folders)), m_heldBack(std::move(heldBack)),
+      m_heldBackPages(&heldBackPages) {
+    runtime().frame.connect(this, [this] { step(); });
+}
+
+AssetLoader::AssetLoader(std::vector<Atlas> pages) : m_atlases(std::move(pages)) {
+    startDecoding();
     runtime().frame.connect(this, [this] { step(); });
 }
 
 void AssetLoader::step() {
-    if (!m_folders.empty())
+    if (m_catalog)
         noteNames();
     else
         uploadDecodedPages();
@@ -37,10 +45,22 @@ void AssetLoader::step() {
 }
 
 void AssetLoader::noteNames() {
-    AssetCatalog::Additions additions = m_catalog.addFolders(std::exchange(m_folders, {}));
+    AssetCatalog& catalog = *std::exchange(m_catalog, nullptr);
+    AssetCatalog::Additions additions = catalog.addFolders(std::exchange(m_folders, {}));
+    AssetCatalog::Additions later = catalog.addFolders(std::exchange(m_heldBack, {}));
     if (!platform::current().window().visible())
         return;
     m_atlases = std::move(additions.atlases);
+    std::ranges::move(later.atlases, std::back_inserter(*m_heldBackPages));
+    startDecoding();
+    std::ranges::move(later.shortSounds, std::back_inserter(additions.shortSounds));
+    for (const platform::SoundHandle& sound : additions.shortSounds)
+        platform::current().mixer().preload(sound);
+}
+
+void AssetLoader::startDecoding() {
+    if (m_atlases.empty())
+        return;
     // The largest first: that puts the layers of the common stack, which start together, ahead of the rest.
     std::ranges::stable_sort(m_atlases, std::greater{}, texelsOf);
     // Pages that share a texture start together: drawing from one would decode the others on the spot.
@@ -48,8 +68,6 @@ void AssetLoader::noteNames() {
         if (atlas.page == m_atlases.front().page)
             atlas.file->startDecoding();
     decodeAhead();
-    for (const platform::SoundHandle& sound : additions.shortSounds)
-        platform::current().mixer().preload(sound);
 }
 
 void AssetLoader::uploadDecodedPages() {

@@ -7,7 +7,11 @@
 // looks. With a window, workers then decode the pages and each frame uploads a few, so that play never waits for one.
 class AssetLoader : public Object {
 public:
-    AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders);
+    // The pages of the folders held back go to `heldBackPages`, for a later load of their own.
+    AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, std::vector<platform::Path> heldBack,
+                std::vector<Atlas>& heldBackPages);
+    // Those pages, whose names are known.
+    explicit AssetLoader(std::vector<Atlas> pages);
 
     // On every frame. By the report of 1 the loader has destroyed itself.
     Signal<double> progressed;
@@ -15,11 +19,14 @@ public:
 private:
     void step();
     void noteNames();
+    void startDecoding();
     void uploadDecodedPages();
     void decodeAhead();
 
-    AssetCatalog& m_catalog;
+    AssetCatalog* m_catalog = nullptr;
     std::vector<platform::Path> m_folders;
+    std::vector<platform::Path> m_heldBack;
+    std::vector<Atlas>* m_heldBackPages = nullptr;
     std::vector<Atlas> m_atlases;
     size_t m_uploaded = 0;
 };

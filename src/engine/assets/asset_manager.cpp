@@ -44,22 +44,38 @@ AssetManager::AssetManager() : m_catalog(std::make_unique<AssetCatalog>()) {}
 
 AssetManager::~AssetManager() = default;
 
-void AssetManager::enqueue(const platform::Path& folder) {
-    m_queue.push_back(folder);
+void AssetManager::enqueue(const platform::Path& folder, bool holdBack) {
+    (holdBack ? m_heldBackQueue : m_queue).push_back(folder);
 }
 
 void AssetManager::loadQueue(const Object* owner, Progress onProgress) {
-    m_loader = make<AssetLoader>(*m_catalog, std::exchange(m_queue, {}));
+    m_loader =
+        make<AssetLoader>(*m_catalog, std::exchange(m_queue, {}), std::exchange(m_heldBackQueue, {}), m_heldBack);
     m_loader->progressed.connect(owner, std::move(onProgress));
 }
 
 void AssetManager::loadQueueNow() {
     m_catalog->addFolders(std::exchange(m_queue, {}));
+    m_catalog->addFolders(std::exchange(m_heldBackQueue, {}));
+}
+
+void AssetManager::loadHeldBack() {
+    m_heldBackLoader.destroy();
+    if (!m_heldBack.empty())
+        m_heldBackLoader = make<AssetLoader>(m_heldBack);
+}
+
+void AssetManager::releaseHeldBack() {
+    m_heldBackLoader.destroy();
+    for (const Atlas& atlas : m_heldBack)
+        atlas.page->release();
 }
 
 void AssetManager::purge() {
     destroyOwned();
     m_queue.clear();
+    m_heldBackQueue.clear();
+    m_heldBack.clear();
     *m_catalog = {};
 }
 

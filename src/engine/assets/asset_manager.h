@@ -14,6 +14,7 @@ struct ParticleConfig;
 struct SkeletonData;
 class AssetCatalog;
 class AssetLoader;
+struct Atlas;
 
 // A store of assets. Folders are queued and loaded; their pictures are then served by name, and their documents and
 // sounds by the file's base name. Of two assets of one name the one loaded later stays.
@@ -27,13 +28,18 @@ public:
     AssetManager();
     ~AssetManager() override;
 
-    // With its subfolders. A folder that does not exist adds nothing.
-    void enqueue(const platform::Path& folder);
+    // With its subfolders. A folder that does not exist adds nothing. The pictures of a folder held back are named by
+    // the load, but their pages wait for loadHeldBack(), or else for the first time one of them is drawn.
+    void enqueue(const platform::Path& folder, bool holdBack = false);
     // Loads what is queued over the next frames, never within this call. Progress is reported for as long as `owner`
     // lives, and ends with exactly one report of 1, also for an empty queue.
     void loadQueue(const Object* owner, Progress onProgress);
     // Loads what is queued before it returns: for tests and tools.
     void loadQueueNow();
+    // Decodes and uploads over the next frames the pages that the loads so far have held back.
+    void loadHeldBack();
+    // Lets their texels go again. A picture of them that is drawn after all brings its page back at once.
+    void releaseHeldBack();
     // Forgets every asset and the queue, and ends a load without another report. What still shows or sounds lives on.
     void purge();
 
@@ -59,5 +65,8 @@ public:
 private:
     std::unique_ptr<AssetCatalog> m_catalog;
     std::vector<platform::Path> m_queue;
+    std::vector<platform::Path> m_heldBackQueue;
+    std::vector<Atlas> m_heldBack;
     Handle<AssetLoader> m_loader;
+    Handle<AssetLoader> m_heldBackLoader;
 };

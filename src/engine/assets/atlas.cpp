@@ -78,13 +78,25 @@ struct PageFile::Stream {
 
 PageFile::PageFile(std::string nativeName) : m_nativeName(std::move(nativeName)) {}
 
-// The worker may be waiting for its bands to be taken.
 PageFile::~PageFile() {
+    letWorkerGo();
+}
+
+// The worker may be waiting for its bands to be taken.
+void PageFile::letWorkerGo() {
     if (!m_stream)
         return;
     const std::lock_guard lock(m_stream->mutex);
     m_stream->unwanted = true;
     m_stream->changed.notify_all();
+}
+
+void PageFile::rewind() {
+    letWorkerGo();
+    if (m_worker.valid())
+        m_worker.wait();
+    m_worker = {};
+    m_stream.reset();
 }
 
 void PageFile::startDecoding() {
@@ -146,6 +158,12 @@ bool PicturePage::pour(platform::Renderer& renderer, long& texels, bool wait) {
     if (m_whole && m_file->failed())
         m_texture.reset();
     return m_whole;
+}
+
+void PicturePage::release() {
+    m_texture.reset();
+    m_whole = false;
+    m_file->rewind();
 }
 
 void cutToRows(platform::Bitmap& band, int top, int rows) {

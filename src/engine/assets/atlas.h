@@ -20,6 +20,8 @@ public:
 
     void startDecoding();
     bool started() const { return m_stream != nullptr; }
+    // Lets go of what has been decoded, so that the next pour decodes the file again.
+    void rewind();
     // Gives `into` the bands decoded so far, with the row where each starts, until `texels` are spent. Waits for each
     // band if `wait`. True once every band has been given, or the file has turned out to be no picture, which is
     // logged.
@@ -28,6 +30,8 @@ public:
 
 private:
     struct Stream;
+
+    void letWorkerGo();
 
     std::string m_nativeName;
     std::shared_ptr<Stream> m_stream;
@@ -42,6 +46,8 @@ public:
     // Moves decoded rows to the GPU until `texels` are spent, waiting for the workers only if `wait`. True once all of
     // them are there.
     virtual bool pour(platform::Renderer& renderer, long& texels, bool wait) = 0;
+    // Lets its texels go until it is poured or drawn again. The common stack keeps them.
+    virtual void release() {}
 };
 
 // A page of its own. Until all of its file is in, drawing from it waits for the rest.
@@ -51,6 +57,9 @@ public:
 
     platform::GpuTexture* prepare(platform::Renderer& renderer) override;
     bool pour(platform::Renderer& renderer, long& texels, bool wait) override;
+    void release() override;
+    // All its texels are on the GPU.
+    bool whole() const { return m_whole; }
 
 private:
     std::shared_ptr<PageFile> m_file;

@@ -134,7 +134,8 @@ void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
         home->gpu = page->prepare(*m_renderer);
 
     cells.mark(home->footprint);
-    home->vertices.insert(home->vertices.end(), quad.begin(), quad.end());
+    if (m_renderer || m_recording)
+        home->vertices.insert(home->vertices.end(), quad.begin(), quad.end());
 }
 
 void Painter::pushClip(const Rect& area) {
@@ -149,6 +150,8 @@ void Painter::flush() {
     for (Batch& batch : m_batches) {
         if (m_recording)
             m_recording->push_back({batch.page, batch.blend, batch.clip, std::move(batch.vertices)});
+        else if (!m_renderer)
+            ++m_drawCalls;
         else if (batch.gpu || !batch.page)
             submit(batch);
     }

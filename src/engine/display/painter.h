@@ -56,6 +56,8 @@ public:
     explicit Painter(platform::Renderer& renderer, platform::GpuTexture* target = nullptr);
     // Draws nothing and asks no page for its pixels, but appends to `recording` what it would have drawn.
     explicit Painter(std::vector<RecordedBatch>& recording) : m_recording(&recording) {}
+    // Draws nothing, asks no page for its pixels and keeps no vertices: drawCalls() counts the batches it would make.
+    Painter() = default;
     Painter(const Painter&) = delete;
     ~Painter();
 
@@ -77,6 +79,7 @@ public:
     void popClip();
 
     void flush();
+    // Made so far, or for a painter that counts, the batches flushed so far.
     int drawCalls() const { return m_drawCalls; }
 
 private:

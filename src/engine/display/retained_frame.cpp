@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 namespace {
 
@@ -58,21 +57,33 @@ PixelRect reach(const PaintedQuad& quad, const PixelRect& target) {
     return area;
 }
 
+uint64_t mixed(uint64_t hash, uint64_t word) {
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+    return hash ^ hash >> 29;
+}
+
+// Of what makes two quads the same, enough to tell most apart.
 size_t hashOf(const PaintedQuad& quad, uint64_t version) {
-    size_t hash = std::hash<const void*>{}(quad.gpu) ^ std::hash<uint64_t>{}(version)*31;
+    uint64_t hash = mixed(reinterpret_cast<uintptr_t>(quad.gpu), version);
+    static_assert(sizeof quad.corners % sizeof(uint64_t) == 0);
     const auto* bytes = reinterpret_cast<const unsigned char*>(quad.corners.data());
-    for (size_t i = 0; i < sizeof quad.corners; ++i)
-        hash = hash * 1099511628211u ^ bytes[i];
+    for (size_t i = 0; i < sizeof quad.corners; i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        hash = mixed(hash, word);
+    }
     return hash;
 }
 
 // Rows of tiles that are set, joined downwards where they span the same columns.
 std::vector<PixelRect> rectanglesOf(const std::vector<bool>& tiles, int columns, int rows, const PixelRect& target) {
     std::vector<PixelRect> areas;
-    // Of the row above: the index of the rectangle that ends there, for each run of columns that starts at a column.
-    std::unordered_map<long, size_t> open;
+    // Of the row above: each run of columns, as its first and its end, with the index of the rectangle that ends there.
+    using Run = std::pair<std::pair<int, int>, size_t>;
+    std::vector<Run> open;
+    std::vector<Run> next;
     for (int row = 0; row < rows; ++row) {
-        std::unordered_map<long, size_t> next;
+        next.clear();
         for (int column = 0; column < columns;) {
             if (!tiles[size_t(row) * columns + column]) {
                 ++column;
@@ -81,16 +92,16 @@ std::vector<PixelRect> rectanglesOf(const std::vector<bool>& tiles, int columns,
             const int first = column;
             while (column < columns && tiles[size_t(row) * columns + column])
                 ++column;
-            const long span = long{first} * columns + column;
-            if (const auto above = open.find(span); above != open.end()) {
+            const std::pair span{first, column};
+            if (const auto above = std::ranges::find(open, span, &Run::first); above != open.end()) {
                 areas[above->second].height += TILE;
-                next[span] = above->second;
+                next.push_back({span, above->second});
             } else {
-                next[span] = areas.size();
+                next.push_back({span, areas.size()});
                 areas.push_back({first * TILE, row * TILE, (column - first) * TILE, TILE});
             }
         }
-        open = std::move(next);
+        std::swap(open, next);
     }
     for (PixelRect& area : areas)
         area = intersected(area, target);
@@ -156,11 +167,15 @@ int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> q
         m_height = height;
         m_windowPixels = kept;
     }
-    std::vector<Noted> frame;
+    const PixelRect target{0, 0, width, height};
+    std::vector<Noted>& frame = m_next;
+    frame.clear();
     frame.reserve(quads.size());
     for (PaintedQuad& quad : quads) {
         const uint64_t version = quad.gpu ? quad.gpu->version() : 0;
-        frame.push_back({std::move(quad), version});
+        const size_t hash = hashOf(quad, version);
+        const PixelRect area = reach(quad, target);
+        frame.push_back({std::move(quad), version, hash, area});
     }
     m_redrawn = m_last.empty() ? std::vector{PixelRect{0, 0, width, height}} : changedAreas(frame);
 
@@ -178,7 +193,9 @@ int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> q
         painter.flush();
         drawCalls = painter.drawCalls();
     }
-    m_last = std::move(frame);
+    std::swap(m_last, m_next);
+    // Nothing of the frame before is held on to: its pages may go.
+    m_next.clear();
     if (!m_picture)
         return drawCalls;
 
@@ -195,29 +212,41 @@ int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> q
     return drawCalls + 1;
 }
 
-std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& frame) const {
+std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& frame) {
     const PixelRect target{0, 0, m_width, m_height};
     const int columns = (m_width + TILE - 1) / TILE;
     const int rows = (m_height + TILE - 1) / TILE;
-    std::vector<bool> tiles(size_t(columns) * rows);
-    const auto mark = [&](const PaintedQuad& quad) {
-        const PixelRect area = reach(quad, target);
+    std::vector<bool>& tiles = m_tiles;
+    tiles.assign(size_t(columns) * rows, false);
+    long marked = 0;
+    const auto mark = [&](const Noted& noted) {
+        const PixelRect& area = noted.reach;
         if (area.width <= 0 || area.height <= 0)
             return;
         for (int row = area.y / TILE; row <= (area.y + area.height - 1) / TILE; ++row)
-            for (int column = area.x / TILE; column <= (area.x + area.width - 1) / TILE; ++column)
-                tiles[size_t(row) * columns + column] = true;
+            for (int column = area.x / TILE; column <= (area.x + area.width - 1) / TILE; ++column) {
+                const size_t tile = size_t(row) * columns + column;
+                marked += !tiles[tile];
+                tiles[tile] = true;
+            }
     };
     const auto same = [](const Noted& a, const Noted& b) {
-        return a.quad.gpu == b.quad.gpu && a.quad.page == b.quad.page && a.version == b.version &&
+        return a.hash == b.hash && a.quad.gpu == b.quad.gpu && a.quad.page == b.quad.page && a.version == b.version &&
                a.quad.blend == b.quad.blend && a.quad.clip == b.quad.clip &&
                std::memcmp(a.quad.corners.data(), b.quad.corners.data(), sizeof a.quad.corners) == 0;
     };
 
-    // Where each quad of the last frame stood, so that a new one finds its match past a few that have gone.
-    std::unordered_map<size_t, std::vector<size_t>> places;
-    for (size_t i = 0; i < m_last.size(); ++i)
-        places[hashOf(m_last[i].quad, m_last[i].version)].push_back(i);
+    // Where each quad of the last frame stood, so that a new one finds its match past a few that have gone; made only
+    // once a quad is not where it was.
+    m_places.clear();
+    const auto placesOf = [&](size_t hash) {
+        if (m_places.empty()) {
+            for (size_t i = 0; i < m_last.size(); ++i)
+                m_places.emplace_back(m_last[i].hash, i);
+            std::ranges::sort(m_places);
+        }
+        return std::ranges::equal_range(m_places, hash, {}, &std::pair<size_t, size_t>::first);
+    };
 
     // The matches keep their order in both frames, so that quads that merely swapped places count as changed.
     size_t next = 0;
@@ -227,23 +256,22 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
             continue;
         }
         std::optional<size_t> match;
-        if (const auto found = places.find(hashOf(quad.quad, quad.version)); found != places.end())
-            for (auto place = std::lower_bound(found->second.begin(), found->second.end(), next);
-                 place != found->second.end() && !match; ++place)
-                if (same(m_last[*place], quad))
-                    match = *place;
+        const auto found = placesOf(quad.hash);
+        for (auto place = std::ranges::lower_bound(found, std::pair{quad.hash, next}); place != found.end() && !match;
+             ++place)
+            if (same(m_last[place->second], quad))
+                match = place->second;
         if (!match) {
-            mark(quad.quad);
+            mark(quad);
             continue;
         }
         for (; next < *match; ++next)
-            mark(m_last[next].quad);
+            mark(m_last[next]);
         next = *match + 1;
     }
     for (; next < m_last.size(); ++next)
-        mark(m_last[next].quad);
+        mark(m_last[next]);
 
-    const long marked = std::count(tiles.begin(), tiles.end(), true);
     if (marked == 0)
         return {};
     if (marked > MOST_SHARE * columns * rows)
@@ -253,12 +281,26 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
 
     // Areas that show the same pages draw them together once they are one: of the merges, the one that saves most
     // draw calls, until few enough are left.
+    //
+    // Each area's quads are clipped to it and so never join another area's batch, and no batch of an area drawn before
+    // can be one they would join: the calls of some areas are one black fill and each area's own. Those are counted
+    // once for each area that is tried.
+    Painter counting;
+    std::vector<std::pair<PixelRect, size_t>> ownCalls;
     const auto callsFor = [&](const std::vector<PixelRect>& each) {
-        std::vector<RecordedBatch> batches;
-        Painter counting(batches);
-        paintAreas(counting, each, frame);
-        counting.flush();
-        return batches.size();
+        size_t calls = 1;
+        for (const PixelRect& area : each) {
+            auto known = std::ranges::find(ownCalls, area, &std::pair<PixelRect, size_t>::first);
+            if (known == ownCalls.end()) {
+                const int before = counting.drawCalls();
+                paintAreas(counting, {&area, 1}, frame);
+                counting.flush();
+                // Less the black fill.
+                known = ownCalls.insert(known, {area, static_cast<size_t>(counting.drawCalls() - before - 1)});
+            }
+            calls += known->second;
+        }
+        return calls;
     };
     for (size_t calls = callsFor(areas);;) {
         long total = 0;
@@ -294,9 +336,8 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
     }
 }
 
-void RetainedFrame::paintAreas(Painter& painter, const std::vector<PixelRect>& areas,
+void RetainedFrame::paintAreas(Painter& painter, std::span<const PixelRect> areas,
                                const std::vector<Noted>& frame) const {
-    const PixelRect target{0, 0, m_width, m_height};
     for (const PixelRect& area : areas) {
         const auto corner = [](double x, double y) { return Corner{{x, y}, {}, BLACK}; };
         const double right = area.x + area.width;
@@ -308,7 +349,7 @@ void RetainedFrame::paintAreas(Painter& painter, const std::vector<PixelRect>& a
     for (const PixelRect& area : areas) {
         painter.pushClip(Rect{area.x, area.y, area.width, area.height});
         for (const Noted& noted : frame)
-            if (overlap(reach(noted.quad, target), area))
+            if (overlap(noted.reach, area))
                 painter.redraw(noted.quad);
         painter.popClip();
     }

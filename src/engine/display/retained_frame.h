@@ -2,6 +2,8 @@
 
 #include "engine/display/painter.h"
 
+#include <span>
+
 // The window's picture, kept between frames, so that a frame draws again only where it differs from the last one: a
 // still screen whose ambient animations touch a few places costs little more than what they touch.
 //
@@ -30,11 +32,14 @@ private:
     struct Noted {
         PaintedQuad quad;
         uint64_t version;
+        size_t hash;
+        // The pixels it may cover.
+        platform::PixelRect reach;
     };
 
-    std::vector<platform::PixelRect> changedAreas(const std::vector<Noted>& frame) const;
+    std::vector<platform::PixelRect> changedAreas(const std::vector<Noted>& frame);
     // Each area starts again from black, as a whole frame does, and shows the quads that lie there.
-    void paintAreas(Painter& painter, const std::vector<platform::PixelRect>& areas,
+    void paintAreas(Painter& painter, std::span<const platform::PixelRect> areas,
                     const std::vector<Noted>& frame) const;
 
     // Null where the window keeps its own pixels.
@@ -45,4 +50,9 @@ private:
     int m_height = 0;
     std::vector<Noted> m_last;
     std::vector<platform::PixelRect> m_redrawn;
+    // Kept from frame to frame only for their storage.
+    std::vector<Noted> m_next;
+    std::vector<bool> m_tiles;
+    // Of the last frame's quads: hash and place, in that order.
+    std::vector<std::pair<size_t, size_t>> m_places;
 };

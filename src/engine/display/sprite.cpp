@@ -104,6 +104,10 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
 }
 
 void DisplayObjectContainer::draw(Painter& painter, const DrawState& state) {
+    // Some objects keep most of their children hidden, each of which is looked at once a frame: asked for all at once,
+    // their flags arrive together rather than one after another.
+    for (const DisplayObject* child : m_children)
+        __builtin_prefetch(&child->visible);
     if (clipRect)
         painter.pushClip(state.transform.apply(*clipRect));
     for (DisplayObject* child : m_children)

@@ -2,6 +2,7 @@
 
 #include "bonus/bonus.h"
 #include "bonus/bonus_rules.h"
+#include "engine/assets/asset_manager.h"
 #include "events/bonus.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
@@ -12,6 +13,7 @@
 #include "events/toto.h"
 #include "hud/hud.h"
 #include "platform/log.h"
+#include "services/level.h"
 
 BonusInterlude::BonusInterlude(Sprite& level, Hud& hud, std::string chapterId, const std::optional<BonusConfig>& config)
     : m_level(level), m_hud(hud), m_chapterId(std::move(chapterId)), m_config(config) {
@@ -39,6 +41,8 @@ void BonusInterlude::begin() {
     appBroadcast(events::GemManager::DISABLE_TABLE);
     appBroadcast(events::Bonus::POOF_OUT_CHARACTER);
 
+    // Its pictures come in behind the intro, which shows none of them for its first seconds.
+    Level::assets().loadHeldBack();
     m_bonus = m_level.add<Bonus>(m_chapterId, *m_config);
     m_bonus->showIntro();
     m_hud.touchable = false;
@@ -50,6 +54,8 @@ void BonusInterlude::end() {
         return;
     m_won = m_bonus->win;
     m_bonus.destroy();
+    // A lost one comes again, and brings them back behind its intro.
+    Level::assets().releaseHeldBack();
     m_hud.touchable = true;
 
     appBroadcast(events::Gem::DEACTIVATE_SCRUMBLE);

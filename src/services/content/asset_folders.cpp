@@ -22,6 +22,23 @@ const books::Book* knownBook(std::string_view bookId) {
     return found;
 }
 
+// The first book's common files and its first chapter ship with the game; all else is downloaded.
+bool bookShips(std::string_view bookId) {
+    return bookId == books::BOOK_WONDERLAND;
+}
+
+Path ofBook(const books::Book& book) {
+    return bookShips(book.id) ? inApplication(book.package) : inStorage(book.package);
+}
+
+Path ofChapter(const books::Book& book, std::string_view chapterId) {
+    return chapterId == books::FIRST_CHAPTER ? ofBook(book) : inStorage(book.package);
+}
+
+Path picturesOf(const books::Book& book, std::string_view chapterId) {
+    return ofChapter(book, chapterId) / deviceTextures() / chapterId;
+}
+
 } // namespace
 
 // The save file and the level files are not among them: the save manager reads those from the disk.
@@ -58,28 +75,28 @@ Folders level(std::string_view bookId, std::string_view chapterId, bool showStor
     if (!found)
         return folders;
 
-    // The first book's common files and its first chapter ship with the game; all else is downloaded.
-    const bool bookShips = bookId == books::BOOK_WONDERLAND;
-    const Path ofBook = bookShips ? inApplication(found->package) : inStorage(found->package);
-    const Path ofChapter = chapterId == books::FIRST_CHAPTER ? ofBook : inStorage(found->package);
-    const Path audio = ofChapter / "audio" / chapterId;
-    const Path pictures = ofChapter / deviceTextures() / chapterId;
-    if (bookShips)
-        folders.insert(folders.end(), {ofBook / "textures/common", ofBook / "particles", audio});
+    const Path book = ofBook(*found);
+    const Path audio = ofChapter(*found, chapterId) / "audio" / chapterId;
+    const Path pictures = picturesOf(*found, chapterId);
+    if (bookShips(bookId))
+        folders.insert(folders.end(), {book / "textures/common", book / "particles", audio});
     else
-        folders.insert(folders.end(), {audio, ofBook / "particles", ofBook / deviceTextures() / "common"});
+        folders.insert(folders.end(), {audio, book / "particles", book / deviceTextures() / "common"});
     folders.push_back(pictures / "game");
 
     if (showStoryboard)
-        folders.insert(folders.end(), {ofBook / "audio/common", pictures / "storyboard/intro"});
-    if (isLastLevel)
-        folders.push_back(pictures / "bonus");
+        folders.insert(folders.end(), {book / "audio/common", pictures / "storyboard/intro"});
     if (isLastLevel && chapterId == found->chapterId(books::CHAPTERS_PER_BOOK)) {
         if (!showStoryboard)
-            folders.push_back(ofBook / "audio/common");
+            folders.push_back(book / "audio/common");
         folders.push_back(pictures / "storyboard/final");
     }
     return folders;
+}
+
+Folders bonus(std::string_view bookId, std::string_view chapterId) {
+    const books::Book* found = knownBook(bookId);
+    return found ? Folders{picturesOf(*found, chapterId) / "bonus"} : Folders{};
 }
 
 } // namespace asset_folders

@@ -14,5 +14,7 @@ Folders splash();
 Folders menu();
 Folders book(std::string_view bookId);
 Folders level(std::string_view bookId, std::string_view chapterId, bool showStoryboard, bool isLastLevel);
+// What only the bonus game of a chapter's last level shows.
+Folders bonus(std::string_view bookId, std::string_view chapterId);
 
 } // namespace asset_folders

@@ -240,4 +240,51 @@ TEST_P(RetainedFrameTest, AreasThatShowTheSamePagesAreDrawnTogether) {
     EXPECT_THAT(shownAt({{125, 125}, {325, 125}, {200, 125}}), ElementsAre(0xBCBCBC, 0xBCBCBC, BLACK));
 }
 
+// Two places show some of the same pages, each on the one before: apart they take a black fill and one call a page of
+// each, and they stay apart until that is more than a whole frame of a rich screen takes.
+TEST_P(RetainedFrameTest, AreasStayApartWhileTheirDrawCallsAreFewEnough) {
+    struct Case {
+        int leftPages;
+        int rightPages;
+        int drawCalls;
+        std::vector<PixelRect> areas;
+    };
+    const PixelRect left{96, 96, 64, 64}, right{288, 96, 64, 64}, both{96, 96, 256, 64};
+    for (const auto& [leftPages, rightPages, drawCalls, areas] :
+         {Case{12, 11, 24, {left, right}}, Case{11, 12, 24, {left, right}}, Case{12, 12, 13, {both}}}) {
+        SCOPED_TRACE(testing::Message() << leftPages << " and " << rightPages << " pages");
+        stage.destroyChildren();
+        std::vector<Texture> pages;
+        for (Color color = 1; color <= 12; ++color)
+            pages.push_back(plain(color * 0x0F0F0F));
+        std::vector<Image*> tops;
+        for (const auto& [x, count] : {std::pair{100.0, leftPages}, std::pair{300.0, rightPages}}) {
+            for (int page = 0; page < count; ++page) {
+                Image* image = stage.add<Image>(pages[page]);
+                image->setPosition(x, 100);
+            }
+            tops.push_back(static_cast<Image*>(stage.getChildAt(stage.numChildren() - 1)));
+        }
+        draw();
+        for (Image* image : tops)
+            image->alpha = 0.5;
+        EXPECT_EQ(draw(), calls(drawCalls));
+        EXPECT_EQ(redrawn(), areas);
+    }
+}
+
+// What the window last showed is all that is kept of the frames drawn: a page that is no longer shown is let go.
+TEST_P(RetainedFrameTest, APageThatIsNoLongerShownIsLetGo) {
+    Image* image = stage.add<Image>(plain(RED));
+    const std::weak_ptr<TexturePage> page = image->texture().page();
+    stage.add<Quad>(100, 100, GREEN)->setPosition(600, 400);
+    draw();
+    draw();
+    image->destroy();
+    Object::collectDestroyed();
+    EXPECT_FALSE(page.expired());
+    draw();
+    EXPECT_TRUE(page.expired());
+}
+
 } // namespace
