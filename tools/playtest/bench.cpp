@@ -188,6 +188,7 @@ struct FrameNote {
     double seconds = 0;
     double stepSeconds = 0;
     double drawSeconds = 0;
+    bool bonusGame = false;
     bool whole = false;
     size_t areas = 0;
     long areaPixels = 0;
@@ -266,6 +267,7 @@ struct DrawnPlay {
         const Window& window = current().window();
         note.frame = runtime().frameCount();
         note.seconds = seconds;
+        note.bonusGame = static_cast<bool>(appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE));
         note.whole = redrawn.size() == 1 && redrawn[0] == PixelRect{0, 0, window.pixelWidth(), window.pixelHeight()};
         note.areas = redrawn.size();
         const std::vector<PaintedQuad> quads = runtime().picture().quads();
@@ -305,7 +307,9 @@ struct DrawnPlay {
             std::ranges::copy_if(notes, std::back_inserter(some), is);
             output << fmt::format("{}: {} frames, median {:.2f} ms\n", kind, some.size(), medianOf(some) * 1e3);
         };
+        describe("in the bonus game", [](const FrameNote& note) { return note.bonusGame; });
         describe("drawn whole", [](const FrameNote& note) { return note.whole; });
+        describe("drawn whole in the bonus game", [](const FrameNote& note) { return note.whole && note.bonusGame; });
         describe("drawn by areas", [](const FrameNote& note) { return !note.whole && note.areas > 0; });
         describe("unchanged", [](const FrameNote& note) { return note.areas == 0; });
         describe("destroying textures", [](const FrameNote& note) { return note.tally.texturesDestroyed > 0; });
@@ -319,12 +323,12 @@ struct DrawnPlay {
         for (size_t i = 0; i < shown && i < sorted.size(); ++i) {
             const FrameNote& note = sorted[i];
             output << fmt::format(
-                "frame {}: {:.2f} ms (step {:.2f}, draw {:.2f}), {}, {} px ({} touched), {} draw calls, "
+                "frame {}{}: {:.2f} ms (step {:.2f}, draw {:.2f}), {}, {} px ({} touched), {} draw calls, "
                 "textures made {} destroyed {}, releases {}, targets {}, uploads {}, read backs {}\n",
-                note.frame, note.seconds * 1e3, note.stepSeconds * 1e3, note.drawSeconds * 1e3,
-                note.whole ? "whole" : fmt::format("{} areas", note.areas), note.areaPixels, note.touchedPixels,
-                note.drawCalls, note.tally.texturesMade, note.tally.texturesDestroyed, note.tally.releases,
-                note.tally.targetChanges, note.tally.uploads, note.tally.readBacks);
+                note.frame, note.bonusGame ? " (bonus game)" : "", note.seconds * 1e3, note.stepSeconds * 1e3,
+                note.drawSeconds * 1e3, note.whole ? "whole" : fmt::format("{} areas", note.areas), note.areaPixels,
+                note.touchedPixels, note.drawCalls, note.tally.texturesMade, note.tally.texturesDestroyed,
+                note.tally.releases, note.tally.targetChanges, note.tally.uploads, note.tally.readBacks);
         }
     }
 };

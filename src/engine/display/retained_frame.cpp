@@ -142,6 +142,30 @@ void fewer(std::vector<PixelRect>& areas) {
     }
 }
 
+long totalArea(const std::vector<PixelRect>& areas) {
+    long total = 0;
+    for (const PixelRect& area : areas)
+        total += areaOf(area);
+    return total;
+}
+
+// A few rectangles over the tiles that are set, gathered row by row or column by column, whichever covers fewer
+// pixels. Curtains down both sides and a band across the window between them are five rectangles of rows, which few
+// enough can only be as the whole window, and three of columns.
+std::vector<PixelRect> fewestPixels(const std::vector<bool>& tiles, int columns, int rows, const PixelRect& target) {
+    std::vector<PixelRect> byRows = rectanglesOf(tiles, columns, rows, target);
+    fewer(byRows);
+    std::vector<bool> turned(tiles.size());
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            turned[size_t(column) * rows + row] = tiles[size_t(row) * columns + column];
+    std::vector<PixelRect> byColumns = rectanglesOf(turned, rows, columns, {0, 0, target.height, target.width});
+    for (PixelRect& area : byColumns)
+        area = {area.y, area.x, area.height, area.width};
+    fewer(byColumns);
+    return totalArea(byColumns) < totalArea(byRows) ? byColumns : byRows;
+}
+
 // Whether a quad replaces every pixel of an area, whatever lay there: an opaque picture over all of it hides all that
 // was drawn there before it, the black of a whole frame too.
 bool covers(const PaintedQuad& quad, const PixelRect& area) {
@@ -293,8 +317,7 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
         return {};
     if (marked > MOST_SHARE * columns * rows)
         return {target};
-    std::vector<PixelRect> areas = rectanglesOf(tiles, columns, rows, target);
-    fewer(areas);
+    std::vector<PixelRect> areas = fewestPixels(tiles, columns, rows, target);
 
     // Areas that show the same pages draw them together once they are one: of the merges, the one that saves most
     // draw calls, until few enough are left.
@@ -327,10 +350,7 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
         return calls + (black ? 1 : 0);
     };
     for (size_t calls = callsFor(areas);;) {
-        long total = 0;
-        for (const PixelRect& area : areas)
-            total += areaOf(area);
-        if (total > MOST_SHARE * areaOf(target))
+        if (totalArea(areas) > MOST_SHARE * areaOf(target))
             return {target};
         if (calls <= MOST_DRAW_CALLS)
             return areas;
