@@ -122,9 +122,38 @@ void apart(std::vector<PixelRect>& areas) {
     }
 }
 
-// Merges the two rectangles that grow least by it, until few are left, none on another.
+// Merging two areas makes a box that may lie over others, which then join it too.
+struct Merge {
+    PixelRect box;
+    // A bit for each area that the box takes in.
+    uint32_t taken = 0;
+    long growth = 0;
+};
+
+Merge merging(const std::vector<PixelRect>& areas, size_t a, size_t b) {
+    Merge merge{united(areas[a], areas[b]), (1u << a) | (1u << b)};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t c = 0; c < areas.size(); ++c)
+            if (!(merge.taken & 1u << c) && overlap(merge.box, areas[c])) {
+                merge.box = united(merge.box, areas[c]);
+                merge.taken |= 1u << c;
+                grew = true;
+            }
+    }
+    merge.growth = areaOf(merge.box);
+    for (size_t c = 0; c < areas.size(); ++c)
+        if (merge.taken & 1u << c)
+            merge.growth -= areaOf(areas[c]);
+    return merge;
+}
+
+// Merges the two rectangles that grow least by it, until few are left, none on another. Among the last few, the growth
+// counts the areas that the merged box then lies over: two on either side of a band would otherwise look cheap to merge
+// and take the band and all that lies between them.
 void fewer(std::vector<PixelRect>& areas) {
-    while (areas.size() > MOST_AREAS) {
+    constexpr size_t CAREFUL = 8;
+    while (areas.size() > CAREFUL) {
         size_t best[2] = {0, 1};
         long leastGrowth = -1;
         for (size_t a = 0; a < areas.size(); ++a)
@@ -139,6 +168,18 @@ void fewer(std::vector<PixelRect>& areas) {
         areas[best[0]] = united(areas[best[0]], areas[best[1]]);
         areas.erase(areas.begin() + static_cast<long>(best[1]));
         apart(areas);
+    }
+    while (areas.size() > MOST_AREAS) {
+        std::optional<Merge> best;
+        for (size_t a = 0; a < areas.size(); ++a)
+            for (size_t b = a + 1; b < areas.size(); ++b)
+                if (const Merge merge = merging(areas, a, b); !best || merge.growth < best->growth)
+                    best = merge;
+        std::vector<PixelRect> left{best->box};
+        for (size_t c = 0; c < areas.size(); ++c)
+            if (!(best->taken & 1u << c))
+                left.push_back(areas[c]);
+        areas = std::move(left);
     }
 }
 
