@@ -72,6 +72,17 @@ private:
     uint64_t m_version = 0;
 };
 
+// What a renderer has done since it started. Only for measuring.
+struct RendererTally {
+    long texturesMade = 0;
+    long texturesDestroyed = 0;
+    // Draws that let the driver drop destroyed textures.
+    long releases = 0;
+    long targetChanges = 0;
+    long uploads = 0;
+    long readBacks = 0;
+};
+
 // Draws triangles into the window or into a texture.
 class Renderer {
 public:
@@ -105,6 +116,7 @@ public:
     virtual void finish() = 0;
     // The bytes of all its textures that are alive. Only for measuring.
     virtual long textureBytes() const = 0;
+    virtual RendererTally tally() const { return {}; }
 };
 
 } // namespace platform

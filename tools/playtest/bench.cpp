@@ -24,6 +24,8 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -193,6 +195,7 @@ public:
     std::optional<uint64_t> keptWindow() override { return m_real.keptWindow(); }
     void finish() override { m_real.finish(); }
     long textureBytes() const override { return m_real.textureBytes(); }
+    RendererTally tally() const override { return m_real.tally(); }
 
     void draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices, std::span<const int> indices,
               Sampling sampling = Sampling::SMOOTH) override {
@@ -245,26 +248,154 @@ private:
     std::vector<Call> m_calls;
 };
 
+// How one frame of a cascade went, to tell what makes the slowest ones slow.
+struct FrameNote {
+    long frame = 0;
+    double seconds = 0;
+    double stepSeconds = 0;
+    double drawSeconds = 0;
+    bool bonusGame = false;
+    bool whole = false;
+    size_t areas = 0;
+    long areaPixels = 0;
+    int drawCalls = 0;
+    // Pixels that the frame's quads and clears touch where it was drawn: what the rasteriser has to do, whatever
+    // else the machine is doing.
+    long touchedPixels = 0;
+    RendererTally tally;
+};
+
+// The pixels of `area` that each quad's bounds, within its clip, cover; and the area itself, cleared first.
+long touchedPixels(const std::vector<PaintedQuad>& quads, const PixelRect& area) {
+    const auto within = [](double low, double high, double from, double to) {
+        return std::max(0.0, std::min(high, to) - std::max(low, from));
+    };
+    double touched = double(area.width) * area.height;
+    for (const PaintedQuad& quad : quads) {
+        double left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
+        for (const Vertex& corner : quad.corners) {
+            left = std::min(left, double(corner.x));
+            right = std::max(right, double(corner.x));
+            top = std::min(top, double(corner.y));
+            bottom = std::max(bottom, double(corner.y));
+        }
+        if (quad.clip) {
+            left = std::max(left, quad.clip->x);
+            right = std::min(right, quad.clip->right());
+            top = std::max(top, quad.clip->y);
+            bottom = std::min(bottom, quad.clip->bottom());
+        }
+        touched += within(left, right, area.x, area.x + area.width) * within(top, bottom, area.y, area.y + area.height);
+    }
+    return std::lround(touched);
+}
+
+RendererTally operator-(const RendererTally& a, const RendererTally& b) {
+    return {a.texturesMade - b.texturesMade, a.texturesDestroyed - b.texturesDestroyed,
+            a.releases - b.releases,         a.targetChanges - b.targetChanges,
+            a.uploads - b.uploads,           a.readBacks - b.readBacks};
+}
+
 struct DrawnPlay {
     int drawCalls = 0;
     double frameSeconds = 0;
     double floorSeconds = 0;
     std::vector<double> cascadeFrames;
+    // Only when asked for: one for each cascade frame.
+    bool noting = false;
+    std::vector<FrameNote> notes;
 
     void measureFrame() {
         Recorder recorder(current().window().renderer());
-        const double seconds = secondsOf([&] {
-            runtime().step();
-            runtime().draw(recorder);
+        FrameNote note;
+        const RendererTally before = recorder.tally();
+        const double seconds = noting ? secondsOf([&] {
+            note.stepSeconds = secondsOf([&] { runtime().step(); });
+            note.drawSeconds = secondsOf([&] { runtime().draw(recorder); });
             recorder.finish();
-        });
+        })
+                                      : secondsOf([&] {
+                                            runtime().step();
+                                            runtime().draw(recorder);
+                                            recorder.finish();
+                                        });
         frameSeconds += seconds;
         floorSeconds += secondsOf([&] { recorder.replay(); });
         drawCalls = std::max(drawCalls, recorder.drawCalls);
-        if (!appBroadcast(events::GemManager::ALL_GEM_READY))
-            cascadeFrames.push_back(seconds);
         if (s_memory)
             sampleMemory(appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE) ? "drawn bonus game" : "drawn level");
+        if (appBroadcast(events::GemManager::ALL_GEM_READY))
+            return;
+        cascadeFrames.push_back(seconds);
+        if (!noting)
+            return;
+        const auto& redrawn = runtime().picture().redrawn();
+        const Window& window = current().window();
+        note.frame = runtime().frameCount();
+        note.seconds = seconds;
+        note.bonusGame = static_cast<bool>(appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE));
+        note.whole = redrawn.size() == 1 && redrawn[0] == PixelRect{0, 0, window.pixelWidth(), window.pixelHeight()};
+        note.areas = redrawn.size();
+        const std::vector<PaintedQuad> quads = runtime().picture().quads();
+        for (const PixelRect& area : redrawn) {
+            note.areaPixels += long{area.width} * area.height;
+            note.touchedPixels += touchedPixels(quads, area);
+        }
+        note.drawCalls = recorder.drawCalls;
+        note.tally = recorder.tally() - before;
+        notes.push_back(note);
+    }
+
+    // Of each cascade frame: what the rasteriser had to do.
+    std::vector<double> touched() const {
+        std::vector<double> touched;
+        for (const FrameNote& note : notes)
+            touched.push_back(static_cast<double>(note.touchedPixels));
+        return touched;
+    }
+
+    // The slowest cascade frames, slowest first, beside the median.
+    void describeWorst(std::ostream& output) const {
+        std::vector<FrameNote> sorted = notes;
+        std::ranges::sort(sorted, std::greater{}, &FrameNote::seconds);
+        const long drawnWhole = std::ranges::count(notes, true, &FrameNote::whole);
+        output << fmt::format("{} cascade frames, {} drawn whole; median {:.2f} ms, 99th percentile {:.2f} ms\n",
+                              notes.size(), drawnWhole, percentile(cascadeFrames, 0.5) * 1e3,
+                              percentile(cascadeFrames, 0.99) * 1e3);
+        const auto medianOf = [](const std::vector<FrameNote>& some) {
+            std::vector<double> seconds;
+            for (const FrameNote& note : some)
+                seconds.push_back(note.seconds);
+            return seconds.empty() ? 0 : percentile(seconds, 0.5);
+        };
+        const auto describe = [&](const char* kind, const std::function<bool(const FrameNote&)>& is) {
+            std::vector<FrameNote> some;
+            std::ranges::copy_if(notes, std::back_inserter(some), is);
+            output << fmt::format("{}: {} frames, median {:.2f} ms\n", kind, some.size(), medianOf(some) * 1e3);
+        };
+        describe("in the bonus game", [](const FrameNote& note) { return note.bonusGame; });
+        describe("drawn whole", [](const FrameNote& note) { return note.whole; });
+        describe("drawn whole in the bonus game", [](const FrameNote& note) { return note.whole && note.bonusGame; });
+        describe("drawn by areas", [](const FrameNote& note) { return !note.whole && note.areas > 0; });
+        describe("unchanged", [](const FrameNote& note) { return note.areas == 0; });
+        describe("destroying textures", [](const FrameNote& note) { return note.tally.texturesDestroyed > 0; });
+        describe("making textures", [](const FrameNote& note) { return note.tally.texturesMade > 0; });
+        describe("uploading", [](const FrameNote& note) { return note.tally.uploads > 0; });
+        const std::vector<double> touched = this->touched();
+        output << fmt::format("touched pixels: median {:.0f}, 99th percentile {:.0f}, over the median {:.2f}\n",
+                              percentile(touched, 0.5), percentile(touched, 0.99),
+                              percentile(touched, 0.99) / percentile(touched, 0.5));
+        const size_t shown = std::max<size_t>(1, sorted.size() / 50);
+        for (size_t i = 0; i < shown && i < sorted.size(); ++i) {
+            const FrameNote& note = sorted[i];
+            output << fmt::format(
+                "frame {}{}: {:.2f} ms (step {:.2f}, draw {:.2f}), {}, {} px ({} touched), {} draw calls, "
+                "textures made {} destroyed {}, releases {}, targets {}, uploads {}, read backs {}\n",
+                note.frame, note.bonusGame ? " (bonus game)" : "", note.seconds * 1e3, note.stepSeconds * 1e3,
+                note.drawSeconds * 1e3, note.whole ? "whole" : fmt::format("{} areas", note.areas), note.areaPixels,
+                note.touchedPixels, note.drawCalls, note.tally.texturesMade, note.tally.texturesDestroyed,
+                note.tally.releases, note.tally.targetChanges, note.tally.uploads, note.tally.readBacks);
+        }
     }
 };
 
@@ -301,6 +432,7 @@ DrawnPlay playDrawn(Options options, const BenchSettings& settings) {
     }
 
     DrawnPlay play;
+    play.noting = settings.frameTimes;
     part = "drawn level";
     session.enterLevel(settings.level);
     session.frameRunner = [&] { play.measureFrame(); };
@@ -485,10 +617,15 @@ bool bench(const Options& options, const BenchSettings& settings, std::ostream& 
                           percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed,
                           stills.ratios(), stills.megabytes(), peakMegabytes());
     reportMemory();
-    if (settings.frameTimes)
-        output << fmt::format(R"({{"cascade_ms": {{"median": {:.2f}, "p99": {:.2f}}}}})"
+    if (settings.frameTimes) {
+        const std::vector<double> touched = play.touched();
+        output << fmt::format(R"({{"cascade_ms": {{"median": {:.2f}, "p99": {:.2f}}}, )"
+                              R"("cascade_touched_px": {{"median": {:.0f}, "p99": {:.0f}}}}})"
                               "\n",
-                              percentile(play.cascadeFrames, 0.5) * 1000, percentile(play.cascadeFrames, 0.99) * 1000);
+                              percentile(play.cascadeFrames, 0.5) * 1000, percentile(play.cascadeFrames, 0.99) * 1000,
+                              percentile(touched, 0.5), percentile(touched, 0.99));
+        play.describeWorst(std::cerr);
+    }
     return clean && loggedErrors().empty();
 }
 

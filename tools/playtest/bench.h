@@ -17,7 +17,8 @@ struct BenchSettings {
     std::string lessonLevel = "ChapterWonderland11";
     // Measures nothing but the still screens.
     bool stillsOnly = false;
-    // Also prints the median and the 99th-percentile cascade frame, in milliseconds.
+    // Also prints the median and the 99th-percentile cascade frame, in milliseconds, and describes on the error stream
+    // how the cascade frames were drawn and what the slowest of them touched.
     bool frameTimes = false;
     // Adds a line that says, for each part of the run, how large the process got and what textures it held then.
     bool memory = false;

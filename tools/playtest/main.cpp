@@ -66,7 +66,8 @@ int main(int argc, char** argv) try {
     bench->add_option("--window-scale", benchSettings.windowScale, "The window over the stage, for the still screens")
         ->capture_default_str();
     bench->add_flag("--stills", benchSettings.stillsOnly, "Measures only the still screens");
-    bench->add_flag("--frame-times", benchSettings.frameTimes, "Also prints the median and worst cascade frames");
+    bench->add_flag("--frame-times", benchSettings.frameTimes,
+                    "Also prints the median and worst cascade frames, and describes the slowest: how they were drawn");
     bench->add_flag("--memory", benchSettings.memory, "Says where in the run memory peaked");
     bench->add_flag("--memory-detail", benchSettings.memoryDetail, "Also says what the memory was at each peak");
     bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });

@@ -122,9 +122,38 @@ void apart(std::vector<PixelRect>& areas) {
     }
 }
 
-// Merges the two rectangles that grow least by it, until few are left, none on another.
+// Merging two areas makes a box that may lie over others, which then join it too.
+struct Merge {
+    PixelRect box;
+    // A bit for each area that the box takes in.
+    uint32_t taken = 0;
+    long growth = 0;
+};
+
+Merge merging(const std::vector<PixelRect>& areas, size_t a, size_t b) {
+    Merge merge{united(areas[a], areas[b]), (1u << a) | (1u << b)};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t c = 0; c < areas.size(); ++c)
+            if (!(merge.taken & 1u << c) && overlap(merge.box, areas[c])) {
+                merge.box = united(merge.box, areas[c]);
+                merge.taken |= 1u << c;
+                grew = true;
+            }
+    }
+    merge.growth = areaOf(merge.box);
+    for (size_t c = 0; c < areas.size(); ++c)
+        if (merge.taken & 1u << c)
+            merge.growth -= areaOf(areas[c]);
+    return merge;
+}
+
+// Merges the two rectangles that grow least by it, until few are left, none on another. Among the last few, the growth
+// counts the areas that the merged box then lies over: two on either side of a band would otherwise look cheap to merge
+// and take the band and all that lies between them.
 void fewer(std::vector<PixelRect>& areas) {
-    while (areas.size() > MOST_AREAS) {
+    constexpr size_t CAREFUL = 8;
+    while (areas.size() > CAREFUL) {
         size_t best[2] = {0, 1};
         long leastGrowth = -1;
         for (size_t a = 0; a < areas.size(); ++a)
@@ -140,6 +169,42 @@ void fewer(std::vector<PixelRect>& areas) {
         areas.erase(areas.begin() + static_cast<long>(best[1]));
         apart(areas);
     }
+    while (areas.size() > MOST_AREAS) {
+        std::optional<Merge> best;
+        for (size_t a = 0; a < areas.size(); ++a)
+            for (size_t b = a + 1; b < areas.size(); ++b)
+                if (const Merge merge = merging(areas, a, b); !best || merge.growth < best->growth)
+                    best = merge;
+        std::vector<PixelRect> left{best->box};
+        for (size_t c = 0; c < areas.size(); ++c)
+            if (!(best->taken & 1u << c))
+                left.push_back(areas[c]);
+        areas = std::move(left);
+    }
+}
+
+long totalArea(const std::vector<PixelRect>& areas) {
+    long total = 0;
+    for (const PixelRect& area : areas)
+        total += areaOf(area);
+    return total;
+}
+
+// A few rectangles over the tiles that are set, gathered row by row or column by column, whichever covers fewer
+// pixels. Curtains down both sides and a band across the window between them are five rectangles of rows, which few
+// enough can only be as the whole window, and three of columns.
+std::vector<PixelRect> fewestPixels(const std::vector<bool>& tiles, int columns, int rows, const PixelRect& target) {
+    std::vector<PixelRect> byRows = rectanglesOf(tiles, columns, rows, target);
+    fewer(byRows);
+    std::vector<bool> turned(tiles.size());
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            turned[size_t(column) * rows + row] = tiles[size_t(row) * columns + column];
+    std::vector<PixelRect> byColumns = rectanglesOf(turned, rows, columns, {0, 0, target.height, target.width});
+    for (PixelRect& area : byColumns)
+        area = {area.y, area.x, area.height, area.width};
+    fewer(byColumns);
+    return totalArea(byColumns) < totalArea(byRows) ? byColumns : byRows;
 }
 
 // Whether a quad replaces every pixel of an area, whatever lay there: an opaque picture over all of it hides all that
@@ -293,8 +358,7 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
         return {};
     if (marked > MOST_SHARE * columns * rows)
         return {target};
-    std::vector<PixelRect> areas = rectanglesOf(tiles, columns, rows, target);
-    fewer(areas);
+    std::vector<PixelRect> areas = fewestPixels(tiles, columns, rows, target);
 
     // Areas that show the same pages draw them together once they are one: of the merges, the one that saves most
     // draw calls, until few enough are left.
@@ -327,10 +391,7 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
         return calls + (black ? 1 : 0);
     };
     for (size_t calls = callsFor(areas);;) {
-        long total = 0;
-        for (const PixelRect& area : areas)
-            total += areaOf(area);
-        if (total > MOST_SHARE * areaOf(target))
+        if (totalArea(areas) > MOST_SHARE * areaOf(target))
             return {target};
         if (calls <= MOST_DRAW_CALLS)
             return areas;

@@ -26,16 +26,18 @@ PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferAttacher(SDL_Renderer* renderer) {
 
 class SdlTexture : public GpuTexture {
 public:
-    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, bool target, std::shared_ptr<long> bytes,
-               int width, int height, std::shared_ptr<SDL_Texture> texel)
+    SdlTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, bool target,
+               std::shared_ptr<TextureLedger> ledger, int width, int height, std::shared_ptr<SDL_Texture> texel)
         : GpuTexture(width, height), m_renderer(std::move(renderer)), m_texture(texture), m_isTarget(target),
-          m_bytes(std::move(bytes)), m_size(texture ? 4L * width * height : 0), m_texel(std::move(texel)) {
-        *m_bytes += m_size;
+          m_ledger(std::move(ledger)), m_size(texture ? 4L * width * height : 0), m_texel(std::move(texel)) {
+        m_ledger->bytes += m_size;
+        ++m_ledger->tally.texturesMade;
         changed();
     }
 
     ~SdlTexture() override {
-        *m_bytes -= m_size;
+        m_ledger->bytes -= m_size;
+        ++m_ledger->tally.texturesDestroyed;
         if (!get())
             return;
         const std::shared_ptr<SDL_Renderer> renderer = m_renderer.lock();
@@ -49,6 +51,7 @@ public:
             const SDL_Vertex nothing[3] = {};
             SDL_RenderGeometry(renderer.get(), m_texel.get(), nothing, 3, nullptr, 0);
             SDL_RenderFlush(renderer.get());
+            ++m_ledger->tally.releases;
         }
     }
 
@@ -57,8 +60,10 @@ public:
 
     void update(int x, int y, const Bitmap& bitmap) override {
         const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-        if (get() && !bitmap.pixels.empty())
+        if (get() && !bitmap.pixels.empty()) {
             SDL_UpdateTexture(m_texture, &area, bitmap.pixels.data(), bitmap.width * 4);
+            ++m_ledger->tally.uploads;
+        }
         changed();
     }
 
@@ -101,7 +106,7 @@ private:
     std::weak_ptr<SDL_Renderer> m_renderer;
     SDL_Texture* m_texture;
     bool m_isTarget;
-    std::shared_ptr<long> m_bytes;
+    std::shared_ptr<TextureLedger> m_ledger;
     long m_size;
     std::shared_ptr<SDL_Texture> m_texel;
     Sampling m_sampling = Sampling::SMOOTH;
@@ -189,7 +194,7 @@ std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int heigh
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     else
         logFailure("create a texture");
-    return std::make_unique<SdlTexture>(m_renderer, texture, access == SDL_TEXTUREACCESS_TARGET, m_textureBytes,
+    return std::make_unique<SdlTexture>(m_renderer, texture, access == SDL_TEXTUREACCESS_TARGET, m_ledger,
                                         std::max(width, 1), std::max(height, 1), m_texel);
 }
 
@@ -230,6 +235,7 @@ std::unique_ptr<GpuTexture> SdlRenderer::createCanvas(int width, int height) {
 
 void SdlRenderer::setTarget(GpuTexture* target) {
     m_target = static_cast<SdlTexture*>(target);
+    ++m_ledger->tally.targetChanges;
     SDL_SetRenderTarget(m_renderer.get(), native(target ? target : m_backBuffer.get()));
     setClip(std::nullopt);
 }
@@ -279,6 +285,7 @@ Bitmap SdlRenderer::readPixels() {
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
     Bitmap bitmap = blankBitmap(width, height);
+    ++m_ledger->tally.readBacks;
     if (SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              bitmap.width * 4) != 0)
         logFailure("read the picture back");

@@ -10,6 +10,12 @@ namespace platform {
 
 class SdlTexture;
 
+// What the renderer and its textures keep count of, shared with the textures, which may outlive the renderer.
+struct TextureLedger {
+    long bytes = 0;
+    RendererTally tally;
+};
+
 // The renderer of one SDL window. It needs the GPU or Mesa: SDL's software renderer lacks our blend modes.
 class SdlRenderer : public Renderer {
 public:
@@ -35,7 +41,8 @@ public:
     void present() override;
     std::optional<uint64_t> keptWindow() override;
     void finish() override;
-    long textureBytes() const override { return *m_textureBytes; }
+    long textureBytes() const override { return m_ledger->bytes; }
+    RendererTally tally() const override { return m_ledger->tally; }
 
 private:
     std::unique_ptr<GpuTexture> create(int access, int width, int height);
@@ -58,8 +65,7 @@ private:
     // which loses what was drawn in between: until it is asked, each picture is drawn whole.
     int m_presentsToAsk = 1;
     uint64_t m_windowPixels = 1;
-    // Shared with the textures, which may outlive the renderer.
-    std::shared_ptr<long> m_textureBytes = std::make_shared<long>(0);
+    std::shared_ptr<TextureLedger> m_ledger = std::make_shared<TextureLedger>();
 };
 
 } // namespace platform

@@ -157,6 +157,48 @@ TEST_P(RetainedFrameTest, DrawsAgainOnlyWhereThePictureHasChanged) {
     EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 1024, 768}));
 }
 
+// Curtains down both sides and a band across between them, all changing: in rectangles of rows they would be five,
+// and the fewer that their draw calls allow could only be the whole window; in columns they are three.
+TEST_P(RetainedFrameTest, StripsDownTheSidesAndABandAcrossStayApart) {
+    stage.add<Quad>(1024, 768, BLUE);
+    Quad* left = stage.add<Quad>(100, 768, RED);
+    Quad* right = stage.add<Quad>(100, 768, RED);
+    right->setPosition(924, 0);
+    Quad* band = stage.add<Quad>(1024, 30, GREEN);
+    band->setPosition(0, 370);
+    draw();
+    for (Quad* quad : {left, right, band})
+        quad->alpha = 0.5;
+    draw();
+    EXPECT_THAT(redrawn(),
+                ElementsAre(PixelRect{0, 0, 112, 768}, PixelRect{112, 368, 800, 32}, PixelRect{912, 0, 112, 768}));
+    EXPECT_THAT(shownAt({{50, 10}, {50, 380}, {500, 380}, {500, 10}, {970, 700}}),
+                ElementsAre(0x80007F, 0x40803F, 0x00807F, BLUE, 0x80007F));
+}
+
+// Of five areas, one must merge: the box around the two that grow least alone would lie over the band between them,
+// take it in and with it most of the window, which would then be drawn whole. The band and the square below it grow
+// more alone, and nothing more.
+TEST_P(RetainedFrameTest, AMergeCountsTheAreasItsBoxTakesIn) {
+    Quad* left = stage.add<Quad>(112, 768, RED);
+    Quad* right = stage.add<Quad>(112, 768, RED);
+    right->setPosition(912, 0);
+    Quad* band = stage.add<Quad>(1024, 32, GREEN);
+    band->setPosition(0, 368);
+    Quad* small = stage.add<Quad>(64, 96, BLUE);
+    small->setPosition(320, 32);
+    Quad* square = stage.add<Quad>(160, 336, BLUE);
+    square->setPosition(208, 432);
+    draw();
+    for (Quad* quad : {left, right, band, small, square})
+        quad->alpha = 0.5;
+    draw();
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{112, 368, 800, 400}, PixelRect{0, 0, 112, 768},
+                                       PixelRect{320, 32, 64, 96}, PixelRect{912, 0, 112, 768}));
+    EXPECT_THAT(shownAt({{50, 380}, {300, 380}, {300, 500}, {350, 50}, {600, 600}}),
+                ElementsAre(0x408000, 0x008000, 0x000080, 0x000080, BLACK));
+}
+
 TEST_P(RetainedFrameTest, QuadsThatChangePlacesInTheOrderAreDrawnAgain) {
     Quad* red = stage.add<Quad>(100, 100, RED);
     stage.add<Quad>(100, 100, GREEN)->setPosition(50, 50);
