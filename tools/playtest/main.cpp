@@ -36,6 +36,11 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Plays the game with no window, on simulated time. Fails on a stall or a logged error.");
     platform::addFlags(commandLine, options, LanguageDictionary::CODES);
     commandLine.add_flag("!--shipped-books", options.allBooks, "Leave the fifth book off the shelf, as the game does");
+    commandLine
+        .add_option_function<std::string>(
+            "--stack-usage", playtest::Session::recordStackUsage,
+            "Add which pictures of the common stack each kind of screen draws to the end of this file")
+        ->trigger_on_parse();
     commandLine.require_subcommand(1)->fallthrough();
     bool passed = false;
 
@@ -90,8 +95,6 @@ int main(int argc, char** argv) try {
     gallery->add_option("folder", pictures.folder, "Where the pictures go")->required();
     gallery->add_option("prefix", pictures.prefix, "Only the scenes whose name starts so, such as ChapterOz or menu");
     gallery->add_option("--film", pictures.filmInterval, "Also take a picture every so many seconds");
-    gallery->add_option("--stack-usage", pictures.stackUsage,
-                        "Write which pictures of the common stack each kind of screen draws to this file");
     gallery->callback([&] { passed = playtest::takeGallery(options, pictures, std::cout); });
 
     try {

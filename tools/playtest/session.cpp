@@ -16,7 +16,9 @@
 #include "tutorial/tutorial_manager.h"
 
 #include <cmath>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace playtest {
 namespace {
@@ -26,6 +28,8 @@ using Kind = platform::InputEvent::Kind;
 constexpr int DRAG_FRAMES = 6;
 // A text that moves less than this in a frame is at rest, or merely bobbing.
 constexpr double RESTING_SPEED = 2;
+
+std::string s_stackUsageFile;
 
 void unlockLevel(std::string_view levelId) {
     SaveChapter* record = Game::saveManager().getSaveChapter(levelId);
@@ -41,10 +45,24 @@ Session::Session(const platform::Options& options) : m_machine(platform::Platfor
 
 Session::~Session() {
     Broadcaster::instance().observer = nullptr;
+    if (!m_stackUsage)
+        return;
+    // In one write, so that the games played side by side do not mix their lines.
+    const std::string lines = m_stackUsage->lines();
+    const int file = open(s_stackUsageFile.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    const bool written = file >= 0 && write(file, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    if (file < 0 || close(file) != 0 || !written)
+        platform::logError("cannot add to " + s_stackUsageFile);
+}
+
+void Session::recordStackUsage(std::string file) {
+    s_stackUsageFile = std::move(file);
 }
 
 void Session::start(double windowScale) {
     m_game.emplace();
+    if (!s_stackUsageFile.empty() && !m_drawsNothing)
+        m_stackUsage.emplace().watch();
     // The window opens at the stage's size. Before the first frame, since the stores choose the density of their
     // pictures by the window as they load.
     if (windowScale != 1) {
@@ -60,8 +78,12 @@ double Session::seconds() const {
 }
 
 void Session::step(int frames) {
-    for (int i = 0; i < frames && !runtime().hasQuit(); ++i)
+    for (int i = 0; i < frames && !runtime().hasQuit(); ++i) {
         frameRunner ? frameRunner() : runtime().step();
+        // A game that draws no frames draws them all the same, to see each picture that a frame would draw.
+        if (m_stackUsage)
+            runtime().draw();
+    }
 }
 
 void Session::wait(double seconds) {

@@ -3,6 +3,7 @@
 #include "app/main_entry.h"
 #include "platform/options.h"
 #include "platform/platform.h"
+#include "playtest/stack_usage.h"
 
 #include <stdexcept>
 
@@ -23,6 +24,14 @@ public:
     // Only makes the machine, whose device, settings and files can then be prepared.
     explicit Session(const platform::Options& options = {});
     ~Session();
+
+    // From now on, every game adds which pictures of the common stack each kind of screen drew to the end of this file
+    // as it ends.
+    static void recordStackUsage(std::string file);
+
+    // Before start(): it draws no frame, not even to record which pictures it draws, as a process that plays games in
+    // child processes must not: its first frame starts the renderer's threads, which a child would find gone.
+    void drawNothing() { m_drawsNothing = true; }
 
     platform::Platform& machine() { return m_machine; }
     // Starts the game in a window of the stage's size times `windowScale`, and runs until the main menu is entered.
@@ -79,6 +88,9 @@ private:
     platform::Platform m_machine;
     std::vector<std::string> m_events;
     std::vector<std::string> m_sounds;
+    bool m_drawsNothing = false;
+    // Before the game, which draws into it until it has gone.
+    std::optional<StackUsage> m_stackUsage;
     std::optional<Main> m_game;
 };
 

@@ -16,6 +16,7 @@ namespace {
 constexpr int TALLEST = 8192;
 
 RunWide<std::shared_ptr<PageStack>> s_stack;
+RunWide<std::function<void(const PageStack::Layer&, Point)>> s_watcher;
 
 struct PageSize {
     std::string nativeName;
@@ -88,6 +89,10 @@ const PageStack* PageStack::gathered() {
     return s_stack->get();
 }
 
+void PageStack::watch(std::function<void(const Layer&, Point)> seen) {
+    *s_watcher = std::move(seen);
+}
+
 PageStack::PageStack(int width, int height, std::vector<Layer> layers)
     : PouredPage(width, height, nullptr), m_layers(std::move(layers)) {}
 
@@ -105,6 +110,8 @@ platform::GpuTexture* PageStack::prepare(platform::Renderer& renderer) {
 Point PageStack::onTexture(Point point) const {
     const auto layer = std::ranges::find_if(
         m_layers, [&](const Layer& each) { return point.y >= each.top && point.y <= each.top + each.height; });
+    if (layer != m_layers.end() && *s_watcher)
+        (*s_watcher)(*layer, point);
     if (layer != m_layers.end() && !layer->file) {
         platform::logErrorOnce("A picture of " + layer->nativeName + " is drawn, but no store has it loaded");
         layer->file = std::make_shared<PageFile>(layer->nativeName);

@@ -3,6 +3,8 @@
 #include "engine/assets/atlas.h"
 #include "platform/files.h"
 
+#include <functional>
+
 // The pages of several folders, one below the other in a single texture, so that their pictures share draw calls
 // however they interleave. The texture holds the layers from the top down to the lowest one that a store has named,
 // so that a screen whose stores name only the upper layers does not hold the rest; stores load and purge the names as
@@ -34,6 +36,9 @@ public:
 
     // The run's stack, if it has gathered one: for tools that look at what is drawn from it.
     static const PageStack* gathered();
+    // Tells `seen` of every point of a layer that a picture is drawn from, pictures drawn into made pictures too, until
+    // the run ends: for tools that find out which pictures each screen draws.
+    static void watch(std::function<void(const Layer&, Point)> seen);
     const std::vector<Layer>& layers() const { return m_layers; }
 
     platform::GpuTexture* prepare(platform::Renderer& renderer) override;

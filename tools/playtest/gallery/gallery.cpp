@@ -9,7 +9,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fmt/core.h>
-#include <fstream>
 #include <ostream>
 
 namespace playtest {
@@ -18,8 +17,6 @@ void Studio::snap(std::string_view caption, double delay) {
     wait(delay);
     const std::string file = fmt::format("{}-{}.png", m_fileStem, caption);
     shot(file);
-    if (m_usage)
-        m_usage->note(StackUsage::kindNow());
     m_output << file << std::endl;
 }
 
@@ -56,11 +53,9 @@ bool takeGallery(const platform::Options& options, const GallerySettings& settin
     std::filesystem::create_directories(settings.folder);
 
     bool passed = true;
-    StackUsage usage;
     for (const Scene& scene : scenes) {
         {
-            Studio studio(options, settings.folder + "/" + scene.name, output,
-                          settings.stackUsage.empty() ? nullptr : &usage);
+            Studio studio(options, settings.folder + "/" + scene.name, output);
             if (settings.filmInterval > 0)
                 studio.film(settings.filmInterval);
             try {
@@ -74,8 +69,6 @@ bool takeGallery(const platform::Options& options, const GallerySettings& settin
             passed = false;
         }
     }
-    if (!settings.stackUsage.empty() && !(std::ofstream(settings.stackUsage) << usage.report()))
-        throw Failure("cannot write " + settings.stackUsage);
     return passed;
 }
 

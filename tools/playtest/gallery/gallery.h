@@ -12,8 +12,6 @@ struct GallerySettings {
     std::string prefix;
     // Seconds between the further pictures that are taken all through each scene; 0 for none.
     double filmInterval = 0;
-    // Where to write which pictures of the common stack each kind of screen draws; nowhere if empty.
-    std::string stackUsage;
 };
 
 // Takes pictures of screens, popups and chapters, and prints each file's name. A scene that fails is logged and the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "playtest/gallery/stack_usage.h"
 #include "playtest/session.h"
 
 namespace playtest {
@@ -8,8 +7,8 @@ namespace playtest {
 // A fresh game, not yet started, and a camera.
 class Studio : public Session {
 public:
-    Studio(const platform::Options& options, std::string fileStem, std::ostream& output, StackUsage* usage = nullptr)
-        : Session(options), m_fileStem(std::move(fileStem)), m_output(output), m_usage(usage) {}
+    Studio(const platform::Options& options, std::string fileStem, std::ostream& output)
+        : Session(options), m_fileStem(std::move(fileStem)), m_output(output) {}
 
     // Waits, and then writes SCENE-CAPTION.png.
     void snap(std::string_view caption, double delay = 0);
@@ -24,7 +23,6 @@ public:
 private:
     std::string m_fileStem;
     std::ostream& m_output;
-    StackUsage* m_usage;
 };
 
 struct Scene {

@@ -51,6 +51,7 @@ struct LevelTotals {
 
 std::vector<LevelTotals> levelsStartingWith(const platform::Options& options, const std::string& prefix) {
     Session session(options);
+    session.drawNothing();
     session.start();
     std::vector<LevelTotals> levels;
     for (const LevelPlace& place : Game::saveManager().levelPlaces())
