@@ -137,9 +137,10 @@ protected:
                                                        static_cast<uint8_t>(row >= 1024 ? 255 : 0), 255});
         ASSERT_TRUE(platform::writePng(machine.files().locate(platform::inStorage(path + ".png")), page));
     }
-    void loadOverFrames() {
+    void loadOverFrames() { loadOverFrames(store); }
+    void loadOverFrames(AssetManager& into) {
         bool loaded = false;
-        store.loadQueue(&owner, [&](double ratio) { loaded = ratio == 1; });
+        into.loadQueue(&owner, [&](double ratio) { loaded = ratio == 1; });
         for (int frame = 0; frame < 30 && !loaded; ++frame)
             step();
         ASSERT_TRUE(loaded);
@@ -174,6 +175,65 @@ TEST_F(WatchedLoadTest, EveryBandLandsInItsPlaceOnAPageOfItsOwnAndInTheCommonSta
     store.enqueue(platform::inStorage("under"));
     loadOverFrames();
     EXPECT_THAT(colorsOf({"red", "green", "blue", "p"}), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u));
+}
+
+// As the common store's layer, which the menu draws, over the level's, which only a level draws.
+TEST_F(WatchedLoadTest, TheCommonStackHoldsOnlyTheLayersThatTheStoresNameAndLetsTheOthersGo) {
+    writeStripes("common/stripes");
+    writeAtlas("level/a", R"(<SubTexture name="p" width="8" height="8"/>)");
+    PageStack::gather({platform::inStorage("common"), platform::inStorage("level")});
+    const platform::Renderer& renderer = machine.window().renderer();
+    const long before = renderer.textureBytes();
+    const auto gained = [&] { return renderer.textureBytes() - before; };
+    constexpr long COMMON = 1024 * 1100 * 4;
+    constexpr long BOTH = 1024 * (1100 + 16) * 4;
+    AssetManager& level = *owner.make<AssetManager>();
+    const auto shown = [&](const std::vector<Texture>& pictures) {
+        std::vector<Image*> images;
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            images.push_back(stage.add<Image>(pictures[i]));
+            images.back()->setPosition(20.0 * i, 0);
+        }
+        const platform::Bitmap screen = runtime().screenshot();
+        std::vector<Color> colors;
+        for (size_t i = 0; i < images.size(); ++i) {
+            colors.push_back(colorAt(screen, static_cast<int>(20 * i + 2), 2));
+            images[i]->removeFromParent();
+        }
+        return colors;
+    };
+    const auto common = [&] {
+        return std::vector{store.getTexture("red"), store.getTexture("green"), store.getTexture("blue")};
+    };
+
+    store.enqueue(platform::inStorage("common"));
+    loadOverFrames();
+    EXPECT_THAT(shown(common()), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu));
+    EXPECT_EQ(gained(), COMMON);
+
+    level.enqueue(platform::inStorage("level"));
+    loadOverFrames(level);
+    const Texture fromLevel = level.getTexture("p");
+    std::vector<Texture> all = common();
+    all.push_back(fromLevel);
+    EXPECT_THAT(shown(all), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u));
+    EXPECT_EQ(gained(), BOTH);
+
+    level.purge();
+    PageStack::keepOnly({platform::inStorage("common")});
+    EXPECT_EQ(gained(), 0);
+    EXPECT_THAT(shown(common()), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu));
+    EXPECT_EQ(gained(), COMMON);
+    EXPECT_TRUE(platform::loggedErrors().empty());
+
+    // A picture of the level drawn after all: its screen did not load what it draws.
+    shown({fromLevel});
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("level/a.png is drawn, but no store has it loaded")));
+    EXPECT_THAT(shown(all), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u));
+    // The texture that the first of those frames drew from lives until the next.
+    step();
+    shown(all);
+    EXPECT_EQ(gained(), BOTH);
 }
 
 TEST_F(WatchedLoadTest, AHeldBackPageWaitsUntilAskedForAndIsDrawnRightAfterItsRelease) {

@@ -4,6 +4,7 @@
 #include "engine/assets/densities.h"
 #include "engine/lifetime/run_wide.h"
 #include "engine/runtime.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void PageStack::gather(const std::vector<platform::Path>& folders) {
     int height = 0;
     for (const platform::Path& folder : folders) {
         if (const PageSize page = largestPageIn(folder); page.height > 0 && page.height <= TALLEST - height) {
-            layers.push_back({page.nativeName, height, page.height});
+            layers.push_back({folder, page.nativeName, height, page.height});
             width = std::max(width, page.width);
             height += page.height;
         }
@@ -62,8 +63,10 @@ PagePlace PageStack::place(const std::string& nativeImageName, int width, int he
     if (const std::shared_ptr<PageStack>& stack = *s_stack) {
         const auto layer = std::ranges::find(stack->m_layers, nativeImageName, &Layer::nativeName);
         if (layer != stack->m_layers.end()) {
-            if (!layer->file)
+            if (!layer->file) {
                 layer->file = std::make_shared<PageFile>(nativeImageName);
+                stack->settle();
+            }
             return {layer->file, stack, layer->top};
         }
     }
@@ -71,34 +74,103 @@ PagePlace PageStack::place(const std::string& nativeImageName, int width, int he
     return {file, std::make_shared<PicturePage>(width, height, file)};
 }
 
+void PageStack::keepOnly(const std::vector<platform::Path>& folders) {
+    const std::shared_ptr<PageStack>& stack = *s_stack;
+    if (!stack)
+        return;
+    for (Layer& layer : stack->m_layers)
+        if (std::ranges::find(folders, layer.folder) == folders.end())
+            layer = {layer.folder, layer.nativeName, layer.top, layer.height};
+    stack->settle();
+}
+
 PageStack::PageStack(int width, int height, std::vector<Layer> layers)
     : PouredPage(width, height, nullptr), m_layers(std::move(layers)) {}
 
 platform::GpuTexture* PageStack::prepare(platform::Renderer& renderer) {
+    fit(renderer);
     // The loading screen draws from one layer while a worker decodes the next, which is left to the loader. A layer
-    // that nobody is decoding yet is wanted now.
+    // that nobody is decoding yet is wanted now, and so is one that was there before.
     long all = std::numeric_limits<long>::max();
     for (Layer& layer : m_layers)
         if (layer.file && !layer.whole)
-            pourLayer(layer, renderer, all, !layer.file->started());
+            pourLayer(layer, all, layer.again || !layer.file->started());
     return m_texture.get();
 }
 
+Point PageStack::onTexture(Point point) const {
+    const auto layer = std::ranges::find_if(
+        m_layers, [&](const Layer& each) { return point.y >= each.top && point.y <= each.top + each.height; });
+    if (layer != m_layers.end() && !layer->file) {
+        platform::logErrorOnce("A picture of " + layer->nativeName + " is drawn, but no store has it loaded");
+        layer->file = std::make_shared<PageFile>(layer->nativeName);
+    }
+    return TexturePage::onTexture(point);
+}
+
+float PageStack::rowsStretch(const platform::GpuTexture& texture) const {
+    return static_cast<float>(height()) / static_cast<float>(texture.height());
+}
+
 bool PageStack::pour(platform::Renderer& renderer, long& texels, bool wait) {
+    fit(renderer);
     for (Layer& layer : m_layers)
-        if (layer.file && !layer.whole && !pourLayer(layer, renderer, texels, wait))
+        if (layer.file && !layer.whole && !pourLayer(layer, texels, wait))
             return false;
     return true;
 }
 
-bool PageStack::pourLayer(Layer& layer, platform::Renderer& renderer, long& texels, bool wait) {
+int PageStack::rowsWanted() const {
+    int rows = 0;
+    for (const Layer& layer : m_layers)
+        if (layer.file)
+            rows = std::max(rows, layer.top + layer.height);
+    return rows;
+}
+
+void PageStack::settle() {
+    m_retired.clear();
+    if (m_texture && m_texture->height() != rowsWanted()) {
+        m_texture.reset();
+        startLayersAgain();
+    }
+}
+
+void PageStack::fit(platform::Renderer& renderer) {
+    if (!m_retired.empty() && runtime().frameCount() != m_retiredAt)
+        m_retired.clear();
+    const int rows = rowsWanted();
+    if (m_texture && m_texture->height() == rows)
+        return;
+    if (m_texture) {
+        m_retired.push_back(std::move(m_texture));
+        m_retiredAt = runtime().frameCount();
+        startLayersAgain();
+    }
+    if (rows > 0)
+        m_texture = renderer.createTexture({width(), rows, {}});
+}
+
+void PageStack::startLayersAgain() {
+    for (Layer& layer : m_layers) {
+        if (!layer.file)
+            continue;
+        layer.again = layer.again || layer.whole;
+        layer.whole = false;
+        layer.file->rewind();
+    }
+}
+
+bool PageStack::pourLayer(Layer& layer, long& texels, bool wait) {
     if (!m_texture)
-        m_texture = renderer.createTexture({width(), height(), {}});
+        return false;
     layer.whole = layer.file->pour(
         [&](platform::Bitmap band, int top) {
             cutToRows(band, top, layer.height);
             m_texture->update(0, layer.top + top, band);
         },
         texels, wait);
+    if (layer.whole)
+        layer.again = false;
     return layer.whole;
 }

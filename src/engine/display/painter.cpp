@@ -160,9 +160,17 @@ void Painter::flush() {
         else if (!m_renderer)
             ++m_drawCalls;
         else if (batch.gpu || !batch.page)
-            submit(batch);
+            submit(stretched(batch));
     }
     m_batches.clear();
+}
+
+Painter::Batch& Painter::stretched(Batch& batch) {
+    if (batch.gpu && batch.page)
+        if (const float stretch = batch.page->rowsStretch(*batch.gpu); stretch != 1)
+            for (platform::Vertex& vertex : batch.vertices)
+                vertex.v *= stretch;
+    return batch;
 }
 
 void Painter::submit(const Batch& batch) {

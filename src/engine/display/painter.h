@@ -95,6 +95,8 @@ private:
     };
 
     void add(const std::shared_ptr<TexturePage>& page, BlendMode blend, const std::array<platform::Vertex, 4>& quad);
+    // With its rows where its page's texture holds them.
+    static Batch& stretched(Batch& batch);
     void submit(const Batch& batch);
 
     platform::Renderer* m_renderer = nullptr;

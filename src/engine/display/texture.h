@@ -23,6 +23,9 @@ public:
     virtual platform::GpuTexture* prepare(platform::Renderer& renderer);
     // Where a point in the page's own units lies on its GPU texture, from 0 to 1.
     virtual Point onTexture(Point point) const { return {point.x / m_width, point.y / m_height}; }
+    // How many times taller the page is than the rows that `texture` holds of it from the top: where a picture lies
+    // on the texture is stretched by it as it is drawn, so that it need not change whenever the texture does.
+    virtual float rowsStretch(const platform::GpuTexture& /*texture*/) const { return 1; }
     // Lets its texels go until it is drawn again, if it can have them again then. A page made from a source, or the
     // common stack, keeps them.
     virtual void release() {}

@@ -92,6 +92,8 @@ void LoadingManager::returnFreedMemorySoon() {
 
 void LoadingManager::reloadAssetsMenu() {
     Game::assetsMenu().purge();
+    // The level's store is purged by now: the common stack keeps only what the common store named.
+    PageStack::keepOnly(asset_folders::common());
     returnFreedMemorySoon();
     enqueue(Game::assetsMenu(), asset_folders::menu());
     menuReloadBegan.emit();
