@@ -53,6 +53,9 @@ class GpuTexture {
 public:
     virtual ~GpuTexture() = default;
     virtual void update(int x, int y, const Bitmap& bitmap) = 0;
+    // Trades texels, size and all with `other`, a texture of the same renderer: whoever holds either draws the other's
+    // from now on, so that a texture can be made anew without letting go of what points at it.
+    virtual void trade(GpuTexture& other) = 0;
 
     // In texels.
     int width() const { return m_width; }
@@ -65,6 +68,8 @@ public:
 protected:
     GpuTexture(int width, int height) : m_width(width), m_height(height) {}
     void changed();
+    // Both have changed.
+    void tradeSize(GpuTexture& other);
 
 private:
     int m_width;

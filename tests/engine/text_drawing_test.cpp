@@ -88,6 +88,39 @@ TEST_F(TextDrawing, ManyTextsAreOneDrawCallAndEachStandsInItsBox) {
     EXPECT_EQ(runtime().draw(), 1);
 }
 
+TEST_F(TextDrawing, APageHoldsTheRowsItsTextsTakeAndGrowsWithoutChangingWhatItShows) {
+    const platform::Renderer& renderer = machine.window().renderer();
+    const auto pixelsOf = [](const platform::Bitmap& shot, const Rect& box) {
+        std::vector<Color> colors;
+        for (int y = static_cast<int>(box.y); y < box.bottom(); ++y)
+            for (int x = static_cast<int>(box.x); x < box.right(); ++x)
+                colors.push_back(colorAt(shot, x, y));
+        return colors;
+    };
+    runtime().screenshot();
+    const long withoutTexts = renderer.textureBytes();
+
+    TextField* first = stage.add<TextField>(200, 60, "H1", style);
+    const platform::Bitmap before = runtime().screenshot();
+    // One shelf, shorter than the fewest rows a page's texture has.
+    EXPECT_EQ(renderer.textureBytes() - withoutTexts, 4L * 2048 * 64);
+
+    // Drawn in the frame that packs them, after the first on the same page.
+    std::vector<TextField*> tall;
+    for (int i = 0; i < 2; ++i)
+        tall.push_back(stage.add<TextField>(400, 220, "H" + std::to_string(i), style.withSize(150)));
+    tall[0]->at(0, 200);
+    tall[1]->at(500, 200);
+    const platform::Bitmap after = runtime().screenshot();
+    // Their two shelves reach below the 256th row.
+    EXPECT_EQ(renderer.textureBytes() - withoutTexts, 4L * 2048 * 512);
+    EXPECT_EQ(pixelsOf(after, first->bounds()), pixelsOf(before, first->bounds()));
+    for (const TextField* field : tall)
+        EXPECT_LT(distance(redArea(after, field->bounds()).center(), field->bounds().center()), 1.6);
+    runtime().redrawWhole();
+    EXPECT_EQ(runtime().draw(), 1);
+}
+
 TEST_F(TextDrawing, ACountingNumberLooksAsItDoesAtRestAndNeedsNoNewPages) {
     TextField* score = stage.add<TextField>(600, 200, "", style.withSize(150));
     stage.add<TextField>(100, 50, "Score", style)->at(700, 0);

@@ -12,6 +12,8 @@ constexpr size_t REMEMBERED_PAGES = 3;
 constexpr int MAX_SHARED_AREA = PAGE_WIDTH * PAGE_HEIGHT / 8;
 // Shelves come in these steps of height, so that texts of about one size share them.
 constexpr int SHELF_STEP = 16;
+// A page's texture is never shorter than this.
+constexpr int MIN_ROWS = 64;
 
 Texture textureOn(std::shared_ptr<TexturePage> page, Point corner, const platform::PixelRect& area, double scale) {
     const Rect placement{area.x / scale, area.y / scale, area.width / scale, area.height / scale};
@@ -21,7 +23,9 @@ Texture textureOn(std::shared_ptr<TexturePage> page, Point corner, const platfor
 
 } // namespace
 
-// A page that is filled shelf by shelf. No place on it is ever used twice.
+// A page that is filled shelf by shelf. No place on it is ever used twice. Its texture holds only the rows down to its
+// lowest shelf, and a few more, since most pages never fill: it is made anew, taller, when a shelf would not fit, and
+// what the page holds is drawn onto it again.
 class TextAtlas::Page : public TexturePage {
 public:
     Page() : TexturePage(PAGE_WIDTH, PAGE_HEIGHT, nullptr) {}
@@ -39,17 +43,24 @@ public:
             shelf = m_shelves.insert(shelf, {top, height, 0});
         }
         const int left = std::exchange(shelf->used, shelf->used + area.width);
-        m_waiting.push_back({run, left, shelf->top});
+        m_texts.push_back({run, left, shelf->top});
         // A page that is being drawn is not prepared again before its batch is sent.
+        if (m_texture && m_texture->height() < rowsNeeded())
+            grow();
         upload();
         return Point{left, shelf->top};
     }
 
     platform::GpuTexture* prepare(platform::Renderer& renderer) override {
+        m_renderer = &renderer;
         if (!m_texture)
-            m_texture = renderer.createClear(PAGE_WIDTH, PAGE_HEIGHT);
+            m_texture = renderer.createClear(PAGE_WIDTH, rowsNeeded());
         upload();
         return m_texture.get();
+    }
+
+    float rowsStretch(const platform::GpuTexture& texture) const override {
+        return static_cast<float>(PAGE_HEIGHT) / static_cast<float>(texture.height());
     }
 
 private:
@@ -58,23 +69,42 @@ private:
         int height;
         int used;
     };
-    struct Waiting {
+    struct Placed {
         GlyphRun run;
         int x;
         int y;
     };
 
+    // A power of two, so that where a text lies on the texture is where it lay on a whole page to the last bit; with a
+    // row of nothing under the lowest shelf, which smooth sampling at a text's foot reads as it did on a whole page.
+    int rowsNeeded() const {
+        const int bottom = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
+        int rows = MIN_ROWS;
+        while (rows < PAGE_HEIGHT && rows <= bottom)
+            rows *= 2;
+        return rows;
+    }
+
+    // The same texture, so that the batches and pictures that point at it hold; taller, with every text drawn anew.
+    void grow() {
+        std::unique_ptr<platform::GpuTexture> taller = m_renderer->createClear(PAGE_WIDTH, rowsNeeded());
+        m_texture->trade(*taller);
+        m_uploaded = 0;
+    }
+
     void upload() {
         if (!m_texture)
             return;
-        for (const Waiting& text : m_waiting)
-            m_texture->update(text.x, text.y, text.run.rasterize());
-        m_waiting.clear();
+        for (; m_uploaded < m_texts.size(); ++m_uploaded)
+            m_texture->update(m_texts[m_uploaded].x, m_texts[m_uploaded].y, m_texts[m_uploaded].run.rasterize());
     }
 
+    platform::Renderer* m_renderer = nullptr;
     std::unique_ptr<platform::GpuTexture> m_texture;
     std::vector<Shelf> m_shelves;
-    std::vector<Waiting> m_waiting;
+    // All it holds, in the order placed; those from `m_uploaded` on are not on the texture yet.
+    std::vector<Placed> m_texts;
+    size_t m_uploaded = 0;
 };
 
 size_t TextAtlas::Hash::operator()(const GlyphRun& run) const {

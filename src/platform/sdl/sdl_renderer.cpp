@@ -67,6 +67,15 @@ public:
         changed();
     }
 
+    void trade(GpuTexture& other) override {
+        auto& texture = static_cast<SdlTexture&>(other);
+        std::swap(m_texture, texture.m_texture);
+        std::swap(m_isTarget, texture.m_isTarget);
+        std::swap(m_size, texture.m_size);
+        std::swap(m_sampling, texture.m_sampling);
+        tradeSize(other);
+    }
+
     // It has been drawn into.
     void drawn() { changed(); }
 
@@ -154,6 +163,13 @@ void logFailure(const char* doing) {
 void GpuTexture::changed() {
     static std::atomic<uint64_t> s_lastVersion = 0;
     m_version = ++s_lastVersion;
+}
+
+void GpuTexture::tradeSize(GpuTexture& other) {
+    std::swap(m_width, other.m_width);
+    std::swap(m_height, other.m_height);
+    changed();
+    other.changed();
 }
 
 SdlRenderer::SdlRenderer(SDL_Window* window, bool vsync) {
