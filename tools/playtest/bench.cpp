@@ -263,31 +263,55 @@ struct FrameNote {
     // else the machine is doing.
     long touchedPixels = 0;
     RendererTally tally;
+    // The quads that reach over half of the window where it was drawn, in drawing order: the layers that make a
+    // frame cost about as much as a whole one wherever they change.
+    std::string wideLayers;
 };
 
-// The pixels of `area` that each quad's bounds, within its clip, cover; and the area itself, cleared first.
-long touchedPixels(const std::vector<PaintedQuad>& quads, const PixelRect& area) {
+// The pixels of `area` that a quad's bounds, within its clip, cover.
+double reachedPixels(const PaintedQuad& quad, const PixelRect& area) {
     const auto within = [](double low, double high, double from, double to) {
         return std::max(0.0, std::min(high, to) - std::max(low, from));
     };
-    double touched = double(area.width) * area.height;
-    for (const PaintedQuad& quad : quads) {
-        double left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
-        for (const Vertex& corner : quad.corners) {
-            left = std::min(left, double(corner.x));
-            right = std::max(right, double(corner.x));
-            top = std::min(top, double(corner.y));
-            bottom = std::max(bottom, double(corner.y));
-        }
-        if (quad.clip) {
-            left = std::max(left, quad.clip->x);
-            right = std::min(right, quad.clip->right());
-            top = std::max(top, quad.clip->y);
-            bottom = std::min(bottom, quad.clip->bottom());
-        }
-        touched += within(left, right, area.x, area.x + area.width) * within(top, bottom, area.y, area.y + area.height);
+    double left = quad.corners[0].x, right = left, top = quad.corners[0].y, bottom = top;
+    for (const Vertex& corner : quad.corners) {
+        left = std::min(left, double(corner.x));
+        right = std::max(right, double(corner.x));
+        top = std::min(top, double(corner.y));
+        bottom = std::max(bottom, double(corner.y));
     }
+    if (quad.clip) {
+        left = std::max(left, quad.clip->x);
+        right = std::min(right, quad.clip->right());
+        top = std::max(top, quad.clip->y);
+        bottom = std::min(bottom, quad.clip->bottom());
+    }
+    return within(left, right, area.x, area.x + area.width) * within(top, bottom, area.y, area.y + area.height);
+}
+
+// The pixels of `area` that each quad's bounds, within its clip, cover; and the area itself, cleared first.
+long touchedPixels(const std::vector<PaintedQuad>& quads, const PixelRect& area) {
+    double touched = double(area.width) * area.height;
+    for (const PaintedQuad& quad : quads)
+        touched += reachedPixels(quad, area);
     return std::lround(touched);
+}
+
+// Over half of the window: its blend, whether it shows a page or only its corners' colour, and its first corner's
+// alpha, which is how far it has faded.
+std::string wideLayers(const std::vector<PaintedQuad>& quads, const std::vector<PixelRect>& redrawn, long window) {
+    std::string layers;
+    for (const PaintedQuad& quad : quads) {
+        double reached = 0;
+        for (const PixelRect& area : redrawn)
+            reached += reachedPixels(quad, area);
+        if (2 * reached <= double(window))
+            continue;
+        static constexpr const char* BLENDS[] = {"normal", "none", "add", "multiply", "erase"};
+        layers += fmt::format("{}{} {} {:.2f}", layers.empty() ? "" : ", ", quad.page ? "picture" : "colour",
+                              BLENDS[static_cast<int>(quad.blend)], quad.corners[0].alpha / 255.0);
+    }
+    return layers;
 }
 
 RendererTally operator-(const RendererTally& a, const RendererTally& b) {
@@ -341,6 +365,7 @@ struct DrawnPlay {
             note.areaPixels += long{area.width} * area.height;
             note.touchedPixels += touchedPixels(quads, area);
         }
+        note.wideLayers = wideLayers(quads, redrawn, long{window.pixelWidth()} * window.pixelHeight());
         note.drawCalls = recorder.drawCalls;
         note.tally = recorder.tally() - before;
         notes.push_back(note);
@@ -390,11 +415,12 @@ struct DrawnPlay {
             const FrameNote& note = sorted[i];
             output << fmt::format(
                 "frame {}{}: {:.2f} ms (step {:.2f}, draw {:.2f}), {}, {} px ({} touched), {} draw calls, "
-                "textures made {} destroyed {}, releases {}, targets {}, uploads {}, read backs {}\n",
+                "textures made {} destroyed {}, releases {}, targets {}, uploads {}, read backs {}; wide: {}\n",
                 note.frame, note.bonusGame ? " (bonus game)" : "", note.seconds * 1e3, note.stepSeconds * 1e3,
                 note.drawSeconds * 1e3, note.whole ? "whole" : fmt::format("{} areas", note.areas), note.areaPixels,
                 note.touchedPixels, note.drawCalls, note.tally.texturesMade, note.tally.texturesDestroyed,
-                note.tally.releases, note.tally.targetChanges, note.tally.uploads, note.tally.readBacks);
+                note.tally.releases, note.tally.targetChanges, note.tally.uploads, note.tally.readBacks,
+                note.wideLayers.empty() ? "none" : note.wideLayers);
         }
     }
 };
