@@ -30,6 +30,7 @@
 #include "models/books.h"
 #include "models/level/level_definitions.h"
 #include "platform/log.h"
+#include "services/content/asset_folders.h"
 #include "services/game.h"
 #include "services/level.h"
 #include "services/online/chartboost_manager.h"
@@ -269,6 +270,8 @@ void ChapterState::showSummary() {
     if (std::exchange(m_summaryShown, true))
         return;
 
+    // Its pictures come in while its backdrop darkens, which shows none of them.
+    Level::assets().loadHeldBack(asset_folders::summary());
     m_hud->hideHud();
     m_hud->touchable = false;
     // Asked anew, since the coins picked up at the very end may still have completed the objective.

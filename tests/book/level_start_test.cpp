@@ -1,5 +1,6 @@
 #include "book/popup/chapter_popups.h"
 #include "core/state.h"
+#include "engine/assets/asset_manager.h"
 #include "events/chapter_popups.h"
 #include "events/chapter_state.h"
 #include "events/game.h"
@@ -8,6 +9,7 @@
 #include "models/level/level_definitions.h"
 #include "models/powerups.h"
 #include "playtest/sight.h"
+#include "services/content/asset_folders.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -41,6 +43,10 @@ protected:
         saves().saveProgress()->toggleStoryboard(books::FIRST_CHAPTER);
         saves().getLevelDefinitions(LEVEL)->chapterLevel.powerupsArray = {POWERUP_BOMB, POWERUP_CROSSFIRE,
                                                                           POWERUP_HYPER};
+        // What the book screen, the popup's owner outside a level, has loaded.
+        for (const platform::Path& folder : asset_folders::book(books::BOOK_WONDERLAND))
+            Game::assetsBook().enqueue(folder);
+        Game::assetsBook().loadQueueNow();
     }
 
     void open(double wait = 1.5) {

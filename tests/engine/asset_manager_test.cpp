@@ -240,34 +240,49 @@ TEST_F(WatchedLoadTest, TheCommonStackHoldsOnlyTheLayersThatTheStoresNameAndLets
     EXPECT_EQ(gained(), BOTH);
 }
 
-TEST_F(WatchedLoadTest, AHeldBackPageWaitsUntilAskedForAndIsDrawnRightAfterItsRelease) {
+// The bonus game's pictures and those of the level's end are held back apart: each comes and goes on its own.
+TEST_F(WatchedLoadTest, AHeldBackFolderWaitsUntilItIsAskedForAndIsDrawnRightAfterItsRelease) {
     writeStripes("bonus/stripes");
     writeAtlas("level/a", R"(<SubTexture name="p" width="8" height="8"/>)");
+    writeAtlas("summary/a", R"(<SubTexture name="q" x="16" width="8" height="8"/>)");
     const platform::Renderer& renderer = machine.window().renderer();
     const long before = renderer.textureBytes();
     const auto gained = [&] { return renderer.textureBytes() - before; };
     constexpr long LEVEL = 32 * 16 * 4;
+    constexpr long SUMMARY = 32 * 16 * 4;
     constexpr long BONUS = 1024 * 1100 * 4;
+    const std::vector bonus{platform::inStorage("bonus")};
+    const std::vector summary{platform::inStorage("summary")};
 
     store.enqueue(platform::inStorage("level"));
-    store.enqueue(platform::inStorage("bonus"), true);
+    store.enqueue(bonus.front(), true);
+    store.enqueue(summary.front(), true);
     loadOverFrames();
     EXPECT_TRUE(store.hasTexture("green"));
+    EXPECT_TRUE(store.hasTexture("q"));
     EXPECT_EQ(gained(), LEVEL);
 
-    store.loadHeldBack();
+    store.loadHeldBack(bonus);
     step();
     EXPECT_EQ(gained(), LEVEL + BONUS);
-    store.releaseHeldBack();
+    store.releaseHeldBack(bonus);
     EXPECT_EQ(gained(), LEVEL);
+    store.loadHeldBack(summary);
+    step();
+    EXPECT_EQ(gained(), LEVEL + SUMMARY);
 
-    // Asked for again, and drawn before it is in.
-    store.loadHeldBack();
-    EXPECT_THAT(colorsOf({"red", "green", "blue", "p"}), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u));
+    // Asked for again, and drawn before it is in; letting the other go leaves it.
+    store.loadHeldBack(bonus);
+    EXPECT_THAT(colorsOf({"red", "green", "blue", "p", "q"}),
+                ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u, 0x0000FFu));
+    EXPECT_EQ(gained(), LEVEL + SUMMARY + BONUS);
+    store.releaseHeldBack(summary);
     EXPECT_EQ(gained(), LEVEL + BONUS);
-    store.releaseHeldBack();
+    store.releaseHeldBack(bonus);
+    EXPECT_EQ(gained(), LEVEL);
     // Drawn with nobody asking.
-    EXPECT_THAT(colorsOf({"blue", "red"}), ElementsAre(0x0000FFu, 0xFF0000u));
+    EXPECT_THAT(colorsOf({"blue", "q"}), ElementsAre(0x0000FFu, 0x0000FFu));
+    EXPECT_EQ(gained(), LEVEL + SUMMARY + BONUS);
 }
 
 // As the level's background, once the board's backdrop is painted into a picture of it.

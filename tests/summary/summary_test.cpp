@@ -1,4 +1,6 @@
 #include "core/animation/ossel_component.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/assets/atlas.h"
 #include "engine/display/image.h"
 #include "engine/runtime.h"
 #include "events/game.h"
@@ -201,6 +203,37 @@ TEST_F(SummaryTest, RetryNeedsALifeAndTakesNoOther) {
     game->tapText(phrase("play"));
     game->waitUntil("the level to start again", [] { return remaining() == 1; });
     EXPECT_EQ(progress().life, 1);
+}
+
+// With a window, where the loads put pages on the GPU.
+class WatchedSummaryTest : public SummaryTest {
+protected:
+    WatchedSummaryTest() { options.watched = true; }
+};
+
+// A level at play holds none of the pictures of its end: they come in behind the summary's first moments, which show
+// none of them, and go with the level.
+TEST_F(WatchedSummaryTest, TheLevelsEndBringsInItsOwnPicturesAsItBegins) {
+    for (const bool wins : {true, false}) {
+        SCOPED_TRACE(wins);
+        play({.moves = 1});
+        const std::shared_ptr<TexturePage> page = Level::assets().getTexture("summary_rays").page();
+        const auto* pictures = dynamic_cast<const PicturePage*>(page.get());
+        ASSERT_NE(pictures, nullptr);
+        EXPECT_EQ(page, Level::assets().getTexture("hourGlass").page());
+        game->wait(1);
+        EXPECT_FALSE(pictures->whole());
+
+        if (wins)
+            catchMice(4 * MICE_TO_WIN);
+        else
+            appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+        game->waitUntil("the summary", [] { return playtest::shownSummary().has_value(); });
+        EXPECT_FALSE(pictures->whole());
+        game->step(3);
+        EXPECT_TRUE(pictures->whole());
+        EXPECT_EQ(playtest::shownSummary(), wins ? Outcome::WON : Outcome::LOST);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "models/books.h"
 #include "models/level/level_definitions.h"
 #include "models/powerups.h"
+#include "services/level.h"
 #include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "tutorial/tutorial_manager.h"
@@ -121,7 +122,10 @@ void PowerupSelect::startTutorial(std::string_view id) {
 void PowerupSelect::addBackground() {
     const std::string book = m_chapterId.substr(0, m_chapterId.size() - 1);
     auto* block = add<Sprite>();
-    block->add<Image>(Game::assets().getTexture(book + "Background"));
+    // It goes with its book: in the book screen's store there, and in the level's under a retry or restart.
+    const std::string name = book + "Background";
+    const AssetManager& store = Level::assets().hasTexture(name) ? Level::assets() : Game::assetsBook();
+    block->add<Image>(store.getTexture(name));
     block->add<Image>(Game::assets().getTexture("powerupBottomBackground"))->y = FOOT_OFFSET;
     block->centerPivot();
 }

@@ -21,9 +21,9 @@ long texelsOf(const Atlas& atlas) {
 } // namespace
 
 AssetLoader::AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders,
-                         std::vector<platform::Path> heldBack, std::vector<Atlas>& heldBackPages)
+                         std::vector<platform::Path> heldBack, HeldBack onHeldBack)
     : m_catalog(&catalog), m_folders(std::move(folders)), m_heldBack(std::move(heldBack)),
-      m_heldBackPages(&heldBackPages) {
+      m_onHeldBack(std::move(onHeldBack)) {
     runtime().frame.connect(this, [this] { step(); });
 }
 
@@ -47,13 +47,18 @@ void AssetLoader::step() {
 void AssetLoader::noteNames() {
     AssetCatalog& catalog = *std::exchange(m_catalog, nullptr);
     AssetCatalog::Additions additions = catalog.addFolders(std::exchange(m_folders, {}));
-    AssetCatalog::Additions later = catalog.addFolders(std::exchange(m_heldBack, {}));
+    // One folder held back at a time, so that each can be asked for on its own.
+    std::vector<std::pair<platform::Path, AssetCatalog::Additions>> later;
+    for (platform::Path& folder : std::exchange(m_heldBack, {}))
+        later.emplace_back(folder, catalog.addFolders({folder}));
     if (!platform::current().window().visible())
         return;
     m_atlases = std::move(additions.atlases);
-    std::ranges::move(later.atlases, std::back_inserter(*m_heldBackPages));
+    for (auto& [folder, added] : later) {
+        std::ranges::move(added.shortSounds, std::back_inserter(additions.shortSounds));
+        m_onHeldBack(folder, std::move(added.atlases));
+    }
     startDecoding();
-    std::ranges::move(later.shortSounds, std::back_inserter(additions.shortSounds));
     for (const platform::SoundHandle& sound : additions.shortSounds)
         platform::current().mixer().preload(sound);
 }

@@ -7,9 +7,11 @@
 // looks. With a window, workers then decode the pages and each frame uploads a few, so that play never waits for one.
 class AssetLoader : public Object {
 public:
-    // The pages of the folders held back go to `heldBackPages`, for a later load of their own.
+    // Is given the pages of each folder held back, for a later load of their own.
+    using HeldBack = std::function<void(const platform::Path& folder, std::vector<Atlas> pages)>;
+
     AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, std::vector<platform::Path> heldBack,
-                std::vector<Atlas>& heldBackPages);
+                HeldBack onHeldBack);
     // Those pages, whose names are known.
     explicit AssetLoader(std::vector<Atlas> pages);
 
@@ -26,7 +28,7 @@ private:
     AssetCatalog* m_catalog = nullptr;
     std::vector<platform::Path> m_folders;
     std::vector<platform::Path> m_heldBack;
-    std::vector<Atlas>* m_heldBackPages = nullptr;
+    HeldBack m_onHeldBack;
     std::vector<Atlas> m_atlases;
     size_t m_uploaded = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 
 void reportMissing(std::string_view kind, std::string_view name) {
@@ -40,6 +42,12 @@ AssetCatalog::Document* readDocument(AssetCatalog& catalog, std::string_view kin
 
 } // namespace
 
+struct HeldBackFolder {
+    platform::Path folder;
+    std::vector<Atlas> pages;
+    Handle<AssetLoader> loader;
+};
+
 AssetManager::AssetManager() : m_catalog(std::make_unique<AssetCatalog>()) {}
 
 AssetManager::~AssetManager() = default;
@@ -49,8 +57,10 @@ void AssetManager::enqueue(const platform::Path& folder, bool holdBack) {
 }
 
 void AssetManager::loadQueue(const Object* owner, Progress onProgress) {
-    m_loader =
-        make<AssetLoader>(*m_catalog, std::exchange(m_queue, {}), std::exchange(m_heldBackQueue, {}), m_heldBack);
+    m_loader = make<AssetLoader>(*m_catalog, std::exchange(m_queue, {}), std::exchange(m_heldBackQueue, {}),
+                                 [this](const platform::Path& folder, std::vector<Atlas> pages) {
+                                     m_heldBack.push_back({folder, std::move(pages), {}});
+                                 });
     m_loader->progressed.connect(owner, std::move(onProgress));
 }
 
@@ -59,16 +69,24 @@ void AssetManager::loadQueueNow() {
     m_catalog->addFolders(std::exchange(m_heldBackQueue, {}));
 }
 
-void AssetManager::loadHeldBack() {
-    m_heldBackLoader.destroy();
-    if (!m_heldBack.empty())
-        m_heldBackLoader = make<AssetLoader>(m_heldBack);
+void AssetManager::loadHeldBack(const std::vector<platform::Path>& folders) {
+    for (HeldBackFolder& held : m_heldBack) {
+        if (std::ranges::find(folders, held.folder) == folders.end())
+            continue;
+        held.loader.destroy();
+        if (!held.pages.empty())
+            held.loader = make<AssetLoader>(held.pages);
+    }
 }
 
-void AssetManager::releaseHeldBack() {
-    m_heldBackLoader.destroy();
-    for (const Atlas& atlas : m_heldBack)
-        atlas.page->release();
+void AssetManager::releaseHeldBack(const std::vector<platform::Path>& folders) {
+    for (HeldBackFolder& held : m_heldBack) {
+        if (std::ranges::find(folders, held.folder) == folders.end())
+            continue;
+        held.loader.destroy();
+        for (const Atlas& atlas : held.pages)
+            atlas.page->release();
+    }
 }
 
 void AssetManager::purge() {

@@ -15,6 +15,7 @@ struct SkeletonData;
 class AssetCatalog;
 class AssetLoader;
 struct Atlas;
+struct HeldBackFolder;
 
 // A store of assets. Folders are queued and loaded; their pictures are then served by name, and their documents and
 // sounds by the file's base name. Of two assets of one name the one loaded later stays.
@@ -29,17 +30,19 @@ public:
     ~AssetManager() override;
 
     // With its subfolders. A folder that does not exist adds nothing. The pictures of a folder held back are named by
-    // the load, but their pages wait for loadHeldBack(), or else for the first time one of them is drawn.
+    // the load, but their pages wait for loadHeldBack() of that folder, or else for the first time one of them is
+    // drawn.
     void enqueue(const platform::Path& folder, bool holdBack = false);
     // Loads what is queued over the next frames, never within this call. Progress is reported for as long as `owner`
     // lives, and ends with exactly one report of 1, also for an empty queue.
     void loadQueue(const Object* owner, Progress onProgress);
     // Loads what is queued before it returns: for tests and tools.
     void loadQueueNow();
-    // Decodes and uploads over the next frames the pages that the loads so far have held back.
-    void loadHeldBack();
+    // Decodes and uploads over the next frames the pages that the loads so far have held back of these folders; those
+    // of other folders wait on.
+    void loadHeldBack(const std::vector<platform::Path>& folders);
     // Lets their texels go again. A picture of them that is drawn after all brings its page back at once.
-    void releaseHeldBack();
+    void releaseHeldBack(const std::vector<platform::Path>& folders);
     // Forgets every asset and the queue, and ends a load without another report. What still shows or sounds lives on.
     void purge();
 
@@ -66,7 +69,6 @@ private:
     std::unique_ptr<AssetCatalog> m_catalog;
     std::vector<platform::Path> m_queue;
     std::vector<platform::Path> m_heldBackQueue;
-    std::vector<Atlas> m_heldBack;
+    std::vector<HeldBackFolder> m_heldBack;
     Handle<AssetLoader> m_loader;
-    Handle<AssetLoader> m_heldBackLoader;
 };

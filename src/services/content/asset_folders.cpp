@@ -94,6 +94,10 @@ Folders level(std::string_view bookId, std::string_view chapterId, bool showStor
     return folders;
 }
 
+Folders summary() {
+    return {inApplication("package_common_ingame/textures/summary")};
+}
+
 Folders bonus(std::string_view bookId, std::string_view chapterId) {
     const books::Book* found = knownBook(bookId);
     return found ? Folders{picturesOf(*found, chapterId) / "bonus"} : Folders{};

@@ -14,6 +14,8 @@ Folders splash();
 Folders menu();
 Folders book(std::string_view bookId);
 Folders level(std::string_view bookId, std::string_view chapterId, bool showStoryboard, bool isLastLevel);
+// What only the win and loss screens at a level's end show.
+Folders summary();
 // What only the bonus game of a chapter's last level shows.
 Folders bonus(std::string_view bookId, std::string_view chapterId);
 

@@ -125,6 +125,8 @@ void LoadingManager::setupBookStateAssets(std::string_view bookId) {
 void LoadingManager::setuploadChapterStateAssets(std::string_view bookId, std::string_view chapterId,
                                                  bool showStoryboard, bool isLastLevel) {
     enqueue(Game::assetsInGame(), asset_folders::level(bookId, chapterId, showStoryboard, isLastLevel));
+    // The level's end shows them, behind its own entrance: a level at play holds none of them.
+    enqueue(Game::assetsInGame(), asset_folders::summary(), true);
     // The bonus game's pictures, a chapter's largest page, wait for it, so that they never share the memory with the
     // loading of the level's own.
     if (isLastLevel)

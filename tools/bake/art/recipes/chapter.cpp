@@ -17,7 +17,7 @@ constexpr Vec EMBLEM{96, 96};
 constexpr double CORNER_RADIUS = 16;
 
 /// The chapter just unlocked is shown while another chapter's level is loaded.
-const Destination REWARDS{"package_common_ingame/textures/common"};
+const Destination REWARDS{"package_common_ingame/textures/summary"};
 
 std::string packageOf(const std::string& name, const Location& where) {
     std::string book = name.substr(0, name.size() - 1);
