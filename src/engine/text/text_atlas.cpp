@@ -117,7 +117,7 @@ private:
                 width, [&](const Shelf& shelf) { return shelf.height > height && shelf.height <= 2 * height; }, forget))
             return place;
 
-        // A shelf of texts that are all gone, the lowest of those tall enough.
+        // A shelf of texts that are all gone, the shortest of those tall enough.
         Shelf* empty = nullptr;
         for (Shelf& shelf : m_shelves)
             if (shelf.height >= height && (!empty || shelf.height < empty->height) &&
