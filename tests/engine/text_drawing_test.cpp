@@ -103,7 +103,7 @@ TEST_F(TextDrawing, APageHoldsTheRowsItsTextsTakeAndGrowsWithoutChangingWhatItSh
     TextField* first = stage.add<TextField>(200, 60, "H1", style);
     const platform::Bitmap before = runtime().screenshot();
     // One shelf, shorter than the fewest rows a page's texture has.
-    EXPECT_EQ(renderer.textureBytes() - withoutTexts, 4L * 2048 * 64);
+    EXPECT_EQ(renderer.textureBytes() - withoutTexts, 4L * 1024 * 64);
 
     // Drawn in the frame that packs them, after the first on the same page.
     std::vector<TextField*> tall;
@@ -112,13 +112,68 @@ TEST_F(TextDrawing, APageHoldsTheRowsItsTextsTakeAndGrowsWithoutChangingWhatItSh
     tall[0]->at(0, 200);
     tall[1]->at(500, 200);
     const platform::Bitmap after = runtime().screenshot();
-    // Their two shelves reach below the 256th row.
-    EXPECT_EQ(renderer.textureBytes() - withoutTexts, 4L * 2048 * 512);
+    // The shorter of them goes beside the taller, rather than on a shelf of its own below: they reach below the 128th
+    // row.
+    EXPECT_EQ(renderer.textureBytes() - withoutTexts, 4L * 1024 * 256);
     EXPECT_EQ(pixelsOf(after, first->bounds()), pixelsOf(before, first->bounds()));
     for (const TextField* field : tall)
         EXPECT_LT(distance(redArea(after, field->bounds()).center(), field->bounds().center()), 1.6);
     runtime().redrawWhole();
     EXPECT_EQ(runtime().draw(), 1);
+}
+
+std::vector<Color> pixelsIn(Runtime& runtime, TextField* field) {
+    const platform::Bitmap shot = runtime.screenshot();
+    std::vector<Color> colors;
+    const Rect box = field->bounds();
+    for (int y = static_cast<int>(box.y); y < box.bottom(); ++y)
+        for (int x = static_cast<int>(box.x); x < box.right(); ++x)
+            colors.push_back(colorAt(shot, x, y));
+    return colors;
+}
+
+// Those with a channel more than 1 apart.
+int pixelsApart(const std::vector<Color>& some, const std::vector<Color>& others) {
+    int apart = 0;
+    for (size_t i = 0; i < some.size(); ++i)
+        for (const int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((some[i] >> shift) & 255) - static_cast<int>((others[i] >> shift) & 255)) >
+                1) {
+                ++apart;
+                break;
+            }
+    return apart;
+}
+
+TEST_F(TextDrawing, AScoreThatKeepsChangingTakesThePlacesOfTheNumbersGone) {
+    const platform::Renderer& renderer = machine.window().renderer();
+    runtime().screenshot();
+    const long withoutTexts = renderer.textureBytes();
+
+    TextField* label = stage.add<TextField>(200, 60, "Score", style);
+    TextField* score = stage.add<TextField>(300, 60, "", style);
+    score->at(50, 100);
+    // Turned a little, so that smooth sampling reads the texels beside its edges too.
+    score->rotation = 0.12;
+    const auto rest = [&](const std::string& text) {
+        score->setText(text);
+        for (int i = 0; i < 8; ++i)
+            runtime().draw();
+        return pixelsIn(runtime(), score);
+    };
+    const std::vector<Color> labelBefore = pixelsIn(runtime(), label);
+    const std::vector<Color> first = rest("10000");
+    // A hundred numbers at rest, a few to each width of place, each shown and gone.
+    for (int points = 10001; points < 10300; points += 3)
+        rest(std::to_string(points * 7));
+
+    // Still the one shelf: without reuse these would fill the page.
+    EXPECT_EQ(renderer.textureBytes() - withoutTexts, 4L * 1024 * 64);
+    // Long forgotten, it comes back in a place that others have had: with their pixels cleared around it.
+    // Where on the page a text lies may round its smooth sampling otherwise, by 1 at most; what was beside it before
+    // would show by much more.
+    EXPECT_EQ(pixelsApart(rest("10000"), first), 0);
+    EXPECT_EQ(pixelsIn(runtime(), label), labelBefore);
 }
 
 TEST_F(TextDrawing, ACountingNumberLooksAsItDoesAtRestAndNeedsNoNewPages) {
@@ -165,6 +220,25 @@ TEST(TextAtlas, LetsGoOfOldPagesThatNothingShows) {
     for (int i = 1; i < 200; ++i)
         atlas.pictureOf(run(i));
     EXPECT_TRUE(first.expired());
+}
+
+TEST(TextAtlas, ARecordingKeepsThePlacesOfAllThePicturesThatItDraws) {
+    TextAtlas atlas;
+    const auto run = [](int i) { return GlyphRun{{{'W', {}}}, {.size = 40, .color = static_cast<Color>(i)}}; };
+    std::vector<RecordedBatch> recording;
+    Point second;
+    {
+        Painter painter(recording);
+        painter.drawTexture({}, atlas.pictureOf(run(1)));
+        const Texture picture = atlas.pictureOf(run(2));
+        second = picture.pageCoordinates({});
+        painter.drawTexture({Matrix::translation(100, 0)}, picture);
+    }
+    ASSERT_EQ(recording.size(), 1U);
+    // Enough others, each let go at once, to take every place that nothing holds many times over.
+    for (int i = 3; i < 300; ++i)
+        atlas.pictureOf(run(i));
+    EXPECT_EQ(atlas.pictureOf(run(2)).pageCoordinates({}), second);
 }
 
 TEST_F(TextDrawing, AnInputFieldTakesTypingUpToItsLimit) {

@@ -140,6 +140,13 @@ void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
     if (page && m_renderer && (std::exchange(m_lastPage, page.get()) != page.get() || isNew))
         home->gpu = page->prepare(*m_renderer);
 
+    // A page's pictures may each keep a place of it of their own, as texts do: a recording keeps them all.
+    const auto sameHolder = [&](const std::shared_ptr<TexturePage>& other) {
+        return !page.owner_before(other) && !other.owner_before(page);
+    };
+    if (m_recording && page && !sameHolder(home->page) &&
+        (home->alsoHeld.empty() || !sameHolder(home->alsoHeld.back())))
+        home->alsoHeld.push_back(page);
     cells.mark(home->footprint);
     if (m_renderer || m_recording)
         home->vertices.insert(home->vertices.end(), quad.begin(), quad.end());
@@ -156,7 +163,8 @@ void Painter::popClip() {
 void Painter::flush() {
     for (Batch& batch : m_batches) {
         if (m_recording)
-            m_recording->push_back({batch.page, batch.blend, batch.clip, std::move(batch.vertices)});
+            m_recording->push_back(
+                {batch.page, batch.blend, batch.clip, std::move(batch.vertices), std::move(batch.alsoHeld)});
         else if (!m_renderer)
             ++m_drawCalls;
         else if (batch.gpu || !batch.page)

@@ -36,6 +36,8 @@ struct RecordedBatch {
     BlendMode blend;
     std::optional<Rect> clip;
     std::vector<platform::Vertex> vertices;
+    // The other pictures of the page in the batch, whose holders may let them go before it is drawn again.
+    std::vector<std::shared_ptr<TexturePage>> alsoHeld;
 };
 
 // One quad as a painter was asked to draw it, with its clip, in the target's pixels.
@@ -92,6 +94,8 @@ private:
         std::optional<Rect> clip;
         Footprint footprint{};
         std::vector<platform::Vertex> vertices;
+        // Only while recording.
+        std::vector<std::shared_ptr<TexturePage>> alsoHeld;
     };
 
     void add(const std::shared_ptr<TexturePage>& page, BlendMode blend, const std::array<platform::Vertex, 4>& quad);
