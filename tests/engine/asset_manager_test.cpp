@@ -240,34 +240,50 @@ TEST_F(WatchedLoadTest, TheCommonStackHoldsOnlyTheLayersThatTheStoresNameAndLets
     EXPECT_EQ(gained(), BOTH);
 }
 
-TEST_F(WatchedLoadTest, AHeldBackPageWaitsUntilAskedForAndIsDrawnRightAfterItsRelease) {
+TEST_F(WatchedLoadTest, AHeldBackGroupWaitsUntilAskedForAndIsDrawnRightAfterItsRelease) {
     writeStripes("bonus/stripes");
     writeAtlas("level/a", R"(<SubTexture name="p" width="8" height="8"/>)");
+    writeAtlas("won/a", R"(<SubTexture name="w" width="8" height="8"/>)");
+    writeAtlas("lost/a", R"(<SubTexture name="l" width="8" height="8"/>)");
     const platform::Renderer& renderer = machine.window().renderer();
     const long before = renderer.textureBytes();
     const auto gained = [&] { return renderer.textureBytes() - before; };
     constexpr long LEVEL = 32 * 16 * 4;
     constexpr long BONUS = 1024 * 1100 * 4;
+    constexpr long WON = 32 * 16 * 4;
 
     store.enqueue(platform::inStorage("level"));
-    store.enqueue(platform::inStorage("bonus"), true);
+    store.enqueue(platform::inStorage("bonus"), "bonus");
+    store.enqueue(platform::inStorage("won"), "won");
+    store.enqueue(platform::inStorage("lost"), "lost");
     loadOverFrames();
     EXPECT_TRUE(store.hasTexture("green"));
+    EXPECT_TRUE(store.hasTexture("w"));
+    EXPECT_TRUE(store.hasTexture("l"));
     EXPECT_EQ(gained(), LEVEL);
 
-    store.loadHeldBack();
+    // Each group alone, and only what it holds.
+    store.loadHeldBack("bonus");
     step();
     EXPECT_EQ(gained(), LEVEL + BONUS);
-    store.releaseHeldBack();
+    store.loadHeldBack("won");
+    step();
+    EXPECT_EQ(gained(), LEVEL + BONUS + WON);
+    store.releaseHeldBack("bonus");
+    EXPECT_EQ(gained(), LEVEL + WON);
+    store.releaseHeldBack("won");
+    store.releaseHeldBack("nobody's");
     EXPECT_EQ(gained(), LEVEL);
 
     // Asked for again, and drawn before it is in.
-    store.loadHeldBack();
+    store.loadHeldBack("bonus");
     EXPECT_THAT(colorsOf({"red", "green", "blue", "p"}), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u));
     EXPECT_EQ(gained(), LEVEL + BONUS);
-    store.releaseHeldBack();
-    // Drawn with nobody asking.
+    store.releaseHeldBack("bonus");
+    EXPECT_TRUE(platform::loggedErrors().empty());
+    // Drawn with nobody asking: late, but whole.
     EXPECT_THAT(colorsOf({"blue", "red"}), ElementsAre(0x0000FFu, 0xFF0000u));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bonus/stripes.png is drawn before its page is asked for")));
 }
 
 // As the level's background, once the board's backdrop is painted into a picture of it.

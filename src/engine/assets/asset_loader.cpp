@@ -20,8 +20,8 @@ long texelsOf(const Atlas& atlas) {
 
 } // namespace
 
-AssetLoader::AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders,
-                         std::vector<platform::Path> heldBack, std::vector<Atlas>& heldBackPages)
+AssetLoader::AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, HeldBackFolders heldBack,
+                         HeldBackPages& heldBackPages)
     : m_catalog(&catalog), m_folders(std::move(folders)), m_heldBack(std::move(heldBack)),
       m_heldBackPages(&heldBackPages) {
     runtime().frame.connect(this, [this] { step(); });
@@ -47,13 +47,19 @@ void AssetLoader::step() {
 void AssetLoader::noteNames() {
     AssetCatalog& catalog = *std::exchange(m_catalog, nullptr);
     AssetCatalog::Additions additions = catalog.addFolders(std::exchange(m_folders, {}));
-    AssetCatalog::Additions later = catalog.addFolders(std::exchange(m_heldBack, {}));
+    std::vector<std::pair<std::string, AssetCatalog::Additions>> later;
+    for (auto& [group, folder] : std::exchange(m_heldBack, {}))
+        later.emplace_back(std::move(group), catalog.addFolders({folder}));
     if (!platform::current().window().visible())
         return;
     m_atlases = std::move(additions.atlases);
-    std::ranges::move(later.atlases, std::back_inserter(*m_heldBackPages));
+    for (auto& [group, added] : later) {
+        for (const Atlas& atlas : added.atlases)
+            atlas.page->waitToBeAskedFor(true);
+        std::ranges::move(added.atlases, std::back_inserter((*m_heldBackPages)[group]));
+        std::ranges::move(added.shortSounds, std::back_inserter(additions.shortSounds));
+    }
     startDecoding();
-    std::ranges::move(later.shortSounds, std::back_inserter(additions.shortSounds));
     for (const platform::SoundHandle& sound : additions.shortSounds)
         platform::current().mixer().preload(sound);
 }

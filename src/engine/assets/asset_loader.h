@@ -3,13 +3,19 @@
 #include "engine/assets/asset_catalog.h"
 #include "engine/lifetime/signal.h"
 
+#include <map>
+
 // One load of a store, spread over frames. The first frame notes all names, which is the whole load where nobody
 // looks. With a window, workers then decode the pages and each frame uploads a few, so that play never waits for one.
 class AssetLoader : public Object {
 public:
-    // The pages of the folders held back go to `heldBackPages`, for a later load of their own.
-    AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, std::vector<platform::Path> heldBack,
-                std::vector<Atlas>& heldBackPages);
+    // Folders whose pages wait for a load of their own, each with the name of its group.
+    using HeldBackFolders = std::vector<std::pair<std::string, platform::Path>>;
+    using HeldBackPages = std::map<std::string, std::vector<Atlas>, std::less<>>;
+
+    // The pages of the folders held back go to `heldBackPages`, by group, for a later load of their own.
+    AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, HeldBackFolders heldBack,
+                HeldBackPages& heldBackPages);
     // Those pages, whose names are known.
     explicit AssetLoader(std::vector<Atlas> pages);
 
@@ -25,8 +31,8 @@ private:
 
     AssetCatalog* m_catalog = nullptr;
     std::vector<platform::Path> m_folders;
-    std::vector<platform::Path> m_heldBack;
-    std::vector<Atlas>* m_heldBackPages = nullptr;
+    HeldBackFolders m_heldBack;
+    HeldBackPages* m_heldBackPages = nullptr;
     std::vector<Atlas> m_atlases;
     size_t m_uploaded = 0;
 };

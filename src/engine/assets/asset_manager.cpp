@@ -44,8 +44,11 @@ AssetManager::AssetManager() : m_catalog(std::make_unique<AssetCatalog>()) {}
 
 AssetManager::~AssetManager() = default;
 
-void AssetManager::enqueue(const platform::Path& folder, bool holdBack) {
-    (holdBack ? m_heldBackQueue : m_queue).push_back(folder);
+void AssetManager::enqueue(const platform::Path& folder, std::string_view heldBackIn) {
+    if (heldBackIn.empty())
+        m_queue.push_back(folder);
+    else
+        m_heldBackQueue.emplace_back(heldBackIn, folder);
 }
 
 void AssetManager::loadQueue(const Object* owner, Progress onProgress) {
@@ -56,19 +59,29 @@ void AssetManager::loadQueue(const Object* owner, Progress onProgress) {
 
 void AssetManager::loadQueueNow() {
     m_catalog->addFolders(std::exchange(m_queue, {}));
-    m_catalog->addFolders(std::exchange(m_heldBackQueue, {}));
+    for (const auto& [group, folder] : std::exchange(m_heldBackQueue, {}))
+        m_catalog->addFolders({folder});
 }
 
-void AssetManager::loadHeldBack() {
-    m_heldBackLoader.destroy();
-    if (!m_heldBack.empty())
-        m_heldBackLoader = make<AssetLoader>(m_heldBack);
+void AssetManager::loadHeldBack(std::string_view group) {
+    Handle<AssetLoader>& loader = m_heldBackLoaders[std::string(group)];
+    loader.destroy();
+    const auto pages = m_heldBack.find(group);
+    if (pages == m_heldBack.end() || pages->second.empty())
+        return;
+    for (const Atlas& atlas : pages->second)
+        atlas.page->waitToBeAskedFor(false);
+    loader = make<AssetLoader>(pages->second);
 }
 
-void AssetManager::releaseHeldBack() {
-    m_heldBackLoader.destroy();
-    for (const Atlas& atlas : m_heldBack)
-        atlas.page->release();
+void AssetManager::releaseHeldBack(std::string_view group) {
+    if (const auto loader = m_heldBackLoaders.find(group); loader != m_heldBackLoaders.end())
+        loader->second.destroy();
+    if (const auto pages = m_heldBack.find(group); pages != m_heldBack.end())
+        for (const Atlas& atlas : pages->second) {
+            atlas.page->release();
+            atlas.page->waitToBeAskedFor(true);
+        }
 }
 
 void AssetManager::purge() {
@@ -76,6 +89,7 @@ void AssetManager::purge() {
     m_queue.clear();
     m_heldBackQueue.clear();
     m_heldBack.clear();
+    m_heldBackLoaders.clear();
     *m_catalog = {};
 }
 

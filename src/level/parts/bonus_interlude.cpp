@@ -13,6 +13,7 @@
 #include "events/toto.h"
 #include "hud/hud.h"
 #include "platform/log.h"
+#include "services/content/asset_folders.h"
 #include "services/level.h"
 
 BonusInterlude::BonusInterlude(Sprite& level, Hud& hud, std::string chapterId, const std::optional<BonusConfig>& config)
@@ -42,7 +43,7 @@ void BonusInterlude::begin() {
     appBroadcast(events::Bonus::POOF_OUT_CHARACTER);
 
     // Its pictures come in behind the intro, which shows none of them for its first seconds.
-    Level::assets().loadHeldBack();
+    Level::assets().loadHeldBack(asset_folders::held_back::BONUS);
     m_bonus = m_level.add<Bonus>(m_chapterId, *m_config);
     m_bonus->showIntro();
     m_hud.touchable = false;
@@ -55,7 +56,9 @@ void BonusInterlude::end() {
     m_won = m_bonus->win;
     m_bonus.destroy();
     // A lost one comes again, and brings them back behind its intro.
-    Level::assets().releaseHeldBack();
+    for (const std::string_view group :
+         {asset_folders::held_back::BONUS, asset_folders::held_back::BONUS_WIN, asset_folders::held_back::BONUS_LOSE})
+        Level::assets().releaseHeldBack(group);
     m_hud.touchable = true;
 
     appBroadcast(events::Gem::DEACTIVATE_SCRUMBLE);

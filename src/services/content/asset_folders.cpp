@@ -94,9 +94,17 @@ Folders level(std::string_view bookId, std::string_view chapterId, bool showStor
     return folders;
 }
 
-Folders bonus(std::string_view bookId, std::string_view chapterId) {
+// Each group has a folder of the chapter's pictures of its own name.
+std::vector<HeldBack> heldBack(std::string_view bookId, std::string_view chapterId, bool isLastLevel) {
     const books::Book* found = knownBook(bookId);
-    return found ? Folders{picturesOf(*found, chapterId) / "bonus"} : Folders{};
+    if (!found)
+        return {};
+    const Path pictures = picturesOf(*found, chapterId);
+    std::vector<HeldBack> groups{{held_back::POWERUP, {pictures / held_back::POWERUP}}};
+    if (isLastLevel)
+        for (const std::string_view group : {held_back::BONUS, held_back::BONUS_WIN, held_back::BONUS_LOSE})
+            groups.push_back({group, {pictures / group}});
+    return groups;
 }
 
 } // namespace asset_folders
