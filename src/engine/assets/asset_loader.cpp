@@ -13,6 +13,9 @@ namespace {
 constexpr long TEXELS_DECODED_AHEAD = 4096 * 2048;
 // A frame uploads no more than this, so that the loading screen keeps moving.
 constexpr long TEXELS_PER_FRAME = 2048 * 1024;
+// Pages held back come in during play, which must not stutter: about one band of rows a frame, so that a frame seldom
+// waits for the workers. They have a second or more before anybody draws from them.
+constexpr long TEXELS_PER_FRAME_IN_PLAY = 256 * 1024;
 
 long texelsOf(const Atlas& atlas) {
     return long{atlas.page->width()} * atlas.page->height();
@@ -23,11 +26,12 @@ long texelsOf(const Atlas& atlas) {
 AssetLoader::AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, HeldBackFolders heldBack,
                          HeldBackPages& heldBackPages)
     : m_catalog(&catalog), m_folders(std::move(folders)), m_heldBack(std::move(heldBack)),
-      m_heldBackPages(&heldBackPages) {
+      m_heldBackPages(&heldBackPages), m_texelsPerFrame(TEXELS_PER_FRAME) {
     runtime().frame.connect(this, [this] { step(); });
 }
 
-AssetLoader::AssetLoader(std::vector<Atlas> pages) : m_atlases(std::move(pages)) {
+AssetLoader::AssetLoader(std::vector<Atlas> pages)
+    : m_atlases(std::move(pages)), m_texelsPerFrame(TEXELS_PER_FRAME_IN_PLAY) {
     startDecoding();
     runtime().frame.connect(this, [this] { step(); });
 }
@@ -79,7 +83,7 @@ void AssetLoader::startDecoding() {
 void AssetLoader::uploadDecodedPages() {
     // Simulated time must not run away from the workers.
     const bool wait = platform::current().simulated();
-    long texels = TEXELS_PER_FRAME;
+    long texels = m_texelsPerFrame;
     while (m_uploaded < m_atlases.size() && texels > 0 &&
            m_atlases[m_uploaded].page->pour(platform::current().window().renderer(), texels, wait)) {
         ++m_uploaded;

@@ -35,4 +35,5 @@ private:
     HeldBackPages* m_heldBackPages = nullptr;
     std::vector<Atlas> m_atlases;
     size_t m_uploaded = 0;
+    long m_texelsPerFrame;
 };
