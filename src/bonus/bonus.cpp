@@ -14,6 +14,7 @@
 #include "events/score_bar.h"
 #include "events/time_bar.h"
 #include "events/tutorial_manager.h"
+#include "services/content/asset_folders.h"
 #include "services/game.h"
 #include "services/level.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -184,6 +185,8 @@ void Bonus::endPlay() {
 
 Script Bonus::winScene() {
     endPlay();
+    // The boss's end comes in behind the banner, two seconds before it shows.
+    Level::assets().loadHeldBack(asset_folders::held_back::BONUS_WIN);
     m_warningPulse.destroy();
     auto* success = add<BonusSuccessAnimation>();
     success->setPosition(Constants::center() + SUCCESS_AT);
@@ -218,6 +221,8 @@ Script Bonus::tally() {
 
 Script Bonus::loseScene() {
     endPlay();
+    // As the win's, behind the time-up and the consolation.
+    Level::assets().loadHeldBack(asset_folders::held_back::BONUS_LOSE);
     add<FxMovesOut>("timesUp");
     co_await wait(1);
 

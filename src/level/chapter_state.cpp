@@ -271,7 +271,7 @@ void ChapterState::showSummary() {
         return;
 
     // Its pictures come in while its backdrop darkens, which shows none of them.
-    Level::assets().loadHeldBack(asset_folders::summary());
+    Level::assets().loadHeldBack(asset_folders::held_back::SUMMARY);
     m_hud->hideHud();
     m_hud->touchable = false;
     // Asked anew, since the coins picked up at the very end may still have completed the objective.

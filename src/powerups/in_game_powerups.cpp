@@ -1,6 +1,7 @@
 #include "powerups/in_game_powerups.h"
 
 #include "board/gem.h"
+#include "engine/assets/asset_manager.h"
 #include "events/chapter_state.h"
 #include "events/counters.h"
 #include "events/game.h"
@@ -10,6 +11,7 @@
 #include "powerups/description_banner.h"
 #include "powerups/level_music.h"
 #include "powerups/powerup_character.h"
+#include "services/content/asset_folders.h"
 #include "services/game.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "ui/stage/curtains.h"
@@ -103,6 +105,8 @@ InGamePowerupB::InGamePowerupB() {
 
 void InGamePowerupB::awake() {
     InGamePowerup::awake();
+    // The character's pictures come in while the player chooses a gem, and the book opens.
+    Level::assets().loadHeldBack(asset_folders::held_back::POWERUP);
     if (!Constants::isPhone()) {
         m_curtains = add<Curtains>(Curtains::BLUE);
         m_curtains->show();
@@ -144,6 +148,7 @@ void InGamePowerupB::onDestroy() {
     appBroadcast(events::GemManager::SPECIAL_POWERUP, false);
     appBroadcast(events::GemManager::ENABLE_GEMS);
     InGamePowerup::onDestroy();
+    Level::assets().releaseHeldBack(asset_folders::held_back::POWERUP);
     // A character brings the music back itself.
     if (!m_characterCalled)
         returnToLevelMusic();

@@ -29,6 +29,7 @@ using platform::inStorage;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+using testing::Pair;
 using testing::StartsWith;
 
 // Like a level, it clears the play mark when it is left.
@@ -271,9 +272,26 @@ TEST(AssetFolders, ALevelTakesOnlyWhatItNeedsFromWhereThatLies) {
 
     const auto second = asset_folders::level(books::BOOK_WONDERLAND, "ChapterWonderland2", false, true);
     EXPECT_THAT(second, Contains(inApplication("package_book_wonderland/textures/common")));
-    const platform::Path bonus = inStorage("package_book_wonderland/textures/1x/ChapterWonderland2/bonus");
-    EXPECT_THAT(second, Not(Contains(bonus)));
-    EXPECT_THAT(asset_folders::bonus(books::BOOK_WONDERLAND, "ChapterWonderland2"), ElementsAre(bonus));
+    const platform::Path pictures = inStorage("package_book_wonderland/textures/1x/ChapterWonderland2");
+    EXPECT_THAT(second, Contains(pictures / "game"));
+    // Those that wait for the moments that draw them come apart, each in a group of the level's store.
+    const auto heldBack = [](bool isLastLevel) {
+        std::vector<std::pair<std::string, std::vector<platform::Path>>> groups;
+        for (const auto& [group, folders] :
+             asset_folders::heldBack(books::BOOK_WONDERLAND, "ChapterWonderland2", isLastLevel))
+            groups.emplace_back(group, folders);
+        return groups;
+    };
+    const platform::Path summary = platform::inApplication("package_common_ingame/textures/summary");
+    EXPECT_THAT(heldBack(false),
+                ElementsAre(Pair("powerup", ElementsAre(pictures / "powerup")), Pair("summary", ElementsAre(summary))));
+    EXPECT_THAT(heldBack(true),
+                ElementsAre(Pair("powerup", ElementsAre(pictures / "powerup")), Pair("summary", ElementsAre(summary)),
+                            Pair("bonus", ElementsAre(pictures / "bonus")),
+                            Pair("bonusWin", ElementsAre(pictures / "bonusWin")),
+                            Pair("bonusLose", ElementsAre(pictures / "bonusLose"))));
+    for (const auto& [group, folders] : heldBack(true))
+        EXPECT_THAT(second, Not(Contains(folders.front()))) << group;
 
     const auto last = asset_folders::level(books::BOOK_DRACULA, "ChapterDracula6", false, true);
     const platform::Path chapter = inStorage("package_book_dracula/textures/1x/ChapterDracula6");

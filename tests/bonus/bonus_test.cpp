@@ -17,6 +17,9 @@ namespace {
 
 using events::ChapterState::ACTIVE_SCRUMBLE;
 using events::TimeBar::TIME_UP;
+using testing::Each;
+using testing::ElementsAre;
+using testing::NotNull;
 
 class BonusTest : public LevelTest {
 protected:
@@ -125,22 +128,38 @@ protected:
     WatchedBonusTest() { options.watched = true; }
 };
 
-TEST_F(WatchedBonusTest, TheBossPageIsThereOnlyWhileABonusGameIsOn) {
+// The boss's end that the game has come to is in before it shows, and the other one never comes.
+TEST_F(WatchedBonusTest, TheBossPagesAreThereOnlyWhileTheBonusGameCanDrawThem) {
     play(LAST_LEVEL);
-    const auto* page =
-        dynamic_cast<const PicturePage*>(Level::assets().getTexture("b01ch01_bonus_win_04").page().get());
-    ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->whole());
+    const auto pageOf = [](std::string_view picture) {
+        return dynamic_cast<const PicturePage*>(Level::assets().getTexture(picture).page().get());
+    };
+    const std::array pages{pageOf("b01ch01_bonus_idle_04"), pageOf("b01ch01_bonus_win_04"),
+                           pageOf("b01ch01_bonus_lose_04")};
+    ASSERT_THAT(pages, Each(NotNull()));
+    const auto loaded = [&] { return std::vector{pages[0]->whole(), pages[1]->whole(), pages[2]->whole()}; };
+    EXPECT_THAT(loaded(), ElementsAre(false, false, false));
 
+    struct Ending {
+        int hits;
+        const char* state;
+        std::vector<bool> loaded;
+    };
     // Lost, and then won.
-    for (const int hits : {SOCKETS - 1, SOCKETS}) {
+    for (const Ending& ending : {Ending{SOCKETS - 1, BonusCharacter::LOSE, {true, false, true}},
+                                 Ending{SOCKETS, BonusCharacter::WIN, {true, true, false}}}) {
+        SCOPED_TRACE(ending.state);
         appBroadcast(ACTIVE_SCRUMBLE);
         game->wait(1);
-        EXPECT_TRUE(page->whole());
+        EXPECT_THAT(loaded(), ElementsAre(true, false, false));
         game->waitUntil("the bonus game's play", ready);
-        hit(hits);
+        hit(ending.hits);
+        const Handle<BonusCharacter> boss = playtest::findShown<BonusCharacter>();
+        ASSERT_TRUE(boss);
+        game->waitUntil("the boss's end", [&] { return boss->currentState() == ending.state; });
+        EXPECT_EQ(loaded(), ending.loaded);
         waitForEnd();
-        EXPECT_FALSE(page->whole());
+        EXPECT_THAT(loaded(), ElementsAre(false, false, false));
     }
 }
 

@@ -240,49 +240,50 @@ TEST_F(WatchedLoadTest, TheCommonStackHoldsOnlyTheLayersThatTheStoresNameAndLets
     EXPECT_EQ(gained(), BOTH);
 }
 
-// The bonus game's pictures and those of the level's end are held back apart: each comes and goes on its own.
-TEST_F(WatchedLoadTest, AHeldBackFolderWaitsUntilItIsAskedForAndIsDrawnRightAfterItsRelease) {
+TEST_F(WatchedLoadTest, AHeldBackGroupWaitsUntilAskedForAndIsDrawnRightAfterItsRelease) {
     writeStripes("bonus/stripes");
     writeAtlas("level/a", R"(<SubTexture name="p" width="8" height="8"/>)");
-    writeAtlas("summary/a", R"(<SubTexture name="q" x="16" width="8" height="8"/>)");
+    writeAtlas("won/a", R"(<SubTexture name="w" width="8" height="8"/>)");
+    writeAtlas("lost/a", R"(<SubTexture name="l" width="8" height="8"/>)");
     const platform::Renderer& renderer = machine.window().renderer();
     const long before = renderer.textureBytes();
     const auto gained = [&] { return renderer.textureBytes() - before; };
     constexpr long LEVEL = 32 * 16 * 4;
-    constexpr long SUMMARY = 32 * 16 * 4;
     constexpr long BONUS = 1024 * 1100 * 4;
-    const std::vector bonus{platform::inStorage("bonus")};
-    const std::vector summary{platform::inStorage("summary")};
+    constexpr long WON = 32 * 16 * 4;
 
     store.enqueue(platform::inStorage("level"));
-    store.enqueue(bonus.front(), true);
-    store.enqueue(summary.front(), true);
+    store.enqueue(platform::inStorage("bonus"), "bonus");
+    store.enqueue(platform::inStorage("won"), "won");
+    store.enqueue(platform::inStorage("lost"), "lost");
     loadOverFrames();
     EXPECT_TRUE(store.hasTexture("green"));
-    EXPECT_TRUE(store.hasTexture("q"));
+    EXPECT_TRUE(store.hasTexture("w"));
+    EXPECT_TRUE(store.hasTexture("l"));
     EXPECT_EQ(gained(), LEVEL);
 
-    store.loadHeldBack(bonus);
+    // Each group alone, and only what it holds.
+    store.loadHeldBack("bonus");
     step();
     EXPECT_EQ(gained(), LEVEL + BONUS);
-    store.releaseHeldBack(bonus);
-    EXPECT_EQ(gained(), LEVEL);
-    store.loadHeldBack(summary);
+    store.loadHeldBack("won");
     step();
-    EXPECT_EQ(gained(), LEVEL + SUMMARY);
+    EXPECT_EQ(gained(), LEVEL + BONUS + WON);
+    store.releaseHeldBack("bonus");
+    EXPECT_EQ(gained(), LEVEL + WON);
+    store.releaseHeldBack("won");
+    store.releaseHeldBack("nobody's");
+    EXPECT_EQ(gained(), LEVEL);
 
-    // Asked for again, and drawn before it is in; letting the other go leaves it.
-    store.loadHeldBack(bonus);
-    EXPECT_THAT(colorsOf({"red", "green", "blue", "p", "q"}),
-                ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u, 0x0000FFu));
-    EXPECT_EQ(gained(), LEVEL + SUMMARY + BONUS);
-    store.releaseHeldBack(summary);
+    // Asked for again, and drawn before it is in.
+    store.loadHeldBack("bonus");
+    EXPECT_THAT(colorsOf({"red", "green", "blue", "p"}), ElementsAre(0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFF0000u));
     EXPECT_EQ(gained(), LEVEL + BONUS);
-    store.releaseHeldBack(bonus);
-    EXPECT_EQ(gained(), LEVEL);
-    // Drawn with nobody asking.
-    EXPECT_THAT(colorsOf({"blue", "q"}), ElementsAre(0x0000FFu, 0x0000FFu));
-    EXPECT_EQ(gained(), LEVEL + SUMMARY + BONUS);
+    store.releaseHeldBack("bonus");
+    EXPECT_TRUE(platform::loggedErrors().empty());
+    // Drawn with nobody asking: late, but whole.
+    EXPECT_THAT(colorsOf({"blue", "red"}), ElementsAre(0x0000FFu, 0xFF0000u));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bonus/stripes.png is drawn before its page is asked for")));
 }
 
 // As the level's background, once the board's backdrop is painted into a picture of it.

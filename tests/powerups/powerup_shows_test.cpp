@@ -1,3 +1,4 @@
+#include "engine/runtime.h"
 #include "events/hud.h"
 #include "models/books.h"
 #include "models/powerups.h"
@@ -13,13 +14,18 @@ namespace {
 
 using playtest::findShown;
 
-// The bot spends no power-ups, so the playtests never see a chapter's own character come out of the book.
+// The bot spends no power-ups, so the playtests never see a chapter's own character come out of the book. Its frames
+// are drawn, as with a window.
 class PowerupShowTest : public GameTest, public testing::WithParamInterface<std::tuple<size_t, const char*>> {
 protected:
-    PowerupShowTest() { options.device = std::get<1>(GetParam()); }
+    PowerupShowTest() {
+        options.device = std::get<1>(GetParam());
+        options.watched = true;
+    }
 };
 
-// A picture or a sound that a show lacks is logged, which fails the test.
+// A picture or a sound that a show lacks is logged, which fails the test; so is a picture drawn before its page is
+// asked for, which would come late.
 TEST_P(PowerupShowTest, EveryChapterPlaysItsCharacterThrough) {
     const books::Book& book = books::all()[std::get<0>(GetParam())];
     for (int number = 1; number <= books::CHAPTERS_PER_BOOK; ++number) {
@@ -28,6 +34,10 @@ TEST_P(PowerupShowTest, EveryChapterPlaysItsCharacterThrough) {
         start().loginAsGuest();
         game->enterLevel(books::levelId(chapter, 1));
         Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
+        game->frameRunner = [] {
+            runtime().step();
+            runtime().draw();
+        };
         appBroadcast(events::Hud::USE_POWERUP_B);
         game->tap(playtest::centerOf({3, 3}));
         game->waitUntil("the character", [] { return findShown<BasePowerupCharacter>(); });

@@ -230,7 +230,9 @@ TEST_F(WatchedSummaryTest, TheLevelsEndBringsInItsOwnPicturesAsItBegins) {
             appBroadcast(events::MoveCounter::DECREMENT_MOVE);
         game->waitUntil("the summary", [] { return playtest::shownSummary().has_value(); });
         EXPECT_FALSE(pictures->whole());
-        game->step(3);
+        // Within the half second in which the summary's entrance shows none of them: they come in during play, a few
+        // rows a frame.
+        game->wait(0.5);
         EXPECT_TRUE(pictures->whole());
         EXPECT_EQ(playtest::shownSummary(), wins ? Outcome::WON : Outcome::LOST);
     }

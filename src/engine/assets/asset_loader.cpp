@@ -13,6 +13,9 @@ namespace {
 constexpr long TEXELS_DECODED_AHEAD = 4096 * 2048;
 // A frame uploads no more than this, so that the loading screen keeps moving.
 constexpr long TEXELS_PER_FRAME = 2048 * 1024;
+// Pages held back come in during play, which must not stutter: about one band of rows a frame, so that a frame seldom
+// waits for the workers. They have a second or more before anybody draws from them.
+constexpr long TEXELS_PER_FRAME_IN_PLAY = 256 * 1024;
 
 long texelsOf(const Atlas& atlas) {
     return long{atlas.page->width()} * atlas.page->height();
@@ -20,14 +23,15 @@ long texelsOf(const Atlas& atlas) {
 
 } // namespace
 
-AssetLoader::AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders,
-                         std::vector<platform::Path> heldBack, HeldBack onHeldBack)
+AssetLoader::AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, HeldBackFolders heldBack,
+                         HeldBackPages& heldBackPages)
     : m_catalog(&catalog), m_folders(std::move(folders)), m_heldBack(std::move(heldBack)),
-      m_onHeldBack(std::move(onHeldBack)) {
+      m_heldBackPages(&heldBackPages), m_texelsPerFrame(TEXELS_PER_FRAME) {
     runtime().frame.connect(this, [this] { step(); });
 }
 
-AssetLoader::AssetLoader(std::vector<Atlas> pages) : m_atlases(std::move(pages)) {
+AssetLoader::AssetLoader(std::vector<Atlas> pages)
+    : m_atlases(std::move(pages)), m_texelsPerFrame(TEXELS_PER_FRAME_IN_PLAY) {
     startDecoding();
     runtime().frame.connect(this, [this] { step(); });
 }
@@ -47,16 +51,17 @@ void AssetLoader::step() {
 void AssetLoader::noteNames() {
     AssetCatalog& catalog = *std::exchange(m_catalog, nullptr);
     AssetCatalog::Additions additions = catalog.addFolders(std::exchange(m_folders, {}));
-    // One folder held back at a time, so that each can be asked for on its own.
-    std::vector<std::pair<platform::Path, AssetCatalog::Additions>> later;
-    for (platform::Path& folder : std::exchange(m_heldBack, {}))
-        later.emplace_back(folder, catalog.addFolders({folder}));
+    std::vector<std::pair<std::string, AssetCatalog::Additions>> later;
+    for (auto& [group, folder] : std::exchange(m_heldBack, {}))
+        later.emplace_back(std::move(group), catalog.addFolders({folder}));
     if (!platform::current().window().visible())
         return;
     m_atlases = std::move(additions.atlases);
-    for (auto& [folder, added] : later) {
+    for (auto& [group, added] : later) {
+        for (const Atlas& atlas : added.atlases)
+            atlas.page->waitToBeAskedFor(true);
+        std::ranges::move(added.atlases, std::back_inserter((*m_heldBackPages)[group]));
         std::ranges::move(added.shortSounds, std::back_inserter(additions.shortSounds));
-        m_onHeldBack(folder, std::move(added.atlases));
     }
     startDecoding();
     for (const platform::SoundHandle& sound : additions.shortSounds)
@@ -78,7 +83,7 @@ void AssetLoader::startDecoding() {
 void AssetLoader::uploadDecodedPages() {
     // Simulated time must not run away from the workers.
     const bool wait = platform::current().simulated();
-    long texels = TEXELS_PER_FRAME;
+    long texels = m_texelsPerFrame;
     while (m_uploaded < m_atlases.size() && texels > 0 &&
            m_atlases[m_uploaded].page->pour(platform::current().window().renderer(), texels, wait)) {
         ++m_uploaded;

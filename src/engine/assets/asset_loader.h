@@ -3,15 +3,19 @@
 #include "engine/assets/asset_catalog.h"
 #include "engine/lifetime/signal.h"
 
+#include <map>
+
 // One load of a store, spread over frames. The first frame notes all names, which is the whole load where nobody
 // looks. With a window, workers then decode the pages and each frame uploads a few, so that play never waits for one.
 class AssetLoader : public Object {
 public:
-    // Is given the pages of each folder held back, for a later load of their own.
-    using HeldBack = std::function<void(const platform::Path& folder, std::vector<Atlas> pages)>;
+    // Folders whose pages wait for a load of their own, each with the name of its group.
+    using HeldBackFolders = std::vector<std::pair<std::string, platform::Path>>;
+    using HeldBackPages = std::map<std::string, std::vector<Atlas>, std::less<>>;
 
-    AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, std::vector<platform::Path> heldBack,
-                HeldBack onHeldBack);
+    // The pages of the folders held back go to `heldBackPages`, by group, for a later load of their own.
+    AssetLoader(AssetCatalog& catalog, std::vector<platform::Path> folders, HeldBackFolders heldBack,
+                HeldBackPages& heldBackPages);
     // Those pages, whose names are known.
     explicit AssetLoader(std::vector<Atlas> pages);
 
@@ -27,8 +31,9 @@ private:
 
     AssetCatalog* m_catalog = nullptr;
     std::vector<platform::Path> m_folders;
-    std::vector<platform::Path> m_heldBack;
-    HeldBack m_onHeldBack;
+    HeldBackFolders m_heldBack;
+    HeldBackPages* m_heldBackPages = nullptr;
     std::vector<Atlas> m_atlases;
     size_t m_uploaded = 0;
+    long m_texelsPerFrame;
 };

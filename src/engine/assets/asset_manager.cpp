@@ -6,8 +6,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace {
 
 void reportMissing(std::string_view kind, std::string_view name) {
@@ -42,51 +40,48 @@ AssetCatalog::Document* readDocument(AssetCatalog& catalog, std::string_view kin
 
 } // namespace
 
-struct HeldBackFolder {
-    platform::Path folder;
-    std::vector<Atlas> pages;
-    Handle<AssetLoader> loader;
-};
-
 AssetManager::AssetManager() : m_catalog(std::make_unique<AssetCatalog>()) {}
 
 AssetManager::~AssetManager() = default;
 
-void AssetManager::enqueue(const platform::Path& folder, bool holdBack) {
-    (holdBack ? m_heldBackQueue : m_queue).push_back(folder);
+void AssetManager::enqueue(const platform::Path& folder, std::string_view heldBackIn) {
+    if (heldBackIn.empty())
+        m_queue.push_back(folder);
+    else
+        m_heldBackQueue.emplace_back(heldBackIn, folder);
 }
 
 void AssetManager::loadQueue(const Object* owner, Progress onProgress) {
-    m_loader = make<AssetLoader>(*m_catalog, std::exchange(m_queue, {}), std::exchange(m_heldBackQueue, {}),
-                                 [this](const platform::Path& folder, std::vector<Atlas> pages) {
-                                     m_heldBack.push_back({folder, std::move(pages), {}});
-                                 });
+    m_loader =
+        make<AssetLoader>(*m_catalog, std::exchange(m_queue, {}), std::exchange(m_heldBackQueue, {}), m_heldBack);
     m_loader->progressed.connect(owner, std::move(onProgress));
 }
 
 void AssetManager::loadQueueNow() {
     m_catalog->addFolders(std::exchange(m_queue, {}));
-    m_catalog->addFolders(std::exchange(m_heldBackQueue, {}));
+    for (const auto& [group, folder] : std::exchange(m_heldBackQueue, {}))
+        m_catalog->addFolders({folder});
 }
 
-void AssetManager::loadHeldBack(const std::vector<platform::Path>& folders) {
-    for (HeldBackFolder& held : m_heldBack) {
-        if (std::ranges::find(folders, held.folder) == folders.end())
-            continue;
-        held.loader.destroy();
-        if (!held.pages.empty())
-            held.loader = make<AssetLoader>(held.pages);
-    }
+void AssetManager::loadHeldBack(std::string_view group) {
+    Handle<AssetLoader>& loader = m_heldBackLoaders[std::string(group)];
+    loader.destroy();
+    const auto pages = m_heldBack.find(group);
+    if (pages == m_heldBack.end() || pages->second.empty())
+        return;
+    for (const Atlas& atlas : pages->second)
+        atlas.page->waitToBeAskedFor(false);
+    loader = make<AssetLoader>(pages->second);
 }
 
-void AssetManager::releaseHeldBack(const std::vector<platform::Path>& folders) {
-    for (HeldBackFolder& held : m_heldBack) {
-        if (std::ranges::find(folders, held.folder) == folders.end())
-            continue;
-        held.loader.destroy();
-        for (const Atlas& atlas : held.pages)
+void AssetManager::releaseHeldBack(std::string_view group) {
+    if (const auto loader = m_heldBackLoaders.find(group); loader != m_heldBackLoaders.end())
+        loader->second.destroy();
+    if (const auto pages = m_heldBack.find(group); pages != m_heldBack.end())
+        for (const Atlas& atlas : pages->second) {
             atlas.page->release();
-    }
+            atlas.page->waitToBeAskedFor(true);
+        }
 }
 
 void AssetManager::purge() {
@@ -94,6 +89,7 @@ void AssetManager::purge() {
     m_queue.clear();
     m_heldBackQueue.clear();
     m_heldBack.clear();
+    m_heldBackLoaders.clear();
     *m_catalog = {};
 }
 

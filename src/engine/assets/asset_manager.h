@@ -4,6 +4,7 @@
 #include "engine/lifetime/object.h"
 #include "engine/xml/xml_document.h"
 
+#include <map>
 #include <string_view>
 
 namespace platform {
@@ -15,7 +16,6 @@ struct SkeletonData;
 class AssetCatalog;
 class AssetLoader;
 struct Atlas;
-struct HeldBackFolder;
 
 // A store of assets. Folders are queued and loaded; their pictures are then served by name, and their documents and
 // sounds by the file's base name. Of two assets of one name the one loaded later stays.
@@ -29,20 +29,20 @@ public:
     AssetManager();
     ~AssetManager() override;
 
-    // With its subfolders. A folder that does not exist adds nothing. The pictures of a folder held back are named by
-    // the load, but their pages wait for loadHeldBack() of that folder, or else for the first time one of them is
-    // drawn.
-    void enqueue(const platform::Path& folder, bool holdBack = false);
+    // With its subfolders. A folder that does not exist adds nothing. The pictures of a folder held back in a group are
+    // named by the load, but their pages wait for loadHeldBack(group). One of them drawn before that is decoded on the
+    // spot, late, which is logged.
+    void enqueue(const platform::Path& folder, std::string_view heldBackIn = {});
     // Loads what is queued over the next frames, never within this call. Progress is reported for as long as `owner`
     // lives, and ends with exactly one report of 1, also for an empty queue.
     void loadQueue(const Object* owner, Progress onProgress);
     // Loads what is queued before it returns: for tests and tools.
     void loadQueueNow();
-    // Decodes and uploads over the next frames the pages that the loads so far have held back of these folders; those
-    // of other folders wait on.
-    void loadHeldBack(const std::vector<platform::Path>& folders);
-    // Lets their texels go again. A picture of them that is drawn after all brings its page back at once.
-    void releaseHeldBack(const std::vector<platform::Path>& folders);
+    // Decodes and uploads over the next frames the pages that the loads so far have held back in the group.
+    void loadHeldBack(std::string_view group);
+    // Lets their texels go again. A picture of them that is drawn after all brings its page back at once, and is
+    // logged.
+    void releaseHeldBack(std::string_view group);
     // Forgets every asset and the queue, and ends a load without another report. What still shows or sounds lives on.
     void purge();
 
@@ -68,7 +68,8 @@ public:
 private:
     std::unique_ptr<AssetCatalog> m_catalog;
     std::vector<platform::Path> m_queue;
-    std::vector<platform::Path> m_heldBackQueue;
-    std::vector<HeldBackFolder> m_heldBack;
+    std::vector<std::pair<std::string, platform::Path>> m_heldBackQueue;
+    std::map<std::string, std::vector<Atlas>, std::less<>> m_heldBack;
     Handle<AssetLoader> m_loader;
+    std::map<std::string, Handle<AssetLoader>, std::less<>> m_heldBackLoaders;
 };

@@ -138,6 +138,8 @@ PicturePage::PicturePage(int width, int height, std::shared_ptr<PageFile> file)
     : PouredPage(width, height, nullptr), m_file(std::move(file)) {}
 
 platform::GpuTexture* PicturePage::prepare(platform::Renderer& renderer) {
+    if (m_waitsToBeAskedFor && !m_whole)
+        platform::logErrorOnce("A picture of " + m_file->nativeName() + " is drawn before its page is asked for");
     long all = std::numeric_limits<long>::max();
     pour(renderer, all, true);
     return m_texture.get();

@@ -20,6 +20,7 @@ public:
 
     void startDecoding();
     bool started() const { return m_stream != nullptr; }
+    const std::string& nativeName() const { return m_nativeName; }
     // Lets go of what has been decoded, so that the next pour decodes the file again.
     void rewind();
     // Gives `into` the bands decoded so far, with the row where each starts, until `texels` are spent. Waits for each
@@ -46,6 +47,12 @@ public:
     // Moves decoded rows to the GPU until `texels` are spent, waiting for the workers only if `wait`. True once all of
     // them are there.
     virtual bool pour(platform::Renderer& renderer, long& texels, bool wait) = 0;
+
+    // While it waits to be asked for, a picture of it that is drawn comes late: its page is decoded on the spot.
+    void waitToBeAskedFor(bool waits) { m_waitsToBeAskedFor = waits; }
+
+protected:
+    bool m_waitsToBeAskedFor = false;
 };
 
 // A page of its own. Until all of its file is in, drawing from it waits for the rest.

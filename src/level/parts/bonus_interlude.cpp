@@ -12,8 +12,8 @@
 #include "events/objective_bar.h"
 #include "events/toto.h"
 #include "hud/hud.h"
-#include "models/books.h"
 #include "platform/log.h"
+#include "services/content/asset_folders.h"
 #include "services/level.h"
 
 BonusInterlude::BonusInterlude(Sprite& level, Hud& hud, std::string chapterId, const std::optional<BonusConfig>& config)
@@ -21,11 +21,6 @@ BonusInterlude::BonusInterlude(Sprite& level, Hud& hud, std::string chapterId, c
     addAppListener(events::ChapterState::ACTIVE_SCRUMBLE, &BonusInterlude::begin);
     addAppListener(events::ChapterState::GET_SCRUMBLE_ACTIVE, &BonusInterlude::active);
     addAppListener(events::ChapterState::DEACTIVATE_SCRUMBLE, &BonusInterlude::end);
-}
-
-asset_folders::Folders BonusInterlude::pictures() const {
-    const books::Chapter chapter = books::findChapter(m_chapterId);
-    return chapter ? asset_folders::bonus(chapter.book->id, m_chapterId) : asset_folders::Folders{};
 }
 
 bool BonusInterlude::active() const {
@@ -48,7 +43,7 @@ void BonusInterlude::begin() {
     appBroadcast(events::Bonus::POOF_OUT_CHARACTER);
 
     // Its pictures come in behind the intro, which shows none of them for its first seconds.
-    Level::assets().loadHeldBack(pictures());
+    Level::assets().loadHeldBack(asset_folders::held_back::BONUS);
     m_bonus = m_level.add<Bonus>(m_chapterId, *m_config);
     m_bonus->showIntro();
     m_hud.touchable = false;
@@ -61,7 +56,9 @@ void BonusInterlude::end() {
     m_won = m_bonus->win;
     m_bonus.destroy();
     // A lost one comes again, and brings them back behind its intro.
-    Level::assets().releaseHeldBack(pictures());
+    for (const std::string_view group :
+         {asset_folders::held_back::BONUS, asset_folders::held_back::BONUS_WIN, asset_folders::held_back::BONUS_LOSE})
+        Level::assets().releaseHeldBack(group);
     m_hud.touchable = true;
 
     appBroadcast(events::Gem::DEACTIVATE_SCRUMBLE);

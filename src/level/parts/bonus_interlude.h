@@ -2,7 +2,6 @@
 
 #include "core/component.h"
 #include "models/level/bonus_config.h"
-#include "services/content/asset_folders.h"
 
 class Bonus;
 class Hud;
@@ -19,8 +18,6 @@ public:
 private:
     void begin();
     void end();
-    // The folders that its store holds back until it begins.
-    asset_folders::Folders pictures() const;
 
     Sprite& m_level;
     Hud& m_hud;

@@ -94,13 +94,18 @@ Folders level(std::string_view bookId, std::string_view chapterId, bool showStor
     return folders;
 }
 
-Folders summary() {
-    return {inApplication("package_common_ingame/textures/summary")};
-}
-
-Folders bonus(std::string_view bookId, std::string_view chapterId) {
+// Each of the chapter's own groups has a folder of its pictures of the group's name; the level's end is every level's.
+std::vector<HeldBack> heldBack(std::string_view bookId, std::string_view chapterId, bool isLastLevel) {
     const books::Book* found = knownBook(bookId);
-    return found ? Folders{picturesOf(*found, chapterId) / "bonus"} : Folders{};
+    if (!found)
+        return {};
+    const Path pictures = picturesOf(*found, chapterId);
+    std::vector<HeldBack> groups{{held_back::POWERUP, {pictures / held_back::POWERUP}},
+                                 {held_back::SUMMARY, {inApplication("package_common_ingame/textures/summary")}}};
+    if (isLastLevel)
+        for (const std::string_view group : {held_back::BONUS, held_back::BONUS_WIN, held_back::BONUS_LOSE})
+            groups.push_back({group, {pictures / group}});
+    return groups;
 }
 
 } // namespace asset_folders

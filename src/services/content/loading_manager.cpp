@@ -21,9 +21,9 @@ constexpr std::string_view EXTERNAL_XMLS = "package_external_xmls";
 // Seconds for which a full bar is seen.
 constexpr double FULL_BAR_TIME = 0.25;
 
-void enqueue(AssetManager& store, const asset_folders::Folders& folders, bool holdBack = false) {
+void enqueue(AssetManager& store, const asset_folders::Folders& folders, std::string_view heldBackIn = {}) {
     for (const Path& folder : folders)
-        store.enqueue(folder, holdBack);
+        store.enqueue(folder, heldBackIn);
 }
 
 // One missing file means a new installation or a new version of the game, so all of them are replaced.
@@ -125,12 +125,10 @@ void LoadingManager::setupBookStateAssets(std::string_view bookId) {
 void LoadingManager::setuploadChapterStateAssets(std::string_view bookId, std::string_view chapterId,
                                                  bool showStoryboard, bool isLastLevel) {
     enqueue(Game::assetsInGame(), asset_folders::level(bookId, chapterId, showStoryboard, isLastLevel));
-    // The level's end shows them, behind its own entrance: a level at play holds none of them.
-    enqueue(Game::assetsInGame(), asset_folders::summary(), true);
-    // The bonus game's pictures, a chapter's largest page, wait for it, so that they never share the memory with the
-    // loading of the level's own.
-    if (isLastLevel)
-        enqueue(Game::assetsInGame(), asset_folders::bonus(bookId, chapterId), true);
+    // The power-up's and the bonus game's pictures, a chapter's largest pages, wait for the moments that draw them, so
+    // that they never share the memory with the loading of the level's own, nor with each other.
+    for (const asset_folders::HeldBack& group : asset_folders::heldBack(bookId, chapterId, isLastLevel))
+        enqueue(Game::assetsInGame(), group.folders, group.group);
     returnFreedMemorySoon();
 }
 
