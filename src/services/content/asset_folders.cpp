@@ -48,6 +48,8 @@ Folders common() {
             package / "textures/common"};
 }
 
+// The bake packs the pages of these folders to one width (its STACKED_FOLDERS), so that laid one below another they
+// leave no empty texels: change the two lists together.
 Folders drawnTogether() {
     const Path everyLevel = inApplication("package_common_ingame");
     return {inApplication("package_common/textures/common"), everyLevel / "textures/common",

@@ -6,6 +6,7 @@
 #include "bake/driver/packages.h"
 
 #include <fmt/core.h>
+#include <span>
 
 namespace bake {
 namespace {
@@ -79,21 +80,42 @@ struct Atlas {
     std::vector<JobId> ingredients;
 };
 
+/// The game lays the largest page of each of these folders one below another in one texture (the folders that
+/// `asset_folders::drawnTogether` names), so their pages of one density are packed to one width.
+const char* const STACKED_FOLDERS[] = {"package_common/textures/common", "package_common_ingame/textures/common",
+                                       "package_common_ingame/textures/*"};
+
+bool isStacked(const std::string& folder) {
+    for (const char* stacked : STACKED_FOLDERS)
+        for (const Destination& destination : destinationsOf(stacked))
+            if (destination.folder == folder)
+                return true;
+    return false;
+}
+
+/// Stores serve files by base name, so the name tells the folder.
+std::string stemOf(const std::string& folder) {
+    return folder + "/atlas_" + replaceAll(replaceAll(folder, "package_", ""), "/", "_");
+}
+
+/// The sprites of a folder's ingredients, from its first one on; the ingredients' other files go to `outputs`.
+AtlasSprites unpackFolder(const std::string& folder, const Atlas& atlas, const Outputs* ingredients, Outputs& outputs) {
+    AtlasSprites sprites{{}, stemOf(folder), atlas.suffix};
+    for (const Outputs& ingredient : std::span(ingredients, atlas.ingredients.size())) {
+        std::vector<Sprite> unpacked = unpackSprites(ingredient.front().bytes);
+        thinOut(unpacked, atlas.texelsPerPixel);
+        std::move(unpacked.begin(), unpacked.end(), std::back_inserter(sprites.sprites));
+        for (size_t i = 1; i < ingredient.size(); ++i)
+            outputs.push_back({folder + "/" + ingredient[i].path, ingredient[i].bytes});
+    }
+    return sprites;
+}
+
 void addAtlas(Plan& plan, const std::string& folder, const Atlas& atlas) {
-    // Stores serve files by base name, so the name tells the folder.
-    const std::string stem = folder + "/atlas_" + replaceAll(replaceAll(folder, "package_", ""), "/", "_");
-    const auto pack = [folder, stem, scale = atlas.texelsPerPixel,
-                       suffix = atlas.suffix](const std::vector<Outputs>& ingredients) {
-        std::vector<Sprite> sprites;
+    const auto pack = [folder, atlas](const std::vector<Outputs>& ingredients) {
         Outputs outputs;
-        for (const Outputs& ingredient : ingredients) {
-            std::vector<Sprite> unpacked = unpackSprites(ingredient.front().bytes);
-            thinOut(unpacked, scale);
-            std::move(unpacked.begin(), unpacked.end(), std::back_inserter(sprites));
-            for (size_t i = 1; i < ingredient.size(); ++i)
-                outputs.push_back({folder + "/" + ingredient[i].path, ingredient[i].bytes});
-        }
-        for (Output& page : packAtlas(sprites, stem, scale, suffix))
+        const AtlasSprites sprites = unpackFolder(folder, atlas, ingredients.data(), outputs);
+        for (Output& page : packAtlas(sprites.sprites, sprites.stem, atlas.texelsPerPixel, atlas.suffix))
             outputs.push_back(std::move(page));
         return outputs;
     };
@@ -102,6 +124,29 @@ void addAtlas(Plan& plan, const std::string& folder, const Atlas& atlas) {
     if (!atlas.suffix.empty())
         key.add(atlas.suffix);
     plan.addCombination(atlas.where, key, atlas.ingredients, pack);
+}
+
+/// One job for the stacked folders of one density, since the width of each one's pages depends on all of them.
+void addStackedAtlases(Plan& plan, int texelsPerPixel, const std::vector<std::pair<std::string, Atlas>>& folders) {
+    const auto pack = [texelsPerPixel, folders](const std::vector<Outputs>& ingredients) {
+        Outputs outputs;
+        std::vector<AtlasSprites> atlases;
+        size_t first = 0;
+        for (const auto& [folder, atlas] : folders) {
+            atlases.push_back(unpackFolder(folder, atlas, ingredients.data() + first, outputs));
+            first += atlas.ingredients.size();
+        }
+        for (Output& page : packAtlasesToOneWidth(atlases, texelsPerPixel))
+            outputs.push_back(std::move(page));
+        return outputs;
+    };
+    Key key = Key("stacked atlases", ATLAS_VERSION).add(texelsPerPixel);
+    std::vector<JobId> ingredients;
+    for (const auto& [folder, atlas] : folders) {
+        key.add(folder).add(atlas.suffix);
+        ingredients.insert(ingredients.end(), atlas.ingredients.begin(), atlas.ingredients.end());
+    }
+    plan.addCombination(folders.front().second.where, key, ingredients, pack);
 }
 
 } // namespace
@@ -196,8 +241,15 @@ void Catalogue::addTo(Plan& plan) && {
             addIngredient(entry.destination.folder, scale, suffix, {entry.where, key, make});
         }
     }
-    for (const auto& [place, atlas] : atlases)
-        addAtlas(plan, place.first, atlas);
+    std::map<int, std::vector<std::pair<std::string, Atlas>>> stacks;
+    for (const auto& [place, atlas] : atlases) {
+        if (isStacked(place.first))
+            stacks[atlas.texelsPerPixel].emplace_back(place.first, atlas);
+        else
+            addAtlas(plan, place.first, atlas);
+    }
+    for (const auto& [texelsPerPixel, folders] : stacks)
+        addStackedAtlases(plan, texelsPerPixel, folders);
     for (DocumentEntry& entry : documents)
         plan.addFile(entry.where, std::move(entry.file.path), std::move(entry.file.bytes));
 }

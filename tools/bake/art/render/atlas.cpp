@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -9,6 +10,8 @@ namespace bake {
 namespace {
 
 constexpr int PAGE_SIDE = 4096;
+/// What the game's graphics cards take, which pages laid one below another in one texture must keep to.
+constexpr int TALLEST_TEXTURE = 8192;
 /// Each region's edge is repeated once around it, so that filtering never reaches a neighbour.
 constexpr int PADDING = 1;
 
@@ -121,13 +124,65 @@ int bestWidthFor(const std::vector<Region>& regions) {
     return best;
 }
 
-std::vector<Page> layOut(std::vector<Region> regions) {
+void tallestFirst(std::vector<Region>& regions) {
     std::stable_sort(regions.begin(), regions.end(),
                      [](const auto& a, const auto& b) { return a.height() > b.height(); });
+}
+
+std::vector<Page> layOut(std::vector<Region> regions) {
+    tallestFirst(regions);
     std::vector<Page> pages;
     while (!regions.empty())
         pages.push_back(fillPage(regions, bestWidthFor(regions)));
     return pages;
+}
+
+/// Pages that are all as wide as asked, however much of the width their regions take. Each region must fit across.
+std::vector<Page> layOutAt(std::vector<Region> regions, int width) {
+    tallestFirst(regions);
+    std::vector<Page> pages;
+    while (!regions.empty()) {
+        pages.push_back(fillPage(regions, width));
+        pages.back().used.width = width;
+    }
+    return pages;
+}
+
+/// Of the widths that every region fits across, the one that needs the fewest pages and then the fewest texels, and
+/// whose largest pages, one below another, a texture still holds.
+int sharedWidthFor(const std::vector<std::vector<Region>>& atlases) {
+    constexpr int STEP = 16;
+    int narrowest = STEP;
+    for (const std::vector<Region>& regions : atlases) {
+        double area = 0;
+        for (const Region& region : regions) {
+            narrowest = std::max(narrowest, region.width());
+            area += static_cast<double>(region.width()) * region.height();
+        }
+        // No narrower width holds the atlas on one page.
+        narrowest = std::max(narrowest, static_cast<int>(area / PAGE_SIDE));
+    }
+    int best = PAGE_SIDE;
+    std::pair least{std::numeric_limits<size_t>::max(), std::numeric_limits<long>::max()};
+    for (int width = std::min(narrowest, PAGE_SIDE); width <= PAGE_SIDE; width += STEP) {
+        size_t pages = 0;
+        long texels = 0;
+        int stacked = 0;
+        for (const std::vector<Region>& regions : atlases) {
+            int tallest = 0;
+            for (const Page& page : layOutAt(regions, width)) {
+                ++pages;
+                texels += long{width} * page.used.height;
+                tallest = std::max(tallest, page.used.height);
+            }
+            stacked += tallest;
+        }
+        if (stacked <= TALLEST_TEXTURE && std::pair{pages, texels} < least) {
+            least = {pages, texels};
+            best = width;
+        }
+    }
+    return best;
 }
 
 Bitmap paint(const Page& page) {
@@ -159,13 +214,11 @@ std::string describe(const Sprite& sprite, const Region& region, int texelsPerPi
     return xml + (sprite.mirrored ? " flipX=\"true\"/>\n" : "/>\n");
 }
 
-} // namespace
-
-Outputs packAtlas(const std::vector<Sprite>& sprites, const std::string& stem, int texelsPerPixel,
-                  const std::string& suffix) {
-    Outputs outputs;
-    for (const Page& page : layOut(distinctRegions(sprites))) {
-        const std::string path = fmt::format("{}_{}{}", stem, outputs.size() / 2, suffix);
+void addPages(Outputs& outputs, const std::vector<Page>& pages, const std::string& stem, int texelsPerPixel,
+              const std::string& suffix) {
+    const size_t first = outputs.size();
+    for (const Page& page : pages) {
+        const std::string path = fmt::format("{}_{}{}", stem, (outputs.size() - first) / 2, suffix);
         std::string xml =
             fmt::format("<TextureAtlas imagePath=\"{}.png\" width=\"{}\" height=\"{}\" scale=\"{}\">\n",
                         path.substr(path.rfind('/') + 1), page.used.width, page.used.height, texelsPerPixel);
@@ -175,6 +228,25 @@ Outputs packAtlas(const std::vector<Sprite>& sprites, const std::string& stem, i
         outputs.push_back({path + ".xml", xml + "</TextureAtlas>\n"});
         outputs.push_back({path + ".png", paint(page).png()});
     }
+}
+
+} // namespace
+
+Outputs packAtlas(const std::vector<Sprite>& sprites, const std::string& stem, int texelsPerPixel,
+                  const std::string& suffix) {
+    Outputs outputs;
+    addPages(outputs, layOut(distinctRegions(sprites)), stem, texelsPerPixel, suffix);
+    return outputs;
+}
+
+Outputs packAtlasesToOneWidth(const std::vector<AtlasSprites>& atlases, int texelsPerPixel) {
+    std::vector<std::vector<Region>> regions;
+    for (const AtlasSprites& atlas : atlases)
+        regions.push_back(distinctRegions(atlas.sprites));
+    const int width = sharedWidthFor(regions);
+    Outputs outputs;
+    for (size_t i = 0; i < atlases.size(); ++i)
+        addPages(outputs, layOutAt(std::move(regions[i]), width), atlases[i].stem, texelsPerPixel, atlases[i].suffix);
     return outputs;
 }
 
