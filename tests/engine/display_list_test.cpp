@@ -1,6 +1,9 @@
 #include "engine/display/image.h"
 #include "support/engine_test.h"
 
+#include <array>
+#include <utility>
+
 using testing::ElementsAre;
 
 namespace {
@@ -56,11 +59,57 @@ TEST_F(DisplayListTest, HitsIgnoreAlphaButNotVisibilityTouchabilityOrClips) {
     EXPECT_EQ(stage.hitTest({101, 99}), below);
     EXPECT_EQ(stage.hitTest({500, 500}), &stage);
     EXPECT_EQ(stage.hitTest({-1, 5}), nullptr);
-    for (bool DisplayObject::*flag : {&DisplayObject::visible, &DisplayObject::touchable}) {
-        group->*flag = false;
-        EXPECT_EQ(stage.hitTest({5, 5}), below);
-        group->*flag = true;
+    group->visible = false;
+    EXPECT_EQ(stage.hitTest({5, 5}), below);
+    group->visible = true;
+    group->touchable = false;
+    EXPECT_EQ(stage.hitTest({5, 5}), below);
+    group->touchable = true;
+}
+
+// The left edges of the quads that the stage draws, in drawing order.
+std::vector<float> drawnLefts(DisplayObject& stage) {
+    std::vector<RecordedBatch> batches;
+    {
+        Painter painter(batches);
+        stage.render(painter, {});
     }
+    std::vector<float> lefts;
+    for (const RecordedBatch& batch : batches)
+        for (size_t corner = 0; corner < batch.vertices.size(); corner += 4)
+            lefts.push_back(batch.vertices[corner].x);
+    return lefts;
+}
+
+TEST_F(DisplayListTest, ChildrenShownHiddenMovedOrRemovedBetweenFramesDrawAsTheyNowAre) {
+    auto* group = stage.add<Sprite>();
+    auto* inner = group->add<Sprite>();
+    std::vector<Quad*> quads;
+    for (const double left : {0, 10, 20, 30}) {
+        quads.push_back((left < 30 ? group : inner)->add<Quad>(5, 5));
+        quads.back()->x = left;
+    }
+    auto [a, b, c, d] = std::array{quads[0], quads[1], quads[2], quads[3]};
+    b->visible = false;
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(30, 0, 20));
+
+    b->visible = true;
+    d->visible = false;
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(0, 10, 20));
+
+    a->visible = false;
+    group->setChildIndex(c, 0);
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(20, 10));
+
+    b->removeFromParent();
+    a->visible = true;
+    d->visible = true;
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(20, 30, 0));
+
+    EXPECT_TRUE(std::exchange(c->visible, false));
+    inner->addChild(b);
+    a->destroy();
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(30, 10));
 }
 
 TEST_F(DisplayListTest, ATouchKeepsItsTargetAndBubbles) {

@@ -4,6 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+Visibility& Visibility::operator=(bool shown) {
+    if (std::exchange(m_shown, shown) != shown && m_owner->m_parent)
+        m_owner->m_parent->childrenChanged();
+    return *this;
+}
 
 DisplayObject::~DisplayObject() {
     removeFromParent();

@@ -4,7 +4,23 @@
 #include "engine/display/touch.h"
 #include "engine/lifetime/signal.h"
 
+class DisplayObject;
 class DisplayObjectContainer;
+
+// Whether an object and its subtree show: a bool that tells the object's parent when it changes. A parent walks only
+// the children that show, so that a frame reads nothing of the many that are hidden and kept for later.
+class Visibility {
+public:
+    explicit Visibility(DisplayObject& owner) : m_owner(&owner) {}
+    Visibility(const Visibility&) = default;
+    Visibility& operator=(const Visibility& other) { return *this = static_cast<bool>(other); }
+    Visibility& operator=(bool shown);
+    operator bool() const { return m_shown; }
+
+private:
+    DisplayObject* m_owner;
+    bool m_shown = true;
+};
 
 // A node of the display list. Its pivot, a point of its own space, is put at (x, y) of its parent's, and it scales,
 // skews and turns about that point. Angles are radians, clockwise.
@@ -18,7 +34,7 @@ public:
     double skewX = 0, skewY = 0;
     double rotation = 0;
     double alpha = 1;
-    bool visible = true;
+    Visibility visible{*this};
     // An untouchable object hides its whole subtree from the finger. Alpha makes no difference to touches.
     bool touchable = true;
     // The parent's, if none.
@@ -76,6 +92,7 @@ protected:
 private:
     friend class DisplayObjectContainer;
     friend class Stage;
+    friend class Visibility;
 
     void unlink() override;
 

@@ -64,6 +64,14 @@ bool showsWholePage(const std::vector<platform::Vertex>& vertices, const platfor
            (vertices[3].v - vertices[0].v) * page.height() > page.height() - 1;
 }
 
+// A painter lasts a frame, and its batches' corners would be allocated again every frame: their storage is kept here
+// for the next painter's batches.
+std::vector<std::vector<platform::Vertex>>& spareCorners() {
+    thread_local std::vector<std::vector<platform::Vertex>> spare;
+    return spare;
+}
+constexpr size_t SPARE_CORNERS = 64;
+
 } // namespace
 
 Painter::Painter(platform::Renderer& renderer, platform::GpuTexture* target)
@@ -135,8 +143,13 @@ void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
             break;
     }
     const bool isNew = !home;
-    if (isNew)
+    if (isNew) {
         home = &m_batches.emplace_back(Batch{.page = page, .blend = blend, .clip = clip});
+        if (auto& spare = spareCorners(); !m_recording && !spare.empty()) {
+            home->vertices = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
     if (page && m_renderer && (std::exchange(m_lastPage, page.get()) != page.get() || isNew))
         home->gpu = page->prepare(*m_renderer);
 
@@ -169,6 +182,10 @@ void Painter::flush() {
             ++m_drawCalls;
         else if (batch.gpu || !batch.page)
             submit(stretched(batch));
+        if (auto& spare = spareCorners(); !m_recording && spare.size() < SPARE_CORNERS) {
+            batch.vertices.clear();
+            spare.push_back(std::move(batch.vertices));
+        }
     }
     m_batches.clear();
 }

@@ -3,6 +3,8 @@
 #include "platform/log.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,7 @@ void DisplayObjectContainer::addChildAt(DisplayObject* child, int index) {
         return;
     m_children.insert(m_children.begin() + std::clamp(index, 0, numChildren()), child);
     child->m_parent = this;
+    childrenChanged();
     if (onStage())
         announceArrival(*child);
 }
@@ -48,13 +51,17 @@ void DisplayObjectContainer::announceArrival(DisplayObject& object) {
 }
 
 void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
-    if (std::erase(m_children, child))
+    if (std::erase(m_children, child)) {
         m_children.insert(m_children.begin() + std::clamp(index, 0, numChildren()), child);
+        childrenChanged();
+    }
 }
 
 void DisplayObjectContainer::removeChild(DisplayObject* child) {
-    if (std::erase(m_children, child))
+    if (std::erase(m_children, child)) {
         child->m_parent = nullptr;
+        childrenChanged();
+    }
 }
 
 void DisplayObjectContainer::destroyChildren() {
@@ -84,8 +91,10 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 void DisplayObjectContainer::sortChildren(bool (*comesBefore)(const DisplayObject&, const DisplayObject&)) {
     const auto less = [comesBefore](const DisplayObject* a, const DisplayObject* b) { return comesBefore(*a, *b); };
     // Some layers are sorted on every frame and seldom change.
-    if (!std::is_sorted(m_children.begin(), m_children.end(), less))
+    if (!std::is_sorted(m_children.begin(), m_children.end(), less)) {
         std::stable_sort(m_children.begin(), m_children.end(), less);
+        childrenChanged();
+    }
 }
 
 Rect DisplayObjectContainer::boundsUnder(const Matrix& matrix) const {
@@ -110,10 +119,15 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
 }
 
 void DisplayObjectContainer::draw(Painter& painter, const DrawState& state) {
-    // Each child is looked at once a frame, and drawing the last picture has left none of them at hand: asked for all
-    // at once, what drawing them reads first, their flags, place and kind, arrives together rather than one after
-    // another.
-    for (const DisplayObject* child : m_children) {
+    if (std::exchange(m_shownStale, false)) {
+        m_shown.clear();
+        std::ranges::copy_if(m_children, std::back_inserter(m_shown),
+                             [](const DisplayObject* child) { return child->visible; });
+    }
+    // Each child that shows is looked at once a frame, and drawing the last picture has left none of them at hand:
+    // asked for all at once, what drawing them reads first, their flags, place and kind, arrives together rather than
+    // one after another.
+    for (const DisplayObject* child : m_shown) {
         const auto* bytes = reinterpret_cast<const char*>(child);
         for (size_t line = 0; line < sizeof(DisplayObject); line += CACHE_LINE)
             __builtin_prefetch(bytes + line);
@@ -121,8 +135,9 @@ void DisplayObjectContainer::draw(Painter& painter, const DrawState& state) {
     }
     if (clipRect)
         painter.pushClip(state.transform.apply(*clipRect));
-    for (DisplayObject* child : m_children)
-        child->render(painter, state);
+    // By place: a child's drawing may change what shows here, and the list is made again only on the next draw.
+    for (size_t i = 0; i < m_shown.size(); ++i)
+        m_shown[i]->render(painter, state);
     if (clipRect)
         painter.popClip();
 }

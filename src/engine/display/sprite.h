@@ -51,10 +51,17 @@ protected:
     void draw(Painter& painter, const DrawState& state) override;
 
 private:
+    friend class Visibility;
+
     void unlink() override;
     static void announceArrival(DisplayObject& object);
+    // A child came, went, moved, or was shown or hidden.
+    void childrenChanged() { m_shownStale = true; }
 
     std::vector<DisplayObject*> m_children;
+    // Those children that are visible, in order, made again on the first draw after a change.
+    std::vector<DisplayObject*> m_shown;
+    bool m_shownStale = true;
 };
 
 // A plain group.
