@@ -76,7 +76,7 @@ size_t hashOf(const PaintedQuad& quad, uint64_t version) {
 }
 
 // Rows of tiles that are set, joined downwards where they span the same columns.
-std::vector<PixelRect> rectanglesOf(const std::vector<bool>& tiles, int columns, int rows, const PixelRect& target) {
+std::vector<PixelRect> rectanglesOf(const std::vector<uint8_t>& tiles, int columns, int rows, const PixelRect& target) {
     std::vector<PixelRect> areas;
     // Of the row above: each run of columns, as its first and its end, with the index of the rectangle that ends there.
     using Run = std::pair<std::pair<int, int>, size_t>;
@@ -193,10 +193,11 @@ long totalArea(const std::vector<PixelRect>& areas) {
 // A few rectangles over the tiles that are set, gathered row by row or column by column, whichever covers fewer
 // pixels. Curtains down both sides and a band across the window between them are five rectangles of rows, which few
 // enough can only be as the whole window, and three of columns.
-std::vector<PixelRect> fewestPixels(const std::vector<bool>& tiles, int columns, int rows, const PixelRect& target) {
+std::vector<PixelRect> fewestPixels(const std::vector<uint8_t>& tiles, std::vector<uint8_t>& turned, int columns,
+                                    int rows, const PixelRect& target) {
     std::vector<PixelRect> byRows = rectanglesOf(tiles, columns, rows, target);
     fewer(byRows);
-    std::vector<bool> turned(tiles.size());
+    turned.resize(tiles.size());
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             turned[size_t(column) * rows + row] = tiles[size_t(row) * columns + column];
@@ -298,8 +299,8 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
     const PixelRect target{0, 0, m_width, m_height};
     const int columns = (m_width + TILE - 1) / TILE;
     const int rows = (m_height + TILE - 1) / TILE;
-    std::vector<bool>& tiles = m_tiles;
-    tiles.assign(size_t(columns) * rows, false);
+    std::vector<uint8_t>& tiles = m_tiles;
+    tiles.assign(size_t(columns) * rows, 0);
     long marked = 0;
     const auto mark = [&](const Noted& noted) {
         const PixelRect& area = noted.reach;
@@ -309,7 +310,7 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
             for (int column = area.x / TILE; column <= (area.x + area.width - 1) / TILE; ++column) {
                 const size_t tile = size_t(row) * columns + column;
                 marked += !tiles[tile];
-                tiles[tile] = true;
+                tiles[tile] = 1;
             }
     };
     const auto same = [](const Noted& a, const Noted& b) {
@@ -358,7 +359,7 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
         return {};
     if (marked > MOST_SHARE * columns * rows)
         return {target};
-    std::vector<PixelRect> areas = fewestPixels(tiles, columns, rows, target);
+    std::vector<PixelRect> areas = fewestPixels(tiles, m_turned, columns, rows, target);
 
     // Areas that show the same pages draw them together once they are one: of the merges, the one that saves most
     // draw calls, until few enough are left.
