@@ -56,7 +56,6 @@ private:
     std::vector<Noted> m_next;
     // A byte a tile rather than a bit: they are marked and read a few thousand times a frame.
     std::vector<uint8_t> m_tiles;
-    std::vector<uint8_t> m_turned;
     // Of the last frame's quads: hash and place, in that order.
     std::vector<std::pair<size_t, size_t>> m_places;
 };
