@@ -257,12 +257,7 @@ int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> q
         const uint64_t version = quad.gpu ? quad.gpu->version() : 0;
         const size_t hash = hashOf(quad, version);
         const PixelRect area = reach(quad, target);
-        // Made in place: a quad is large, and a temporary would be moved twice.
-        Noted& noted = frame.emplace_back();
-        noted.quad = std::move(quad);
-        noted.version = version;
-        noted.hash = hash;
-        noted.reach = area;
+        frame.push_back({std::move(quad), version, hash, area});
     }
     m_redrawn = m_last.empty() ? std::vector{PixelRect{0, 0, width, height}} : changedAreas(frame);
 
