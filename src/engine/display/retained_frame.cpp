@@ -75,8 +75,11 @@ size_t hashOf(const PaintedQuad& quad, uint64_t version) {
     return hash;
 }
 
-// Rows of tiles that are set, joined downwards where they span the same columns.
-std::vector<PixelRect> rectanglesOf(const std::vector<bool>& tiles, int columns, int rows, const PixelRect& target) {
+// Rows of tiles that are set, joined downwards where they span the same columns. The tile of a row and column lies at
+// row * rowStep + column * columnStep, so that the grid can be read turned without a turned copy.
+std::vector<PixelRect> rectanglesOf(const uint8_t* tiles, size_t rowStep, size_t columnStep, int columns, int rows,
+                                    const PixelRect& target) {
+    const auto set = [&](int row, int column) { return tiles[size_t(row) * rowStep + size_t(column) * columnStep]; };
     std::vector<PixelRect> areas;
     // Of the row above: each run of columns, as its first and its end, with the index of the rectangle that ends there.
     using Run = std::pair<std::pair<int, int>, size_t>;
@@ -85,12 +88,12 @@ std::vector<PixelRect> rectanglesOf(const std::vector<bool>& tiles, int columns,
     for (int row = 0; row < rows; ++row) {
         next.clear();
         for (int column = 0; column < columns;) {
-            if (!tiles[size_t(row) * columns + column]) {
+            if (!set(row, column)) {
                 ++column;
                 continue;
             }
             const int first = column;
-            while (column < columns && tiles[size_t(row) * columns + column])
+            while (column < columns && set(row, column))
                 ++column;
             const std::pair span{first, column};
             if (const auto above = std::ranges::find(open, span, &Run::first); above != open.end()) {
@@ -193,14 +196,11 @@ long totalArea(const std::vector<PixelRect>& areas) {
 // A few rectangles over the tiles that are set, gathered row by row or column by column, whichever covers fewer
 // pixels. Curtains down both sides and a band across the window between them are five rectangles of rows, which few
 // enough can only be as the whole window, and three of columns.
-std::vector<PixelRect> fewestPixels(const std::vector<bool>& tiles, int columns, int rows, const PixelRect& target) {
-    std::vector<PixelRect> byRows = rectanglesOf(tiles, columns, rows, target);
+std::vector<PixelRect> fewestPixels(const std::vector<uint8_t>& tiles, int columns, int rows, const PixelRect& target) {
+    std::vector<PixelRect> byRows = rectanglesOf(tiles.data(), columns, 1, columns, rows, target);
     fewer(byRows);
-    std::vector<bool> turned(tiles.size());
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            turned[size_t(column) * rows + row] = tiles[size_t(row) * columns + column];
-    std::vector<PixelRect> byColumns = rectanglesOf(turned, rows, columns, {0, 0, target.height, target.width});
+    std::vector<PixelRect> byColumns =
+        rectanglesOf(tiles.data(), 1, columns, rows, columns, {0, 0, target.height, target.width});
     for (PixelRect& area : byColumns)
         area = {area.y, area.x, area.height, area.width};
     fewer(byColumns);
@@ -298,19 +298,25 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
     const PixelRect target{0, 0, m_width, m_height};
     const int columns = (m_width + TILE - 1) / TILE;
     const int rows = (m_height + TILE - 1) / TILE;
-    std::vector<bool>& tiles = m_tiles;
-    tiles.assign(size_t(columns) * rows, false);
+    std::vector<uint8_t>& tiles = m_tiles;
+    tiles.assign(size_t(columns) * rows, 0);
     long marked = 0;
     const auto mark = [&](const Noted& noted) {
         const PixelRect& area = noted.reach;
         if (area.width <= 0 || area.height <= 0)
             return;
-        for (int row = area.y / TILE; row <= (area.y + area.height - 1) / TILE; ++row)
-            for (int column = area.x / TILE; column <= (area.x + area.width - 1) / TILE; ++column) {
-                const size_t tile = size_t(row) * columns + column;
-                marked += !tiles[tile];
-                tiles[tile] = true;
+        // Held apart from the vector and the count, which a byte's store would otherwise make the loop read again.
+        uint8_t* const grid = tiles.data();
+        long newly = 0;
+        const int lastRow = (area.y + area.height - 1) / TILE;
+        const int lastColumn = (area.x + area.width - 1) / TILE;
+        for (int row = area.y / TILE; row <= lastRow; ++row)
+            for (int column = area.x / TILE; column <= lastColumn; ++column) {
+                uint8_t& tile = grid[size_t(row) * columns + column];
+                newly += !tile;
+                tile = 1;
             }
+        marked += newly;
     };
     const auto same = [](const Noted& a, const Noted& b) {
         return a.hash == b.hash && a.quad.gpu == b.quad.gpu && a.quad.page == b.quad.page && a.version == b.version &&

@@ -54,7 +54,8 @@ private:
     std::vector<platform::PixelRect> m_redrawn;
     // Kept from frame to frame only for their storage.
     std::vector<Noted> m_next;
-    std::vector<bool> m_tiles;
+    // A byte a tile rather than a bit: they are marked and read a few thousand times a frame.
+    std::vector<uint8_t> m_tiles;
     // Of the last frame's quads: hash and place, in that order.
     std::vector<std::pair<size_t, size_t>> m_places;
 };
