@@ -36,7 +36,35 @@ std::pair<int, int> pngSize(const std::string& png) {
     return {word(16), word(20)};
 }
 
-// Each region takes its texels and one around them. A bar of 304 by 10 beside squares of 50: the bar alone would make
+// Each region takes its texels and one around them, so these are the regions' sizes. A page is as small as the
+// regions allow at some width, whether near a square or not, large or small, and in whichever order of theirs leaves
+// the least room between them.
+TEST(Atlases, AreAsNarrowOrAsWideAndInTheOrderThatTakesTheFewestTexels) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> regions;
+        std::pair<int, int> page;
+    };
+    const Case cases[] = {
+        {"on one row, far from a square", {{16, 80}, {80, 80}, {16, 80}}, {112, 80}},
+        // Taken tallest first, the wide one would close the room under itself beside the tall one, and the small one
+        // would go below it all.
+        {"the widest first, with the rest under it", {{70, 50}, {20, 60}, {20, 20}, {50, 80}}, {70, 130}},
+        {"large, two a row", {{1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000}}, {2000, 3000}},
+    };
+    for (const Case& test : cases) {
+        std::vector<bake::Sprite> sprites;
+        for (const auto& [width, height] : test.regions)
+            sprites.push_back(block("region" + std::to_string(sprites.size()), width - 2, height - 2,
+                                    0xff000000u + static_cast<uint32_t>(sprites.size())));
+        const bake::Outputs pages = bake::packAtlas(sprites, "atlas", 1);
+        ASSERT_EQ(pages.size(), 2) << test.what;
+        EXPECT_EQ(atlasSize(pages[0].bytes), test.page) << test.what;
+        EXPECT_EQ(pngSize(pages[1].bytes), test.page) << test.what;
+    }
+}
+
+// A bar of 304 by 10 beside squares of 50: the bar alone would make
 // a page 304 wide, the squares alone one about as wide as tall; together they take the width that holds the most
 // squares on a row for the fewest texels, and every page is as wide as it, whatever its regions take.
 TEST(StackedAtlases, ArePackedToTheOneWidthThatGivesTheirPagesTheFewestTexels) {
@@ -63,7 +91,7 @@ TEST(StackedAtlases, ArePackedToTheOneWidthThatGivesTheirPagesTheFewestTexels) {
 }
 
 // The folders that the game stacks share one width at each density, the phone's one-texel pictures with the lean set;
-// any other folder keeps a width of its own.
+// any other folder keeps a width of its own, here that of a square, for the seven in one column.
 TEST(StackedAtlases, TheBakeGivesTheStackedFoldersOfEachDensityOneWidth) {
     const Kitchen kitchen;
     std::string drawings = R"(<svg><g id="bar"><box d="0 0 300 10" fill="#f00"/></g>)";
@@ -89,8 +117,8 @@ TEST(StackedAtlases, TheBakeGivesTheStackedFoldersOfEachDensityOneWidth) {
                                    Pair("atlas_common_ingame_textures_1x_0.lean.xml", Pair(366, 52)),
                                    Pair("atlas_common_ingame_textures_1x_0.xml", Pair(714, 102)),
                                    Pair("atlas_common_ingame_textures_2x_0.xml", Pair(366, 52)),
-                                   Pair("atlas_menu_textures_common_0.lean.xml", Pair(104, 208)),
-                                   Pair("atlas_menu_textures_common_0.xml", Pair(204, 408))));
+                                   Pair("atlas_menu_textures_common_0.lean.xml", Pair(52, 364)),
+                                   Pair("atlas_menu_textures_common_0.xml", Pair(102, 714))));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 /// Raise these whenever the same source comes out differently.
 constexpr int PICTURE_VERSION = 1;
 constexpr int SKELETON_VERSION = 2;
-constexpr int ATLAS_VERSION = 2;
+constexpr int ATLAS_VERSION = 3;
 
 /// A picture of this many pixels gets a page of its own, and is not packed again whenever a neighbour changes.
 constexpr double BACKDROP_PIXELS = 400'000;

@@ -151,6 +151,21 @@ void level(Studio& studio) {
     studio.snap("quit", 4);
 }
 
+// The level-start popup once more, over the paused level, to begin it again.
+void restart(Studio& studio) {
+    studio.startAsGuest();
+    Game::saveManager().saveProgress()->toggleStoryboard(CHAPTER);
+    studio.openLevel(LEVEL);
+    studio.tapText(continuePrompt());
+    studio.waitUntil("the board", boardTakesMoves);
+    studio.back();
+    studio.wait(POPUP_TIME);
+    studio.tapPhrase("restartRound");
+    studio.snap("powerups", POPUP_TIME);
+    studio.tapPhrase("tapToSeeMore");
+    studio.snap("objectives", POPUP_TIME);
+}
+
 void blast(Studio& studio) {
     studio.start();
     Bot bot(studio);
@@ -175,8 +190,9 @@ void win(Studio& studio) {
     studio.snap("powerup", POPUP_TIME);
 }
 
-// A level cut so short that the bot loses it, by moves or by time, which show different counters.
-void lose(Studio& studio, int moves, int seconds) {
+// A level cut so short that the bot loses it, by moves or by time, which show different counters. The retry's
+// level-start popup comes up over either alike.
+void lose(Studio& studio, int moves, int seconds, bool retry) {
     studio.startAsGuest();
     ChapterLevel& limits = Game::saveManager().getLevelDefinitions(LEVEL)->chapterLevel;
     limits.moves = moves;
@@ -188,6 +204,12 @@ void lose(Studio& studio, int moves, int seconds) {
     studio.snap("counters", 2);
     // Once the ribbon has sprung out in full.
     studio.snap("end", 7.5);
+    if (!retry)
+        return;
+    studio.tapPhrase("retry");
+    studio.snap("retry", POPUP_TIME);
+    studio.tapPhrase("tapToSeeMore");
+    studio.snap("retry-objectives", POPUP_TIME);
 }
 
 void bookComplete(Studio& studio) {
@@ -257,10 +279,11 @@ std::vector<Scene> screenScenes() {
                                  {"popup", popups},
                                  {"messages", messages},
                                  {"level", level},
+                                 {"restart", restart},
                                  {"blast", blast},
                                  {"win", win},
-                                 {"lose-moves", [](Studio& studio) { lose(studio, 1, 0); }},
-                                 {"lose-time", [](Studio& studio) { lose(studio, 0, 3); }},
+                                 {"lose-moves", [](Studio& studio) { lose(studio, 1, 0, true); }},
+                                 {"lose-time", [](Studio& studio) { lose(studio, 0, 3, false); }},
                                  {"complete", bookComplete},
                                  {"tutorial-map", mapTutorial}};
     for (const std::string_view id : {TutorialManager::PURCHASE_POWERUP, TutorialManager::REMEMBER_POWERUP})

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace bake {
@@ -44,17 +46,6 @@ std::vector<Region> distinctRegions(const std::vector<Sprite>& sprites) {
             throw std::runtime_error(fmt::format("'{}' is larger than {} texels", sprite.name, PAGE_SIDE));
     }
     return regions;
-}
-
-int pageWidthFor(const std::vector<Region>& regions) {
-    constexpr double SLACK = 1.1;
-    double area = 0;
-    int widest = 0;
-    for (const Region& region : regions) {
-        area += static_cast<double>(region.width()) * region.height();
-        widest = std::max(widest, region.width());
-    }
-    return std::clamp(static_cast<int>(std::sqrt(area * SLACK)), widest, PAGE_SIDE);
 }
 
 /// Fills a page from the top, knowing only how far down each stretch of its width is taken.
@@ -104,36 +95,55 @@ Page fillPage(std::vector<Region>& regions, int width) {
     return page;
 }
 
-/// How much room is lost depends on the page's width in no simple way, so several are tried.
-int bestWidthFor(const std::vector<Region>& regions) {
-    constexpr int STEP = 64;
-    const int square = pageWidthFor(regions);
-    // The game stacks some of the large pages in one texture, where a narrow one would leave a gap.
-    if (square > PAGE_SIDE / 2)
-        return PAGE_SIDE;
-    int best = PAGE_SIDE;
-    int leastTexels = PAGE_SIDE * PAGE_SIDE;
-    for (int width = square; width <= std::min(square * 3 / 2, PAGE_SIDE); width += STEP) {
-        std::vector<Region> rest = regions;
-        const Area used = fillPage(rest, width).used;
-        if (rest.empty() && used.width * used.height < leastTexels) {
-            leastTexels = used.width * used.height;
-            best = width;
-        }
-    }
-    return best;
-}
+/// Orders to try the regions in, each largest first by one measure; ties keep the sprites' order.
+int (*const SIZES[])(const Region&) = {
+    [](const Region& region) { return region.height(); },
+    [](const Region& region) { return region.width() * region.height(); },
+    [](const Region& region) { return region.width(); },
+};
 
 void tallestFirst(std::vector<Region>& regions) {
-    std::stable_sort(regions.begin(), regions.end(),
-                     [](const auto& a, const auto& b) { return a.height() > b.height(); });
+    std::ranges::stable_sort(regions, std::greater{}, SIZES[0]);
+}
+
+/// How much room is lost depends on the page's width and on the order of the regions in no simple way, so every width
+/// from the narrowest that could hold them all is tried in each order, and the page that holds them all in the fewest
+/// texels is kept. Should no page hold them all, one as wide as can be is filled tallest first.
+Page fillBestPage(std::vector<Region>& regions) {
+    constexpr int STEP = 16;
+    double area = 0;
+    int widest = 0;
+    for (const Region& region : regions) {
+        area += static_cast<double>(region.width()) * region.height();
+        widest = std::max(widest, region.width());
+    }
+
+    std::optional<Page> best;
+    long leastTexels = std::numeric_limits<long>::max();
+    for (const auto size : SIZES) {
+        std::vector<Region> ordered = regions;
+        std::ranges::stable_sort(ordered, std::greater{}, size);
+        for (int width = std::max(widest, static_cast<int>(area / PAGE_SIDE)); width <= PAGE_SIDE; width += STEP) {
+            std::vector<Region> rest = ordered;
+            Page page = fillPage(rest, width);
+            if (rest.empty() && long{page.used.width} * page.used.height < leastTexels) {
+                leastTexels = long{page.used.width} * page.used.height;
+                best = std::move(page);
+            }
+        }
+    }
+    if (best) {
+        regions.clear();
+        return *best;
+    }
+    tallestFirst(regions);
+    return fillPage(regions, PAGE_SIDE);
 }
 
 std::vector<Page> layOut(std::vector<Region> regions) {
-    tallestFirst(regions);
     std::vector<Page> pages;
     while (!regions.empty())
-        pages.push_back(fillPage(regions, bestWidthFor(regions)));
+        pages.push_back(fillBestPage(regions));
     return pages;
 }
 
