@@ -1,3 +1,4 @@
+#include "engine/animation/tween.h"
 #include "engine/display/image.h"
 #include "support/engine_test.h"
 
@@ -110,6 +111,56 @@ TEST_F(DisplayListTest, ChildrenShownHiddenMovedOrRemovedBetweenFramesDrawAsThey
     inner->addChild(b);
     a->destroy();
     EXPECT_THAT(drawnLefts(stage), ElementsAre(30, 10));
+}
+
+// A parent leaves out the children that cannot draw, faded out or with nothing inside, until they can again.
+TEST_F(DisplayListTest, ChildrenFadedOutOrEmptiedBetweenFramesDrawAgainOnceTheyCan) {
+    auto* group = stage.add<Sprite>();
+    auto* inner = group->add<Sprite>();
+    std::vector<Quad*> quads;
+    for (const double left : {0, 10, 20}) {
+        quads.push_back((left < 20 ? group : inner)->add<Quad>(5, 5));
+        quads.back()->x = left;
+    }
+    group->addChild(inner);
+    auto [a, b, c] = std::array{quads[0], quads[1], quads[2]};
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(0, 10, 20));
+
+    a->alpha = 0;
+    c->visible = false;
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(10));
+
+    c->visible = true;
+    defaultJuggler().tween(&owner, a, 1).fadeTo(1);
+    step();
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(0, 10, 20));
+
+    c->alpha = 0;
+    b->removeFromParent();
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(0));
+
+    inner->addChild(b);
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(0, 10));
+
+    group->alpha = 0;
+    c->alpha = 0.5;
+    b->visible = false;
+    EXPECT_THAT(drawnLefts(stage), ElementsAre());
+    group->alpha = 1;
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(0, 20));
+
+    a->alpha = 0;
+    inner->addChild(a);
+    c->destroy();
+    EXPECT_THAT(drawnLefts(stage), ElementsAre());
+    a->alpha = 1;
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(0));
+
+    a->destroy();
+    b->destroy();
+    EXPECT_THAT(drawnLefts(stage), ElementsAre());
+    inner->add<Quad>(5, 5)->x = 40;
+    EXPECT_THAT(drawnLefts(stage), ElementsAre(40));
 }
 
 TEST_F(DisplayListTest, ATouchKeepsItsTargetAndBubbles) {

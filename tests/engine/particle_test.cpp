@@ -65,6 +65,20 @@ TEST_F(ParticleTest, StopAndDestroyWaitsForTheLastParticle) {
     EXPECT_FALSE(busy);
 }
 
+// An emitter with no particles out is left out of the walk, and must come back into it as they are born.
+TEST_F(ParticleTest, AnEmitterInAGroupShowsEachBurstFromTheFrameItIsBorn) {
+    auto* group = stage.add<Sprite>();
+    ParticleEmitter* emitter = group->addChild(addEmitter());
+    emitter->setEmitterPosition({100, 100});
+    for (int burst = 0; burst < 2; ++burst) {
+        EXPECT_EQ(colorAt(runtime().screenshot(), 100, 100), 0x000000u) << burst;
+        emitter->start(0.01);
+        step();
+        EXPECT_EQ(colorAt(runtime().screenshot(), 100, 100), 0xFF0000u) << burst;
+        wait(1.1);
+    }
+}
+
 TEST_F(ParticleTest, ParticlesKeepThePlaceAndColourOfTheirBirth) {
     ParticleEmitter* emitter = addEmitter();
     emitter->setEmitterPosition({100, 100});

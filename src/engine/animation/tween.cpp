@@ -28,6 +28,10 @@ Tween& Tween::animate(double& number, double end) {
     return animate([&number] { return number; }, [&number](double value) { number = value; }, end);
 }
 
+Tween& Tween::animate(Watched<double>& number, double end) {
+    return animate([&number] { return static_cast<double>(number); }, [&number](double value) { number = value; }, end);
+}
+
 Tween& Tween::animate(std::function<double()> get, std::function<void(double)> set, double end) {
     m_properties.push_back({std::move(get), std::move(set), 0, end});
     return *this;
@@ -59,7 +63,8 @@ Tween& Tween::rotateTo(double radians) {
 }
 
 Tween& Tween::fadeTo(double alpha) {
-    return animateField(&DisplayObject::alpha, alpha);
+    DisplayObject* object = targetAs<DisplayObject>(m_target);
+    return object ? animate(object->alpha, alpha) : *this;
 }
 
 Tween& Tween::frameTo(int frame) {

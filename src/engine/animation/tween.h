@@ -5,6 +5,8 @@
 #include "engine/geometry.h"
 
 class DisplayObject;
+template <class Value>
+class Watched;
 
 // Moves numbers to their end values over a time:
 //
@@ -22,6 +24,7 @@ public:
 
     // Any number that lives as long as the target or the owner does, and any that has a getter and a setter.
     Tween& animate(double& number, double end);
+    Tween& animate(Watched<double>& number, double end);
     Tween& animate(std::function<double()> get, std::function<void(double)> set, double end);
 
     // For a target that is a display object.

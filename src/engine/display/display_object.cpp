@@ -6,14 +6,19 @@
 #include <cmath>
 #include <utility>
 
-Visibility& Visibility::operator=(bool shown) {
-    if (std::exchange(m_shown, shown) != shown && m_owner->m_parent)
-        m_owner->m_parent->childrenChanged();
-    return *this;
-}
-
 DisplayObject::~DisplayObject() {
     removeFromParent();
+}
+
+void DisplayObject::setDrawsNothing(bool nothing) {
+    const bool before = mayDraw();
+    m_drawsNothing = nothing;
+    mayDrawChanged(before);
+}
+
+void DisplayObject::mayDrawChanged(bool before) {
+    if (m_parent && mayDraw() != before)
+        m_parent->countDrawing(before ? -1 : 1);
 }
 
 void DisplayObject::setPosition(double newX, double newY) {
@@ -79,7 +84,7 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 
 void DisplayObject::render(Painter& painter, const DrawState& parentState) {
     if (visible && alpha > 0 && scaleX != 0 && scaleY != 0)
-        draw(painter, {parentState.transform * transform(), parentState.alpha * std::min(alpha, 1.0),
+        draw(painter, {parentState.transform * transform(), parentState.alpha * std::min<double>(alpha, 1.0),
                        blendMode.value_or(parentState.blend)});
 }
 

@@ -7,19 +7,21 @@
 class DisplayObject;
 class DisplayObjectContainer;
 
-// Whether an object and its subtree show: a bool that tells the object's parent when it changes. A parent walks only
-// the children that show, so that a frame reads nothing of the many that are hidden and kept for later.
-class Visibility {
+// A field of an object that bears on whether the object may draw anything: it reads and writes as its value, and tells
+// the object's parent when that changes, since a parent walks only the children that may draw something and so
+// reads nothing of the many that are hidden, faded out or empty.
+template <class Value>
+class Watched {
 public:
-    explicit Visibility(DisplayObject& owner) : m_owner(&owner) {}
-    Visibility(const Visibility&) = default;
-    Visibility& operator=(const Visibility& other) { return *this = static_cast<bool>(other); }
-    Visibility& operator=(bool shown);
-    operator bool() const { return m_shown; }
+    Watched(DisplayObject& owner, Value value) : m_owner(&owner), m_value(value) {}
+    Watched(const Watched&) = default;
+    Watched& operator=(const Watched& other) { return *this = other.m_value; }
+    Watched& operator=(Value value);
+    operator Value() const { return m_value; }
 
 private:
     DisplayObject* m_owner;
-    bool m_shown = true;
+    Value m_value;
 };
 
 // A node of the display list. Its pivot, a point of its own space, is put at (x, y) of its parent's, and it scales,
@@ -33,8 +35,10 @@ public:
     double scaleX = 1, scaleY = 1;
     double skewX = 0, skewY = 0;
     double rotation = 0;
-    double alpha = 1;
-    Visibility visible{*this};
+    // Beyond 1 counts as 1.
+    Watched<double> alpha{*this, 1};
+    // Whether the object and its subtree show.
+    Watched<bool> visible{*this, true};
     // An untouchable object hides its whole subtree from the finger. Alpha makes no difference to touches.
     bool touchable = true;
     // The parent's, if none.
@@ -88,14 +92,31 @@ protected:
     virtual void draw(Painter& painter, const DrawState& state) = 0;
     // Runs inside the call that brings the object or an ancestor onto the stage, parents first, at every arrival.
     virtual void onAddedToStage() {}
+    // For a kind whose drawing has nothing to show for now, such as an emitter with no particles out, so that its
+    // parent need not walk it.
+    void setDrawsNothing(bool nothing);
 
 private:
     friend class DisplayObjectContainer;
     friend class Stage;
-    friend class Visibility;
+    template <class Value>
+    friend class Watched;
 
+    // Whether it is worth drawing: shown, not faded out, and with something to draw.
+    bool mayDraw() const { return visible && alpha > 0 && !m_drawsNothing; }
+    // Tells the parent, if that changed from `before`.
+    void mayDrawChanged(bool before);
     void unlink() override;
 
     DisplayObjectContainer* m_parent = nullptr;
+    bool m_drawsNothing = false;
     bool m_isStage = false;
 };
+
+template <class Value>
+Watched<Value>& Watched<Value>::operator=(Value value) {
+    const bool before = m_owner->mayDraw();
+    m_value = value;
+    m_owner->mayDrawChanged(before);
+    return *this;
+}

@@ -36,6 +36,8 @@ void DisplayObjectContainer::addChildAt(DisplayObject* child, int index) {
     m_children.insert(m_children.begin() + std::clamp(index, 0, numChildren()), child);
     child->m_parent = this;
     childrenChanged();
+    if (child->mayDraw())
+        countDrawing(1);
     if (onStage())
         announceArrival(*child);
 }
@@ -61,7 +63,15 @@ void DisplayObjectContainer::removeChild(DisplayObject* child) {
     if (std::erase(m_children, child)) {
         child->m_parent = nullptr;
         childrenChanged();
+        if (child->mayDraw())
+            countDrawing(-1);
     }
+}
+
+void DisplayObjectContainer::countDrawing(int change) {
+    m_drawing += change;
+    childrenChanged();
+    setDrawsNothing(m_drawing == 0);
 }
 
 void DisplayObjectContainer::destroyChildren() {
@@ -122,7 +132,7 @@ void DisplayObjectContainer::draw(Painter& painter, const DrawState& state) {
     if (std::exchange(m_shownStale, false)) {
         m_shown.clear();
         std::ranges::copy_if(m_children, std::back_inserter(m_shown),
-                             [](const DisplayObject* child) { return child->visible; });
+                             [](const DisplayObject* child) { return child->mayDraw(); });
     }
     // Each child that shows is looked at once a frame, and drawing the last picture has left none of them at hand:
     // asked for all at once, what drawing them reads first, their flags, place and kind, arrives together rather than

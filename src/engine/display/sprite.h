@@ -5,6 +5,7 @@
 // A display object made of others, drawn first to last. It owns its children, except those that somebody keeps.
 class DisplayObjectContainer : public DisplayObject {
 public:
+    DisplayObjectContainer() { setDrawsNothing(true); }
     ~DisplayObjectContainer() override;
 
     // Nothing outside this area of the container's own space is drawn, touched or counted in its bounds.
@@ -48,19 +49,23 @@ public:
     DisplayObjectContainer* asContainer() final { return this; }
 
 protected:
-    void draw(Painter& painter, const DrawState& state) override;
+    // A group draws only its children, so one with none that may draw is itself left out by its parent.
+    void draw(Painter& painter, const DrawState& state) final;
 
 private:
-    friend class Visibility;
+    friend class DisplayObject;
 
     void unlink() override;
     static void announceArrival(DisplayObject& object);
-    // A child came, went, moved, or was shown or hidden.
+    // A child came, went or moved, or began or ceased to be worth drawing.
     void childrenChanged() { m_shownStale = true; }
+    // Of the children that may draw, `change` more.
+    void countDrawing(int change);
 
     std::vector<DisplayObject*> m_children;
-    // Those children that are visible, in order, made again on the first draw after a change.
+    // Those children that may draw, in order, made again on the first draw after a change.
     std::vector<DisplayObject*> m_shown;
+    int m_drawing = 0;
     bool m_shownStale = true;
 };
 

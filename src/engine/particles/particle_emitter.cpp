@@ -24,7 +24,9 @@ Matrix placementOf(const Particle& particle, const Texture& texture) {
 ParticleEmitter::ParticleEmitter(const ParticleConfig& description, Texture texture, Juggler& clock)
     : emitterX(description.source.x), emitterY(description.source.y),
       emissionRate(description.maxParticles > 0 ? description.maxParticles / description.lifespan.mean : 0),
-      config(description), m_texture(std::move(texture)), m_clock(clock), m_random(life().id()) {}
+      config(description), m_texture(std::move(texture)), m_clock(clock), m_random(life().id()) {
+    setDrawsNothing(true);
+}
 
 void ParticleEmitter::setEmitterPosition(Point point) {
     emitterX = point.x;
@@ -56,6 +58,7 @@ void ParticleEmitter::advanceTime(double seconds) {
     if (isEmitting() && seconds > 0)
         emitParticles(seconds);
     std::erase_if(m_particles, [](const Particle& particle) { return !particle.alive(); });
+    setDrawsNothing(m_particles.empty());
 
     if (!isEmitting() && m_particles.empty())
         finish();
