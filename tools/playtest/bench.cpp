@@ -327,6 +327,7 @@ struct DrawnPlay {
     std::vector<double> cascadeFrames;
     // Only when asked for: one for each cascade frame.
     bool noting = false;
+    std::vector<long> redrawn;
     std::vector<FrameNote> notes;
 
     void measureFrame() {
@@ -345,6 +346,8 @@ struct DrawnPlay {
                                         });
         frameSeconds += seconds;
         floorSeconds += secondsOf([&] { recorder.replay(); });
+        if (std::ranges::find(redrawn, runtime().frameCount()) != redrawn.end())
+            redrawAgain(recorder);
         drawCalls = std::max(drawCalls, recorder.drawCalls);
         if (s_memory)
             sampleMemory(appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE) ? "drawn bonus game" : "drawn level");
@@ -369,6 +372,17 @@ struct DrawnPlay {
         note.drawCalls = recorder.drawCalls;
         note.tally = recorder.tally() - before;
         notes.push_back(note);
+    }
+
+    // Makes the frame's calls again and again, and says how long they took.
+    static void redrawAgain(Recorder& recorder) {
+        constexpr int TIMES = 200;
+        std::vector<double> seconds;
+        for (int i = 0; i < TIMES; ++i)
+            seconds.push_back(secondsOf([&] { recorder.replay(); }));
+        fmt::print(stderr, "frame {} drawn again {} times: fastest {:.2f} ms, tenth {:.2f} ms, median {:.2f} ms\n",
+                   runtime().frameCount(), TIMES, percentile(seconds, 0) * 1e3, percentile(seconds, 0.1) * 1e3,
+                   percentile(seconds, 0.5) * 1e3);
     }
 
     // Of each cascade frame: what the rasteriser had to do.
@@ -459,6 +473,7 @@ DrawnPlay playDrawn(Options options, const BenchSettings& settings) {
 
     DrawnPlay play;
     play.noting = settings.frameTimes;
+    play.redrawn = settings.redrawnFrames;
     part = "drawn level";
     session.enterLevel(settings.level);
     session.frameRunner = [&] { play.measureFrame(); };

@@ -3,6 +3,7 @@
 #include "platform/options.h"
 
 #include <iosfwd>
+#include <vector>
 
 namespace playtest {
 
@@ -20,6 +21,10 @@ struct BenchSettings {
     // Also prints the median and the 99th-percentile cascade frame, in milliseconds, and describes on the error stream
     // how the cascade frames were drawn and what the slowest of them touched.
     bool frameTimes = false;
+    // Frames of the drawn level whose draw calls are made again, many times over with no game in between, to say on
+    // the error stream what each costs the renderer: the fastest of them moves far less with the machine's other work
+    // than a whole run does.
+    std::vector<long> redrawnFrames;
     // Adds a line that says, for each part of the run, how large the process got and what textures it held then.
     bool memory = false;
     // The same, with where the memory lay at each peak: the heaps and the largest mappings. Slows the run.

@@ -73,6 +73,10 @@ int main(int argc, char** argv) try {
     bench->add_flag("--stills", benchSettings.stillsOnly, "Measures only the still screens");
     bench->add_flag("--frame-times", benchSettings.frameTimes,
                     "Also prints the median and worst cascade frames, and describes the slowest: how they were drawn");
+    bench
+        ->add_option("--redraw-frames", benchSettings.redrawnFrames,
+                     "Frames of the drawn level whose draw calls are made again, to say what each costs")
+        ->delimiter(',');
     bench->add_flag("--memory", benchSettings.memory, "Says where in the run memory peaked");
     bench->add_flag("--memory-detail", benchSettings.memoryDetail, "Also says what the memory was at each peak");
     bench->callback([&] { passed = playtest::bench(options, benchSettings, std::cout); });
