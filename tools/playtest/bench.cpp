@@ -325,9 +325,10 @@ struct DrawnPlay {
     double frameSeconds = 0;
     double floorSeconds = 0;
     std::vector<double> cascadeFrames;
+    // Those whose calls are made again.
+    std::vector<long> redrawn;
     // Only when asked for: one for each cascade frame.
     bool noting = false;
-    std::vector<long> redrawn;
     std::vector<FrameNote> notes;
 
     void measureFrame() {
