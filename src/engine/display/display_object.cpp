@@ -83,7 +83,7 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 }
 
 void DisplayObject::render(Painter& painter, const DrawState& parentState) {
-    if (visible && alpha > 0 && scaleX != 0 && scaleY != 0)
+    if (mayDraw() && scaleX != 0 && scaleY != 0)
         draw(painter, {parentState.transform * transform(), parentState.alpha * std::min<double>(alpha, 1.0),
                        blendMode.value_or(parentState.blend)});
 }
