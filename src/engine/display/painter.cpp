@@ -93,9 +93,16 @@ void Painter::drawTexture(const DrawState& state, const Texture& texture, Color 
 
 void Painter::drawQuad(const DrawState& state, const std::shared_ptr<TexturePage>& page,
                        const std::array<Corner, 4>& corners) {
-    add(page, state.blend == BlendMode::ADD ? BlendMode::NORMAL : state.blend,
-        {toVertex(state, corners[0]), toVertex(state, corners[1]), toVertex(state, corners[2]),
-         toVertex(state, corners[3])});
+    const std::array<platform::Vertex, 4> quad{toVertex(state, corners[0]), toVertex(state, corners[1]),
+                                               toVertex(state, corners[2]), toVertex(state, corners[3])};
+    // With every corner clear, each blend but none leaves the target as it was: a particle at the start or end of its
+    // life, faded out, costs its pixels and marks them changed as it moves, for nothing.
+    const auto clear = [](const platform::Vertex& corner) {
+        return corner.red == 0 && corner.green == 0 && corner.blue == 0 && corner.alpha == 0;
+    };
+    if (state.blend != BlendMode::NONE && std::ranges::all_of(quad, clear))
+        return;
+    add(page, state.blend == BlendMode::ADD ? BlendMode::NORMAL : state.blend, quad);
 }
 
 void Painter::replay(const RecordedBatch& batch, Point scale) {

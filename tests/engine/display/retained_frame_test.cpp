@@ -209,6 +209,24 @@ TEST_P(RetainedFrameTest, QuadsThatChangePlacesInTheOrderAreDrawnAgain) {
     EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 112, 112}));
 }
 
+// A quad faded so far that its corners are clear changes no pixel, by any blend but the one that replaces what lies
+// beneath: wherever it moves, nothing is drawn again.
+TEST_P(RetainedFrameTest, AQuadFadedToNothingIsDrawnOnlyWhereItReplacesWhatLiesBeneath) {
+    stage.add<Quad>(1024, 768, RED);
+    Quad* spark = stage.add<Quad>(40, 40, GREEN);
+    spark->alpha = 0.001;
+    draw();
+    for (const BlendMode mode : {BlendMode::NORMAL, BlendMode::ADD, BlendMode::MULTIPLY, BlendMode::ERASE}) {
+        spark->blendMode = mode;
+        spark->x += 100;
+        EXPECT_EQ(draw(), calls(0)) << static_cast<int>(mode);
+        EXPECT_THAT(redrawn(), testing::IsEmpty()) << static_cast<int>(mode);
+    }
+    spark->blendMode = BlendMode::NONE;
+    EXPECT_THAT(drawnAt({{420, 20}, {460, 20}}), ElementsAre(BLACK, RED));
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{400, 0, 48, 48}));
+}
+
 // An opaque picture over all of an area hides what lies under it there: the area is drawn again from that picture on,
 // not from black. Where the area reaches past the picture, all of it is drawn again.
 TEST_P(RetainedFrameTest, AnAreaWithinAnOpaquePictureIsDrawnFromIt) {
