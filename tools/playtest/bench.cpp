@@ -325,8 +325,8 @@ struct DrawnPlay {
     double frameSeconds = 0;
     double floorSeconds = 0;
     std::vector<double> cascadeFrames;
-    // Those whose calls are made again.
-    std::vector<long> redrawn;
+    // By number, the frames whose draw calls are made again.
+    std::vector<long> framesToRedraw;
     // Only when asked for: one for each cascade frame.
     bool noting = false;
     std::vector<FrameNote> notes;
@@ -347,7 +347,7 @@ struct DrawnPlay {
                                         });
         frameSeconds += seconds;
         floorSeconds += secondsOf([&] { recorder.replay(); });
-        if (std::ranges::find(redrawn, runtime().frameCount()) != redrawn.end())
+        if (std::ranges::find(framesToRedraw, runtime().frameCount()) != framesToRedraw.end())
             redrawAgain(recorder);
         drawCalls = std::max(drawCalls, recorder.drawCalls);
         if (s_memory)
@@ -474,7 +474,7 @@ DrawnPlay playDrawn(Options options, const BenchSettings& settings) {
 
     DrawnPlay play;
     play.noting = settings.frameTimes;
-    play.redrawn = settings.redrawnFrames;
+    play.framesToRedraw = settings.redrawnFrames;
     part = "drawn level";
     session.enterLevel(settings.level);
     session.frameRunner = [&] { play.measureFrame(); };
