@@ -60,15 +60,4 @@ protected:
         runtime().stage().pointerUp(way.back());
         game->step();
     }
-
-    // How often an event is sent from now on.
-    template <class E>
-    const int& count(const E& event) {
-        int& sent = m_counts.emplace_back();
-        Broadcaster::addAppListener(event, &owner, [&sent] { ++sent; });
-        return sent;
-    }
-
-private:
-    std::deque<int> m_counts;
 };

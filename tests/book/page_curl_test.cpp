@@ -1,6 +1,7 @@
 #include "book/flip/page_curl.h"
 
 #include <cmath>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +51,29 @@ TEST(PageCurlTest, ALeafTurnedRightOverShowsItsBackTheRightWayRound) {
         EXPECT_NEAR(distance(vertex.position, onPaper(vertex)), 0, 0.5);
     for (const PageCurl::Vertex& vertex : curlPage(BOOK, PageSide::LEFT, BOOK).turned)
         EXPECT_NEAR(distance(vertex.position, onPaper(vertex) + Point(PAGE.x, 0)), 0, 0.5);
+}
+
+TEST(PageCurlTest, AStiffLeafTurnsOnTheSpineAndShowsItsEdgeGrowingAsItRises) {
+    const auto corners = [](double lean) {
+        std::vector<Point> points;
+        for (const PageCurl::Vertex& vertex : hardPage(BOOK, lean).flat)
+            points.push_back(vertex.position);
+        return points;
+    };
+    // Top left, top right, bottom right, bottom left of the picture.
+    EXPECT_THAT(corners(1), testing::ElementsAre(Point(418, 0), Point(836, 0), Point(836, 538), Point(418, 538)));
+    EXPECT_THAT(corners(-1), testing::ElementsAre(Point(0, 0), Point(418, 0), Point(418, 538), Point(0, 538)));
+    EXPECT_THAT(corners(0.5),
+                testing::ElementsAre(Point(418, 0), Point(627, -33.625), Point(627, 571.625), Point(418, 538)));
+    EXPECT_THAT(corners(-0.5),
+                testing::ElementsAre(Point(209, -33.625), Point(418, 0), Point(418, 538), Point(209, 571.625)));
+    EXPECT_THAT(corners(0),
+                testing::ElementsAre(Point(418, 0), Point(418, -67.25), Point(418, 605.25), Point(418, 538)));
+    // The picture's left edge lies on the spine while the leaf leans right, and outside while it leans left.
+    for (const double lean : {-0.5, 0.5})
+        for (const PageCurl::Vertex& vertex : hardPage(BOOK, lean).flat)
+            EXPECT_EQ(vertex.textureCoordinates.x, (vertex.position.x == PAGE.x) == (lean < 0) ? 1 : 0) << lean;
+    EXPECT_TRUE(hardPage(BOOK, 0.5).turned.empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "book_test.h"
 #include "events/interface_events.h"
+#include "events/page_flip_container.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "support/pixels.h"
 
@@ -49,29 +50,36 @@ TEST_F(TurningPagesTest, EveryTouchLeavesTheBookAtRestOnTheSideOfItsRelease) {
         const char* what;
         std::vector<Point> way;
         int page;
+        bool letGo;
     } STROKES[] = {
-        {"released on its own side", {{922, 675}, {600, 600}}, 1},
-        {"back to where it began", {{922, 675}, {300, 600}, {922, 675}}, 1},
-        {"on the upper half", {{922, 160}, {300, 160}}, 1},
-        {"a tap", {{922, 675}}, 1},
-        {"forwards", {{922, 675}, {500, 600}}, 2},
-        {"backwards", {{110, 675}, {520, 600}}, 1},
-        {"backwards again", {{110, 675}, {900, 600}}, 0},
-        {"before the first page", {{110, 675}, {900, 600}}, 0},
+        {"released on its own side", {{922, 675}, {600, 600}}, 1, true},
+        {"back to where it began", {{922, 675}, {300, 600}, {922, 675}}, 1, true},
+        {"on the upper half", {{922, 160}, {300, 160}}, 1, false},
+        {"a tap", {{922, 675}}, 1, false},
+        {"forwards", {{922, 675}, {500, 600}}, 2, true},
+        {"backwards", {{110, 675}, {520, 600}}, 1, true},
+        {"backwards again", {{110, 675}, {900, 600}}, 0, true},
+        {"before the first page", {{110, 675}, {900, 600}}, 0, false},
     };
     openSecondChapter("tablet");
-    for (const auto& [what, way, expected] : STROKES) {
+    const int& leavesLetGo = count(events::PageFlipContainer::END_TOUCH);
+    for (const auto& [what, way, expected, letGo] : STROKES) {
         SCOPED_TRACE(what);
+        const int before = leavesLetGo;
         stroke(way);
         game->wait(0.6);
         EXPECT_EQ(shownPage(), expected);
         EXPECT_TRUE(nodesAreLive());
+        EXPECT_EQ(leavesLetGo - before, letGo ? 1 : 0);
     }
 }
 
 TEST_F(TurningPagesTest, ATabletsBookmarkTurnsLeafByLeafAndIgnoresTapsMeanwhile) {
     openSecondChapter("tablet");
     const std::vector<std::string>& sounds = heard();
+    const int& leavesByCode = count(events::PageFlipContainer::OPEN_PAGE);
+    const int& leavesLetGo = count(events::PageFlipContainer::END_TOUCH);
+    const int& redrawn = count(events::PageFlipContainer::UPDATE_TEXTURES);
     game->tap(bookmark(6));
     game->tap(bookmark(1));
     std::vector<int> seen{shownPage()};
@@ -80,11 +88,14 @@ TEST_F(TurningPagesTest, ATabletsBookmarkTurnsLeafByLeafAndIgnoresTapsMeanwhile)
             seen.push_back(shownPage());
     EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 4, 5));
     EXPECT_EQ(std::ranges::count(sounds, QVRSoundManager::SFX_PAGE_TURN), 4) << "one rustle a leaf";
+    EXPECT_EQ(leavesByCode, 4);
+    EXPECT_EQ(redrawn, 1) << "once, as the live page gives way";
     EXPECT_THAT(game->texts(), testing::Contains("Chapter locked"));
 
     stroke({{922, 675}, {300, 600}});
     game->wait(0.6);
     EXPECT_EQ(shownPage(), 5);
+    EXPECT_EQ(leavesLetGo, 0) << "the last leaf cannot be taken";
 
     game->tap(bookmark(1));
     game->wait(2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/broadcaster.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/mixer.h"
@@ -49,6 +50,14 @@ protected:
         return names;
     }
 
+    // How often an event is sent from now on.
+    template <class E>
+    const int& count(const E& event) {
+        int& sent = m_counts.emplace_back();
+        Broadcaster::addAppListener(event, &owner, [&sent] { ++sent; });
+        return sent;
+    }
+
     platform::TemporaryFolder storage;
     platform::Options options{.storageFolder = storage.name(), .allBooks = true};
     // For the test's own listeners.
@@ -58,4 +67,5 @@ protected:
 private:
     size_t m_population = Object::population();
     std::deque<std::vector<std::string>> m_heard;
+    std::deque<int> m_counts;
 };

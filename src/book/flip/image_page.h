@@ -4,10 +4,12 @@
 #include "engine/display/display_object.h"
 #include "engine/display/texture.h"
 
-// A leaf while it turns, in the space of its book. Its pictures must be untrimmed, as render textures are.
+// A leaf while it turns, in the space of its book. Its pictures must be untrimmed, as render textures are. A soft leaf
+// curls from the corner that is pulled; a hard one stays stiff and turns on the spine. The front is the face that
+// lies up on `side`.
 class ImagePage : public DisplayObject {
 public:
-    ImagePage(Point bookSize, PageSide side, Texture front, Texture back);
+    ImagePage(Point bookSize, PageSide side, Texture front, Texture back, bool soft = true);
 
     // Where the bottom corner is pulled to.
     Point drag;
@@ -26,4 +28,5 @@ private:
     PageSide m_side;
     Texture m_front;
     Texture m_back;
+    bool m_soft;
 };

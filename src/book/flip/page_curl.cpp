@@ -72,3 +72,16 @@ PageCurl curlPage(Point bookSize, PageSide side, Point drag) {
     }
     return curl;
 }
+
+PageCurl hardPage(Point bookSize, double lean) {
+    const double spine = bookSize.x / 2;
+    const double reach = std::min(std::abs(lean), 1.0);
+    const double rise = bookSize.y * HARD_LEAF_RISE * (1 - reach);
+    const double outer = lean >= 0 ? spine + spine * reach : spine - spine * reach;
+    const Point top[2] = {{spine, 0}, {outer, -rise}};
+    const Point bottom[2] = {{spine, bookSize.y}, {outer, bookSize.y + rise}};
+    // The picture's left edge lies on the spine for a leaf on the right, and on the outer edge for one on the left.
+    const int left = lean >= 0 ? 0 : 1;
+    const int right = 1 - left;
+    return {{{top[left], {0, 0}}, {top[right], {1, 0}}, {bottom[right], {1, 1}}, {bottom[left], {0, 1}}}, {}};
+}

@@ -1,6 +1,7 @@
 #include "book/flip/page_flip_container.h"
 
 #include "engine/display/image.h"
+#include "events/page_flip_container.h"
 #include "services/game.h"
 #include "services/sound/qvr_sound_manager.h"
 
@@ -39,6 +40,7 @@ PageFlipContainer::PageFlipContainer(Textures pages, Point bookSize)
 void PageFlipContainer::awake() {
     SpriteComponent::awake();
     touchable = true;
+    addAppListener(events::PageFlipContainer::UPDATE_TEXTURES, [this] { showPages(m_shownLeft, m_shownRight); });
 }
 
 bool PageFlipContainer::hasPage(int page) const {
@@ -57,7 +59,7 @@ void PageFlipContainer::onTouch(const Touch& touch) {
     } else if (touch.ended()) {
         m_touchOn = false;
         if (std::exchange(m_grabbed, std::nullopt) && m_leaf)
-            layLeaf(sideOf(point), SETTLE_TIME);
+            layLeaf(sideOf(point), SETTLE_TIME, events::PageFlipContainer::END_TOUCH);
     }
 }
 
@@ -82,27 +84,34 @@ void PageFlipContainer::turnTowardsTarget(double duration, bool direct) {
     const PageSide side = *m_target > m_leftPageNum ? PageSide::RIGHT : PageSide::LEFT;
     liftLeaf(side, direct ? *m_target : m_leftPageNum + pagesTurnedFrom(side));
     m_leaf->drag.y = m_bookSize.y * GRIP_HEIGHT;
+    const auto& started = events::PageFlipContainer::OPEN_PAGE;
     if (m_leftPageBeyond == *m_target)
-        layLeaf(opposite(side), duration, [this] { m_target.reset(); });
+        layLeaf(opposite(side), duration, started, [this] { m_target.reset(); });
     else
-        layLeaf(opposite(side), duration / hurry(side, m_leftPageNum, *m_target),
+        layLeaf(opposite(side), duration / hurry(side, m_leftPageNum, *m_target), started,
                 [this, duration] { turnTowardsTarget(duration, false); });
+}
+
+bool PageFlipContainer::curls(int leaf) const {
+    return leaf > 0 && leaf < std::ssize(m_textures) - 2;
 }
 
 void PageFlipContainer::liftLeaf(PageSide side, int leftPageBeyond) {
     m_leftPageBeyond = leftPageBeyond;
+    // A leaf is named after the page on its right-hand face, as it lies on the right.
     if (side == PageSide::RIGHT) {
         showPages(m_leftPageNum, leftPageBeyond + 1);
-        m_leaf = add<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum + 1], m_textures[leftPageBeyond]);
+        m_leaf = add<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum + 1], m_textures[leftPageBeyond],
+                                curls(leftPageBeyond - 1));
     } else {
         showPages(leftPageBeyond, m_leftPageNum + 1);
-        m_leaf = add<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum], m_textures[leftPageBeyond + 1]);
+        m_leaf = add<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum], m_textures[leftPageBeyond + 1],
+                                curls(leftPageBeyond + 1));
     }
 }
 
-void PageFlipContainer::layLeaf(PageSide on, double duration, Callback onLanded) {
+void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()>& started, Callback onLanded) {
     touchable = false;
-    Game::soundManager().playSfx(QVRSoundManager::SFX_PAGE_TURN);
     const Point place = m_leaf->restingPlace(on);
     tween(defaultJuggler(), m_leaf, duration)
         .animate(m_leaf->drag.x, place.x)
@@ -118,9 +127,13 @@ void PageFlipContainer::layLeaf(PageSide on, double duration, Callback onLanded)
                 onLanded();
             leafLanded.emit();
         });
+    appBroadcast(started);
+    Game::soundManager().playSfx(QVRSoundManager::SFX_PAGE_TURN);
 }
 
 void PageFlipContainer::showPages(int left, int right) {
+    m_shownLeft = left;
+    m_shownRight = right;
     m_leftImage->setTexture(m_textures[left]);
     m_rightImage->setTexture(m_textures[right]);
 }

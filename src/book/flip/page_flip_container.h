@@ -35,11 +35,14 @@ private:
     std::optional<PageSide> leafAt(Point point) const;
     PageSide sideOf(Point point) const { return point.x >= m_bookSize.x / 2 ? PageSide::RIGHT : PageSide::LEFT; }
     bool hasPage(int page) const;
+    // Whether that leaf curls from its corner; the first and the last stay stiff.
+    bool curls(int leaf) const;
 
     void turnTowardsTarget(double duration, bool direct);
     // The leaf's back belongs to the spread with that left page.
     void liftLeaf(PageSide side, int leftPageBeyond);
-    void layLeaf(PageSide on, double duration, Callback onLanded = {});
+    // `started` tells the rest of the game.
+    void layLeaf(PageSide on, double duration, const Event<void()>& started, Callback onLanded = {});
     void showPages(int left, int right);
 
     Textures m_textures;
@@ -48,6 +51,8 @@ private:
     Image* m_rightImage;
     Handle<ImagePage> m_leaf;
     int m_leftPageNum = 1;
+    int m_shownLeft = 1;
+    int m_shownRight = 2;
     int m_leftPageBeyond = 1;
     // The left page that an opening is on its way to.
     std::optional<int> m_target;
