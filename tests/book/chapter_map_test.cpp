@@ -2,6 +2,7 @@
 #include "book_test.h"
 #include "engine/xml/xml_mapper.h"
 #include "events/blocked_panel.h"
+#include "events/chapter_path.h"
 #include "events/game.h"
 #include "events/interface_events.h"
 #include "models/chapter_path_element.h"
@@ -57,6 +58,29 @@ TEST_P(ChapterMapTest, ThePortraitEndsOnTheLevelToPlayNextAndOnlyAWinOpensOne) {
         }
         EXPECT_EQ(portraitLevel(), portrait);
     }
+}
+
+TEST_P(ChapterMapTest, ASentPortraitGlidesForTwoSecondsToAboveThePointAndAHiddenOneStays) {
+    setStates("ChapterWonderland2", {FINISHED_1, OPEN, LOCKED, LOCKED, LOCKED});
+    openAt("ChapterWonderland2");
+    game->wait(2);
+    const CharacterPortrait& portrait = page().chapterPath().portrait();
+    const Point start = portrait.position();
+    appBroadcast(events::ChapterPath::MOVE_PORTRAIT, 100.0, 200.0);
+    game->wait(1);
+    EXPECT_NEAR(portrait.x, (start.x + 100) / 2, 4);
+    EXPECT_NEAR(portrait.y, (start.y + 150) / 2, 4);
+    game->wait(1.1);
+    EXPECT_EQ(portrait.position(), Point(100, 150));
+
+    setStates("ChapterWonderland2", {2, 2, 2, 2, 2});
+    openAt("ChapterWonderland2");
+    const CharacterPortrait& hidden = page().chapterPath().portrait();
+    ASSERT_FALSE(hidden.visible);
+    const Point still = hidden.position();
+    appBroadcast(events::ChapterPath::MOVE_PORTRAIT, 100.0, 200.0);
+    game->wait(2.5);
+    EXPECT_EQ(hidden.position(), still);
 }
 
 TEST_P(ChapterMapTest, FromTheShelfThroughAWonLevelAndBackTheNextOpensAndStaysOpen) {
@@ -127,7 +151,7 @@ TEST_P(ChapterMapTest, AChapterWithoutItsPackageSaysSoOnceAndStartsNothing) {
     const int& popups = count(events::InterfaceEvents::OPEN_LEVEL_POPUP);
     openAt("ChapterWonderland2");
     EXPECT_EQ(errors, 1);
-    EXPECT_LE(page().chapterPath().alpha, 0.2);
+    EXPECT_DOUBLE_EQ(page().chapterPath().alpha, Constants::isPhone() ? 0.2 : 0.05);
 
     game->back();
     game->wait(1);

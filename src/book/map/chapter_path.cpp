@@ -9,6 +9,7 @@
 #include "engine/display/image.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/xml/xml_mapper.h"
+#include "events/chapter_path.h"
 #include "events/game.h"
 #include "models/books.h"
 #include "models/chapter_path_element.h"
@@ -27,6 +28,9 @@ constexpr double TRAVEL_TIME = 2;
 constexpr double STRETCH_FADE_DELAY = 1;
 constexpr double STRETCH_FADE_TIME = 1;
 constexpr double PAUSE_BEFORE_RIDE = 0.1;
+constexpr double GLIDE_TIME = 2;
+// The portrait hovers over a node, so it is asked to stand this far above the point it is sent to.
+constexpr double GLIDE_RISE = 50;
 // Friends stand beside a node, on the side towards the middle of the map.
 constexpr double MAP_MIDDLE = 190;
 constexpr double FRIENDS_DISTANCE = 40;
@@ -61,6 +65,7 @@ ChapterPath::ChapterPath(const ChapterItem& chapter)
       m_nodeLayer(add<Sprite>()), m_portraitLayer(add<Sprite>()),
       m_portrait(m_portraitLayer->add<CharacterPortrait>()) {
     m_background->touchable = m_stretchLayer->touchable = m_portraitLayer->touchable = false;
+    addAppListener(events::ChapterPath::MOVE_PORTRAIT, &ChapterPath::movePortrait);
 
     const ChapterPathElement layout = readLayout(chapter.id);
     addNodes(chapter, layout);
@@ -134,6 +139,11 @@ void ChapterPath::placePortrait() {
         m_portrait->setPosition(toPlay->position());
         m_portrait->upAnimation();
     }
+}
+
+void ChapterPath::movePortrait(double x, double y) {
+    if (m_portrait->visible)
+        tween(defaultJuggler(), m_portrait, GLIDE_TIME).moveTo(x, y - GLIDE_RISE);
 }
 
 void ChapterPath::sortPortraitLayer() {

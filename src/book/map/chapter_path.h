@@ -40,6 +40,7 @@ private:
     void addStretches(const ChapterPathElement& layout);
     void addFriends();
     void placePortrait();
+    void movePortrait(double x, double y);
     void sortPortraitLayer();
 
     Script reveal(LevelButton& next);
