@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_manager.h"
 #include "events/facebook_manager_event.h"
+#include "events/game.h"
 #include "events/main_menu.h"
 #include "menu/main/book_unlock_repair.h"
 #include "menu/main/library_scene.h"
@@ -208,6 +209,7 @@ void MainMenuState::showMainMenu() {
     m_menuFade = tween(defaultJuggler(), m_mainMenu, MENU_FADE_IN_TIME).fadeTo(1).onComplete([this] {
         m_mainMenu->touchable = true;
         addAppListener(events::MainMenu::LOGOUT, &MainMenuState::onLogOut);
+        addAppListener(events::MainMenu::OPEN_OPTIONS, [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
         m_sceneTaps = make<Object>();
         m_scene->touched.connect(m_sceneTaps, [this](const Touch& touch) {
             if (touch.ended())
@@ -229,6 +231,7 @@ void MainMenuState::deafenMainMenu() {
     m_menuFade.destroy();
     m_sceneTaps.destroy();
     removeAppListener(events::MainMenu::LOGOUT);
+    removeAppListener(events::MainMenu::OPEN_OPTIONS);
     removeAppListener(events::MainMenu::SIGN_IN_ABANDONED);
 }
 

@@ -1,3 +1,4 @@
+#include "events/main_menu.h"
 #include "models/books.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
@@ -135,10 +136,41 @@ TEST_F(MainMenuTest, ASocialPlayerPlaysOfflineUntilLoggingOut) {
     EXPECT_THAT(game->texts(), Contains("Hello, Wéndy Moira Angela D"));
     EXPECT_EQ(Game::saveManager().coins(), 77);
 
+    const int& tabLogOuts = count(events::PlayerTab::LOGOUT);
+    const int& menuLogOuts = count(events::MainMenu::LOGOUT);
     game->tapText("log out");
+    EXPECT_EQ(tabLogOuts, 1);
+    EXPECT_EQ(menuLogOuts, 1);
     game->waitForText("play");
     EXPECT_THAT(game->texts(), Not(Contains("TAP TO ENTER")));
     EXPECT_EQ(Game::saveManager().savePlayers().getPlayer("42"), nullptr);
+}
+
+// What a data file may say to the menu, and what the menu tells of itself.
+TEST_F(MainMenuTest, ThePanelsSayWhenTheyAreBuiltAndHearTheirButtonsNames) {
+    start();
+    const int& firstLogins = count(events::Login::UI_INIT_COMPLETE);
+    tapWhenItHasArrived("play");
+    EXPECT_EQ(firstLogins, 1);
+
+    runtime().quit();
+    start();
+    const int& menus = count(events::MainMenu::UI_INIT_COMPLETE);
+    const int& logins = count(events::Login::UI_INIT_COMPLETE);
+    game->waitForText("tap to enter");
+    game->wait(1);
+    EXPECT_EQ(menus, 1);
+
+    appBroadcast(events::MainMenu::OPEN_OPTIONS);
+    game->wait(0.5);
+    EXPECT_THAT(game->texts(), Contains("OKAY"));
+    acceptOptions();
+
+    appBroadcast(events::PlayerTab::LOGOUT);
+    game->waitForText("play");
+    EXPECT_THAT(game->texts(), Not(Contains("TAP TO ENTER")));
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(menus, 1);
 }
 
 TEST_F(MainMenuTest, LeavingOpensTheBookAfterAFinishedOne) {

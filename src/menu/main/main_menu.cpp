@@ -14,11 +14,16 @@
 
 namespace {
 
-struct Layout {
-    Point options;
-    Point playerTab;
-};
-constexpr PerDevice<Layout> LAYOUT{.phone = {{170, 905}, {470, 865}}, .tablet = {{200, 728}, {824, 688}}};
+// From the bottom right corner of the stage.
+constexpr Point PLAYER_TAB_INSET{200, 80};
+// From the bottom left corner.
+constexpr Point OPTIONS_INSET{200, 40};
+
+constexpr double GREETING_Y = -20;
+constexpr double GREETING_ALONE_Y = 25;
+constexpr double GREETING_MARGIN = 20;
+constexpr double LOG_OUT_Y = 20;
+constexpr double CONNECT_Y = 40;
 
 constexpr double BUTTON_SCALE = 0.8;
 constexpr Point INVITATION_OFFSET{10, 55};
@@ -45,30 +50,35 @@ void connectLate() {
 PlayerTab::PlayerTab(const std::string& loggedPlayer) {
     const SavePlayer& player = Game::currentPlayer();
     const std::string name = utf8::substring(loggedPlayer.empty() ? player.name : loggedPlayer, 0, MAX_NAME_LENGTH);
-    add<TextField>(330, 34, phrase("hello") + name, onScene(24))->centeredAt(0, socialLoginIsOffered() ? -8 : 25);
+    auto* greeting = add<TextField>(phrase("hello") + name, onScene(24));
+    greeting->autoSized(AutoSize::NONE);
+    greeting->setWidth(greeting->boxSize().x + GREETING_MARGIN);
+    greeting->centeredAt(0, socialLoginIsOffered() ? GREETING_Y : GREETING_ALONE_Y);
     if (!socialLoginIsOffered())
         return;
 
-    if (player.type == SavePlayer::TYPE_FACEBOOK) {
-        addLogOut();
-        return;
-    }
+    auto* guest = add<Sprite>();
     auto* connect =
-        add<BaseButton>(phrase("connect"), connectLate, 300, 60, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);
-    connect->y = 40;
+        guest->add<BaseButton>(phrase("connect"), connectLate, 300, 60, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);
+    connect->y = CONNECT_Y;
     connect->setBaseScale(BUTTON_SCALE);
+    Sprite* social = addLogOut(*guest);
+    guest->visible = player.type == SavePlayer::TYPE_GUEST;
+    social->visible = player.type == SavePlayer::TYPE_FACEBOOK;
 }
 
-void PlayerTab::addLogOut() {
+Sprite* PlayerTab::addLogOut(Sprite& guest) {
     auto* line = add<Sprite>();
-    line->y = 30;
+    line->y = LOG_OUT_Y;
     line->add<TextField>(110, 20, upperPhrase("notyou"), onScene(16))->aligned(HAlign::RIGHT)->at(-115, -10);
-    const auto logOut = [line] {
-        line->visible = false;
-        appBroadcast(events::MainMenu::LOGOUT);
+    // Neither shows again: the menu goes back to the login panel.
+    const auto logOut = [line, &guest] {
+        line->visible = guest.visible = false;
+        appBroadcast(events::PlayerTab::LOGOUT);
     };
     line->add<BaseButton>("Log Out", logOut, 110, 29, BaseButton::COLOR_SMALL_BLUE, BaseButton::ICON_SMALL_FB, 14)->x =
         60;
+    return line;
 }
 
 void PlayerTab::awake() {
@@ -83,12 +93,15 @@ MainMenu::MainMenu() {
     invitation->centerPivot();
     invitation->setPosition(Constants::center() + INVITATION_OFFSET);
 
-    add<PlayerTab>(Game::saveManager().saveProgress()->playerName)->setPosition(LAYOUT->playerTab);
+    addAppListener(events::PlayerTab::LOGOUT, [] { appBroadcast(events::MainMenu::LOGOUT); });
+    add<PlayerTab>(Game::saveManager().saveProgress()->playerName)
+        ->setPosition(Constants::GameWidth() - PLAYER_TAB_INSET.x, Constants::GameHeight() - PLAYER_TAB_INSET.y);
 
     auto* options = add<BaseButton>(
-        phrase("options"), [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); }, 300, 60);
-    options->setPosition(LAYOUT->options);
+        phrase("options"), [] { appBroadcast(events::MainMenu::OPEN_OPTIONS); }, 300, 60);
+    options->setPosition(OPTIONS_INSET.x, Constants::GameHeight() - OPTIONS_INSET.y);
     options->setBaseScale(BUTTON_SCALE);
+    appBroadcast(events::MainMenu::UI_INIT_COMPLETE);
 
     add<TextField>(VERSION_SIZE.x, VERSION_SIZE.y, "version: " + std::string(Constants::VERSION), Styles::gameVersion)
         ->aligned(HAlign::RIGHT, VAlign::BOTTOM)

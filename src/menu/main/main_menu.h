@@ -14,7 +14,8 @@ protected:
     void awake() override;
 
 private:
-    void addLogOut();
+    // The social player's line, beside the guest's connect button; the one hides the other.
+    Sprite* addLogOut(Sprite& guest);
 };
 
 // What lies over the library while a player is logged in. It is built anew whenever the player changes.
