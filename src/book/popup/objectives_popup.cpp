@@ -70,7 +70,7 @@ void ObjectivesPopup::awake() {
 void ObjectivesPopup::addHeadings() {
     const TextFieldStyle title{.size = 40, .nativeFilters = SHADOW};
     add<TitleBanner>(TitleBanner::BLUE, upperPhrase("objectivesCompleteThis"), title, 8)->y = TOP - 12;
-    add<TextField>(360, 56, upperPhrase("mainObjective"), Styles::bigYellow.withSize(50))
+    add<TextField>(LAYOUT->width, 56, upperPhrase("mainObjective"), Styles::bigYellow.withSize(50))
         ->centeredAt(0, MAIN_HEADING_Y);
 
     auto* second =

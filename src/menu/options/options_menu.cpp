@@ -22,6 +22,7 @@ namespace {
 
 constexpr double MIDDLE = OptionsMenu::WIDTH / 2;
 constexpr double LABEL_X = 28;
+constexpr double LABEL_SIZE = 14;
 constexpr double TUTORIALS_Y = 90;
 constexpr double DIVIDER_Y = 126;
 constexpr double MUSIC_Y = 162;
@@ -66,7 +67,7 @@ void OptionsMenu::addFrame() {
 }
 
 void OptionsMenu::addLabel(std::string_view phraseKey, double lineY, double width) {
-    m_window->add<TextField>(width, 40, phrase(phraseKey), shadowed(16))
+    m_window->add<TextField>(width, 40, phrase(phraseKey), shadowed(LABEL_SIZE))
         ->aligned(HAlign::LEFT)
         ->at(LABEL_X, lineY - 20);
 }
