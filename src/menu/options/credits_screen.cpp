@@ -1,5 +1,6 @@
 #include "menu/options/credits_screen.h"
 
+#include "core/pellar_utils.h"
 #include "engine/text/text_field.h"
 #include "engine/xml/xml_mapper.h"
 #include "menu/window.h"
@@ -7,6 +8,7 @@
 #include "services/keyboard_manager.h"
 #include "services/xml_manager.h"
 #include "ui/popups/backdrop.h"
+#include "ui/text/curved_text.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
 #include "ui/widgets/pictures.h"
@@ -31,8 +33,16 @@ constexpr double ENTRY_MARGIN = 50;
 constexpr double EXIT_MARGIN = 100;
 
 constexpr double BACKGROUND_SCALE = 4.1;
-constexpr double TITLE_Y = 46;
-constexpr double THANKS_Y = 94;
+// The strip and the banner are centred on this height, and the title stands above it.
+constexpr double HEADER_Y = 70;
+constexpr Point STRIP_SIZE{380, 32};
+constexpr double TITLE_RISE = 30;
+constexpr double TITLE_HALF_ANGLE = 6;
+// Anticlockwise.
+constexpr double TITLE_TURN = -1;
+constexpr Point THANKS_SIZE{380, 34};
+// Where the rows end behind the banner, which hides them from here up.
+constexpr double ROWS_TOP = 100;
 constexpr Point BACK_SIZE{200, 60};
 
 } // namespace
@@ -44,9 +54,8 @@ void CreditsScreen::awake() {
 
     add<Image>(Game::assets().getTexture("loadingBackground"))->setScale(BACKGROUND_SCALE);
     add<Backdrop>(0.5);
-    // The rows end behind the header.
     auto* view = add<Sprite>();
-    view->clipRect = Rect{0, THANKS_Y, static_cast<double>(Constants::GameWidth()), Constants::GameHeight() - THANKS_Y};
+    view->clipRect = Rect{0, ROWS_TOP, static_cast<double>(Constants::GameWidth()), Constants::GameHeight() - ROWS_TOP};
     m_containerTexts = view->add<Sprite>();
     generateTextFields(readXml<Credits>(Game::xmlManager().getXml("credits")));
     addHeader();
@@ -71,10 +80,16 @@ void CreditsScreen::generateTextFields(const Credits& credits) {
 
 void CreditsScreen::addHeader() {
     const double middle = Constants::CenterX();
-    add<RectShape>(Point{middle, THANKS_Y - 8}, 380, 48, ShapeStyle{.fill = 0x0D1014}, 24);
-    add<TitleBanner>(TitleBanner::BLUE, upperPhrase("titleCredits"), shadowed(36, 0xDBD426), 6)
-        ->setPosition(middle, TITLE_Y);
-    add<TextField>(340, 26, upperPhrase("creditsThanks"), shadowed(14, 0xF4D159))->centeredAt(middle, THANKS_Y + 2);
+    add<RectShape>(Point{middle, HEADER_Y}, STRIP_SIZE.x, STRIP_SIZE.y, ShapeStyle{.fill = 0x0D1014}, STRIP_SIZE.y / 2);
+    addPicture(*this, "ui_blue_banner_1", {middle, HEADER_Y})->touchable = false;
+    auto* title = add<CurvedText>(upperPhrase("titleCredits"), shadowed(36, 0xDBD426), TitleBanner::ARCH_RADIUS,
+                                  -TITLE_HALF_ANGLE, TITLE_HALF_ANGLE);
+    title->centerPivot();
+    title->setPosition(middle, HEADER_Y - TITLE_RISE);
+    title->rotation = PellarUtils::toRadian(TITLE_TURN);
+    title->touchable = false;
+    add<TextField>(THANKS_SIZE.x, THANKS_SIZE.y, upperPhrase("creditsThanks"), shadowed(14, 0xF4D159))
+        ->centeredAt(middle, HEADER_Y);
 }
 
 void CreditsScreen::addBackButton() {

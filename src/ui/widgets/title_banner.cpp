@@ -7,8 +7,9 @@
 
 namespace {
 
-// Below the picture's top.
-constexpr double BAND_MIDDLE = 33;
+// Below the picture's top. The blue ribbon's band is deeper.
+constexpr double RED_BAND_MIDDLE = 33;
+constexpr double BLUE_BAND_MIDDLE = 39;
 
 } // namespace
 
@@ -16,7 +17,7 @@ TitleBanner::TitleBanner(Cloth cloth, const std::string& title, const TextFieldS
                          Point stretch, double radius) {
     touchable = false;
     Image* ribbon = addPicture(*this, cloth == RED ? "ui_red_banner_1" : "ui_blue_banner_1");
-    ribbon->pivotY = BAND_MIDDLE;
+    ribbon->pivotY = cloth == RED ? RED_BAND_MIDDLE : BLUE_BAND_MIDDLE;
     ribbon->scaleX = stretch.x;
     ribbon->scaleY = stretch.y;
     m_ribbon = ribbon;
