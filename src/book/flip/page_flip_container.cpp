@@ -1,6 +1,7 @@
 #include "book/flip/page_flip_container.h"
 
 #include "engine/display/image.h"
+#include "events/game.h"
 #include "events/page_flip_container.h"
 #include "services/game.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -30,17 +31,36 @@ double hurry(PageSide side, int leftPage, int target) {
 
 } // namespace
 
-PageFlipContainer::PageFlipContainer(Textures pages, Point bookSize)
-    : m_textures(std::move(pages)), m_bookSize(bookSize), m_leftImage(add<Image>(m_textures.at(1))),
-      m_rightImage(add<Image>(m_textures.at(2))) {
+PageFlipContainer::PageFlipContainer(Textures pages, Point bookSize, double margin)
+    : m_textures(std::move(pages)), m_bookSize(bookSize), m_margin(margin), m_surface(bookSize.x, bookSize.y + margin),
+      m_leftImage(make<Image>(m_textures.at(1))), m_rightImage(make<Image>(m_textures.at(2))) {
+    m_leftImage->y = m_rightImage->y = margin;
     m_rightImage->x = bookSize.x / 2;
+    auto* book = add<Image>(m_surface.texture());
+    book->y = -margin;
+    book->touchable = false;
+    // Only the book itself takes touches, not the room above it.
+    add<Quad>(bookSize.x, bookSize.y)->alpha = 0;
     touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
 }
 
 void PageFlipContainer::awake() {
     SpriteComponent::awake();
     touchable = true;
-    addAppListener(events::PageFlipContainer::UPDATE_TEXTURES, [this] { showPages(m_shownLeft, m_shownRight); });
+    drawBook();
+    addAppListener(events::PageFlipContainer::UPDATE_TEXTURES, &PageFlipContainer::drawBook);
+    addAppListener(events::Game::UPDATE, [this] {
+        if (m_leaf)
+            drawBook();
+    });
+}
+
+void PageFlipContainer::drawBook() {
+    m_surface.clear();
+    m_surface.draw(*m_leftImage);
+    m_surface.draw(*m_rightImage);
+    if (m_leaf)
+        m_surface.draw(*m_leaf);
 }
 
 bool PageFlipContainer::hasPage(int page) const {
@@ -56,6 +76,7 @@ void PageFlipContainer::onTouch(const Touch& touch) {
         if (!m_leaf)
             liftLeaf(*m_grabbed, m_leftPageNum + pagesTurnedFrom(*m_grabbed));
         m_leaf->drag = {std::clamp(point.x, 0.0, m_bookSize.x), std::clamp(point.y, 0.0, m_bookSize.y)};
+        drawBook();
     } else if (touch.ended()) {
         m_touchOn = false;
         if (std::exchange(m_grabbed, std::nullopt) && m_leaf)
@@ -101,13 +122,14 @@ void PageFlipContainer::liftLeaf(PageSide side, int leftPageBeyond) {
     // A leaf is named after the page on its right-hand face, as it lies on the right.
     if (side == PageSide::RIGHT) {
         showPages(m_leftPageNum, leftPageBeyond + 1);
-        m_leaf = add<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum + 1], m_textures[leftPageBeyond],
-                                curls(leftPageBeyond - 1));
+        m_leaf = make<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum + 1], m_textures[leftPageBeyond],
+                                 curls(leftPageBeyond - 1));
     } else {
         showPages(leftPageBeyond, m_leftPageNum + 1);
-        m_leaf = add<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum], m_textures[leftPageBeyond + 1],
-                                curls(leftPageBeyond + 1));
+        m_leaf = make<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum], m_textures[leftPageBeyond + 1],
+                                 curls(leftPageBeyond + 1));
     }
+    m_leaf->y = m_margin;
 }
 
 void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()>& started, Callback onLanded) {
@@ -122,6 +144,7 @@ void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()
                 m_leftPageNum = m_leftPageBeyond;
             m_leaf.destroy();
             showPages(m_leftPageNum, m_leftPageNum + 1);
+            drawBook();
             touchable = true;
             if (onLanded)
                 onLanded();

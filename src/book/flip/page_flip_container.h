@@ -2,6 +2,7 @@
 
 #include "book/flip/image_page.h"
 #include "core/component.h"
+#include "engine/textures/render_texture.h"
 
 #include <optional>
 
@@ -9,12 +10,14 @@ class Image;
 
 // An open book whose leaves are turned by dragging their lower half, or by code. It knows its pages only as pictures.
 // The first and the last of them stand for the covers and never show, so a spread is an odd page and the next.
+// The book is one picture, drawn again only while something changes: its top edge lies at the view's origin, and
+// above it is `margin` of room for the corners of a leaf that rise beyond it.
 class PageFlipContainer : public SpriteComponent {
 public:
     static constexpr double TURN_TIME = 0.3;
 
     // It starts open at pages 1 and 2.
-    PageFlipContainer(Textures pages, Point bookSize);
+    PageFlipContainer(Textures pages, Point bookSize, double margin = 0);
 
     // A leaf has come to lie flat; in a long opening, each of them.
     Signal<> leafLanded;
@@ -44,9 +47,13 @@ private:
     // `started` tells the rest of the game.
     void layLeaf(PageSide on, double duration, const Event<void()>& started, Callback onLanded = {});
     void showPages(int left, int right);
+    void drawBook();
 
     Textures m_textures;
     Point m_bookSize;
+    double m_margin;
+    RenderTexture m_surface;
+    // These are drawn only into the surface.
     Image* m_leftImage;
     Image* m_rightImage;
     Handle<ImagePage> m_leaf;

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double DIRECT_TURN_TIME = 0.05;
+// Room above the pages for a leaf's corner that rises beyond them.
+constexpr double BOOK_MARGIN = 100;
 constexpr double BOOKMARK_PAUSE = 0.6;
 constexpr double PAGES_FADE_TIME = 0.3;
 constexpr double PICTURE_DELAY = 0.25;
@@ -43,7 +45,7 @@ void FlipBook::assemble(int startPage) {
         pictures.insert(pictures.end(), {page->renderLeft(), page->renderRight()});
     pictures.emplace_back();
     const Point bookSize(2 * ChapterPage::PAGE_SIZE.x, ChapterPage::PAGE_SIZE.y);
-    m_bookFlip = m_pageLayer->add<PageFlipContainer>(std::move(pictures), bookSize);
+    m_bookFlip = m_pageLayer->add<PageFlipContainer>(std::move(pictures), bookSize, BOOK_MARGIN);
 
     m_chapterContainer = m_pageLayer->add<Sprite>();
     for (ChapterPage* page : m_spreads)
