@@ -1,4 +1,8 @@
+#include "engine/display/stage.h"
+#include "engine/runtime.h"
+#include "events/facebook_manager_event.h"
 #include "events/main_menu.h"
+#include "menu/main/main_menu.h"
 #include "models/books.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
@@ -171,6 +175,24 @@ TEST_F(MainMenuTest, ThePanelsSayWhenTheyAreBuiltAndHearTheirButtonsNames) {
     EXPECT_THAT(game->texts(), Not(Contains("TAP TO ENTER")));
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(menus, 1);
+}
+
+TEST_F(MainMenuTest, APlayerTabGreetsTheSignedInPlayerAndOffersThemTheLogOut) {
+    start().loginAsGuest();
+    game->enterBook();
+    game->wait(1);
+    runtime().stage().add<PlayerTab>("")->setPosition(Constants::center());
+    game->step();
+    EXPECT_THAT(game->texts(), Contains("Hello, Guest"));
+    EXPECT_THAT(game->texts(), Not(Contains("NOT YOU?")));
+
+    Game::currentPlayer().name = "Ann";
+    Game::currentPlayer().type = SavePlayer::TYPE_FACEBOOK;
+    appBroadcast(events::FacebookManagerEvent::FACEBOOK_CONNECTED);
+    game->step();
+    EXPECT_THAT(game->texts(), Contains("Hello, Ann"));
+    EXPECT_THAT(game->texts(), Not(Contains("Hello, Guest")));
+    EXPECT_THAT(game->texts(), Contains("NOT YOU?"));
 }
 
 TEST_F(MainMenuTest, LeavingOpensTheBookAfterAFinishedOne) {

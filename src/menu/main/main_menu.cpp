@@ -1,5 +1,6 @@
 #include "menu/main/main_menu.h"
 
+#include "events/facebook_manager_event.h"
 #include "events/game.h"
 #include "events/main_menu.h"
 #include "menu/main/social_login.h"
@@ -48,37 +49,43 @@ void connectLate() {
 } // namespace
 
 PlayerTab::PlayerTab(const std::string& loggedPlayer) {
-    const SavePlayer& player = Game::currentPlayer();
-    const std::string name = utf8::substring(loggedPlayer.empty() ? player.name : loggedPlayer, 0, MAX_NAME_LENGTH);
-    auto* greeting = add<TextField>(phrase("hello") + name, onScene(24));
-    greeting->autoSized(AutoSize::NONE);
-    greeting->setWidth(greeting->boxSize().x + GREETING_MARGIN);
-    greeting->centeredAt(0, socialLoginIsOffered() ? GREETING_Y : GREETING_ALONE_Y);
-    if (!socialLoginIsOffered())
-        return;
-
-    auto* guest = add<Sprite>();
-    auto* connect =
-        guest->add<BaseButton>(phrase("connect"), connectLate, 300, 60, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);
-    connect->y = CONNECT_Y;
-    connect->setBaseScale(BUTTON_SCALE);
-    Sprite* social = addLogOut(*guest);
-    guest->visible = player.type == SavePlayer::TYPE_GUEST;
-    social->visible = player.type == SavePlayer::TYPE_FACEBOOK;
+    if (socialLoginIsOffered()) {
+        m_guest = add<Sprite>();
+        auto* connect = m_guest->add<BaseButton>(phrase("connect"), connectLate, 300, 60, BaseButton::COLOR_BLUE,
+                                                 BaseButton::ICON_FB);
+        connect->y = CONNECT_Y;
+        connect->setBaseScale(BUTTON_SCALE);
+        addLogOut();
+    }
+    setLoggedPlayer(loggedPlayer);
+    addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, [this] { setLoggedPlayer(""); });
 }
 
-Sprite* PlayerTab::addLogOut(Sprite& guest) {
-    auto* line = add<Sprite>();
-    line->y = LOG_OUT_Y;
-    line->add<TextField>(110, 20, upperPhrase("notyou"), onScene(16))->aligned(HAlign::RIGHT)->at(-115, -10);
+void PlayerTab::setLoggedPlayer(const std::string& name) {
+    const SavePlayer& player = Game::currentPlayer();
+    m_greeting.destroy();
+    m_greeting = add<TextField>(
+        phrase("hello") + utf8::substring(name.empty() ? player.name : name, 0, MAX_NAME_LENGTH), onScene(24));
+    m_greeting->autoSized(AutoSize::NONE);
+    m_greeting->setWidth(m_greeting->boxSize().x + GREETING_MARGIN);
+    m_greeting->centeredAt(0, socialLoginIsOffered() ? GREETING_Y : GREETING_ALONE_Y);
+    if (m_guest) {
+        m_guest->visible = player.type == SavePlayer::TYPE_GUEST;
+        m_social->visible = player.type == SavePlayer::TYPE_FACEBOOK;
+    }
+}
+
+void PlayerTab::addLogOut() {
+    m_social = add<Sprite>();
+    m_social->y = LOG_OUT_Y;
+    m_social->add<TextField>(110, 20, upperPhrase("notyou"), onScene(16))->aligned(HAlign::RIGHT)->at(-115, -10);
     // Neither shows again: the menu goes back to the login panel.
-    const auto logOut = [line, &guest] {
-        line->visible = guest.visible = false;
+    const auto logOut = [this] {
+        m_social->visible = m_guest->visible = false;
         appBroadcast(events::PlayerTab::LOGOUT);
     };
-    line->add<BaseButton>("Log Out", logOut, 110, 29, BaseButton::COLOR_SMALL_BLUE, BaseButton::ICON_SMALL_FB, 14)->x =
-        60;
-    return line;
+    m_social->add<BaseButton>("Log Out", logOut, 110, 29, BaseButton::COLOR_SMALL_BLUE, BaseButton::ICON_SMALL_FB, 14)
+        ->x = 60;
 }
 
 void PlayerTab::awake() {
