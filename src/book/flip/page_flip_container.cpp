@@ -79,6 +79,7 @@ void PageFlipContainer::onTouch(const Touch& touch) {
         drawBook();
     } else if (touch.ended()) {
         m_touchOn = false;
+        // A leaf let go where it was taken settles too: left in the air, it would keep the book from ever resting.
         if (std::exchange(m_grabbed, std::nullopt) && m_leaf)
             layLeaf(sideOf(point), SETTLE_TIME, events::PageFlipContainer::END_TOUCH);
     }
