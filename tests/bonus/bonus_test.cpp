@@ -231,11 +231,15 @@ TEST_F(BonusTest, TheBossAnswersItsNameAndHealthFromItsMaking) {
     EXPECT_FALSE(appBroadcast(events::BonusCharacter::GET_NAME).answered());
 }
 
-TEST_F(BonusTest, EveryChaptersGemHasAName) {
-    start();
+// And a socket of its own, which any level can show.
+TEST_F(BonusTest, EveryChaptersGemHasANameAndASocket) {
+    play({});
     for (const books::Book& book : books::all())
-        for (int chapter = 1; chapter <= books::CHAPTERS_PER_BOOK; ++chapter)
-            EXPECT_NE(phrase(bonus_rules::gemName(book.chapterId(chapter))), "[null]");
+        for (int chapter = 1; chapter <= books::CHAPTERS_PER_BOOK; ++chapter) {
+            const std::string gem = bonus_rules::gemName(book.chapterId(chapter));
+            EXPECT_NE(phrase(gem), "[null]");
+            EXPECT_TRUE(Level::assets().hasTexture("bonusSocket_" + gem)) << gem;
+        }
 }
 
 } // namespace
