@@ -40,6 +40,7 @@ double BonusCharacter::deviceScale() {
 }
 
 BonusCharacter::BonusCharacter(const BonusCharacterConfig& config, double fps) : m_config(config), m_fps(fps) {
+    addAppListener(events::BonusCharacter::GET_NAME, [this] { return m_config.name; });
     addAppListener(events::BonusCharacter::GET_HEALTH, [this] { return healthOf(m_config); });
 }
 

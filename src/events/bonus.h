@@ -23,6 +23,8 @@ namespace events::BonusCharacter {
 // Takes one of the boss's state ids.
 inline constexpr Event<void(std::string state)> SET_STATE{"BonusCharacter.SET_STATE"};
 inline constexpr Event<int()> GET_HEALTH{"BonusCharacter.GET_HEALTH"};
+// As the level file calls the boss.
+inline constexpr Event<std::string()> GET_NAME{"BonusCharacter.GET_NAME"};
 
 } // namespace events::BonusCharacter
 

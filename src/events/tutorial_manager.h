@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class DisplayObject;
 struct SpawnOdds;
 
 // What the board asks about the current tutorial. Without one, or where it has no such thing, there is no answer.
@@ -19,6 +20,8 @@ inline constexpr Event<const SpawnOdds*()> GET_SPAWN_ODDS{"TutorialManager.GET_S
 inline constexpr Event<bool()> IS_BOSS_TUTORIAL{"TutorialManager.IS_BOSS_TUTORIAL"};
 // The current tutorial has ended.
 inline constexpr Event<void()> CLEAR_TUTORIAL_STATE{"TutorialManager.CLEAR_TUTORIAL_STATE"};
+// Puts a picture into the layer where tutorials now go, above what is there.
+inline constexpr Event<void(::DisplayObject* child)> PUSH_CHILD{"TutorialManager.PUSH_CHILD"};
 
 } // namespace events::TutorialManager
 

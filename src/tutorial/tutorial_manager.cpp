@@ -23,6 +23,10 @@ TutorialManager::TutorialManager(const XmlDocument& definitions) {
     for (const TutorialDefinition& tutorial : readXml<TutorialDefinitions>(definitions).definitions)
         m_definitions[tutorial.id] = tutorial;
     addAppListener(events::TutorialManager::CLEAR_TUTORIAL_STATE, [this] { m_state.destroy(); });
+    addAppListener(events::TutorialManager::PUSH_CHILD, [this](DisplayObject* child) {
+        if (m_layer)
+            m_layer->addChild(child);
+    });
     answerBoard();
 }
 

@@ -8,10 +8,13 @@
 #include "events/time_bar.h"
 #include "events/tutorial_manager.h"
 #include "models/books.h"
+#include "platform/clock.h"
 #include "playtest/sight.h"
 #include "services/level.h"
 #include "support/level_test.h"
 #include "ui/text/phrase.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -81,6 +84,22 @@ TEST_F(BonusTest, TheLastHitWinsEvenIfItsSocketFillsAfterTheTime) {
     waitForEnd();
     EXPECT_EQ(heard(TIME_UP), 0);
     EXPECT_EQ(heard(events::ObjectiveManager::WIN_BONUS_GAME), 1);
+}
+
+// As after a stall of the machine: the warning still comes, after the end.
+TEST_F(BonusTest, AFrameThatComesLateBringsTheEndAndThenTheWarning) {
+    play(LAST_LEVEL);
+    startPlay();
+    game->wait(1);
+    game->takeEvents();
+    game->machine().clock().advance(20);
+    game->wait(0.1);
+    std::vector<std::string> ends;
+    for (const std::string& line : game->takeEvents())
+        for (const std::string_view name : {TIME_UP.name, events::Bonus::PLAY_TIME_WARNING.name})
+            if ((line + " ").find(fmt::format(" {} ", name)) != std::string::npos)
+                ends.emplace_back(name);
+    EXPECT_THAT(ends, ElementsAre(TIME_UP.name, events::Bonus::PLAY_TIME_WARNING.name));
 }
 
 TEST_F(BonusTest, PausesCostNoTimeNotEvenOneDuringTheGoText) {
@@ -199,11 +218,28 @@ TEST_F(BonusTest, TheBossIdlesAgainAfterAHitButNotAfterTheWin) {
     }
 }
 
-TEST_F(BonusTest, EveryChaptersGemHasAName) {
-    start();
+// Data files may ask the boss, which answers before it has come on.
+TEST_F(BonusTest, TheBossAnswersItsNameAndHealthFromItsMaking) {
+    play(LAST_LEVEL);
+    BonusCharacterConfig named = config()->characterConfig;
+    named.name = "Knave";
+    named.health = 55;
+    auto* boss = owner.make<BonusCharacter>(named);
+    EXPECT_EQ(appBroadcast(events::BonusCharacter::GET_NAME).valueOr(""), "Knave");
+    EXPECT_EQ(appBroadcast(events::BonusCharacter::GET_HEALTH).valueOr(0), 55);
+    boss->destroy();
+    EXPECT_FALSE(appBroadcast(events::BonusCharacter::GET_NAME).answered());
+}
+
+// And a socket of its own, which any level can show.
+TEST_F(BonusTest, EveryChaptersGemHasANameAndASocket) {
+    play({});
     for (const books::Book& book : books::all())
-        for (int chapter = 1; chapter <= books::CHAPTERS_PER_BOOK; ++chapter)
-            EXPECT_NE(phrase(bonus_rules::gemName(book.chapterId(chapter))), "[null]");
+        for (int chapter = 1; chapter <= books::CHAPTERS_PER_BOOK; ++chapter) {
+            const std::string gem = bonus_rules::gemName(book.chapterId(chapter));
+            EXPECT_NE(phrase(gem), "[null]");
+            EXPECT_TRUE(Level::assets().hasTexture("bonusSocket_" + gem)) << gem;
+        }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "board/effects/fx_objective.h"
+#include "engine/particles/particle_emitter.h"
 #include "events/game.h"
 #include "events/hud.h"
 #include "events/interface_events.h"
 #include "events/meter_cues.h"
 #include "events/objective_bar.h"
 #include "events/score_bar.h"
+#include "hud/bottom/bonus_shoot.h"
+#include "hud/bottom/objective_bar.h"
 #include "hud/hud.h"
 #include "models/powerups.h"
 #include "playtest/sight.h"
@@ -151,6 +154,29 @@ TEST_F(HudTest, AFillThatEndsAfterTheLastGemDoesNotFireTheMeter) {
     game->wait(4);
     EXPECT_EQ(heard(FILL_COUNT), 1);
     EXPECT_TRUE(appBroadcast(BAR_FILL_COMPLETE));
+}
+
+TEST_F(HudTest, AShotAtTheMeterFliesFromItsPointIntoTheMeterUnlessTheMeterIsFull) {
+    play({});
+    appBroadcast(events::ObjectiveBar::SHOOT_BAR, 100, 200);
+    const Handle<BonusShoot> shot = playtest::findShown<BonusShoot>();
+    ASSERT_TRUE(shot);
+    const auto* trail = dynamic_cast<ParticleEmitter*>(
+        playtest::findShown([&](const DisplayObject& object) { return object.parent() == shot.get(); }));
+    ASSERT_TRUE(trail);
+    EXPECT_EQ(shot->localToGlobal(trail->emitterPosition()), (Point{100, 200}));
+
+    game->wait(0.6);
+    const Point meter = playtest::findShown<ObjectiveBar>()->localToGlobal({});
+    const Point landed = shot->localToGlobal(trail->emitterPosition());
+    EXPECT_NEAR(landed.x, meter.x, 0.01);
+    EXPECT_NEAR(landed.y, meter.y, 0.01);
+    game->wait(0.5);
+    EXPECT_FALSE(shot);
+
+    appBroadcast(INCREMENT_BAR, 1.0);
+    appBroadcast(events::ObjectiveBar::SHOOT_BAR, 100, 200);
+    EXPECT_EQ(playtest::findShown<BonusShoot>(), nullptr);
 }
 
 TEST_F(HudTest, AFullMeterStartsTheBonusGameOnALastLevelAndNothingAfterTheRoundUp) {

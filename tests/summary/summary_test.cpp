@@ -217,10 +217,10 @@ TEST_F(WatchedSummaryTest, TheLevelsEndBringsInItsOwnPicturesAsItBegins) {
     for (const bool wins : {true, false}) {
         SCOPED_TRACE(wins);
         play({.moves = 1});
-        const std::shared_ptr<TexturePage> page = Level::assets().getTexture("summary_rays").page();
+        const std::shared_ptr<TexturePage> page = Level::assets().getTexture("hourGlass").page();
         const auto* pictures = dynamic_cast<const PicturePage*>(page.get());
         ASSERT_NE(pictures, nullptr);
-        EXPECT_EQ(page, Level::assets().getTexture("hourGlass").page());
+        EXPECT_EQ(page, Level::assets().getTexture("reward_background").page());
         game->wait(1);
         EXPECT_FALSE(pictures->whole());
 

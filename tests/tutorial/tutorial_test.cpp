@@ -34,22 +34,29 @@ using testing::HasSubstr;
 constexpr const char* MOVE_LEVEL = "ChapterWonderland11";
 constexpr const char* FABLE_FURY_LEVEL = "ChapterWonderland42";
 
-// On a phone the panels stand one above the other, and the prompt's letters must lie below the last.
-void expectPromptBelowPanels(const Sprite& storyboard) {
+// On a phone the panels stand one above the other from the top of the stage to the bottom, and the prompt's letters
+// lie on the last, inside the stage.
+void expectPanelsFillingTheStage(const Sprite& storyboard) {
     const TextField* prompt = nullptr;
     std::vector<Rect> panels;
     for (const DisplayObject* child : storyboard.children()) {
         if (const auto* text = dynamic_cast<const TextField*>(child))
             prompt = text;
-        else if (const auto* picture = dynamic_cast<const Image*>(child);
-                 picture && picture->stageBounds().height < Constants::GameHeight())
+        else if (const auto* picture = dynamic_cast<const Image*>(child))
             panels.push_back(picture->stageBounds());
     }
     ASSERT_TRUE(prompt);
-    EXPECT_EQ(panels.size(), 3);
+    ASSERT_EQ(panels.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(panels[i].y, i * Constants::GameHeight() / 3) << i;
+        EXPECT_EQ(panels[i].width, Constants::GameWidth()) << i;
+        EXPECT_EQ(panels[i].height, Constants::GameHeight() / 3) << i;
+    }
     const Rect letters = prompt->stageTransform().apply(prompt->textBounds());
-    for (const Rect& panel : panels)
-        EXPECT_TRUE(panel.intersected(letters).empty()) << "a panel ends at " << panel.bottom();
+    EXPECT_GE(letters.y, panels[2].y);
+    EXPECT_LE(letters.bottom(), Constants::GameHeight());
+    EXPECT_GE(letters.x, 0);
+    EXPECT_LE(letters.right(), Constants::GameWidth());
 }
 
 class TutorialTest : public GameTest {
@@ -111,6 +118,19 @@ TEST_F(TutorialTest, OnlyTheShownSwapAdvancesAndLeavingEarlyRecordsNothing) {
 
     quitByPauseMenu();
     EXPECT_FALSE(tutorials().isCompleted(TutorialManager::MOVE_TUTORIAL));
+}
+
+// A data file may put a picture of its own beside the lesson.
+TEST_F(TutorialTest, APushedPictureGoesOnTopOfTheTutorialsLayer) {
+    startAsGuest();
+    visit(MOVE_LEVEL);
+    pupil().waitForRequest();
+    auto* picture = owner.make<Quad>(10, 10);
+    appBroadcast(events::TutorialManager::PUSH_CHILD, picture);
+    const DisplayObjectContainer* layer = tutorials().currentState()->parent();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(picture->parent(), layer);
+    EXPECT_EQ(layer->children().back(), picture);
 }
 
 TEST_F(TutorialTest, EveryScriptedSwapIsOneThatThePlayerCouldMake) {
@@ -296,7 +316,7 @@ TEST_F(TutorialTest, AStoryboardIgnoresEarlyTapsAndCountsAsViewedFromItsStart) {
         ASSERT_TRUE(findShown<IStoryboard>());
         EXPECT_FALSE(playtest::runningBoard());
         if (Constants::isPhone())
-            expectPromptBelowPanels(*findShown<IStoryboard>());
+            expectPanelsFillingTheStage(*findShown<IStoryboard>());
 
         game->tap(Constants::center());
         game->wait(1.5);

@@ -12,8 +12,6 @@ namespace {
 // Gem pictures are drawn this far below their middle, which their cells make up for.
 constexpr double GEM_DROP = 8;
 constexpr double GEM_SIZE = 46;
-constexpr double SHADOW_SCALE = 0.72;
-constexpr Color SHADOW_TINT = 0x8A6BB0;
 constexpr double SHAKE_REACH = 20;
 
 } // namespace
@@ -25,11 +23,7 @@ Image* BonusSocket::makeGem(Object& owner, const std::string& gemName) {
 }
 
 BonusSocket::BonusSocket(std::string gemName) : m_gemName(std::move(gemName)) {
-    addChild(scenery::image(*this, "bonusSocket"));
-    Image* shadow = addGem();
-    shadow->setScale(shadow->scaleX * SHADOW_SCALE);
-    shadow->setColor(SHADOW_TINT);
-    shadow->alpha = 0.55;
+    addChild(scenery::image(*this, "bonusSocket_" + m_gemName));
 }
 
 Image* BonusSocket::addGem() {

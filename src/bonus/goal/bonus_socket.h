@@ -5,7 +5,7 @@
 
 class Image;
 
-// A place for one bonus gem. Empty, it shows the gem's shadow in a setting.
+// A place for one bonus gem. Empty, its own picture shows the gem's shadow in a setting.
 class BonusSocket : public SpriteComponent {
 public:
     static constexpr double WIDTH = 50;

@@ -37,32 +37,41 @@ void TimeBar::playIntro() {
 }
 
 void TimeBar::start() {
+    if (stopped)
+        return;
     m_startTime = platform::millisecondsSinceStart();
+    m_stopTime.reset();
     addAppListener(events::Game::UPDATE, &TimeBar::update);
 }
 
 void TimeBar::stop() {
-    if (m_startTime && !m_stopTime)
-        m_stopTime = platform::millisecondsSinceStart();
+    if (!m_startTime || m_stopTime)
+        return;
+    m_stopTime = platform::millisecondsSinceStart();
+    removeAppListener(events::Game::UPDATE);
 }
 
 void TimeBar::resume() {
-    if (const std::optional<int64_t> stopTime = std::exchange(m_stopTime, std::nullopt))
-        *m_startTime += platform::millisecondsSinceStart() - *stopTime;
+    if (!m_stopTime || stopped)
+        return;
+    m_pausedTotal += platform::millisecondsSinceStart() - *std::exchange(m_stopTime, std::nullopt);
+    addAppListener(events::Game::UPDATE, &TimeBar::update);
 }
 
 void TimeBar::update() {
-    if (stopped || m_stopTime)
+    if (m_timeUp || stopped)
         return;
-    const int64_t elapsed = platform::millisecondsSinceStart() - *m_startTime;
+    const int64_t elapsed = platform::millisecondsSinceStart() - *m_startTime - m_pausedTotal;
     const int64_t left = m_duration * 1000 - elapsed;
     m_view->setTime(m_duration - static_cast<int>(elapsed / 1000));
-    m_view->setRatio(static_cast<double>(left) / (m_duration * 1000));
+    m_view->setRatio(std::min(m_view->ratio(), static_cast<double>(left) / (m_duration * 1000)));
 
-    if (left <= 0) {
-        stopped = true;
+    if (m_view->ratio() <= 0) {
+        m_timeUp = true;
+        removeAppListener(events::Game::UPDATE);
         appBroadcast(events::TimeBar::TIME_UP);
-    } else if (left < WARNING_MILLISECONDS && !std::exchange(m_warned, true)) {
-        appBroadcast(events::Bonus::PLAY_TIME_WARNING);
     }
+    // A frame that comes late may bring the warning and the end together, and then the end goes first.
+    if (left < WARNING_MILLISECONDS && !std::exchange(m_warned, true))
+        appBroadcast(events::Bonus::PLAY_TIME_WARNING);
 }

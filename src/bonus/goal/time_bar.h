@@ -24,8 +24,11 @@ private:
 
     const int m_duration;
     BonusTimeBarContainer* const m_view;
-    // When the countdown would have started had it never stopped, in milliseconds.
+    // In milliseconds of the wall clock. Until the start there is none.
     std::optional<int64_t> m_startTime;
+    // While the countdown stands still.
     std::optional<int64_t> m_stopTime;
+    int64_t m_pausedTotal = 0;
+    bool m_timeUp = false;
     bool m_warned = false;
 };

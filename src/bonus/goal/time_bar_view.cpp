@@ -72,7 +72,8 @@ void BonusTimeBarContainer::addFrame() {
 }
 
 void BonusTimeBarContainer::setRatio(double ratio) {
-    const int seconds = static_cast<int>(std::ceil(m_duration * std::clamp(ratio, 0.0, 1.0)));
+    m_ratio = std::clamp(ratio, 0.0, 1.0);
+    const int seconds = static_cast<int>(std::ceil(m_duration * m_ratio));
     if (std::exchange(m_shownSeconds, seconds) == seconds)
         return;
     const double width = m_fillSize.x * seconds / m_duration;

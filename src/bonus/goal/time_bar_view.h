@@ -13,6 +13,8 @@ class BonusTimeBarContainer : public SpriteComponent {
 public:
     explicit BonusTimeBarContainer(int duration);
 
+    // The share of the time that is left, from 0 to 1.
+    double ratio() const { return m_ratio; }
     void setRatio(double ratio);
     // Blank below 0.
     void setTime(int seconds);
@@ -33,6 +35,7 @@ private:
     Quad* m_flashQuad;
     Image* m_flashImage;
     Handle<Tween> m_tick;
+    double m_ratio = 0;
     int m_shownSeconds = -1;
     bool m_flashed = false;
 };

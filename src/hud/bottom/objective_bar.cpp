@@ -7,6 +7,7 @@
 #include "events/meter_cues.h"
 #include "events/objective_bar.h"
 #include "events/objective_manager.h"
+#include "hud/bottom/bonus_shoot.h"
 #include "models/books.h"
 #include "models/level/level_definitions.h"
 #include "services/game.h"
@@ -63,6 +64,11 @@ void ObjectiveBar::awake() {
     addAppListener(INCREMENT_BAR, [this](std::optional<double> by) { increment(by.value_or(DEFAULT_INCREMENT)); });
     addAppListener(BAR_FILL_COMPLETE, [this] { return !m_fillTween; });
     addAppListener(CHECK_SHOW_FILL, &ObjectiveBar::openDoor);
+    addAppListener(SHOOT_BAR, [this](int x, int y) {
+        if (!isFull())
+            appBroadcast(events::ChapterState::PUSH_OVER,
+                         make<BonusShoot>(Point{double(x), double(y)}, localToGlobal({})));
+    });
 }
 
 void ObjectiveBar::build() {

@@ -16,12 +16,9 @@
 namespace {
 
 constexpr double PROMPT_FONT_SIZE = 50;
+// On a tablet, and also how far its middle lies above the bottom of the stage.
 constexpr double PROMPT_HEIGHT = 60;
-// Keeps a long translation off the panels' frames.
-constexpr double PROMPT_MARGIN = 32;
 constexpr double PROMPT_TIME = 0.5;
-// On a phone the prompt lies on the last panel.
-constexpr GlowFilter PROMPT_EDGE{.color = 0x3B2342, .blurX = 7, .blurY = 7, .strength = 12};
 
 constexpr double BLACKOUT_TIME = 0.5;
 constexpr double CLOSING_PAUSE = 0.1;
@@ -33,19 +30,13 @@ constexpr double SLIDE_DISTANCE = 50;
 constexpr double FLARE_TIME = 0.7;
 constexpr double PROMPT_RISE_TIME = 0.75;
 
-TextField* addPrompt(Sprite& storyboard, double aboveBottom) {
-    const TextFieldStyle style{.size = PROMPT_FONT_SIZE, .nativeFilters = {PROMPT_EDGE, DropShadowFilter{}}};
-    return storyboard
-        .add<TextField>(Constants::GameWidth() - 2 * PROMPT_MARGIN, PROMPT_HEIGHT, continuePrompt(), style)
-        ->centeredAt(0, Constants::CenterY() - aboveBottom);
-}
+// Dark and soft, so that the letters read over the busiest panel.
+constexpr DropShadowFilter PROMPT_SHADOW{
+    .distance = 2, .angle = 90, .color = 0x3B2342, .blurX = 8, .blurY = 8, .strength = 6};
 
-// What lies around the panels, in place of the screen that the storyboard covers.
-Image* addEndpaper(Sprite& storyboard) {
-    auto* endpaper = storyboard.add<Image>(Level::assets().getTexture("storyboard_endpaper"));
-    endpaper->centerPivot();
-    endpaper->alpha = 0;
-    return endpaper;
+TextField* addPrompt(Sprite& storyboard, double height) {
+    const TextFieldStyle style{.size = PROMPT_FONT_SIZE, .nativeFilters = {PROMPT_SHADOW}};
+    return storyboard.add<TextField>(Constants::GameWidth(), height, continuePrompt(), style);
 }
 
 double slideTime(int panel) {
@@ -56,12 +47,15 @@ double slideTime(int panel) {
 } // namespace
 
 Script StoryboardComponent::scene() {
-    co_await tween(Level::juggler(), addEndpaper(*this), BLACKOUT_TIME).fadeTo(1);
+    auto* blackout = add<Quad>(Constants::GameWidth(), Constants::GameHeight(), BLACK);
+    blackout->centerPivot();
+    blackout->alpha = 0;
+    co_await tween(Level::juggler(), blackout, BLACKOUT_TIME).fadeTo(1);
     const AssetManager& store = Level::assets();
     auto* clip = add<OsselComponent>(store.getSkeleton(m_id + "Storyboard_skeleton"), store, "introClip", "intro");
     co_await clip->completed;
 
-    TextField* prompt = addPrompt(*this, PROMPT_HEIGHT);
+    TextField* prompt = addPrompt(*this, PROMPT_HEIGHT)->centeredAt(0, Constants::CenterY() - PROMPT_HEIGHT);
     prompt->setScale(0);
     tween(defaultJuggler(), prompt, PROMPT_TIME).scaleTo(1).ease(Ease::OUT_BACK);
     co_await untilTap();
@@ -73,14 +67,16 @@ Script StoryboardComponent::scene() {
 }
 
 Script StoryboardPhoneComponent::scene() {
-    // Unseen, it keeps the finger off what shows between the panels.
+    // Unseen, it takes the taps wherever they fall.
     add<Backdrop>(0)->centerPivot();
-    tween(Level::juggler(), addEndpaper(*this), BLACKOUT_TIME).fadeTo(1);
     for (int panel = 0; panel < PANELS; ++panel)
         co_await playPanel(panel);
 
-    TextField* prompt = addPrompt(*this, PROMPT_HEIGHT / 2 - SLIDE_DISTANCE);
-    const double sunkY = prompt->y;
+    // Its letters stand on the bottom edge of the stage, over the last panel.
+    TextField* prompt = addPrompt(*this, m_panelHeight / 2)->aligned(HAlign::CENTER, VAlign::BOTTOM);
+    prompt->setPivot(prompt->boxSize().x / 2, prompt->boxSize().y);
+    const double sunkY = Constants::CenterY() + SLIDE_DISTANCE;
+    prompt->y = sunkY;
     prompt->alpha = 0;
     tween(Level::juggler(), prompt, PROMPT_RISE_TIME).yTo(sunkY - SLIDE_DISTANCE).fadeTo(1).ease(Ease::OUT_BACK);
     co_await untilTap();
@@ -100,6 +96,8 @@ Script StoryboardPhoneComponent::playPanel(int panel) {
     };
 
     Image* blurred = addPicture("blur");
+    if (panel == 0)
+        m_panelHeight = blurred->height();
     const double restingY = std::exchange(blurred->y, blurred->y + SLIDE_DISTANCE);
     blurred->alpha = 0;
     co_await tween(Level::juggler(), blurred, slideTime(panel)).yTo(restingY).fadeTo(1).ease(Ease::OUT);

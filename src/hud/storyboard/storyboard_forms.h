@@ -23,4 +23,5 @@ private:
     Script playPanel(int panel);
 
     std::string m_id;
+    double m_panelHeight = 0;
 };

@@ -38,8 +38,8 @@ void ScoreBar::setScore(int score) {
     m_score = score;
     appBroadcast(events::ObjectiveManager::SCORE, score);
 
-    m_count.destroy();
-    m_count = tween(Level::juggler(), this, COUNT_TIME).animate(m_shownScore, m_score).onUpdate([this] {
+    // Earlier counts run on to their own ends, under this one, which is the last to end.
+    tween(Level::juggler(), this, COUNT_TIME).animate(m_shownScore, m_score).onUpdate([this] {
         m_scoreText->setText(formatThousands(static_cast<int>(m_shownScore)));
     });
 }

@@ -23,6 +23,5 @@ private:
     int m_multiplier = 1;
     TextField* m_scoreText = nullptr;
     TextField* m_multiplierText = nullptr;
-    Handle<Tween> m_count;
     Handle<Tween> m_pulse;
 };

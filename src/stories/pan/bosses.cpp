@@ -46,15 +46,14 @@ class KidsPan2 : public BonusCharacter {
 class ThinkerBellPan3 : public BonusCharacter {
     using BonusCharacter::BonusCharacter;
 
+    // Also on a phone, whose pictures of her stand lower for it.
     static constexpr double LIFT = 100;
-    // On a phone the board is right above her.
-    static constexpr PerDevice<double> HOVER{.phone = 15, .tablet = 100};
 
     void awake() override {
         constexpr double FAIRY_FPS = 24;
 
         BonusCharacter::awake();
-        y -= *HOVER;
+        y -= LIFT;
         mirrorAnimations();
         m_fairy = keep(propClip("b04_ch03_tinkerbell_bonus_hit_", {}, {}, FAIRY_FPS));
         m_fairy->y = Constants::GameHeight() - m_fairy->height();

@@ -19,9 +19,8 @@
 
 namespace {
 
-// From the middle of the stage.
-// On a phone the title takes two lines.
-constexpr PerDevice<Point> TITLE_AT{.phone = {0, -150}, .tablet = {0, -113}};
+// From the middle of the stage, where the title's line has its middle.
+constexpr Point TITLE_AT{0, -113};
 constexpr Point BAR_AT{0, 10};
 constexpr double TOP_POINT = -280;
 // From its bottom edge.
@@ -58,8 +57,13 @@ void SummaryLose::awake() {
 Script SummaryLose::play() {
     Juggler& clock = Level::juggler();
     const std::string missed = upperPhrase(Level::isMoveBased() ? "outOfMoves" : "outOfTime");
-    auto* title = add<TextField>(Constants::GameWidth() - 20, 170, missed, Styles::blueGreenLose);
-    title->centeredAt(TITLE_AT->x, TITLE_AT->y);
+    const TextFieldStyle& style = Styles::blueGreenLose;
+    auto* title = add<TextField>(Constants::GameWidth(), style.size, missed, style)->autoSized(AutoSize::VERTICAL);
+    // On a phone the words take two lines, and the second would lie under the bar while it shakes: there the last
+    // line takes the place that the first has on a tablet.
+    const double lastLineMiddle = title->textBounds().bottom() - style.size / 2;
+    title->setPivot(Constants::GameWidth() / 2, Constants::isPhone() ? lastLineMiddle : style.size / 2);
+    title->setPosition(TITLE_AT);
     co_await announce(title);
 
     ILoseScreenAnimationObject* counter = addCounter();
@@ -82,7 +86,7 @@ Script SummaryLose::announce(DisplayObject* title) {
     title->alpha = 0;
     co_await tween(clock, title, 0.2).scaleTo(1).fadeTo(1);
     co_await tween(clock, title, 0.5).onProgress([this, title](double progress) {
-        title->setPosition(*TITLE_AT + jitter(SHAKE_REACH * (1 - progress)));
+        title->setPosition(TITLE_AT + jitter(SHAKE_REACH * (1 - progress)));
         m_bar->setPosition(BAR_AT + jitter(SHAKE_REACH * (1 - progress)));
     });
     tween(clock, title, 0.4).delay(0.3).yTo(TOP_POINT).ease(Ease::OUT);

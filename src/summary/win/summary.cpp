@@ -13,7 +13,6 @@
 #include "summary/win/tally.h"
 #include "ui/popups/backdrop.h"
 #include "ui/stage/curtains.h"
-#include "ui/stage/scenery.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
 
@@ -21,10 +20,6 @@ namespace {
 
 constexpr double DARKNESS = 0.6;
 constexpr double FIREWORKS_DELAY = 0.2;
-// Behind the score.
-constexpr Point RAYS_AT{0, -130};
-constexpr double RAYS_SCALE = 2.6;
-constexpr double RAYS_TURN_TIME = 60;
 // From the bottom edge of the stage, below it at first.
 constexpr double OKAY_OFFSET = 50;
 
@@ -42,7 +37,6 @@ void Summary::awake() {
 
 Script Summary::play() {
     auto* backdrop = add<Backdrop>(0);
-    addRays();
     if (!Constants::isPhone())
         add<Curtains>()->show();
     after(defaultJuggler(), FIREWORKS_DELAY, [this] { add<SummaryFireworks>(); });
@@ -64,14 +58,6 @@ Script Summary::play() {
                          .level = m_level.number,
                          .score = appBroadcast(events::ScoreBar::GET_SCORE).valueOr(0),
                          .levelledUp = Game::saveManager().getPlayerLevel() > m_win.rankBefore.level});
-}
-
-void Summary::addRays() {
-    Image* rays = addChild(scenery::image(*this, "summary_rays"));
-    rays->setPosition(Constants::center() + RAYS_AT);
-    rays->setScale(0);
-    tween(defaultJuggler(), rays, 1).delay(0.5).scaleTo(RAYS_SCALE).ease(Ease::OUT);
-    tween(defaultJuggler(), rays, RAYS_TURN_TIME).rotateTo(2 * PI).repeat(Tween::ENDLESS);
 }
 
 void Summary::addOkay() {

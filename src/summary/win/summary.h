@@ -16,7 +16,6 @@ public:
 private:
     void awake() override;
     Script play();
-    void addRays();
     void addOkay();
     void queueNewChapter();
     void showNextReward();
