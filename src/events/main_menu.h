@@ -13,3 +13,8 @@ inline constexpr Event<void()> LOGOUT{"MainMenu.LOGOUT"};
 // A sign-in has ended without a login. If the menu was waiting for it, it offers the login panel.
 inline constexpr Event<void()> SIGN_IN_ABANDONED{"MainMenu.SIGN_IN_ABANDONED"};
 } // namespace events::MainMenu
+
+namespace events::PlayerTab {
+// Log out was pressed on the player tab. The main-menu panel passes it on as MainMenu.LOGOUT.
+inline constexpr Event<void()> LOGOUT{"PlayerTab.LOGOUT"};
+} // namespace events::PlayerTab

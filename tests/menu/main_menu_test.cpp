@@ -1,3 +1,4 @@
+#include "core/events/broadcaster.h"
 #include "models/books.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
@@ -139,6 +140,14 @@ TEST_F(MainMenuTest, ASocialPlayerPlaysOfflineUntilLoggingOut) {
     game->waitForText("play");
     EXPECT_THAT(game->texts(), Not(Contains("TAP TO ENTER")));
     EXPECT_EQ(Game::saveManager().savePlayers().getPlayer("42"), nullptr);
+}
+
+// As a data file may send it, with no tab pressed.
+TEST_F(MainMenuTest, TheTabsLogOutIsPassedOnByTheMenu) {
+    startAsReturningGuest();
+    Broadcaster::instance().broadcastEventWithArray("PlayerTab.LOGOUT", {});
+    game->waitForText("play");
+    EXPECT_THAT(game->texts(), Not(Contains("TAP TO ENTER")));
 }
 
 TEST_F(MainMenuTest, LeavingOpensTheBookAfterAFinishedOne) {

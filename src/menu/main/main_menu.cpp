@@ -65,7 +65,7 @@ void PlayerTab::addLogOut() {
     line->add<TextField>(110, 20, upperPhrase("notyou"), onScene(16))->aligned(HAlign::RIGHT)->at(-115, -10);
     const auto logOut = [line] {
         line->visible = false;
-        appBroadcast(events::MainMenu::LOGOUT);
+        appBroadcast(events::PlayerTab::LOGOUT);
     };
     line->add<BaseButton>("Log Out", logOut, 110, 29, BaseButton::COLOR_SMALL_BLUE, BaseButton::ICON_SMALL_FB, 14)->x =
         60;
@@ -83,6 +83,7 @@ MainMenu::MainMenu() {
     invitation->centerPivot();
     invitation->setPosition(Constants::center() + INVITATION_OFFSET);
 
+    addAppListener(events::PlayerTab::LOGOUT, [] { appBroadcast(events::MainMenu::LOGOUT); });
     add<PlayerTab>(Game::saveManager().saveProgress()->playerName)->setPosition(LAYOUT->playerTab);
 
     auto* options = add<BaseButton>(
