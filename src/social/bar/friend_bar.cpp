@@ -8,6 +8,7 @@
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/shape_images.h"
 #include "ui/widgets/texture_button.h"
 
 #include <algorithm>
@@ -23,10 +24,14 @@ constexpr PerDevice<Layout> LAYOUT{.phone = {35, 75}, .tablet = {78, 117}};
 
 // Heights are counted from the foot of the stage.
 constexpr double BACKGROUND_HEIGHT = 154;
-constexpr double ARROW_Y = -60;
+// Behind the middle piece, so that nothing of the shelf shows through it.
+constexpr double UNDERLAY_HEIGHT = 125;
+constexpr double UNDERLAY_OVERHANG = 4;
+constexpr Color UNDERLAY = 0x0D0D0D;
+constexpr double ARROW_Y = -45;
 constexpr double INVITE_Y = -134;
 constexpr double SIGN_IN_Y = -100;
-constexpr double CONNECT_Y = -43;
+constexpr double CONNECT_Y = -40;
 constexpr Point CONNECT_SIZE{320, 80};
 // Higher than the band's own figure of 157: a friend's card, with its name banner, picture and two lines, is taller
 // than that leaves room for beneath the invite button.
@@ -60,6 +65,10 @@ void FriendBar::addBackground() {
     const double middleY = -BACKGROUND_HEIGHT / 2;
     const Image* middle =
         social::addMenuPicture(*m_content, "friends_bar_background_2", {Constants::CenterX(), middleY});
+    m_content->addChildAt(make<RectShape>(Point{Constants::CenterX(), -UNDERLAY_HEIGHT / 2},
+                                          middle->width() + UNDERLAY_OVERHANG, UNDERLAY_HEIGHT,
+                                          ShapeStyle{.fill = UNDERLAY}),
+                          0);
     if (Constants::isPhone())
         return;
     for (const int side : {-1, 1}) {

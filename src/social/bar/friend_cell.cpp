@@ -73,7 +73,7 @@ void FriendCell::showFriend(int entry, const FriendInfo& person) {
 void FriendCell::showInvitation(int entry) {
     addBanner(entry, phrase("friendsInvite"));
     auto* button = m_face->add<BaseButton>(
-        phrase("add"), [] { InviteFriends::open(); }, 110, 29, BaseButton::COLOR_SMALL_BLUE, BaseButton::NO_ICON, 17);
+        phrase("add"), [] { InviteFriends::open(); }, 110, 29, BaseButton::COLOR_SMALL_BLUE, BaseButton::NO_ICON, 14);
     button->y = ADD_Y;
     button->setToolTipText(phrase("toopTip_inviteFriend"));
 }
