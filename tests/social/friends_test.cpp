@@ -435,6 +435,21 @@ TEST_F(MadeUpFriendsTest, TheBarMakesWayForABookWhoseMapShowsFriends) {
     EXPECT_TRUE(shows("CLEMENTINE"));
 }
 
+TEST_F(MadeUpFriendsTest, ABarBuiltBeforeASignInFillsInAfterIt) {
+    startOn("tablet", "Ann");
+    auto* bar = runtime().stage().add<FriendBar>();
+    bar->transitionIn();
+    game->wait(1);
+    EXPECT_TRUE(shows(upperPhrase("friendsSignIn")));
+    tapConnect();
+    game->waitUntil("the sign-in", [] { return Game::facebookManager().connected(); });
+    settle();
+    game->wait(1);
+    EXPECT_TRUE(shows("CLEMENTINE"));
+    EXPECT_FALSE(shows(upperPhrase("friendsSignIn")));
+    bar->destroy();
+}
+
 TEST_F(MadeUpFriendsTest, AGuestConnectsFromTheLeaderboard) {
     startOn("tablet", "Ann");
     openLevelPopup(1);

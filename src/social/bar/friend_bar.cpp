@@ -1,6 +1,7 @@
 #include "social/bar/friend_bar.h"
 
 #include "engine/text/text_field.h"
+#include "events/facebook_manager_event.h"
 #include "services/online/facebook_manager.h"
 #include "social/bar/friend_cell.h"
 #include "social/common.h"
@@ -52,12 +53,21 @@ constexpr double SLIDE_TIME = 0.6;
 FriendBar::FriendBar() : m_content(add<Sprite>()) {
     y = Constants::GameHeight();
     visible = false;
+    // The screen beneath builds itself anew on a sign-in; until then the bar fills in what it can.
+    addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, [this] {
+        m_signIn.destroy();
+        requestFriends();
+    });
     addBackground();
     if (!Game::facebookManager().isSessionOpen()) {
         addSignIn();
         return;
     }
     addControls();
+    requestFriends();
+}
+
+void FriendBar::requestFriends() {
     Game::facebookManager().requestUpdateFriends(whileAlive(*this, [this] { onFriendsUpdated(); }));
 }
 
@@ -97,9 +107,10 @@ void FriendBar::addControls() {
 }
 
 void FriendBar::addSignIn() {
-    m_content->add<TextField>(600, 30, upperPhrase("friendsSignIn"), Styles::whiteBlack20)
+    m_signIn = m_content->add<Sprite>();
+    m_signIn->add<TextField>(600, 30, upperPhrase("friendsSignIn"), Styles::whiteBlack20)
         ->centeredAt(Constants::CenterX(), SIGN_IN_Y);
-    social::addConnectButton(*m_content, {Constants::CenterX(), CONNECT_Y}, CONNECT_SIZE, "friendsBar");
+    social::addConnectButton(*m_signIn.get(), {Constants::CenterX(), CONNECT_Y}, CONNECT_SIZE, "friendsBar");
 }
 
 void FriendBar::onFriendsUpdated() {
