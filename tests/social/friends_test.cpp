@@ -407,7 +407,7 @@ TEST_F(SocialTest, ALongPickerDrawsOnlyWhatIsNearAndAsksNoMoreThanADialogTakes) 
     for (const FriendInfo& pal : Game::facebookManager().friendsWithGame())
         everyone.push_back(pal.id);
     ASSERT_THAT(everyone, SizeIs(60));
-    const std::string& dialog = server.requests("/dialog/apprequests").at(0).body;
+    const std::string dialog = server.requests("/dialog/apprequests").at(0).body;
     const std::string to = platform::urlDecode(dialog.substr(dialog.rfind("to=") + 3));
     SocialIds asked;
     std::copy_if(everyone.begin(), everyone.end(), std::back_inserter(asked),
