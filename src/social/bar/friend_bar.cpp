@@ -34,9 +34,7 @@ constexpr double INVITE_Y = -134;
 constexpr double SIGN_IN_Y = -100;
 constexpr double CONNECT_Y = -40;
 constexpr Point CONNECT_SIZE{320, 80};
-// Higher than the band's own figure of 157: a friend's card, with its name banner, picture and two lines, is taller
-// than that leaves room for beneath the invite button.
-constexpr double VIEW_Y = -175;
+constexpr double VIEW_Y = -157;
 constexpr double VIEW_HEIGHT = 250;
 
 constexpr int FEWEST_ENTRIES = 6;
