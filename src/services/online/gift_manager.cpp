@@ -23,9 +23,9 @@ void openDialog(const char* phrase, const SocialIds& ids, VuzuFacebookManager::O
 
 } // namespace
 
-void GiftManager::askUnlockChapter() {
+void GiftManager::openPicker(PickerMode mode) const {
     if (m_openPicker)
-        m_openPicker(PickerMode::REQUEST_HELP);
+        m_openPicker(mode);
 }
 
 void GiftManager::sendAskHelpLife(const SocialIds& ids) {

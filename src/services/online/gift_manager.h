@@ -14,8 +14,9 @@ public:
 
     // The friend picker belongs to a room above this one, which says here how it is opened.
     void setPickerOpener(std::function<void(PickerMode)> open) { m_openPicker = std::move(open); }
-    // The picker, to ask the friends who play for help with a blocked chapter path.
-    void askUnlockChapter();
+    // The picker, to ask the friends who play for a life, or for help with a blocked chapter path.
+    void askLife() { openPicker(PickerMode::ASK_LIFE); }
+    void askUnlockChapter() { openPicker(PickerMode::REQUEST_HELP); }
 
     // Each opens the network's request dialog to the first of the ids that it takes, and hands on its reply.
     void sendAskHelpLife(const SocialIds& ids);
@@ -50,6 +51,7 @@ private:
         int updateCount;
     };
 
+    void openPicker(PickerMode mode) const;
     bool remembers(const SentEntry& sent) const;
     void sendRequest(const RequestReply& reply, GiftType type);
 

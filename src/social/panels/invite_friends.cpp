@@ -25,9 +25,6 @@ constexpr double SEE_ALL_DELAY = 0.5;
 constexpr Rect SEARCH_LABEL{135, 40, 120, 26};
 constexpr Rect SEARCH_FIELD{265, 40, 240, 26};
 constexpr int LONGEST_SEARCH = 64;
-// A well in the panel, edged in gold like the plaques of the leaderboard.
-constexpr TextInputFrame SEARCH_FRAME{{.fill = 0x2F1C46, .borderThickness = 2, .border = 0xF5BE4A},
-                                      SEARCH_FIELD.height / 2};
 constexpr double SEE_ALL_DROP = 20;
 
 // Nobody is asked twice for help within the gift manager's memory, and nobody for a life soon after being given one.
@@ -95,9 +92,8 @@ void InviteFriends::addSearch() {
         .add<TextField>(SEARCH_LABEL.width, SEARCH_LABEL.height, upperPhrase("search"), Styles::search)
         ->aligned(HAlign::RIGHT)
         ->at(SEARCH_LABEL.x, SEARCH_LABEL.y);
-    auto* field =
-        window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height,
-                                TextFieldStyle{.fontName = FONT_GROBOLD, .size = 18}, LONGEST_SEARCH, SEARCH_FRAME);
+    auto* field = window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height,
+                                          TextFieldStyle{.fontName = FONT_GROBOLD, .size = 18}, LONGEST_SEARCH);
     field->setPosition(SEARCH_FIELD.x, SEARCH_FIELD.y);
     field->changed.connect(
         this, [this](const std::string& text) { delayCall(&InviteFriends::announceSearch, SEARCH_DELAY, text); });
