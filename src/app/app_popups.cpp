@@ -4,7 +4,10 @@
 #include "menu/coins/out_of_lives_popup.h"
 #include "menu/coins/purchase_popups.h"
 #include "menu/options/options_menu.h"
+#include "services/game.h"
+#include "services/online/gift_manager.h"
 #include "social/panels/gift_panel.h"
+#include "social/panels/invite_friends.h"
 #include "social/panels/notifications_panel.h"
 #include "ui/popups/message_popups.h"
 
@@ -20,6 +23,7 @@ AppPopups::AppPopups(Sprite& root) {
 
     addAppListener(events::Game::NOTIFICATION_PANEL, [&root] { root.add<NotificationsPanel>(); });
     addAppListener(events::Game::GIFT_PANEL, [&root] { root.add<GiftPanel>(); });
+    Game::giftManager().setPickerOpener([](PickerMode mode) { InviteFriends::open(mode); });
     addAppListener(events::Game::OUT_OF_LIFE, [&root](std::optional<bool> backdrop, const Callback& onClose) {
         root.add<OutOfLivesPopup>(backdrop.value_or(true), onClose);
     });

@@ -19,23 +19,29 @@ namespace {
 constexpr int MOST_CELLS = 7;
 constexpr int LEADERS = 4;
 
+// Cells and text boxes are placed by their top left corners.
 struct Layout {
     double guestCellX;
     double messageWidth;
 };
-constexpr PerDevice<Layout> LAYOUT{.phone = {-255, 400}, .tablet = {-300, 480}};
+// A phone's stage is 640 wide: from its middle, a cell at -350 would hang off its left edge, and a message 500 wide
+// would run under the cell.
+constexpr PerDevice<Layout> LAYOUT{.phone = {-302, 400}, .tablet = {-350, 500}};
 
 constexpr double CELL_WIDTH = 94;
-constexpr double TITLE_Y = 65;
-// Close under the title, so that the cards end well above the foot of the stage.
-constexpr double ROW_Y = 76;
+constexpr Point TITLE_SIZE{400, 0};
+constexpr double TITLE_Y = 40;
+constexpr double ROW_Y = 80;
+constexpr double GUEST_CELL_Y = 75;
 constexpr double ROW_MARGIN = 8;
 constexpr double ELLIPSIS_Y = 58;
-constexpr double MESSAGE_HEIGHT = 50;
-constexpr double LONE_MESSAGE_Y = 135;
-constexpr double MESSAGE_Y = 101;
-constexpr Point CONNECT_AT{0, 163};
-constexpr Point CONNECT_SIZE{270, 72};
+constexpr Rect GUEST_MESSAGE{0, 60, 0, 50};
+// The guest's message shrinks on one line. Our text would wrap in a box that tall, and a second line would climb
+// onto the title, so its box is one line high, on the same middle.
+constexpr double ONE_LINE = 30;
+constexpr Rect LONE_MESSAGE{-300, 60, 600, 60};
+constexpr Point CONNECT_AT{0, 150};
+constexpr Point CONNECT_SIZE{270, 88};
 
 // A picture between a name and a score. Its origin is the middle of its top edge.
 class LeaderBoardCell : public Sprite {
@@ -92,7 +98,7 @@ bool isOffline() {
 
 LeaderBoard::LeaderBoard(std::string levelId) : m_levelId(std::move(levelId)) {
     const TextFieldStyle style = Styles::portraitLevel.withSize(Styles::portraitLevel.size + 3).withSpacing(3);
-    add<TextField>(400, style.size + 15, upperPhrase("leaderboard"), style)->centeredAt(0, TITLE_Y);
+    add<TextField>(TITLE_SIZE.x, style.size + 15, upperPhrase("leaderboard"), style)->at(-TITLE_SIZE.x / 2, TITLE_Y);
 }
 
 std::vector<int> LeaderBoard::ranksToShow(int entries, int playerRank) {
@@ -108,6 +114,7 @@ std::vector<int> LeaderBoard::ranksToShow(int entries, int playerRank) {
 
 const char* LeaderBoard::rankSuffix(int place) {
     constexpr const char* SUFFIXES[] = {"TH", "ST", "ND", "RD"};
+    // As English writes them: 11TH to 13TH, not 11ST to 13RD.
     const bool isTeen = place / 10 % 10 == 1;
     return SUFFIXES[isTeen || place % 10 > 3 ? 0 : place % 10];
 }
@@ -118,7 +125,7 @@ void LeaderBoard::awake() {
     if (!Game::facebookManager().isSessionOpen())
         showGuest();
     else if (isOffline())
-        addMessage("checkInternetConnection", {0, LONE_MESSAGE_Y}, 600);
+        addMessage("checkInternetConnection", LONE_MESSAGE);
     else
         Game::facebookManager().getLeaderboard(*this, m_levelId,
                                                [this](const Leaderboard& reply) { showBoard(reply); });
@@ -153,16 +160,18 @@ void LeaderBoard::showBoard(const Leaderboard& result) {
 void LeaderBoard::showGuest() {
     const SaveChapter* record = Game::saveManager().getSaveChapter(m_levelId);
     add<LeaderBoardCell>("", phrase("you"), record ? record->bestScore : 0)
-        ->setPosition(LAYOUT->guestCellX, ROW_Y - 10);
-    if (isOffline()) {
-        addMessage("checkInternetConnection", {0, LONE_MESSAGE_Y}, LAYOUT->messageWidth);
-        return;
-    }
-    addMessage("signInToSeeYourFriends", {0, MESSAGE_Y}, LAYOUT->messageWidth);
-    social::addConnectButton(*this, CONNECT_AT, CONNECT_SIZE, "leaderboard");
+        ->setPosition(LAYOUT->guestCellX + CELL_WIDTH / 2, GUEST_CELL_Y);
+    Rect message = GUEST_MESSAGE;
+    message.width = LAYOUT->messageWidth;
+    message.x = -message.width / 2;
+    message.y += (message.height - ONE_LINE) / 2;
+    message.height = ONE_LINE;
+    addMessage(isOffline() ? "checkInternetConnection" : "signInToSeeYourFriends", message);
+    if (!isOffline())
+        social::addConnectButton(*this, CONNECT_AT, CONNECT_SIZE, "leaderboard");
 }
 
-void LeaderBoard::addMessage(std::string_view key, Point center, double width) {
+void LeaderBoard::addMessage(std::string_view key, const Rect& box) {
     const TextFieldStyle style{.size = 20, .nativeFilters = {DropShadowFilter{.distance = 2}}};
-    add<TextField>(width, MESSAGE_HEIGHT, upperPhrase(key), style)->centeredAt(center.x, center.y);
+    add<TextField>(box.width, box.height, upperPhrase(key), style)->at(box.x, box.y);
 }

@@ -22,7 +22,7 @@ protected:
 private:
     void showBoard(const Leaderboard& result);
     void showGuest();
-    void addMessage(std::string_view key, Point center, double width);
+    void addMessage(std::string_view key, const Rect& box);
 
     std::string m_levelId;
 };

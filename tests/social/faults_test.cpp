@@ -39,10 +39,12 @@ protected:
         tapIfShown("acceptAll");
         tapIfShown("okay");
         tapIfShown("okay");
-        appBroadcast(events::Game::GIFT_PANEL);
-        tapIfShown("okay");
+        // Asked before they are given lives, which would spare them the asks.
         InviteFriends::open(InviteFriends::ASK_LIFE);
         tapIfShown("selectAll");
+        tapIfShown("okay");
+        game->wait(2);
+        appBroadcast(events::Game::GIFT_PANEL);
         tapIfShown("okay");
         game->wait(2);
         game->back();

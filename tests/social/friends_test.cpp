@@ -1,11 +1,13 @@
 #include "social_test.h"
 
+#include "support/engine_test.h"
 #include "support/game_process.h"
 
 #include "engine/http_call.h"
 #include "engine/runtime.h"
 #include "engine/strings.h"
 #include "events/score_bar.h"
+#include "platform/random.h"
 #include "playtest/summaries.h"
 #include "services/constants.h"
 #include "services/online/gift_manager.h"
@@ -35,6 +37,35 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+// The entries in the open picker's shown rows, with the look that each holds, or none; or with `hidden`, those in
+// the other rows too.
+std::vector<std::pair<const InviteBlock*, const InviteSharedAsset*>> shownEntries(bool hidden = false) {
+    std::vector<std::pair<const InviteBlock*, const InviteSharedAsset*>> found;
+    const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& object) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&object);
+        if ((!object.visible && !hidden) || !sprite)
+            return;
+        if (const auto* entry = dynamic_cast<const InviteBlock*>(&object)) {
+            const InviteSharedAsset* held = nullptr;
+            for (const DisplayObject* child : entry->children())
+                if (const auto* look = dynamic_cast<const InviteSharedAsset*>(child); look && !look->available)
+                    held = look;
+            found.emplace_back(entry, held);
+        }
+        for (const DisplayObject* child : sprite->children())
+            walk(*child);
+    };
+    walk(*findShown<InviteFriends>());
+    return found;
+}
+
+const InviteBlock* entryOf(std::string_view name) {
+    for (const auto& [entry, look] : shownEntries())
+        if (entry->person().name == name)
+            return entry;
+    return nullptr;
+}
+
 class TwoPlayersTest : public SocialTest {
 protected:
     void win(int bonus) {
@@ -51,6 +82,13 @@ protected:
         settle();
         playtest::leaveSummary(*game);
         game->waitUntil("the book", [] { return Game::shownScreen() == Screens::book(); });
+    }
+
+    // Taps the friend's entry in the open picker, and tells whether that has ticked it.
+    bool picks(const std::string& name) {
+        game->tapText(name);
+        const InviteBlock* entry = entryOf(name);
+        return entry && entry->isPicked();
     }
 
     void askForLives() {
@@ -80,18 +118,19 @@ TEST_F(TwoPlayersTest, OneBeatsTheOthersScoreAndSeesItOnTheLeaderboard) {
     EXPECT_LT(playtest::findText("BOB").value().x, playtest::findText("ANN").value().x);
 }
 
-TEST_F(TwoPlayersTest, ALifeIsAskedForOnceGivenAndReceived) {
+TEST_F(TwoPlayersTest, ALifeIsAskedForGivenAndReceived) {
     arriveAs("Ann");
 
     options.device = "phone";
     arriveAs("Bob");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        askForLives();
-        game->tapText("Ann");
-        tapPhrase("okay");
-        settle();
-    }
+    askForLives();
+    EXPECT_TRUE(picks("Ann"));
+    tapPhrase("okay");
+    settle();
     EXPECT_THAT(server.requests("sendRequests2"), SizeIs(1));
+    // An ask is no gift, so she may be asked again.
+    askForLives();
+    EXPECT_TRUE(picks("Ann"));
     saves().pushDataNow();
     settle();
 
@@ -105,6 +144,47 @@ TEST_F(TwoPlayersTest, ALifeIsAskedForOnceGivenAndReceived) {
     ASSERT_EQ(saves().life(), 0);
     tapPhrase("okay");
     EXPECT_EQ(saves().life(), 1);
+
+    // She has just given him a life, so she is not to ask him for one.
+    signInOn("Ann", "Ann");
+    askForLives();
+    EXPECT_FALSE(picks("Bob"));
+}
+
+TEST_F(TwoPlayersTest, HelpWithABlockedPathIsAskedForSentAndUsedUp) {
+    arriveAs("Ann");
+    const std::string ann = Game::facebookManager().id();
+    arriveAs("Bob");
+    const std::string bob = Game::facebookManager().id();
+    // Help twice, and a life, which is none.
+    for (const GiftType type : {GiftType::BLOCK, GiftType::LIFE, GiftType::BLOCK}) {
+        Game::giftManager().sendGiftToFriends({ann}, type);
+        settle();
+    }
+
+    signInOn("Ann", "Ann").waitUntil("the greeting", findShown<NotificationsPanel>);
+    game->back();
+    EXPECT_THAT(Game::giftManager().blockHelpers(), ElementsAre(bob));
+    // She asks him in turn, and is not to ask him again for a while.
+    Game::giftManager().askUnlockChapter();
+    game->waitForText(phrase("seeAllFriends"));
+    EXPECT_TRUE(picks("Bob"));
+    tapPhrase("okay");
+    settle();
+    ASSERT_THAT(server.requests("sendRequests2"), SizeIs(1));
+    EXPECT_THAT(server.requests("sendRequests2")[0].body, HasSubstr(R"("type":2)"));
+    Game::giftManager().askUnlockChapter();
+    game->waitForText(phrase("seeAllFriends"));
+    EXPECT_FALSE(picks("Bob"));
+
+    // Once the path is open, the help is used up, at the backend too; the guest has none to use.
+    Game::giftManager().setBlockHelpers({});
+    Game::parseManager().closeAllHelpUnlock(ann);
+    Game::parseManager().closeAllHelpUnlock(SavePlayer::GUEST_ID);
+    settle();
+    EXPECT_THAT(server.requests("closeAllHelpUnlockGifts"), SizeIs(1));
+    signInOn("Ann", "Ann");
+    EXPECT_THAT(Game::giftManager().blockHelpers(), IsEmpty());
 }
 
 // The same as the two tests above, with each device a process of its own, and both of them alive at once.
@@ -269,28 +349,6 @@ TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {
     EXPECT_THAT(server.requests("/dialog/apprequests")[0].body, testing::EndsWith("to=1005%2C1007"));
 }
 
-// The entries in the open picker's shown rows, with the look that each holds, or none; or with `hidden`, those in
-// the other rows too.
-std::vector<std::pair<const InviteBlock*, const InviteSharedAsset*>> shownEntries(bool hidden = false) {
-    std::vector<std::pair<const InviteBlock*, const InviteSharedAsset*>> found;
-    const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& object) {
-        const auto* sprite = dynamic_cast<const Sprite*>(&object);
-        if ((!object.visible && !hidden) || !sprite)
-            return;
-        if (const auto* entry = dynamic_cast<const InviteBlock*>(&object)) {
-            const InviteSharedAsset* held = nullptr;
-            for (const DisplayObject* child : entry->children())
-                if (const auto* look = dynamic_cast<const InviteSharedAsset*>(child); look && !look->available)
-                    held = look;
-            found.emplace_back(entry, held);
-        }
-        for (const DisplayObject* child : sprite->children())
-            walk(*child);
-    };
-    walk(*findShown<InviteFriends>());
-    return found;
-}
-
 // Each shown entry has a look of its own, whose tick says whether the entry is picked.
 void expectEachShownEntryDrawn(size_t fewerThan) {
     const auto shown = shownEntries();
@@ -344,14 +402,18 @@ TEST_F(SocialTest, ALongPickerDrawsOnlyWhatIsNearAndAsksNoMoreThanADialogTakes) 
     expectEachShownEntryDrawn(30);
     tapPhrase("okay");
     settle();
-    // The first of them in the list, which is in the order of their names.
+    // As many as the dialog takes, in the order of their names; which of them, chance decides.
     SocialIds everyone;
     for (const FriendInfo& pal : Game::facebookManager().friendsWithGame())
         everyone.push_back(pal.id);
     ASSERT_THAT(everyone, SizeIs(60));
-    const SocialIds asked(everyone.begin(), everyone.begin() + 49);
-    EXPECT_THAT(server.requests("/dialog/apprequests").at(0).body,
-                testing::EndsWith("to=" + platform::urlEncode(strings::join(asked))));
+    const std::string dialog = server.requests("/dialog/apprequests").at(0).body;
+    const std::string to = platform::urlDecode(dialog.substr(dialog.rfind("to=") + 3));
+    SocialIds asked;
+    std::copy_if(everyone.begin(), everyone.end(), std::back_inserter(asked),
+                 [&](const std::string& id) { return ("," + to + ",").find("," + id + ",") != std::string::npos; });
+    EXPECT_THAT(asked, SizeIs(49));
+    EXPECT_EQ(strings::join(asked), to);
     EXPECT_THAT(server.requests("sendRequests2").at(0).body, HasSubstr(wire::encode(asked)));
 
     // Other dialogs, such as the thanks for lives received, go to all of their friends.
@@ -371,6 +433,21 @@ TEST_F(MadeUpFriendsTest, TheBarMakesWayForABookWhoseMapShowsFriends) {
     game->back();
     game->wait(3);
     EXPECT_TRUE(shows("CLEMENTINE"));
+}
+
+TEST_F(MadeUpFriendsTest, ABarBuiltBeforeASignInFillsInAfterIt) {
+    startOn("tablet", "Ann");
+    auto* bar = runtime().stage().add<FriendBar>();
+    bar->transitionIn();
+    game->wait(1);
+    EXPECT_TRUE(shows(upperPhrase("friendsSignIn")));
+    tapConnect();
+    game->waitUntil("the sign-in", [] { return Game::facebookManager().connected(); });
+    settle();
+    game->wait(1);
+    EXPECT_TRUE(shows("CLEMENTINE"));
+    EXPECT_FALSE(shows(upperPhrase("friendsSignIn")));
+    bar->destroy();
 }
 
 TEST_F(MadeUpFriendsTest, AGuestConnectsFromTheLeaderboard) {
@@ -404,6 +481,31 @@ TEST_F(MadeUpFriendsTest, AWinOffersToShareOnlyWhatIsNews) {
     EXPECT_THAT(offers(2), ElementsAre(typeid(BeatLevelPopup).name()));
     Game::facebookManager().signOut();
     EXPECT_THAT(offers(2), IsEmpty());
+}
+
+using PickerChoiceTest = EngineTest;
+
+TEST_F(PickerChoiceTest, MoreThanADialogTakesAreChosenAtRandomAndPutInTheOrderOfTheirNames) {
+    // Picked from the last name to the first, in both cases of letters.
+    VuzuFacebookManager::Friends picked;
+    for (int number = 160; number > 100; --number)
+        picked.push_back(
+            {.id = std::to_string(number), .name = (number % 2 ? "pal " : "Pal ") + std::to_string(number)});
+    machine.random() = platform::Random(7);
+    // Those whom this seed leaves out.
+    const std::set<std::string> left{"109", "119", "120", "124", "126", "127", "130", "133", "134", "155", "156"};
+    SocialIds byName;
+    for (int number = 101; number <= 160; ++number)
+        if (!left.contains(std::to_string(number)))
+            byName.push_back(std::to_string(number));
+    EXPECT_EQ(InviteFriends::chooseAsked(picked), byName);
+
+    // As many as it takes go as they were picked.
+    picked.resize(VuzuFacebookManager::MOST_ASKED);
+    SocialIds asPicked;
+    for (const FriendInfo& pal : picked)
+        asPicked.push_back(pal.id);
+    EXPECT_EQ(InviteFriends::chooseAsked(picked), asPicked);
 }
 
 TEST(LeaderBoardRules, ShowsTheLeadersAndThePlayer) {

@@ -22,7 +22,8 @@ constexpr double FIRST_SCALE = 0.2;
 constexpr double SWAP_TIME = 0.3;
 constexpr double BACKDROP_ALPHA = 0.5;
 
-constexpr double BAND_HEIGHT = 156;
+// From just above the leaderboard's title down.
+constexpr double BAND_HEIGHT = 180;
 constexpr double BAND_BORDER = 2;
 
 Point panelPosition() {

@@ -6,7 +6,7 @@
 #include "events/life_time_manager.h"
 #include "models/save/save_players.h"
 #include "services/game.h"
-#include "social/panels/invite_friends.h"
+#include "services/online/gift_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
 
@@ -73,6 +73,6 @@ void OutOfLivesPopup::buyMoreLives() {
 }
 
 void OutOfLivesPopup::askFriends() {
-    InviteFriends::open(InviteFriends::ASK_LIFE);
+    Game::giftManager().askLife();
     close();
 }

@@ -25,12 +25,6 @@ void failToLogin(const std::string& message) {
     appBroadcast(events::Game::ERROR_POPUP, message, Game::gotoToLogin);
 }
 
-void sortByName(VuzuFacebookManager::Friends& friends) {
-    std::stable_sort(friends.begin(), friends.end(), [](const FriendInfo& a, const FriendInfo& b) {
-        return utf8::lower(a.name) < utf8::lower(b.name);
-    });
-}
-
 template <class Friends, class Value, class Wanted>
 auto* findFriend(Friends& friends, Value FriendInfo::*field, const Wanted& wanted) {
     const auto found = std::find_if(friends.begin(), friends.end(), [&](auto& info) { return info.*field == wanted; });
@@ -38,6 +32,12 @@ auto* findFriend(Friends& friends, Value FriendInfo::*field, const Wanted& wante
 }
 
 } // namespace
+
+void VuzuFacebookManager::sortByName(Friends& friends) {
+    std::stable_sort(friends.begin(), friends.end(), [](const FriendInfo& a, const FriendInfo& b) {
+        return utf8::lower(a.name) < utf8::lower(b.name);
+    });
+}
 
 VuzuFacebookManager::VuzuFacebookManager(SpriteContainer* container)
     : Manager(container), m_network(make<SocialNetwork>()) {
@@ -195,18 +195,21 @@ void VuzuFacebookManager::editGiftsAndRequests(const std::function<void(std::vec
 
 void VuzuFacebookManager::setGiftsAndRequests(std::optional<std::vector<ReceivedEntry>> entries) {
     m_giftsAndRequests = std::move(entries);
-    if (!m_giftsAndRequests || !isSessionOpen())
+    if (!m_giftsAndRequests)
         return;
 
-    std::vector<std::string> notified;
-    std::vector<std::string> requests;
-    for (const ReceivedEntry& entry : *m_giftsAndRequests) {
-        if (!entry.requestId.empty()) {
-            notified.push_back(entry.objectId);
-            requests.push_back(entry.requestId);
+    if (isSessionOpen()) {
+        std::vector<std::string> notified;
+        std::vector<std::string> requests;
+        for (const ReceivedEntry& entry : *m_giftsAndRequests) {
+            if (!entry.requestId.empty()) {
+                notified.push_back(entry.objectId);
+                requests.push_back(entry.requestId);
+            }
         }
+        Game::parseManager().clearNotifications(notified);
+        for (const std::string& request : requests)
+            m_network->graph(connection(), "DELETE", {request + "_" + m_id}, {});
     }
-    Game::parseManager().clearNotifications(notified);
-    for (const std::string& request : requests)
-        m_network->graph(connection(), "DELETE", {request + "_" + m_id}, {});
+    Game::giftManager().setupUnlockHelpers(*m_giftsAndRequests);
 }

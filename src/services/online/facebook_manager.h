@@ -21,6 +21,8 @@ public:
     static SocialIds firstAsked(const SocialIds& ids) {
         return {ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), MOST_ASKED))};
     }
+    // By name, whatever the case of the letters.
+    static void sortByName(Friends& friends);
 
     explicit VuzuFacebookManager(SpriteContainer* container);
 
@@ -46,7 +48,7 @@ public:
 
     // Empty while not connected; none once it has been dropped, and is to be fetched again.
     std::optional<std::vector<ReceivedEntry>> giftsAndRequests() const;
-    // Also clears the notifications that came with the entries.
+    // Also clears the notifications that came with the entries, and tells the gift manager who has sent help.
     void setGiftsAndRequests(std::optional<std::vector<ReceivedEntry>> entries);
     // Changes the stored entries, if there are any, without telling anybody.
     void editGiftsAndRequests(const std::function<void(std::vector<ReceivedEntry>&)>& edit);

@@ -23,12 +23,25 @@ void openDialog(const char* phrase, const SocialIds& ids, VuzuFacebookManager::O
 
 } // namespace
 
+void GiftManager::openPicker(PickerMode mode) const {
+    if (m_openPicker)
+        m_openPicker(mode);
+}
+
 void GiftManager::sendAskHelpLife(const SocialIds& ids) {
-    openDialog("giftSentLifeHelp", VuzuFacebookManager::firstAsked(ids), [this](const RequestReply& reply) {
-        Game::parseManager().sendRequests(reply.to, GiftType::LIFE, 1, reply.request);
-        for (const std::string& id : reply.to)
-            addToCache({id, GiftType::LIFE, true});
-    });
+    openDialog("giftSentLifeHelp", VuzuFacebookManager::firstAsked(ids),
+               [this](const RequestReply& reply) { onAskLife(reply); });
+}
+
+void GiftManager::sendAskHelpToUnlock(const SocialIds& ids) {
+    openDialog("giftAskHelp", VuzuFacebookManager::firstAsked(ids),
+               [this](const RequestReply& reply) { onAskUnlockChapter(reply); });
+}
+
+void GiftManager::sendRequest(const RequestReply& reply, GiftType type) {
+    Game::parseManager().sendRequests(reply.to, type, 1, reply.request);
+    for (const std::string& id : reply.to)
+        addToCache({id, type, true});
 }
 
 void GiftManager::sendGiftToFriends(const SocialIds& ids, GiftType type) {
@@ -47,6 +60,18 @@ void GiftManager::addToCache(const SentEntry& sent) {
 void GiftManager::setMyRequestsAndGiftsCache(const std::vector<SentEntry>& sent) {
     for (const SentEntry& entry : sent)
         m_giftRequestCache.push_back({entry, Game::updateCount()});
+}
+
+void GiftManager::setupUnlockHelpers(const std::vector<ReceivedEntry>& received) {
+    for (const ReceivedEntry& entry : received)
+        if (!entry.isRequest && entry.type == GiftType::BLOCK && !entry.pick &&
+            std::find(m_blockHelpers.begin(), m_blockHelpers.end(), entry.sender) == m_blockHelpers.end())
+            m_blockHelpers.push_back(entry.sender);
+}
+
+void GiftManager::forgetAccount() {
+    m_giftRequestCache.clear();
+    m_blockHelpers.clear();
 }
 
 bool GiftManager::remembers(const SentEntry& sent) const {

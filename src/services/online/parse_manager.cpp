@@ -155,3 +155,9 @@ void ParseManager::clearNotifications(const std::vector<std::string>& objectIds)
     if (!objectIds.empty())
         m_link->send(*this, playersCall("clearNotifications2", {{"requestIds", objectIds}}));
 }
+
+void ParseManager::closeAllHelpUnlock(const std::string& playerId) {
+    if (!playerId.empty() && playerId != SavePlayer::GUEST_ID)
+        m_link->send(
+            *this, {"closeAllHelpUnlockGifts", [text = wire::encode(Json{{"facebookId", playerId}})] { return text; }});
+}

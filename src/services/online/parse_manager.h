@@ -35,6 +35,8 @@ public:
     void sendRequests(const SocialIds& ids, GiftType type, int amount, const std::string& requestId);
     void sendGifsBlock(const SocialIds& ids, const std::vector<GiftType>& types, const std::string& requestId);
     void clearNotifications(const std::vector<std::string>& objectIds);
+    // The help with a blocked chapter path that the player was sent is used up.
+    void closeAllHelpUnlock(const std::string& playerId);
 
 private:
     friend class PlayerFetch;

@@ -10,6 +10,16 @@ enum class GiftType { LIFE = 1, BLOCK = 2 };
 
 using SocialIds = std::vector<std::string>;
 
+// What the friend picker is opened for: whom it lists, and what it asks of those ticked.
+enum class PickerMode {
+    // Friends who do not play, to the game.
+    INVITE_FRIENDS = 0,
+    // Friends who play, for help with a blocked chapter path.
+    REQUEST_HELP = 1,
+    // Friends who play, for a life.
+    ASK_LIFE = 2,
+};
+
 struct FriendInfo {
     std::string id;
     std::string name;

@@ -1,6 +1,7 @@
 #include "social/bar/friend_bar.h"
 
 #include "engine/text/text_field.h"
+#include "events/facebook_manager_event.h"
 #include "services/online/facebook_manager.h"
 #include "social/bar/friend_cell.h"
 #include "social/common.h"
@@ -8,6 +9,7 @@
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/shape_images.h"
 #include "ui/widgets/texture_button.h"
 
 #include <algorithm>
@@ -23,14 +25,16 @@ constexpr PerDevice<Layout> LAYOUT{.phone = {35, 75}, .tablet = {78, 117}};
 
 // Heights are counted from the foot of the stage.
 constexpr double BACKGROUND_HEIGHT = 154;
-constexpr double ARROW_Y = -60;
+// Behind the middle piece, so that nothing of the shelf shows through it.
+constexpr double UNDERLAY_HEIGHT = 125;
+constexpr double UNDERLAY_OVERHANG = 4;
+constexpr Color UNDERLAY = 0x0D0D0D;
+constexpr double ARROW_Y = -45;
 constexpr double INVITE_Y = -134;
 constexpr double SIGN_IN_Y = -100;
-constexpr double CONNECT_Y = -43;
+constexpr double CONNECT_Y = -40;
 constexpr Point CONNECT_SIZE{320, 80};
-// Higher than the band's own figure of 157: a friend's card, with its name banner, picture and two lines, is taller
-// than that leaves room for beneath the invite button.
-constexpr double VIEW_Y = -175;
+constexpr double VIEW_Y = -157;
 constexpr double VIEW_HEIGHT = 250;
 
 constexpr int FEWEST_ENTRIES = 6;
@@ -47,12 +51,21 @@ constexpr double SLIDE_TIME = 0.6;
 FriendBar::FriendBar() : m_content(add<Sprite>()) {
     y = Constants::GameHeight();
     visible = false;
+    // The screen beneath builds itself anew on a sign-in; until then the bar fills in what it can.
+    addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, [this] {
+        m_signIn.destroy();
+        requestFriends();
+    });
     addBackground();
     if (!Game::facebookManager().isSessionOpen()) {
         addSignIn();
         return;
     }
     addControls();
+    requestFriends();
+}
+
+void FriendBar::requestFriends() {
     Game::facebookManager().requestUpdateFriends(whileAlive(*this, [this] { onFriendsUpdated(); }));
 }
 
@@ -60,6 +73,10 @@ void FriendBar::addBackground() {
     const double middleY = -BACKGROUND_HEIGHT / 2;
     const Image* middle =
         social::addMenuPicture(*m_content, "friends_bar_background_2", {Constants::CenterX(), middleY});
+    m_content->addChildAt(make<RectShape>(Point{Constants::CenterX(), -UNDERLAY_HEIGHT / 2},
+                                          middle->width() + UNDERLAY_OVERHANG, UNDERLAY_HEIGHT,
+                                          ShapeStyle{.fill = UNDERLAY}),
+                          0);
     if (Constants::isPhone())
         return;
     for (const int side : {-1, 1}) {
@@ -88,9 +105,10 @@ void FriendBar::addControls() {
 }
 
 void FriendBar::addSignIn() {
-    m_content->add<TextField>(600, 30, upperPhrase("friendsSignIn"), Styles::whiteBlack20)
+    m_signIn = m_content->add<Sprite>();
+    m_signIn->add<TextField>(600, 30, upperPhrase("friendsSignIn"), Styles::whiteBlack20)
         ->centeredAt(Constants::CenterX(), SIGN_IN_Y);
-    social::addConnectButton(*m_content, {Constants::CenterX(), CONNECT_Y}, CONNECT_SIZE, "friendsBar");
+    social::addConnectButton(*m_signIn.get(), {Constants::CenterX(), CONNECT_Y}, CONNECT_SIZE, "friendsBar");
 }
 
 void FriendBar::onFriendsUpdated() {

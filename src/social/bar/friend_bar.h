@@ -16,10 +16,13 @@ private:
     void addBackground();
     void addControls();
     void addSignIn();
+    void requestFriends();
     void onFriendsUpdated();
 
     // What slides. Its origin is the stage's bottom left corner.
     Sprite* m_content;
+    // The sign-in text and the connect button, while there is no session.
+    Handle<Sprite> m_signIn;
     Handle<PooledHorizontalSlider> m_slider;
     Handle<Tween> m_slide;
 };

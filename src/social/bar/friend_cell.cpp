@@ -19,14 +19,15 @@ namespace {
 constexpr int IMAGE_SIZE = 100;
 constexpr double TEXT_WIDTH = 135;
 
-constexpr double BACKGROUND_Y = 77;
-constexpr double BANNER_Y = 16;
-constexpr double NAME_Y = 14;
-constexpr double IMAGE_Y = 67;
-constexpr double LEVEL_Y = 126;
-constexpr double TITLE_Y = 139;
-constexpr double ADD_Y = 134;
-constexpr Point HEART_AT{55, 50};
+// High in its bounds, which the bar's view centres on a line that leaves the card no room below.
+constexpr double BACKGROUND_Y = 53;
+constexpr double BANNER_Y = -8;
+constexpr double NAME_Y = -10;
+constexpr double IMAGE_Y = 43;
+constexpr double LEVEL_Y = 102;
+constexpr double TITLE_Y = 115;
+constexpr double ADD_Y = 110;
+constexpr Point HEART_AT{55, 26};
 
 } // namespace
 
@@ -73,7 +74,7 @@ void FriendCell::showFriend(int entry, const FriendInfo& person) {
 void FriendCell::showInvitation(int entry) {
     addBanner(entry, phrase("friendsInvite"));
     auto* button = m_face->add<BaseButton>(
-        phrase("add"), [] { InviteFriends::open(); }, 110, 29, BaseButton::COLOR_SMALL_BLUE, BaseButton::NO_ICON, 17);
+        phrase("add"), [] { InviteFriends::open(); }, 110, 29, BaseButton::COLOR_SMALL_BLUE, BaseButton::NO_ICON, 14);
     button->y = ADD_Y;
     button->setToolTipText(phrase("toopTip_inviteFriend"));
 }

@@ -14,7 +14,7 @@ public:
 
     void setPlayerName(const std::string& name);
     DisplayObject* tick() const;
-    // A friend who has been asked already shows a plain tick, without the box.
+    // A friend who is not to be asked now shows a plain tick, without the box.
     void setDisabled(bool disabled);
 
     bool available = true;

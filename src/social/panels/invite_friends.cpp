@@ -1,5 +1,6 @@
 #include "social/panels/invite_friends.h"
 
+#include "engine/random.h"
 #include "engine/text/text_input.h"
 #include "events/game.h"
 #include "events/invite_friends.h"
@@ -24,15 +25,37 @@ constexpr double SEE_ALL_DELAY = 0.5;
 constexpr Rect SEARCH_LABEL{135, 40, 120, 26};
 constexpr Rect SEARCH_FIELD{265, 40, 240, 26};
 constexpr int LONGEST_SEARCH = 64;
-// A well in the panel, edged in gold like the plaques of the leaderboard.
-constexpr TextInputFrame SEARCH_FRAME{{.fill = 0x2F1C46, .borderThickness = 2, .border = 0xF5BE4A},
-                                      SEARCH_FIELD.height / 2};
 constexpr double SEE_ALL_DROP = 20;
+
+// Nobody is asked twice for help within the gift manager's memory, and nobody for a life soon after being given one.
+bool isSpared(InviteFriends::Mode mode, const std::string& id) {
+    switch (mode) {
+    case InviteFriends::ASK_LIFE:
+        return !Game::giftManager().canSendGiftTo(id, GiftType::LIFE);
+    case InviteFriends::REQUEST_HELP:
+        return !Game::giftManager().canSendRequestTo(id, GiftType::BLOCK);
+    case InviteFriends::INVITE_FRIENDS:
+        break;
+    }
+    return false;
+}
 
 } // namespace
 
 void InviteFriends::open(Mode mode) {
     appBroadcast(events::Game::PUSH_CHILD, Game::giftManager().make<InviteFriends>(mode));
+}
+
+SocialIds InviteFriends::chooseAsked(VuzuFacebookManager::Friends picked) {
+    if (picked.size() > VuzuFacebookManager::MOST_ASKED) {
+        randomShuffle(picked);
+        picked.resize(VuzuFacebookManager::MOST_ASKED);
+        VuzuFacebookManager::sortByName(picked);
+    }
+    SocialIds ids;
+    for (const FriendInfo& person : picked)
+        ids.push_back(person.id);
+    return ids;
 }
 
 InviteFriends::InviteFriends(Mode mode)
@@ -56,10 +79,9 @@ void InviteFriends::setupFriends() {
     if (network.friendsWithGame().empty())
         m_mode = INVITE_FRIENDS;
     auto* looks = make<InviteSharedAssets>();
-    for (const FriendInfo& person : m_mode == ASK_LIFE ? network.friendsWithGame() : network.friendsWithoutGame()) {
-        const bool asked = m_mode == ASK_LIFE && !Game::giftManager().canSendRequestTo(person.id, GiftType::LIFE);
+    for (const FriendInfo& person : asks() ? network.friendsWithGame() : network.friendsWithoutGame()) {
         // Kept, since the rows that show it come and go with the search.
-        m_entries.push_back(keep(make<InviteBlock>(person, asked, *looks)));
+        m_entries.push_back(keep(make<InviteBlock>(person, isSpared(m_mode, person.id), *looks)));
     }
     addSearch();
     search("");
@@ -70,9 +92,8 @@ void InviteFriends::addSearch() {
         .add<TextField>(SEARCH_LABEL.width, SEARCH_LABEL.height, upperPhrase("search"), Styles::search)
         ->aligned(HAlign::RIGHT)
         ->at(SEARCH_LABEL.x, SEARCH_LABEL.y);
-    auto* field =
-        window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height,
-                                TextFieldStyle{.fontName = FONT_GROBOLD, .size = 18}, LONGEST_SEARCH, SEARCH_FRAME);
+    auto* field = window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height,
+                                          TextFieldStyle{.fontName = FONT_GROBOLD, .size = 18}, LONGEST_SEARCH);
     field->setPosition(SEARCH_FIELD.x, SEARCH_FIELD.y);
     field->changed.connect(
         this, [this](const std::string& text) { delayCall(&InviteFriends::announceSearch, SEARCH_DELAY, text); });
@@ -102,7 +123,7 @@ void InviteFriends::search(std::string text) {
         row->addChild(entry)->setPosition(InviteBlock::BLOCK_WIDTH * (isLeft ? 0.5 : 1.5), row->pivotY);
         m_found.push_back(entry);
     }
-    if (m_mode == ASK_LIFE && text.empty())
+    if (asks() && text.empty())
         m_rows.push_back(makeSeeAllRow());
     list().newValues(m_rows);
 }
@@ -131,13 +152,21 @@ void InviteFriends::updateLooks() {
 }
 
 void InviteFriends::confirm() {
-    SocialIds ids;
+    VuzuFacebookManager::Friends picked;
     for (const InviteBlock* entry : m_entries)
         if (entry->isPicked())
-            ids.push_back(entry->person().id);
-    if (m_mode == ASK_LIFE)
+            picked.push_back(entry->person());
+    const SocialIds ids = chooseAsked(std::move(picked));
+    switch (m_mode) {
+    case REQUEST_HELP:
+        Game::giftManager().sendAskHelpToUnlock(ids);
+        break;
+    case ASK_LIFE:
         Game::giftManager().sendAskHelpLife(ids);
-    else
+        break;
+    case INVITE_FRIENDS:
         Game::facebookManager().sendInviteToFriends(ids);
+        break;
+    }
     destroy();
 }

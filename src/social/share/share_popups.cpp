@@ -24,11 +24,17 @@ constexpr double CREST_OVER_RIBBON_Y = -262;
 constexpr double TITLE_Y = -136;
 constexpr double RIVALS_Y = -5;
 constexpr double RIVAL_X = 132;
-constexpr double DIVIDER_Y = 80;
-constexpr double PLEA_Y = 110;
-constexpr double BUTTON_Y = 180;
-constexpr Point BUTTON_SIZE{240, 84};
+constexpr double DIVIDER_Y = 74;
+// Clear of the share button, which stands a third of its height up into the panel.
+constexpr double PLEA_Y = 96;
+constexpr Point BUTTON_SIZE{200, 102};
+constexpr double PASS_BUTTON_HEIGHT = 70;
+constexpr double PASS_BUTTON_WIDEST = 300;
+constexpr double PASS_BUTTON_LETTER = 40;
 constexpr double CLOSE_INSET = 22;
+// The middle star stands on the panel's middle.
+constexpr Point SIDE_STAR{104, 22};
+constexpr double LEVEL_ON_STAR_Y = 4;
 
 constexpr Rect WINDOW_GRID{68, 159, 74, 75};
 constexpr Point WINDOW_SIZE{500, 320};
@@ -85,7 +91,8 @@ void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize
     m_panel->add<TextField>(width - 110, 40, upperPhrase("shareYourProgressOnFacebook"), plain(15))
         ->centeredAt(0, PLEA_Y);
 
-    addShareButton("share", {0, BUTTON_Y}, buttonSize, look, BaseButton::ICON_FB);
+    // Half on the panel's bottom edge, raised by a third of its height.
+    addShareButton("share", {0, BUBBLE_HEIGHT / 2 - buttonSize.y / 3}, buttonSize, look, BaseButton::ICON_FB);
     social::addCloseButton(*m_panel, {width / 2 - CLOSE_INSET, CLOSE_INSET - BUBBLE_HEIGHT / 2}, [this] { destroy(); });
 }
 
@@ -126,7 +133,9 @@ HighScorePopUp::HighScorePopUp(int score, const std::string& friendId, int frien
 PassFriendPopUp::PassFriendPopUp(const std::string& friendId, const std::string& friendName,
                                  const std::string& chapterId, int level)
     : SharePopup(0.5, [=] { Game::facebookManager().openFriendPassDialog(friendName, chapterId, level); }) {
-    addBubble(WIDE, BaseButton::COLOR_BLUE, {300, 70});
+    const double letters = static_cast<double>(utf8::length(phrase("share")));
+    addBubble(WIDE, BaseButton::COLOR_BLUE,
+              {std::max(PASS_BUTTON_WIDEST, PASS_BUTTON_LETTER * letters), PASS_BUTTON_HEIGHT});
     m_panel
         ->add<TextField>(WIDE - 90, 34, phrase("friendPassedOnChapterLevel", level, phrase(chapterId + "Title")),
                          plain(16))
@@ -141,10 +150,10 @@ LevelUpPopUp::LevelUpPopUp(int playerLevel)
     const int size = 32 - utf8::length(news) / 2;
     addRibbon(news, size);
     for (const int side : {-1, 1})
-        addPicture(*m_panel, "small_star0001", {side * 118, 10})->setScale(0.8);
-    addPicture(*m_panel, "small_star0001", {0, -25})->setScale(1.4);
+        addPicture(*m_panel, "small_star0001", {side * SIDE_STAR.x, SIDE_STAR.y})->setScale(0.7);
+    addPicture(*m_panel, "small_star0001")->setScale(1.1);
     const TextFieldStyle style{.size = 35, .color = 0xFFFF00, .nativeFilters = Styles::whiteBlack.nativeFilters};
-    m_panel->add<TextField>(70, 50, std::to_string(playerLevel), style)->centeredAt(0, -21);
+    m_panel->add<TextField>(70, 50, std::to_string(playerLevel), style)->centeredAt(0, LEVEL_ON_STAR_Y);
 }
 
 BeatLevelPopup::BeatLevelPopup(const std::string& chapterId, int level)
