@@ -6,6 +6,7 @@
 #include "engine/display/image.h"
 #include "events/chapter_page.h"
 #include "events/game.h"
+#include "events/page_flip_container.h"
 
 namespace {
 
@@ -57,8 +58,10 @@ void FlipBook::assemble(int startPage) {
 
 void FlipBook::update() {
     const bool resting = m_bookFlip->resting();
-    if (m_chapterContainer->visible && !resting)
+    if (m_chapterContainer->visible && !resting) {
         appBroadcast(events::ChapterPage::UPDATE_RENDERER);
+        appBroadcast(events::PageFlipContainer::UPDATE_TEXTURES);
+    }
     m_chapterContainer->visible = resting;
 }
 
