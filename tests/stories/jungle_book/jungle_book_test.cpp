@@ -219,6 +219,17 @@ TEST_F(JungleBookTest, AkelaCatchesTheBuckOnlyWhenABoulderTripsHim) {
     EXPECT_EQ(collected, 1);
 }
 
+// Data files may send any notice: one that comes before the catch has asked for its reset does not end the wait.
+TEST_F(JungleBookTest, OnlyTheGetawayThatTheCatchAskedForLetsAkelaWalkOn) {
+    enter(4, {}, {{15, S::BUCK_BOULDER, "18"}}, "chaseBuck,2,60");
+    game->waitUntil("a lap without dice", [] { return walker() == 39; });
+    count(events::Buck::BUCK_RESET);
+    listener->addAppListener(events::Akela::BEGIN_CATCH, [] { appBroadcast(events::Buck::BUCK_RESET_COMPLETE); });
+    shoot(15, 0);
+    game->waitUntil("the catch to ask for a reset", [&] { return counted == 1; });
+    EXPECT_EQ(collected, 1);
+}
+
 TEST_F(JungleBookTest, TheChaseLetsTheLevelEndHoweverPlayEnds) {
     const std::pair<const char*, void (*)()> ENDINGS[] = {
         {"the moves run out", [] { spendMoves(*appBroadcast(events::MoveCounter::GET_MOVES).value()); }},
