@@ -242,7 +242,6 @@ Script BookScreen::firstBookOpen(int newBook) {
     BookButton& cover = *m_shelf->books()[newBook];
     if (SaveBook* record = Game::saveManager().getSaveBook(cover.productId()))
         record->unlocked = true;
-    cover.hideLockMessage();
 
     m_container->touchable = false;
     if (newBook > 0)

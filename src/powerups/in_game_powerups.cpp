@@ -50,7 +50,9 @@ private:
 } // namespace
 
 InGamePowerup::InGamePowerup() {
+    // False as soon as the ending starts, since the time limit asks when it is told to run again.
     addAppListener(events::InterfaceEvents::POWERUP_INGAME_ACTIVE, [this] { return !destroyed(); });
+    // A gem can no longer be chosen once the level rounds up, and the darkness would stand over the win.
     addAppListener(events::Game::UPDATE, [this] {
         if (!m_spent && appBroadcast(events::ChapterState::ROUND_COMPLETE))
             destroy();
@@ -63,12 +65,6 @@ void InGamePowerup::awake() {
     Game::soundManager().playMusic(QVRSoundManager::MUSIC_POWERUP_INGAME_SELECT);
     appBroadcast(events::HourGlass::STOP_CLOCK);
     appBroadcast(events::ChapterState::SHOW_CHAPTER_MASK, this, -1, MASK_ALPHA);
-}
-
-void InGamePowerup::onDestroy() {
-    hideMask();
-    appBroadcast(events::GemManager::ENABLE_HINTS);
-    appBroadcast(events::HourGlass::RESUME_CLOCK);
 }
 
 void InGamePowerup::showBanner(Juggler& clock) {
@@ -95,8 +91,10 @@ void InGamePowerupA::hide() {
 }
 
 void InGamePowerupA::onDestroy() {
-    InGamePowerup::onDestroy();
+    appBroadcast(events::GemManager::ENABLE_HINTS);
+    appBroadcast(events::HourGlass::RESUME_CLOCK);
     returnToLevelMusic();
+    hideMask();
 }
 
 InGamePowerupB::InGamePowerupB() {
@@ -146,8 +144,10 @@ void InGamePowerupB::hide() {
 
 void InGamePowerupB::onDestroy() {
     appBroadcast(events::GemManager::SPECIAL_POWERUP, false);
+    hideMask();
     appBroadcast(events::GemManager::ENABLE_GEMS);
-    InGamePowerup::onDestroy();
+    appBroadcast(events::GemManager::ENABLE_HINTS);
+    appBroadcast(events::HourGlass::RESUME_CLOCK);
     Level::assets().releaseHeldBack(asset_folders::held_back::POWERUP);
     // A character brings the music back itself.
     if (!m_characterCalled)

@@ -13,7 +13,6 @@ protected:
     InGamePowerup();
 
     void awake() override;
-    void onDestroy() override;
 
     void showBanner(Juggler& clock);
     void hideMask();

@@ -109,16 +109,21 @@ Script BasePowerupCharacter::perform() {
     pages->setScale(2);
     move(pages, HIDE_CHARACTER_TIME).scaleTo(1).ease(Ease::OUT);
     appBroadcast(events::ChapterState::SHINE_SCREEN);
-    burst("fx_pages1", Level::assets().getTexture("fx_page1"));
-    burst("fx_appear_smoke", Game::assets().getTexture("B_WSwirl_light"));
+    burst(m_pagesEmitter, "fx_pages1", Level::assets().getTexture("fx_page1"));
+    burst(m_poofEmitter, "fx_appear_smoke", Game::assets().getTexture("B_WSwirl_light"));
     co_await m_show.script(*this);
 }
 
-void BasePowerupCharacter::burst(std::string_view particles, const Texture& texture) {
-    auto* emitter =
-        front().add<ParticleEmitter>(Level::assets().getParticleConfig(particles), texture, Level::juggler());
+void BasePowerupCharacter::burst(Handle<ParticleEmitter>& emitter, std::string_view particles, const Texture& texture) {
+    emitter.destroy();
+    emitter = front().add<ParticleEmitter>(Level::assets().getParticleConfig(particles), texture, Level::juggler());
     emitter->setPosition(bookCenter());
-    emitter->burst(BURST_TIME);
+    emitter->start();
+    // The particles fly on the level clock, but the burst is cut short on the default one, pause or not.
+    after(defaultJuggler(), BURST_TIME, [emitter] {
+        if (emitter)
+            emitter->stopAndDestroy();
+    });
 }
 
 Tween& BasePowerupCharacter::frames(MovieClip* clip, std::optional<int> to, std::optional<double> seconds) {

@@ -9,6 +9,7 @@
 
 class BasePowerupCharacter;
 class Gem;
+class ParticleEmitter;
 
 // One chapter's power-up character. Each book has a table of six.
 struct PowerupShow {
@@ -96,13 +97,15 @@ private:
     void awake() override;
     void onDestroy() override;
     Script perform();
-    void burst(std::string_view particles, const Texture& texture);
+    void burst(Handle<ParticleEmitter>& emitter, std::string_view particles, const Texture& texture);
 
     const PowerupShow& m_show;
     bool m_finished = false;
     int m_column;
     int m_line;
     Point m_target;
+    Handle<ParticleEmitter> m_poofEmitter;
+    Handle<ParticleEmitter> m_pagesEmitter;
     Sprite* m_back;
     Quad* m_fullMask;
     Sprite* m_bookContainer;

@@ -5,6 +5,9 @@
 #include "events/keyboard_manager.h"
 #include "playtest/sight.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/text/phrase.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,20 @@ protected:
     }
 
     static bool locked(int book) { return screen()->shelf().books().at(book)->locked(); }
+    // Those that are not hidden, whether or not something covers them.
+    static long lockMessages() {
+        return std::ranges::count_if(playtest::shownTexts(), [](const playtest::ShownText& shown) {
+            return shown.text == phrase("unlockByCompletingPerviousBook");
+        });
+    }
+    // Whether the cover's own message shows, below its middle.
+    static bool saysHowToOpen(int book) {
+        const double middle = screen()->shelf().books().at(book)->localToGlobal({ShelfCover::SIZE.x / 2, 0}).x;
+        return std::ranges::any_of(playtest::shownTexts(), [middle](const playtest::ShownText& shown) {
+            return shown.text == phrase("unlockByCompletingPerviousBook") && shown.area.x < middle &&
+                   shown.area.right() > middle;
+        });
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Devices, ShelfTest, testing::Values("tablet", "phone"));
@@ -45,6 +62,16 @@ TEST_P(ShelfTest, OnlyATapOnAnUnlockedCoverOpensIt) {
     stroke({middle, middle + Point(0, 30)});
     waitForPages();
     EXPECT_EQ(shownPage(), 3) << "it opens at the first chapter that has a level to play";
+}
+
+// On a phone the covers beside the middle one stand half off the screen, and so would their messages.
+TEST_P(ShelfTest, ALockedCoverSaysHowToOpenItOnlyWhereItCanBeReadWhole) {
+    const bool phone = GetParam() == std::string("phone");
+    enterShelf();
+    EXPECT_EQ(lockMessages(), phone ? 0 : 1);
+    screen()->shelf().focus(2);
+    game->wait(1.5);
+    EXPECT_EQ(lockMessages(), phone ? 1 : 3);
 }
 
 TEST_P(ShelfTest, BackWaitsForTheOpeningAndThenShutsTheBookEvenInTheMiddleOfItsReveal) {
@@ -94,13 +121,24 @@ TEST_P(ShelfTest, AFinishedBookIsCelebratedAndTheNextUnlockedWhateverThePlayerPr
     game->enterBook();
 
     bool celebrated = false;
+    // The next cover, beside the finished one, keeps saying how to open it until its padlock starts to shake.
+    bool saidWhileCelebrated = false;
+    bool saidWhileUnlocking = false;
     game->waitUntil("the next book to open", [&] {
-        celebrated = celebrated || playtest::findText("congratulations");
+        if (playtest::findText("congratulations")) {
+            celebrated = true;
+            saidWhileCelebrated = saidWhileCelebrated || saysHowToOpen(1);
+        } else if (celebrated && screen()->shelf().books().at(1)->localToGlobal({}).x < Constants::CenterX()) {
+            saidWhileUnlocking = saidWhileUnlocking || saysHowToOpen(1);
+        }
         game->back();
         game->tap(Constants::center());
         return !opened.empty();
     });
     EXPECT_TRUE(celebrated);
+    // Beside the finished book on a tablet, half off the screen on a phone.
+    EXPECT_EQ(saidWhileCelebrated, GetParam() != std::string("phone"));
+    EXPECT_FALSE(saidWhileUnlocking);
     EXPECT_THAT(opened, testing::ElementsAre(books::BOOK_OZ));
     EXPECT_FALSE(locked(1));
     EXPECT_TRUE(Game::saveManager().getSaveBook(books::BOOK_OZ)->unlocked);

@@ -10,6 +10,7 @@
 #include "events/objective_manager.h"
 #include "models/level/level_definitions.h"
 #include "powerups/powerup_character.h"
+#include "services/board_geometry.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "support/game_test.h"
@@ -79,16 +80,33 @@ protected:
         game->wait(seconds);
     }
 
-    // Lets the chapter's power-up character act on a cell. Returns where gems have exploded just after it has left.
+    // Lets the chapter's power-up character act on a cell. Returns where gems have exploded until the board refills, so
+    // that what the new gems match is left out.
     Cells playPowerupCharacter(int column, int line) {
+        // The new gems fall in from above their cells.
+        const auto refilled = [] {
+            for (int i = 0; i < 7; ++i)
+                for (int j = 0; j < 7; ++j)
+                    if (distance(appBroadcast(events::GemManager::GET_GEM, i, j).orNull()->position(),
+                                 BoardGeometry::cellCenter(i, j)) > 1)
+                        return true;
+            return false;
+        };
+
         Cells blasted;
-        listener->addAppListener(events::MouseCharacter::CHECK_HIT, [&](int i, int j) { blasted.emplace(i, j); });
+        bool counting = true;
+        listener->addAppListener(events::MouseCharacter::CHECK_HIT, [&](int i, int j) {
+            if (counting)
+                blasted.emplace(i, j);
+        });
         const Gem* gem = appBroadcast(events::GemManager::GET_GEM, column, line).orNull();
         const Handle<BasePowerupCharacter> character =
             owner.make<BasePowerupCharacter>(*gem, *findPowerupShow(m_chapterId));
         appBroadcast(events::ChapterState::PUSH_OVER, character.get());
-        game->waitUntil("the character to leave", [&] { return !character; });
-        game->wait(0.3);
+        game->waitUntil("the character to leave and the board to refill", [&] {
+            counting = counting && !refilled();
+            return !character && !counting;
+        });
         listener->removeAppListener(events::MouseCharacter::CHECK_HIT);
         return blasted;
     }

@@ -102,8 +102,12 @@ void LevelButton::playCompletedObjectiveParticles() {
 }
 
 void LevelButton::explosionAnimation() {
-    book_art::addEmitter(*this, "fx_levelGlowDots", "glowdot")->burst(GLOW_DOTS_TIME);
-    book_art::addEmitter(*this, "fx_levelShockwave", "shockwave")->burst(SHOCKWAVE_TIME);
+    m_glowDots.destroy();
+    m_shockwave.destroy();
+    m_glowDots = book_art::addEmitter(*this, "fx_levelGlowDots", "glowdot");
+    m_glowDots->burst(GLOW_DOTS_TIME);
+    m_shockwave = book_art::addEmitter(*this, "fx_levelShockwave", "shockwave");
+    m_shockwave->burst(SHOCKWAVE_TIME);
 }
 
 void LevelButton::playPress() {

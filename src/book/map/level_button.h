@@ -6,6 +6,7 @@
 #include <string>
 
 class MovieClip;
+class ParticleEmitter;
 class TextField;
 
 // A level's node on its chapter's map, centred on its position. A tap asks for the level-start popup.
@@ -25,7 +26,7 @@ public:
 
     // Shows the stars of a finished node.
     void playCompletedObjectiveParticles();
-    // The burst with which a node opens.
+    // The burst with which a node opens. Another one cuts the one before short.
     void explosionAnimation();
 
 protected:
@@ -46,5 +47,7 @@ private:
     TextField* m_number;
     Handle<MovieClip> m_press;
     Handle<Sprite> m_stars;
+    Handle<ParticleEmitter> m_glowDots;
+    Handle<ParticleEmitter> m_shockwave;
     bool m_tapArmed = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/display/movie_clip.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/random.h"
+#include "engine/runtime.h"
 #include "engine/text/text_field.h"
 #include "events/game.h"
 #include "events/interface_events.h"
@@ -73,6 +74,13 @@ void BookButton::addLock() {
             ->centeredAt(MIDDLE.x, *MESSAGE_Y);
     m_lockMessage->alpha = 0;
     tween(defaultJuggler(), m_lockMessage, MESSAGE_FADE_TIME).fadeTo(1).delay(MESSAGE_DELAY);
+    // On a phone the covers beside the middle one stand half off the screen, and half a sentence makes no sense.
+    runtime().frame.connect(this, [this] {
+        if (m_lockMessage) {
+            const Rect box = m_lockMessage->stageBounds();
+            m_lockMessage->visible = box.x >= 0 && box.right() <= Constants::GameWidth();
+        }
+    });
 }
 
 void BookButton::putBack() {
@@ -99,6 +107,7 @@ void BookButton::addStars(std::string_view particleFile, double seconds) {
 }
 
 Script BookButton::playParticles() {
+    m_lockMessage.destroy();
     addAppListener(events::Game::UPDATE, [this] { m_picture->x = MIDDLE.x + randomReal(-SHAKE_RANGE, SHAKE_RANGE); });
     addStars("particle_fx_unlock_a", RATTLE_STARS_TIME);
     co_await Pause{defaultJuggler(), RATTLE_TIME};

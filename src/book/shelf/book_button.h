@@ -47,8 +47,7 @@ public:
 
     // Puts the cover back on the shelf, never quite in line with the others.
     void putBack();
-    void hideLockMessage() { m_lockMessage.destroy(); }
-    // Shakes off the padlock, and then opens the book.
+    // Drops its message, shakes off the padlock, and then opens the book.
     Script playParticles();
     // Celebrates that the story has been finished.
     Script playComplete();

@@ -246,11 +246,21 @@ TEST_F(DraculaTest, JonathanThrowsOnlyTheMissingFlasksOneAfterAnother) {
 }
 
 TEST_F(DraculaTest, EveryPowerupCharacterBlastsItsShapeBeforeItLeaves) {
-    const Cells FAR_CELLS[] = {{{0, 3}, {6, 3}, {2, 0}, {2, 6}}, {{1, 0}, {3, 6}}, {{0, 1}, {3, 4}}};
+    // Around column 2, line 3: its row and its column, three columns, or the square.
+    const auto shape = [](int chapter) {
+        Cells cells;
+        for (int column = 0; column < 7; ++column)
+            for (int line = 0; line < 7; ++line)
+                if (chapter == 1   ? column == 2 || line == 3
+                    : chapter == 2 ? column >= 1 && column <= 3
+                                   : column <= 3 && line >= 1 && line <= 4)
+                    cells.emplace(column, line);
+        return cells;
+    };
     for (int chapter = 1; chapter <= 6; ++chapter) {
         SCOPED_TRACE(chapter);
         enter(chapter, {});
-        EXPECT_THAT(playPowerupCharacter(2, 3), testing::IsSupersetOf(FAR_CELLS[std::min(chapter - 1, 2)]));
+        EXPECT_EQ(playPowerupCharacter(2, 3), shape(chapter));
     }
 }
 

@@ -219,6 +219,17 @@ TEST_F(JungleBookTest, AkelaCatchesTheBuckOnlyWhenABoulderTripsHim) {
     EXPECT_EQ(collected, 1);
 }
 
+// Data files may send any notice: one that comes before the catch has asked for its reset does not end the wait.
+TEST_F(JungleBookTest, OnlyTheGetawayThatTheCatchAskedForLetsAkelaWalkOn) {
+    enter(4, {}, {{15, S::BUCK_BOULDER, "18"}}, "chaseBuck,2,60");
+    game->waitUntil("a lap without dice", [] { return walker() == 39; });
+    count(events::Buck::BUCK_RESET);
+    listener->addAppListener(events::Akela::BEGIN_CATCH, [] { appBroadcast(events::Buck::BUCK_RESET_COMPLETE); });
+    shoot(15, 0);
+    game->waitUntil("the catch to ask for a reset", [&] { return counted == 1; });
+    EXPECT_EQ(collected, 1);
+}
+
 TEST_F(JungleBookTest, TheChaseLetsTheLevelEndHoweverPlayEnds) {
     const std::pair<const char*, void (*)()> ENDINGS[] = {
         {"the moves run out", [] { spendMoves(*appBroadcast(events::MoveCounter::GET_MOVES).value()); }},
@@ -283,19 +294,30 @@ TEST_F(JungleBookTest, EachFullMeterScaresOneOfTheThreeWolves) {
     EXPECT_FALSE(playtest::findShown<BorderCharacter>());
 }
 
-TEST_F(JungleBookTest, TheWolvesLeapAtAkelaAndWalkNoFurther) {
-    enter(5, {}, {}, "protectAkela");
-    appBroadcast(events::MoveCounter::ADD_MOVES, 40);
-    count(events::ObjectiveManager::BORDER_STEPS);
-    bool caught = false;
-    listener->addAppListener(events::ProtectAkelaMechanic::CATCH_AKELA, [&] { caught = true; });
+// From the last slot they leap at Akela. Steps they were given before still take them on, unseen; moves made while
+// they stand there give them none.
+TEST_F(JungleBookTest, TheWolvesLeapAtAkelaAndWalkOnlyTheStepsTheyHadBefore) {
+    struct Case {
+        int before;
+        int whileThere;
+        int steps;
+    };
+    for (const Case& each : {Case{34, 0, 34}, Case{30, 4, 30}}) {
+        SCOPED_TRACE(each.before);
+        enter(5, {}, {}, "protectAkela");
+        appBroadcast(events::MoveCounter::ADD_MOVES, 40);
+        count(events::ObjectiveManager::BORDER_STEPS);
+        bool caught = false;
+        listener->addAppListener(events::ProtectAkelaMechanic::CATCH_AKELA, [&] { caught = true; });
 
-    spendMoves(34);
-    game->waitUntil("the pack to rest", stopped);
-    EXPECT_TRUE(caught);
-    game->wait(5);
-    EXPECT_EQ(counted, 3 * 30);
-    EXPECT_FALSE(playtest::findShown<BorderCharacter>());
+        spendMoves(each.before);
+        game->waitUntil("the catch", [&] { return caught; });
+        spendMoves(each.whileThere);
+        game->waitUntil("the pack to rest", stopped);
+        game->wait(5);
+        EXPECT_EQ(counted, 3 * each.steps);
+        EXPECT_FALSE(playtest::findShown<BorderCharacter>());
+    }
 }
 
 TEST_F(JungleBookTest, ShotsDriveTheBuffaloPastCornersAndOnlyItsLapsCount) {
@@ -330,7 +352,7 @@ TEST_F(JungleBookTest, PowerupCharactersBlastThreeRowsExceptBalooWhoTakesColumns
         for (int along = 0; along < 7; ++along)
             for (int across = 2; across <= 4; ++across)
                 expected.insert(chapter == 2 ? std::pair{across, along} : std::pair{along, across});
-        EXPECT_THAT(playPowerupCharacter(3, 3), testing::IsSupersetOf(expected));
+        EXPECT_EQ(playPowerupCharacter(3, 3), expected);
     }
 }
 

@@ -187,7 +187,7 @@ TEST_F(OzTest, EachPowerupCharacterBlastsItsShapeClippedToTheBoard) {
     int chapter = 0;
     for (const auto& [columns, rows] : SHAPES) {
         enter(++chapter, {});
-        EXPECT_THAT(playPowerupCharacter(0, 0), testing::IsSupersetOf(corner(columns, rows))) << chapter;
+        EXPECT_EQ(playPowerupCharacter(0, 0), corner(columns, rows)) << chapter;
     }
 }
 

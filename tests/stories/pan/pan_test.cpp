@@ -265,12 +265,14 @@ TEST_F(PanTest, ADazedHookSitsOutPetersMovesUntilTheStrike) {
 
 TEST_F(PanTest, PowerupCharactersBlastThreeRowsOrASquare) {
     for (int chapter = 1; chapter <= 6; ++chapter) {
+        SCOPED_TRACE(chapter);
         enter(chapter, {});
-        const Cells blasted = playPowerupCharacter(3, 3);
         const bool square = chapter == 2 || chapter == 3;
+        Cells expected;
         for (int column = square ? 1 : 0; column <= (square ? 4 : 6); ++column)
             for (int line = square ? 1 : 2; line <= 4; ++line)
-                EXPECT_TRUE(blasted.contains({column, line})) << chapter << ": " << column << "," << line;
+                expected.emplace(column, line);
+        EXPECT_EQ(playPowerupCharacter(3, 3), expected);
     }
 }
 

@@ -69,11 +69,6 @@ private:
 
 } // namespace
 
-void Catcher::initListeners() {
-    BorderCharacter::initListeners();
-    addAppListener(events::Buck::BUCK_RESET_COMPLETE, [this] { m_phase = Phase::WALKING; });
-}
-
 void Catcher::addTargetPosition(int steps) {
     if (m_moveCount < m_stepCap)
         m_moveCount += steps;
@@ -98,6 +93,11 @@ void Catcher::processStepOnEvents() {
     m_phase = Phase::WAITING;
     scenery::starBurst(*this, position());
     appBroadcast(events::Buck::BUCK_RESET);
+    // Only the end of the reset that this catch asked for lets it walk on.
+    addAppListener(events::Buck::BUCK_RESET_COMPLETE, [this] {
+        removeAppListener(events::Buck::BUCK_RESET_COMPLETE);
+        m_phase = Phase::WALKING;
+    });
 }
 
 void Runner::initListeners() {

@@ -22,7 +22,6 @@ public:
 private:
     enum class Phase { WALKING, LEAPING, WAITING };
 
-    void initListeners() override;
     void addTargetPosition(int steps) override;
     void moveCharacterToNextLocation() override;
     void processStepOnEvents() override;

@@ -83,6 +83,12 @@ public:
     }
 
 private:
+    void awake() override {
+        CongaMember::awake();
+        // At rest he lies on the monkeys a pixel below his slot's point.
+        y += 1;
+    }
+
     // As long as Baloo's step. Along the top and the bottom he flies in an arc; up and down the sides he swells.
     Script pass() {
         constexpr double ARC = 25;
@@ -90,9 +96,10 @@ private:
 
         const double half = appBroadcast(events::BorderCharacter::GET_TIME_SCALE).valueOr(1) / 2;
         const Point goal = m_pathPoints[m_current];
-        const Point midway = (position() + goal) * 0.5;
+        const Point from = position();
+        const Point midway = (from + goal) * 0.5;
         const bool alongASide = outwardFrom((m_current + pathLength() - 1) % pathLength()).x != 0;
-        faceBack();
+        setDirectionBasedOnAngle(getAngle(goal, from));
         restartAnimation(looks::ANIMATION_SURF);
 
         if (alongASide) {
@@ -100,7 +107,7 @@ private:
             co_await tween(m_juggler, this, half).moveTo(goal).scaleTo(1).ease(Ease::IN_OUT);
         } else {
             tween(m_juggler, this, 2 * half).xTo(goal.x).scaleTo(1);
-            co_await tween(m_juggler, this, half).yTo(goal.y - ARC).ease(Ease::OUT);
+            co_await tween(m_juggler, this, half).yTo(from.y - ARC).ease(Ease::OUT);
             co_await tween(m_juggler, this, half).yTo(goal.y).ease(Ease::IN);
         }
         setAnimation(ANIMATION_IDLE, looping());

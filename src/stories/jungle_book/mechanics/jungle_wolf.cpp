@@ -35,7 +35,10 @@ void JungleWolf::giveMove(int steps) {
 }
 
 void JungleWolf::updateCharacter() {
-    if (!m_lastSpace)
+    // One that fled from the last slot has nothing more to walk. One that leaps still walks the steps it had.
+    if (!m_active && m_lastSpace)
+        removeAppListener(events::Game::UPDATE);
+    else
         BorderCharacter::updateCharacter();
 }
 
@@ -44,27 +47,26 @@ void JungleWolf::processStepOffEvents() {
 }
 
 void JungleWolf::goIdle() {
-    if (m_active) {
+    if (m_active && !m_jump) {
         BorderCharacter::goIdle();
-    } else {
-        m_moveTween.destroy();
-        m_moveComplete = m_isIdle = true;
+        return;
     }
+    // A fleeing wolf keeps running, and a leaping one keeps its leap until it lands.
+    m_moveTween.destroy();
+    m_moveComplete = m_isIdle = true;
 }
 
 void JungleWolf::processStepOnEvents() {
     BorderCharacter::processStepOnEvents();
     m_lastSpace = m_current == END_INDEX;
-    if (!m_lastSpace)
-        return;
-    // Steps still pending would carry it on after the catch, unseen and counting.
-    m_moveCount = 0;
-    doLeapAction();
+    if (m_lastSpace)
+        doLeapAction();
 }
 
 void JungleWolf::doLeapAction() {
     if (!m_active)
         return;
+    m_jump.destroy();
     m_jump = tween(m_juggler, this, 0.5).moveTo(borderPoint(0)).onComplete([] {
         appBroadcast(events::ProtectAkelaMechanic::CATCH_AKELA);
     });
@@ -76,7 +78,9 @@ void JungleWolf::doScaredAction() {
 
     if (!std::exchange(m_active, false))
         return;
-    m_refuge = borderPoint(m_current) + outwardFrom(m_current) * DISTANCE;
+    constexpr int SLOTS = 40;
+    // Off the ring's four sides there is nowhere to run but the stage's corner.
+    m_refuge = m_current < SLOTS ? borderPoint(m_current) + outwardFrom(m_current) * DISTANCE : Point{};
     m_jump.destroy();
     m_jump = tween(m_juggler, this, 2).moveTo(m_refuge).fadeTo(0).onComplete([this] { visible = false; });
     keepFleeing();

@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 #include "events/chapter_state.h"
-#include "garden/garden_element.h"
+#include "models/level/space_points.h"
 #include "stories/pan/cues.h"
 
 #include <algorithm>
@@ -28,7 +28,12 @@ bool isOnSide(int slot) {
 
 void VolleyballBubble::awake() {
     SpriteComponent::awake();
-    const std::vector<GardenSlot>& garden = *appBroadcast(events::GardenManager::GET_GARDEN_SLOTS).orNull();
+    const SpacePoints* rings = appBroadcast(events::ChapterState::GET_SPACE_POINTS).orNull();
+    if (!rings)
+        return;
+    const std::vector<Slot>& garden = rings->gardenSpace.slot;
+    for (const Slot& slot : garden)
+        m_path.emplace_back(slot.x, slot.y);
     const auto first = std::find_if(garden.begin(), garden.end(),
                                     [](const Slot& slot) { return slot.type == SpacePoints::VOLLEYBALL; });
     if (first == garden.end())
@@ -51,9 +56,9 @@ Script VolleyballBubble::spawn(int slot) {
 }
 
 void VolleyballBubble::passTo(int slot) {
-    const std::optional<Point> target = appBroadcast(events::GardenManager::GET_XY_SPOT, slot).value();
-    if (m_slot && m_slot != slot && target)
-        fly(slot, *target).run(*this);
+    // A mermaid who names no slot of the garden keeps the ball where it is.
+    if (m_slot && m_slot != slot && slot >= 0 && slot < std::ssize(m_path))
+        fly(slot, m_path[slot]).run(*this);
 }
 
 Script VolleyballBubble::fly(int slot, Point to) {

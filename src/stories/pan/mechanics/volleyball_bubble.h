@@ -16,6 +16,8 @@ private:
     void joinLayer(bool amongElements);
 
     Image* m_ball = nullptr;
+    // Where each garden slot lies, by its id.
+    std::vector<Point> m_path;
     Bob m_float{0.0333};
     // None until it first rests, and while it flies.
     std::optional<int> m_slot;
