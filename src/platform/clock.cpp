@@ -1,7 +1,5 @@
 #include "platform/clock.h"
 
-#include "platform/platform.h"
-
 #include <chrono>
 #include <cmath>
 
@@ -36,14 +34,6 @@ int64_t Clock::elapsedMilliseconds() const {
 
 void Clock::advance(double seconds) {
     m_simulatedElapsed += seconds;
-}
-
-double secondsSinceStart() {
-    return current().clock().elapsedSeconds();
-}
-
-int64_t millisecondsSinceStart() {
-    return current().clock().elapsedMilliseconds();
 }
 
 } // namespace platform

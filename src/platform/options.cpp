@@ -43,7 +43,11 @@ void addFlags(CLI::App& commandLine, Options& options, std::span<const char* con
         .add_option("--language", options.language,
                     fmt::format("{}, in place of the locale", fmt::join(languages, ", ")))
         ->check([languages](const std::string& code) { return checkLanguage(code, languages); });
-    commandLine.add_option("--storage", options.storageFolder, "The folder for the save file and the downloads");
+    commandLine.add_option("--storage", options.storageFolder, "The folder for the save file and the downloads")
+        ->check([](const std::string& folder) {
+            // Left empty, the folder would be the player's own, which a flag is given to keep out of reach.
+            return folder.empty() ? "an empty name is no folder; leave the flag out to play on your own save" : "";
+        });
     commandLine.add_option("--content", options.contentFolder, "The baked content")->check(CLI::ExistingDirectory);
     commandLine.add_option("--settings", options.settingsFile, "The file with the hosts and keys")
         ->check(CLI::ExistingFile);

@@ -182,6 +182,15 @@ Clock& Platform::clock() {
     return m_parts->clock;
 }
 
+// Here rather than beside the clock, which the fuzzers' readers take without a platform.
+double secondsSinceStart() {
+    return current().clock().elapsedSeconds();
+}
+
+int64_t millisecondsSinceStart() {
+    return current().clock().elapsedMilliseconds();
+}
+
 Random& Platform::random() {
     return m_parts->random;
 }

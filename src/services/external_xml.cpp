@@ -7,7 +7,8 @@
 void readStoredOrShipped(std::string_view name, const std::function<void(const XmlDocument&)>& read) {
     const platform::Files& files = platform::current().files();
     const std::string relative = "package_external_xmls/" + std::string(name) + ".xml";
-    for (const platform::Path& path : {platform::inStorage(relative), platform::inApplication(relative)}) {
+    const platform::Path shipped = platform::inApplication(relative);
+    for (const platform::Path& path : {platform::inStorage(relative), shipped}) {
         const std::optional<std::string> text = files.read(path);
         if (!text)
             continue;
@@ -15,7 +16,9 @@ void readStoredOrShipped(std::string_view name, const std::function<void(const X
             read(XmlDocument(*text, files.locate(path)));
             return;
         } catch (const XmlError& error) {
-            platform::logErrorOnce(error.what());
+            const bool shippedFollows = path != shipped && files.exists(shipped);
+            platform::logErrorOnce(error.what() +
+                                   std::string(shippedFollows ? "; the shipped copy is read instead" : ""));
         }
     }
 }

@@ -5,7 +5,10 @@
 #include "board/rules/runs.h"
 #include "board/rules/shuffle.h"
 #include "engine/random.h"
+#include "platform/random.h"
 #include "support/engine_test.h"
+
+#include <climits>
 
 using drawing::layoutOf;
 using testing::ElementsAre;
@@ -112,17 +115,51 @@ TEST_F(BoardRules, NoRefillLosesAGemOrMovesWhatIsFixed) {
     }
 }
 
+MATCHER_P2(Weighs, kind, odds, "") {
+    return arg.kind == kind && arg.odds == odds;
+}
+
 TEST_F(BoardRules, PickListsFollowTheOdds) {
     using namespace GemIds;
     const SpawnOdds odds{{{"blue", 2}, {"dice_3", 1}, {"red", -1}, {"bonus", 1, "oz"}, {"bonus", 1}}};
     const PickList picks = PickList::ordinary(odds);
-    EXPECT_THAT(picks.entries(), ElementsAre(BLUE, BLUE, DICE_3));
-    EXPECT_THAT(PickList::forBonusGame(odds).entries(), ElementsAre(BLUE, BLUE, OZ, DICE_1));
+    EXPECT_THAT(picks.entries(), ElementsAre(Weighs(BLUE, 2), Weighs(DICE_3, 1)));
+    EXPECT_THAT(PickList::forBonusGame(odds).entries(), ElementsAre(Weighs(BLUE, 2), Weighs(OZ, 1), Weighs(DICE_1, 1)));
 
     for (int draw = 0; draw < 20; ++draw) {
         EXPECT_EQ(picks.draw(std::array{DICE}), BLUE);
         EXPECT_THAT(picks.draw(std::array{DICE, BLUE}), testing::AnyOf(BLUE, DICE_3));
     }
+}
+
+// A seed's games stay as they were when each row was entered as often as its odds said.
+TEST_F(BoardRules, DrawsAreThoseOfAListWithARowForEveryChance) {
+    using namespace GemIds;
+    const SpawnOdds odds{{{"blue", 12}, {"dice_1", 15}, {"dice_3", 5}, {"red", 12}, {"twister", 10}, {"green", 3}}};
+    std::vector<GemKind> spelledOut;
+    for (const GemOdd& row : odds.gems)
+        spelledOut.insert(spelledOut.end(), row.odds, getGemId(row.type));
+    std::vector<GemKind> withoutDice = spelledOut;
+    std::erase_if(withoutDice, [](GemKind kind) { return checkKind(kind) == DICE; });
+
+    const PickList picks = PickList::ordinary(odds);
+    for (uint64_t seed = 0; seed < 200; ++seed) {
+        machine.random() = platform::Random(seed);
+        const GemKind expected = spelledOut[randomIndex(spelledOut.size())];
+        const GemKind avoiding = withoutDice[randomIndex(withoutDice.size())];
+        machine.random() = platform::Random(seed);
+        ASSERT_EQ(picks.draw(), expected);
+        ASSERT_EQ(picks.draw(std::array{DICE}), avoiding);
+    }
+}
+
+// Odds as large as a level file can write cost no more than any others.
+TEST_F(BoardRules, HugeOddsAreWeighedWithoutAnEntryForEachChance) {
+    using namespace GemIds;
+    const PickList picks = PickList::ordinary({{{"blue", INT_MAX}, {"red", INT_MAX}, {"green", 1}}});
+    EXPECT_THAT(picks.entries(), ElementsAre(Weighs(BLUE, INT_MAX)));
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(picks.draw(), BLUE);
 }
 
 TEST_F(BoardRules, TheFirstBoardHoldsNoRun) {

@@ -7,6 +7,7 @@
 #include "models/save/save_players.h"
 #include "models/save/save_progress.h"
 #include "models/update_xml.h"
+#include "platform/log.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +81,35 @@ TEST(LevelFile, RefusesWhatCouldNotBePlayed) {
         const std::string text = std::string(LEVEL).erase(LEVEL.find(cut), cut.size());
         EXPECT_THAT([&] { read<LevelDefinitions>(text); }, ThrowsMessage<XmlError>(StrEq(message)));
     }
+}
+
+TEST(LevelFile, RefusesOddsAboveTheMostALevelMayWeigh) {
+    const std::string text = std::string(LEVEL).replace(LEVEL.find("<SpawnOdds/>"), 12,
+                                                        R"(<SpawnOdds><GemOdd type="red" odds="1000"/>
+                                                           <GemOdd type="blue" odds="2147483647"/></SpawnOdds>)");
+    EXPECT_THAT([&] { read<LevelDefinitions>(text); },
+                ThrowsMessage<XmlError>(
+                    StrEq(R"(test.xml:20: odds="2147483647" weighs a gem above the most a level may (1000))")));
+}
+
+// They are blue gems, as they always were; but whoever made the file hears of it.
+TEST(LevelFile, NamesWhatNamesNoGemAndDealsItBlue) {
+    std::string text(LEVEL);
+    text.replace(text.find("<SpawnOdds/>"), 12, R"(<SpawnOdds><GemOdd type="saphire"/><GemOdd type="red"/>
+        <GemOdd type="bonus" specialGem="Oz"/><GemOdd type="saphire"/></SpawnOdds>)");
+    text.replace(text.find("r,r,r,r,r,r,r"), 13, ",,,,,,");
+    text.replace(text.find("locked, r,r"), 11, "locked, bleu,r");
+    platform::clearLog();
+    const LevelDefinitions level = read<LevelDefinitions>(text);
+    EXPECT_THAT(platform::loggedErrors(),
+                ElementsAre(R"(test.xml:12: the start board's cells deal blue gems for what names no gem: "bleu", "")",
+                            R"(test.xml:19: the spawn odds deal blue gems for what names no gem: "saphire", "Oz")"));
+    platform::clearLog();
+    EXPECT_EQ(level.chapterLevel.gemBoard->cell(1, 0).kind, GemIds::BLUE);
+    EXPECT_EQ(level.chapterLevel.gemBoard->cell(4, 5).kind, GemIds::BLUE);
+
+    read<LevelDefinitions>(LEVEL);
+    EXPECT_THAT(platform::loggedErrors(), IsEmpty()) << "a row's cells beyond seven are not read";
 }
 
 TEST(Vocabulary, NamesAndIdsFindTheirRows) {

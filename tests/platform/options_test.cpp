@@ -27,6 +27,7 @@ std::string refusalOf(std::vector<std::string> flags, Options& options) {
 TEST(Options, EachBadFlagIsRefusedWithOneLineThatSaysWhy) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--language", "xx"}, "--language: xx is not one of the game's languages: en, de, es, fr, it, pt"},
+        {{"--storage", ""}, "--storage: an empty name is no folder; leave the flag out to play on your own save"},
         {{"--seed", "-1"}, "--seed: -1 is not a seed: a whole number from 0 up"},
         {{"--seed", "12345678901234567890123"},
          "--seed: 12345678901234567890123 is larger than a seed can be (18446744073709551615)"},

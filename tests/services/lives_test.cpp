@@ -48,6 +48,20 @@ TEST_F(LivesTest, LivesComeBackWhileTheGameIsClosed) {
     }
 }
 
+// A refill that would start in the year 3000, or after a clock set back, starts now instead.
+TEST_F(LivesTest, ARefillThatWouldStartLaterCountsFromNow) {
+    for (const double start : {32'503'680'000'000.0, machine.clock().unixMilliseconds() + 3'600'000.0}) {
+        saves().setLife(5);
+        saves().setLife(2);
+        progress().lastTimeUpdate = start;
+        wait(1.1);
+        EXPECT_EQ(shown, 1800);
+        machine.clock().advance(30 * 60);
+        wait(1.1);
+        EXPECT_EQ(saves().life(), 3);
+    }
+}
+
 TEST_F(LivesTest, OnlyTheFirstLifeLostStartsTheClock) {
     saves().setLife(4);
     machine.clock().advance(600);

@@ -16,11 +16,16 @@ namespace {
 constexpr const char* CIPHERED = "VuDtf1UBGnV9HsYp/QdERDqqvPvYIrkP6GuxnZ1I1s4Hs3taf2Wvqg==";
 constexpr const char* KEY = "XvoRPbqn";
 
-std::string levelFile(int moves) {
+LevelDefinitions level(int moves) {
     LevelDefinitions level;
     level.chapterLevel.moves = moves;
-    level.chapterLevel.objectiveList.elements = {{.id = "a", .stars = 1}, {.id = "b", .stars = 3}};
-    return writeXml(level);
+    level.chapterLevel.objectiveList.elements = {{.id = "a", .stars = 1, .type = "ObjectiveManager_score"},
+                                                 {.id = "b", .stars = 3, .type = "ObjectiveManager_gem_red"}};
+    return level;
+}
+
+std::string levelFile(int moves) {
+    return writeXml(level(moves));
 }
 
 } // namespace
@@ -267,4 +272,72 @@ TEST_F(SaveTest, AnUpdatedLevelIsPlayedUnlessItIsBroken) {
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz13"), nullptr);
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz14"), nullptr);
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(SaveTest, AStoredLevelThatCouldNotBePlayedGivesWayToTheShippedOne) {
+    const struct {
+        std::function<void(ChapterLevel&)> spoil;
+        std::string fault;
+    } cases[] = {
+        {[](ChapterLevel& level) {
+             level.spawnOdds.gems = {{"red", 12}, {"blue", INT_MAX}};
+         },
+         R"(odds="2147483647" weighs a gem above the most a level may (1000))"},
+        {[](ChapterLevel& level) { level.moves = 0; },
+         R"(moves="0" and time="0": a level needs moves or a time above 0)"},
+        {[](ChapterLevel& level) { level.moves = -3; },
+         R"(moves="-3" and time="0": a level needs moves or a time above 0)"},
+        {[](ChapterLevel& level) { level.time = -1; },
+         R"(moves="11" and time="-1": a level needs moves or a time above 0)"},
+        {[](ChapterLevel& level) { level.objectiveList.elements[1].type = "ObjectiveManager_fillcount"; },
+         R"(type="ObjectiveManager_fillcount" is no objective that the game counts)"},
+    };
+    const platform::Path stored = platform::inStorage("package_external_xmls/ChapterOz11.xml");
+    ship("package_external_xmls/ChapterOz11.xml", levelFile(10));
+    for (const auto& [spoil, fault] : cases) {
+        LevelDefinitions spoilt = level(11);
+        spoil(spoilt.chapterLevel);
+        ASSERT_TRUE(machine.files().write(stored, writeXml(spoilt)));
+        restart();
+        EXPECT_THAT(takeErrors(), ElementsAre(machine.files().locate(stored) + ":1: " + fault +
+                                              "; the shipped copy is read instead"));
+        EXPECT_EQ(saves().getLevelDefinitions("ChapterOz11")->chapterLevel.moves, 10);
+    }
+
+    // Two objectives more than the game plays may be of any kind.
+    LevelDefinitions longer = level(11);
+    longer.chapterLevel.objectiveList.elements.push_back({.id = "c", .type = "ObjectiveManager_score"});
+    longer.chapterLevel.objectiveList.elements.push_back({.id = "d", .type = "unknown"});
+    ASSERT_TRUE(machine.files().write(stored, writeXml(longer)));
+    restart();
+    EXPECT_EQ(saves().getLevelDefinitions("ChapterOz11")->chapterLevel.moves, 11);
+}
+
+TEST_F(SaveTest, StoredValuesOutOfTheirRangeAreNamedAndReadIntoIt) {
+    ASSERT_TRUE(machine.files().write(
+        SAVE,
+        R"(<SPSC cp="LocalGuest"><spl><Ps><SavePlayer id="LocalGuest" t="guest" s="1e30" m="-0.5" )"
+        R"(d="&lt;SPC&gt;&lt;SC&gt;&lt;SCC ID=&quot;ChapterOz11&quot; ST=&quot;9&quot; BS=&quot;-40&quot;/&gt;)"
+        R"(&lt;SCC ID=&quot;ChapterOz12&quot; ST=&quot;-1&quot; BS=&quot;700&quot;/&gt;&lt;/SC&gt;&lt;/SPC&gt;"/>)"
+        R"(</Ps></spl></SPSC>)"));
+    restart();
+    const std::string file = machine.files().locate(SAVE);
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(file + R"(:1: s="1e30" is above 1, and reads as 1)",
+                            file + R"(:1: m="-0.5" is below 0, and reads as 0)",
+                            file + R"(, the progress of LocalGuest:1: ST="9" is above 4, and reads as 4)",
+                            file + R"(, the progress of LocalGuest:1: BS="-40" is below 0, and reads as 0)",
+                            file + R"(, the progress of LocalGuest:1: ST="-1" is below 0, and reads as 0)"));
+    EXPECT_EQ(Game::currentPlayer().sfxVolume, 1);
+    EXPECT_EQ(Game::currentPlayer().musicVolume, 0);
+    EXPECT_EQ(saves().getSaveChapter("ChapterOz11")->state(), LevelRecordState::FINISHED_3);
+    EXPECT_EQ(saves().getSaveChapter("ChapterOz11")->bestScore, 0);
+    EXPECT_EQ(saves().getSaveChapter("ChapterOz12")->state(), LevelRecordState::LOCKED);
+    EXPECT_EQ(saves().getSaveChapter("ChapterOz12")->bestScore, 700);
+
+    saves().pushDataNow();
+    const std::string written = machine.files().read(SAVE).value();
+    EXPECT_THAT(written, HasSubstr(R"( s="1" m="0" )"));
+    restart();
+    EXPECT_THAT(takeErrors(), IsEmpty()) << "what is written back is within range";
 }

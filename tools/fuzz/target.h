@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/xml/xml_mapper.h"
+#include "platform/log.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,8 @@ void fuzz(std::string_view input);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz({reinterpret_cast<const char*>(data), size});
+    // What the readers say of bad input is for the player; kept, it would fill the memory.
+    platform::clearLog();
     return 0;
 }
 

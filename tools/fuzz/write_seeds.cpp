@@ -1,6 +1,7 @@
 #include "engine/xml/xml_mapper.h"
 #include "models/books.h"
 #include "models/update_xml.h"
+#include "platform/image_codec.h"
 #include "platform/settings.h"
 #include "services/online/player_sync.h"
 #include "services/save/simple_crypt.h"
@@ -27,6 +28,23 @@ SaveProgress someProgress() {
     return progress;
 }
 
+// A picture of a few rows and both its pictures, as the bake writes them, with frames trimmed and one flipped.
+std::string smallAtlas() {
+    platform::Bitmap picture = platform::blankBitmap(12, 5);
+    for (size_t texel = 0; texel < picture.pixels.size(); texel += 4)
+        picture.pixels[texel] = picture.pixels[texel + 3] = static_cast<uint8_t>(texel * 7);
+    const std::string png = "atlas_seed.png";
+    if (!platform::writePng(png, picture))
+        return "";
+    std::ifstream file(png, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::remove(png);
+    return R"(<TextureAtlas imagePath="atlas_seed.png" width="12" height="5" scale="2">)"
+           R"(<SubTexture name="cup" x="0" y="0" width="6" height="5" frameX="-1" frameY="0" frameWidth="8"/>)"
+           R"(<SubTexture name="saucer" x="6" y="1" width="6" height="4" flipX="true" scale="1"/></TextureAtlas>)" +
+           std::string(1, '\0') + bytes;
+}
+
 std::string reply(const wire::Json& result) {
     return wire::encode({{"result", result}});
 }
@@ -43,6 +61,8 @@ int main() {
     write("settings", {"<Settings>\n  <backendHost>https://b.example.org/</backendHost>\n"
                        "  <probeUrl>http://p.example.org:8080/here</probeUrl>\n  <socialAccount>ada</socialAccount>\n"
                        "</Settings>\n"});
+
+    write("atlas", {smallAtlas()});
 
     write("update_record",
           {writeXml(UpdateXML{5, "ChapterOz1,2,1;ChapterOz2,3,2", {{"ChapterOz11.xml"}}, {{"ChapterOz1", 1, 1}}})});

@@ -4,6 +4,31 @@
 #include "platform/log.h"
 
 #include <algorithm>
+#include <climits>
+
+namespace {
+
+using Entry = PickList::Entry;
+
+// The n-th of the entries laid out one after another, each as often as its odds: the same draw as from a list that
+// held them so, which a seed's games rely on.
+GemKind nth(std::span<const Entry> entries, int n) {
+    for (const Entry& entry : entries) {
+        if (n < entry.odds)
+            return entry.kind;
+        n -= entry.odds;
+    }
+    return entries.back().kind;
+}
+
+int totalOf(std::span<const Entry> entries) {
+    int total = 0;
+    for (const Entry& entry : entries)
+        total += entry.odds;
+    return total;
+}
+
+} // namespace
 
 PickList PickList::ordinary(const SpawnOdds& odds) {
     PickList list;
@@ -31,13 +56,21 @@ GemKind PickList::draw(std::span<const GemKind> unwanted) const {
         return GemIds::BLUE;
     }
     if (unwanted.empty())
-        return randomPick(m_entries);
+        return nth(m_entries, randomIndex(m_total));
 
-    std::vector<GemKind> wanted = m_entries;
-    std::erase_if(wanted, [&](GemKind kind) { return std::ranges::count(unwanted, GemIds::checkKind(kind)) > 0; });
-    return randomPick(wanted.empty() ? m_entries : wanted);
+    std::vector<Entry> wanted = m_entries;
+    std::erase_if(wanted,
+                  [&](const Entry& entry) { return std::ranges::count(unwanted, GemIds::checkKind(entry.kind)) > 0; });
+    if (wanted.empty())
+        return nth(m_entries, randomIndex(m_total));
+    return nth(wanted, randomIndex(totalOf(wanted)));
 }
 
 void PickList::add(GemKind kind, int odds) {
-    m_entries.insert(m_entries.end(), std::max(odds, 0), kind);
+    // What a row adds beyond the largest total that a draw can take is left out.
+    const int weight = std::min(std::max(odds, 0), INT_MAX - m_total);
+    if (weight > 0) {
+        m_entries.push_back({kind, weight});
+        m_total += weight;
+    }
 }

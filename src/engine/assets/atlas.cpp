@@ -1,5 +1,6 @@
 #include "engine/assets/atlas.h"
 
+#include "engine/assets/atlas_layout.h"
 #include "engine/assets/page_stack.h"
 #include "engine/xml/xml_document.h"
 #include "platform/files.h"
@@ -17,25 +18,6 @@ namespace {
 // most this many before the first is taken.
 constexpr long TEXELS_PER_BAND = 288 * 1024;
 constexpr size_t BANDS_AHEAD = 2;
-
-Texture readPicture(const XmlElement& element, const PagePlace& place, Point pageSize, double pageScale) {
-    const double scale = element.number("scale", pageScale);
-    if (scale <= 0)
-        element.fail("a picture needs a scale above 0");
-    const Rect region(element.number("x"), element.number("y"), element.number("width"), element.number("height"));
-    if (region.x < 0 || region.y < 0 || region.right() > pageSize.x || region.bottom() > pageSize.y)
-        element.fail("the picture does not lie on its page");
-
-    const Rect placement(element.number("frameX") / scale, element.number("frameY") / scale, region.width / scale,
-                         region.height / scale);
-    const Point size(element.number("frameWidth", region.width) / scale,
-                     element.number("frameHeight", region.height) / scale);
-    return {place.page,
-            {region.x, region.y + place.top, region.width, region.height},
-            placement,
-            size,
-            element.flag("flipX")};
-}
 
 } // namespace
 
@@ -175,15 +157,14 @@ void cutToRows(platform::Bitmap& band, int top, int rows) {
 }
 
 Atlas readAtlas(const XmlElement& root, const std::string& nativeImageName) {
-    const int width = root.integer("width");
-    const int height = root.integer("height");
-    const double scale = root.number("scale", 1);
-    if (width <= 0 || height <= 0 || scale <= 0)
-        root.fail("an atlas needs a width, a height and a scale above 0");
-
-    const PagePlace place = PageStack::place(nativeImageName, width, height);
+    const AtlasLayout layout = readAtlasLayout(root);
+    const PagePlace place = PageStack::place(nativeImageName, layout.width, layout.height);
     Atlas atlas{place.file, place.page};
-    for (const XmlElement& element : root.children("SubTexture"))
-        atlas.textures.emplace_back(element.text("name"), readPicture(element, place, Point(width, height), scale));
+    for (const AtlasPicture& picture : layout.pictures) {
+        const Rect& region = picture.region;
+        atlas.textures.emplace_back(picture.name,
+                                    Texture(place.page, {region.x, region.y + place.top, region.width, region.height},
+                                            picture.placement, picture.size, picture.flipX));
+    }
     return atlas;
 }

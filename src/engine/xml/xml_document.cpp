@@ -12,9 +12,13 @@ struct XmlSource {
     std::vector<ptrdiff_t> lineBreaks;
     pugi::xml_document tree;
 
-    [[noreturn]] void fail(ptrdiff_t offset, std::string_view message) const {
+    std::string pointAt(ptrdiff_t offset, std::string_view message) const {
         const auto line = std::ranges::lower_bound(lineBreaks, offset) - lineBreaks.begin() + 1;
-        throw XmlError(fmt::format("{}:{}: {}", name, line, message));
+        return fmt::format("{}:{}: {}", name, line, message);
+    }
+
+    [[noreturn]] void fail(ptrdiff_t offset, std::string_view message) const {
+        throw XmlError(pointAt(offset, message));
     }
 };
 
@@ -131,8 +135,10 @@ std::vector<XmlElement> XmlElement::children(const char* name) const {
     return found;
 }
 
+std::string XmlElement::pointAt(std::string_view message) const {
+    return m_source ? m_source->pointAt(nodeOf(m_node).offset_debug(), message) : std::string(message);
+}
+
 void XmlElement::fail(std::string_view message) const {
-    if (!m_source)
-        throw XmlError(std::string(message));
-    m_source->fail(nodeOf(m_node).offset_debug(), message);
+    throw XmlError(pointAt(message));
 }

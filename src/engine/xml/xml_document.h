@@ -38,6 +38,8 @@ public:
     // The child elements of that name in file order; all of them when no name is given.
     std::vector<XmlElement> children(const char* name = nullptr) const;
 
+    // The message after this element's file and line, as an XmlError would say it.
+    std::string pointAt(std::string_view message) const;
     // Throws an XmlError that points at this element.
     [[noreturn]] void fail(std::string_view message) const;
 

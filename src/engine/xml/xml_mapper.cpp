@@ -1,6 +1,7 @@
 #include "engine/xml/xml_mapper.h"
 
 #include "engine/strings.h"
+#include "platform/log.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,6 +33,30 @@ std::string XmlMapper::write(const char* name, const Body& body) {
 void XmlMapper::require(bool condition, std::string_view message) const {
     if (reading() && !condition)
         m_from.fail(message);
+}
+
+void XmlMapper::warn(std::string_view message) const {
+    if (reading())
+        platform::logError(m_from.pointAt(message));
+}
+
+template <class Number>
+void XmlMapper::bounded(const char* name, Number& value, Number low, Number high) {
+    attribute(name, value);
+    if (!reading() || (value >= low && value <= high))
+        return;
+    const Number nearer = value < low ? low : high;
+    warn(fmt::format("{}=\"{}\" is {} {}, and reads as {}", name, m_from.text(name), value < low ? "below" : "above",
+                     nearer, nearer));
+    value = nearer;
+}
+
+void XmlMapper::attribute(const char* name, int& value, int low, int high) {
+    bounded(name, value, low, high);
+}
+
+void XmlMapper::attribute(const char* name, double& value, double low, double high) {
+    bounded(name, value, low, high);
 }
 
 void XmlMapper::attribute(const char* name, int& value) {

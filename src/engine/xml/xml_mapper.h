@@ -29,6 +29,12 @@ public:
     bool has(const char* name) const { return !reading() || m_from.has(name); }
     // While reading, throws an XmlError at this element unless the condition holds.
     void require(bool condition, std::string_view message) const;
+    // While reading, logs a fault of this element with its file and line, for a reader that goes on with a sane value.
+    void warn(std::string_view message) const;
+
+    // A number that must lie from `low` to `high`: one outside is logged, and read as the nearer end.
+    void attribute(const char* name, int& value, int low, int high);
+    void attribute(const char* name, double& value, double low, double high);
 
     void attribute(const char* name, int& value);
     void attribute(const char* name, unsigned& value);
@@ -77,6 +83,9 @@ public:
 
 private:
     explicit XmlMapper(void* to) : m_to(to) {}
+
+    template <class Number>
+    void bounded(const char* name, Number& value, Number low, Number high);
 
     void element(const char* name, bool required, const Body& body);
     XmlMapper append(const char* name);

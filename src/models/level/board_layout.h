@@ -24,12 +24,18 @@ struct GemBoardRow {
     void mapXml(XmlMapper& xml);
 };
 
-// A level's starting board. A file with too few rows or cells cannot be read.
+// A level's starting board. A file with too few rows or cells cannot be read; a cell that names no gem is a blue one.
 struct GemBoard {
+    static constexpr const char* LOCKED = "locked"; // A random gem, in chains.
+
     std::vector<GemBoardRow> rows;
 
     StartCell cell(int column, int line) const;
     void mapXml(XmlMapper& xml);
+
+private:
+    // The gem's name, and after it the power-up's if there is one.
+    std::vector<std::string> cellText(int column, int line) const;
 };
 
 // The bricks under the cells.
@@ -43,14 +49,17 @@ struct BrickLayer {
 };
 
 struct GemOdd {
+    // Far above what any level weighs a gem with. A row above it makes the file unreadable.
+    static constexpr int MOST_ODDS = 1000;
+
     std::string type;
-    int odds = 0;
+    int odds = 0;           // Nothing is drawn of a row of 0 or less.
     std::string specialGem; // On the "bonus" row: the gem that the bonus game draws in its place.
 
     void mapXml(XmlMapper& xml);
 };
 
-// The weights of the gems that fall in.
+// The weights of the gems that fall in. A row that names no gem deals blue ones.
 struct SpawnOdds {
     std::vector<GemOdd> gems;
 

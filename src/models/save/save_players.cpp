@@ -9,8 +9,8 @@ void SavePlayer::mapXml(XmlMapper& xml) {
     xml.attribute("t", type);
     xml.attribute("d", data);
     xml.attribute("te", tutorialEnabled);
-    xml.attribute("s", sfxVolume);
-    xml.attribute("m", musicVolume);
+    xml.attribute("s", sfxVolume, 0, 1);
+    xml.attribute("m", musicVolume, 0, 1);
     xml.attribute("pnt", pushNotificationTimestamp);
     xml.attribute("og", origin);
     xml.attribute("l", level);

@@ -7,6 +7,7 @@
 #include "models/lookup.h"
 
 #include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -44,8 +45,8 @@ std::string SaveChapter::getObjectivesString() const {
 
 void SaveChapter::mapXml(XmlMapper& xml) {
     xml.attribute("ID", id);
-    xml.attribute("ST", m_state);
-    xml.attribute("BS", bestScore);
+    xml.attribute("ST", m_state, LevelRecordState::LOCKED, LevelRecordState::FINISHED_3);
+    xml.attribute("BS", bestScore, 0, INT_MAX);
     xml.attribute("TY", tries);
     xml.list("SO", "SOC", saveObjectives);
 }

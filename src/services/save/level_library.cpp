@@ -1,9 +1,34 @@
 #include "services/save/level_library.h"
 
+#include "events/objective_manager.h"
 #include "models/books.h"
 #include "models/level/level_definitions.h"
 #include "models/lookup.h"
 #include "services/external_xml.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace {
+
+bool isCounted(std::string_view kind) {
+    using namespace events::ObjectiveManager;
+    return kind == SCORE.name || std::ranges::count(COUNTED_KINDS, kind, &Kind::name) > 0;
+}
+
+// What reads well but could not be played: a life would be spent on a level that never ends or cannot be won.
+void requirePlayable(const ChapterLevel& level, const XmlDocument& document) {
+    const XmlElement settings = document.root().requiredChild("ChapterLevel");
+    if (level.time < 0 || (level.time == 0 && level.moves <= 0))
+        settings.fail(fmt::format("moves=\"{}\" and time=\"{}\": a level needs moves or a time above 0",
+                                  settings.text("moves"), settings.text("time")));
+    const std::vector<XmlElement> objectives = settings.requiredChild("ObjectiveList").children("ObjectiveItem");
+    for (size_t index = 0; index < ChapterLevel::OBJECTIVES_PLAYED && index < objectives.size(); ++index)
+        if (const std::string type = objectives[index].text("type"); !isCounted(type))
+            objectives[index].fail(fmt::format("type=\"{}\" is no objective that the game counts", type));
+}
+
+} // namespace
 
 LevelLibrary::LevelLibrary(std::vector<BookDefinitions> shelf) : m_books(std::move(shelf)) {
     for (const BookDefinitions& book : m_books)
@@ -38,6 +63,7 @@ LevelDefinitions* LevelLibrary::level(std::string_view levelId) {
     if (unread) {
         readStoredOrShipped(place->id, [&](const XmlDocument& document) {
             auto read = std::make_unique<LevelDefinitions>(readXml<LevelDefinitions>(document));
+            requirePlayable(read->chapterLevel, document);
             if (place->level == chapter(place->chapterId)->levels && !read->bonusConfig)
                 document.root().fail("a chapter's last level needs a <BonusConfig>");
             level = std::move(read);

@@ -64,7 +64,9 @@ void LifeTimeManager::settleReminder() {
 
 // Adds the lives that are due, and says how long the next one takes.
 int LifeTimeManager::refill(SaveProgress& progress) {
-    if (progress.lastTimeUpdate == 0)
+    // A start still to come, stored by a clock that has since been set back, or by a hand, would hold the lives back
+    // for as long: the period is counted from now instead.
+    if (progress.lastTimeUpdate == 0 || progress.lastTimeUpdate > nowMilliseconds())
         resetClock();
     const double left = std::trunc((progress.lastTimeUpdate + REFRESH_LIFE_TIME * 1000 - nowMilliseconds()) / 1000);
     if (left > 0)

@@ -26,10 +26,14 @@ platform::Path freePathBesideSave(const std::string& stem) {
 
 } // namespace
 
+std::string SaveFile::location() {
+    return files().locate(savePath());
+}
+
 std::optional<SavePlayers> SaveFile::read() {
     if (!files().exists(savePath()))
         return std::nullopt;
-    const std::string name = files().locate(savePath());
+    const std::string name = location();
     std::string fault;
     try {
         if (const std::optional<std::string> text = files().read(savePath(), &fault))

@@ -14,6 +14,8 @@ public:
     // A failure leaves the old file as it was, and is logged unless the last write failed too.
     void write(const SavePlayers& players);
     void keepUnreadableProgress(const std::string& text);
+    // Where the file is, as messages name it.
+    static std::string location();
 
 private:
     // The fault, when the save could not be moved, says why.

@@ -143,7 +143,8 @@ std::optional<SaveProgress> SaveManager::readProgress(const std::string& text) {
             ? text
             : SimpleCrypt::decrypt(text, platform::current().settings().saveCipherKey).value_or("");
     try {
-        return readXml<SaveProgress>(XmlDocument(plain, "progress"));
+        const std::string whose = currentPlayer() ? currentPlayer()->id : "a player";
+        return readXml<SaveProgress>(XmlDocument(plain, SaveFile::location() + ", the progress of " + whose));
     } catch (const XmlError& error) {
         platform::logError(std::string("a progress cannot be read and is set aside: ") + error.what());
         m_file.keepUnreadableProgress(text);
