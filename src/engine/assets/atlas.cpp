@@ -37,6 +37,19 @@ Texture readPicture(const XmlElement& element, const PagePlace& place, Point pag
             element.flag("flipX")};
 }
 
+struct AtlasPage {
+    int width;
+    int height;
+    double scale;
+};
+
+AtlasPage readAtlasPage(const XmlElement& root) {
+    const AtlasPage page{root.integer("width"), root.integer("height"), root.number("scale", 1)};
+    if (page.width <= 0 || page.height <= 0 || page.scale <= 0)
+        root.fail("an atlas needs a width, a height and a scale above 0");
+    return page;
+}
+
 } // namespace
 
 struct PageFile::Stream {
@@ -175,15 +188,19 @@ void cutToRows(platform::Bitmap& band, int top, int rows) {
 }
 
 Atlas readAtlas(const XmlElement& root, const std::string& nativeImageName) {
-    const int width = root.integer("width");
-    const int height = root.integer("height");
-    const double scale = root.number("scale", 1);
-    if (width <= 0 || height <= 0 || scale <= 0)
-        root.fail("an atlas needs a width, a height and a scale above 0");
-
-    const PagePlace place = PageStack::place(nativeImageName, width, height);
+    const AtlasPage page = readAtlasPage(root);
+    const PagePlace place = PageStack::place(nativeImageName, page.width, page.height);
     Atlas atlas{place.file, place.page};
     for (const XmlElement& element : root.children("SubTexture"))
-        atlas.textures.emplace_back(element.text("name"), readPicture(element, place, Point(width, height), scale));
+        atlas.textures.emplace_back(element.text("name"),
+                                    readPicture(element, place, Point(page.width, page.height), page.scale));
     return atlas;
+}
+
+void checkAtlas(const XmlElement& root) {
+    if (root.name() != ATLAS_ROOT)
+        root.fail("an atlas is a <" + std::string(ATLAS_ROOT) + ">");
+    const AtlasPage page = readAtlasPage(root);
+    for (const XmlElement& element : root.children("SubTexture"))
+        readPicture(element, PagePlace{}, Point(page.width, page.height), page.scale);
 }
