@@ -56,12 +56,12 @@ void readDocument(const platform::Path& file, std::string_view bytes) {
 
 } // namespace
 
-std::string faultIn(const platform::Path& file, std::string_view bytes) {
+std::string faultIn(const platform::Path& file, std::string_view bytes, Reading reading) {
     if (bytes.empty())
         return "it is empty";
     const std::string extension = file.extension();
     if (extension == ".png")
-        return pictureFault(bytes);
+        return reading == Reading::WHOLE ? pictureFault(bytes) : platform::pngStructureFault(bytes);
     if (extension == ".ogg")
         return platform::oggFault(bytes);
     if (extension == ".xml" || extension == ".pex") {

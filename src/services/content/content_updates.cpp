@@ -111,7 +111,8 @@ bool ContentUpdates::isSound(const platform::Path& file) const {
     if (!files.ownsFile(file) || m_sound.contains(file.relative))
         return files.exists(file);
     const std::optional<std::string> bytes = files.read(file);
-    const std::string fault = bytes ? content_check::faultIn(file, *bytes) : "it cannot be read";
+    const std::string fault =
+        bytes ? content_check::faultIn(file, *bytes, content_check::Reading::QUICK) : "it cannot be read";
     if (!fault.empty()) {
         platform::logInfo("the stored " + file.relative + " is fetched again: " + fault);
         return false;
