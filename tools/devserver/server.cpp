@@ -221,6 +221,7 @@ Server::Server(const Options& options) : m_state(std::make_unique<State>(options
     State& state = *m_state;
     if (options.madeUpFriends)
         state.social.addMadeUpFriends();
+    state.social.addCrowd(options.crowd);
 
     const auto handler = [&state](const Request& request, Response& response) { state.handle(request, response); };
     state.http.Get(".*", handler).Post(".*", handler).Delete(".*", handler);

@@ -32,6 +32,8 @@ public:
         // 0 for any that is free.
         int port = 0;
         bool madeUpFriends = false;
+        // Friends who do not play, besides.
+        int crowd = 0;
     };
 
     // Throws std::runtime_error if it cannot listen.
