@@ -17,8 +17,6 @@ extern char** environ;
 
 namespace {
 
-using testing::HasSubstr;
-
 // The game as a player starts it, in a window that nobody sees, on a storage folder of the test's.
 class RunningGame {
 public:
@@ -88,7 +86,9 @@ public:
 
     int wait() {
         if (!m_status) {
-            waitForText("");
+            // One that would run on is ended, and fails whatever waited for its end.
+            if (!waitForText(""))
+                ::kill(m_id, SIGKILL);
             int status = 0;
             ::waitpid(m_id, &status, 0);
             m_status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
@@ -147,8 +147,8 @@ TEST(DesktopTest, TheEndOfTheTerminalSavesAndQuitsAsARequestToQuitDoes) {
 TEST(DesktopTest, AFileSizeLimitFailsTheWritesButEndsNothing) {
     const platform::TemporaryFolder storage;
     RunningGame game(storage.name(), 0);
-    ASSERT_TRUE(game.waitForText(STARTED)) << game.written();
-    EXPECT_THAT(game.written(), HasSubstr("File too large"));
+    // The level files are copied into the storage folder as it starts.
+    ASSERT_TRUE(game.waitForText("File too large")) << game.written();
     EXPECT_EQ(game.end(SIGTERM), 0) << game.written();
     EXPECT_FALSE(leftUnfinished(storage.name()));
 }

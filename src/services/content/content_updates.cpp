@@ -101,14 +101,14 @@ bool ContentUpdates::packageExists(std::string_view packageId) const {
         platform::logErrorOnce("there is no package \"" + std::string(packageId) + "\"");
         return false;
     }
-    const auto isStored = [this](const AssetDescriptor& asset) { return isSound(inStorage(asset.path())); };
+    const auto isStored = [this](const AssetDescriptor& asset) { return isWhole(inStorage(asset.path())); };
     return !forcedVersion(packageId) && std::all_of(package->assets.begin(), package->assets.end(), isStored);
 }
 
-bool ContentUpdates::isSound(const platform::Path& file) const {
+bool ContentUpdates::isWhole(const platform::Path& file) const {
     const platform::Files& files = platform::current().files();
     // The installed packages come with the game; only a download can have spoilt a file.
-    if (!files.ownsFile(file) || m_sound.contains(file.relative))
+    if (!files.ownsFile(file) || m_whole.contains(file.relative))
         return files.exists(file);
     const std::optional<std::string> bytes = files.read(file);
     const std::string fault =
@@ -117,7 +117,7 @@ bool ContentUpdates::isSound(const platform::Path& file) const {
         platform::logInfo("the stored " + file.relative + " is fetched again: " + fault);
         return false;
     }
-    m_sound.insert(file.relative);
+    m_whole.insert(file.relative);
     return true;
 }
 
@@ -145,15 +145,16 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
                 items.push_back({Constants::BASE_URL() + asset.path(), inStorage(asset.path())});
         }
     }
+    std::vector<std::string> files;
+    for (const Downloader::Item& item : items)
+        files.push_back(item.file.relative);
 
     auto* download = make<Downloader>(std::move(items), Downloader::PACKAGE_FILE,
-                                      [this, packageIds, done = whileAlive(owner, onDone)](bool complete) {
+                                      [this, packageIds, files, done = whileAlive(owner, onDone)](bool complete) {
                                           if (!complete)
                                               return;
                                           // Each was read on its way in.
-                                          for (const std::string& id : packageIds)
-                                              for (const AssetDescriptor& asset : m_descriptor.getPackage(id)->assets)
-                                                  m_sound.insert(inStorage(asset.path()).relative);
+                                          m_whole.insert(files.begin(), files.end());
                                           recordForcedVersions(packageIds);
                                           done();
                                       });

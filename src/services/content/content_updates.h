@@ -27,7 +27,7 @@ private:
     // The files that it names are fetched under the check, and end with it.
     void takeAnswer(const UpdateXML& answer, Object& check, const Callback& onDone);
     // Whether the file is there and, if it was downloaded, can be read as what it is. Each is read once a run.
-    bool isSound(const platform::Path& file) const;
+    bool isWhole(const platform::Path& file) const;
     void store(const UpdateXML& record);
     // The version that the package must be fetched again for; 0 for none.
     int forcedVersion(std::string_view packageId) const;
@@ -37,6 +37,6 @@ private:
     UpdateXML m_record;
     std::vector<ForceDownload> m_forced;
     Handle<Object> m_download;
-    // The downloaded files found sound this run.
-    mutable std::set<std::string> m_sound;
+    // The downloaded files found whole this run.
+    mutable std::set<std::string> m_whole;
 };
