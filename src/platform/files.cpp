@@ -110,6 +110,11 @@ std::string Files::locate(const Path& path) const {
     return {};
 }
 
+bool Files::ownsFile(const Path& file) const {
+    const std::string own = writable(file);
+    return !own.empty() && ::access(own.c_str(), F_OK) == 0;
+}
+
 std::optional<std::string> Files::read(const Path& file, std::string* fault) const {
     return readNativeFile(locate(file), fault);
 }

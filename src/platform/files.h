@@ -48,6 +48,8 @@ public:
     std::vector<Path> listTree(const Path& folder) const;
     // The name that the operating system has for it; empty if it does not exist.
     std::string locate(const Path& path) const;
+    // Whether the storage folder has a file of its own there, rather than the installed packages'.
+    bool ownsFile(const Path& file) const;
 
     // Replaces a storage file, making missing folders. Whatever happens, the old file or the new one is there, whole.
     // Of failures in a row, the first is noted in the log with its reason.

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <png.h>
+#include <zlib.h>
 
 namespace platform {
 namespace {
@@ -222,6 +223,38 @@ std::string decodeImageFileInBands(const std::string& nativeName, long texelsPer
     }
     FileSource source(file, start);
     return decodePng(source, texelsPerBand, sink);
+}
+
+std::string pngStructureFault(std::string_view bytes) {
+    constexpr std::string_view FULL_SIGNATURE("\x89PNG\r\n\x1a\n", 8);
+    // Its length, its type, its data and its checksum.
+    constexpr size_t FRAME = 12;
+    if (!bytes.starts_with(FULL_SIGNATURE))
+        return "it is no PNG picture";
+    const auto number = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t byte = at; byte < at + 4; ++byte)
+            value = value << 8 | static_cast<uint8_t>(bytes[byte]);
+        return value;
+    };
+    bool hasPixels = false;
+    for (size_t at = FULL_SIGNATURE.size(); at + FRAME <= bytes.size();) {
+        const uint32_t length = number(at);
+        if (length > bytes.size() - at - FRAME)
+            return "it ends early";
+        const std::string_view chunk = bytes.substr(at + 4, 4 + length);
+        const std::string_view type = chunk.substr(0, 4);
+        if (crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size())) !=
+            number(at + 4 + chunk.size()))
+            return "its " + std::string(type) + " chunk is damaged";
+        if (at == FULL_SIGNATURE.size() && type != "IHDR")
+            return "it does not begin with its header";
+        hasPixels |= type == "IDAT";
+        if (type == "IEND")
+            return hasPixels ? "" : "it holds no pixels";
+        at += FRAME + length;
+    }
+    return "it ends early";
 }
 
 bool writePng(const std::string& nativeName, const Bitmap& bitmap) {

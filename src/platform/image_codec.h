@@ -25,6 +25,10 @@ std::string decodeImageInBands(std::string_view bytes, long texelsPerBand, const
 // The same from a file, which is read as the decoding goes, so that not even the file need be in memory whole.
 std::string decodeImageFileInBands(const std::string& nativeName, long texelsPerBand, const BandSink& sink);
 
+// Why the bytes are no whole PNG file, by its chunks and their checksums alone; empty if they are one. A file that was
+// damaged or replaced fails this as surely as a decoding, in a hundredth of the time.
+std::string pngStructureFault(std::string_view bytes);
+
 [[nodiscard]] bool writePng(const std::string& nativeName, const Bitmap& bitmap);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -16,5 +17,7 @@ struct Samples {
 // None for a file that is no Ogg Vorbis sound. Both are safe on any thread.
 std::optional<Samples> decodeOgg(const std::string& nativeName);
 std::optional<double> oggSeconds(const std::string& nativeName);
+// Why these bytes are no whole Ogg Vorbis sound, decoded to their end; empty if they are one.
+std::string oggFault(std::string_view bytes);
 
 } // namespace platform

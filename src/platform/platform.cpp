@@ -14,8 +14,10 @@
 #include "platform/sdl/sdl_windows.h"
 #include "platform/settings.h"
 #include "platform/silent_mixer.h"
+#include "platform/storage_lock.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <malloc.h>
@@ -115,6 +117,8 @@ struct Platform::Parts {
     bool simulated;
     std::optional<TemporaryFolder> temporary;
     Options options;
+    // Before anything reads the storage folder.
+    StorageLock storageLock{options.storageFolder};
     Device device = describeDevice(options, simulated);
     Settings settings = loadSettings(options);
     Files files{options.contentFolder + "/app", options.storageFolder,
@@ -134,6 +138,9 @@ Platform::Platform(Kind kind, const Options& options)
     if (s_current)
         fatal("There already is a platform");
     s_current = this;
+    // A write beyond a file-size limit then fails with an error, which every write is ready for, rather than ending
+    // the game in the middle of its save.
+    std::signal(SIGXFSZ, SIG_IGN);
     returnLargeBlocksWhenFreed();
     m_parts->files.durable = !simulated();
 }

@@ -10,6 +10,7 @@
 #include "ui/text/phrase.h"
 
 #include <chrono>
+#include <fmt/core.h>
 
 using devserver::Fault;
 using testing::HasSubstr;
@@ -329,6 +330,47 @@ TEST_F(SignInFaultTest, ABackendThatTakesTooLongIsGivenUpAndItsLateAnswerChanges
     EXPECT_EQ(Game::currentPlayer().id, SavePlayer::GUEST_ID);
     EXPECT_FALSE(Game::facebookManager().connected());
     EXPECT_EQ(scoreAndCoins(), std::pair(7000, 42));
+}
+
+// Asking again would bring the same answer, so the player hears at once what the matter is, and so does the log.
+TEST_F(SignInFaultTest, AnAnswerThatCannotBeReadEndsTheSignInAtOnceAndSaysSo) {
+    // The backend knows the player, and so has scores to send.
+    signInOn("phone", "Ann");
+    runtime().quit();
+    for (const char* function : {"getPlayerData", "getScores"}) {
+        for (const Fault fault : {Fault::GARBAGE, Fault::DEEP}) {
+            SCOPED_TRACE(function);
+            server.setFault(function, fault);
+            startOn("tablet", "Ann").loginAsGuest();
+            startOn("tablet", "Ann");
+            testing::internal::CaptureStderr();
+            tapConnect();
+            const double asked = game->seconds();
+            game->waitForText(phrase("serverReplyUnreadable"));
+            EXPECT_LT(game->seconds() - asked, 5);
+            EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                        HasSubstr(fmt::format("the backend's answer to {} could not be read", function)));
+            EXPECT_FALSE(Game::facebookManager().connected());
+            waitForAWayOn();
+            EXPECT_FALSE(Game::facebookManager().connected());
+            server.setFault(function, Fault::NONE);
+        }
+    }
+}
+
+// The sign-in dialog can keep the player waiting as long as the rest of the sign-in.
+TEST_F(SignInFaultTest, TheConnectingPopupShowsWhileTheSignInDialogWaits) {
+    server.setFault("/dialog/oauth", Fault::TRICKLE, 1);
+    startOn("phone", "Ann");
+    tapConnect();
+    game->wait(2);
+    EXPECT_TRUE(isConnecting());
+    runtime().quit();
+
+    startOn("phone", "Ann");
+    tapConnect();
+    game->waitUntil("the sign-in", [] { return Game::facebookManager().connected(); });
+    EXPECT_FALSE(isConnecting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, SignInFaultTest,

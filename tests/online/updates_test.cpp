@@ -1,10 +1,12 @@
 #include "events/loading.h"
 #include "models/config/public_config.h"
 #include "models/level/level_definitions.h"
+#include "services/content/content_updates.h"
 #include "services/content/loading_manager.h"
 #include "services/save/save_manager.h"
 #include "support/online_test.h"
 
+#include <fmt/core.h>
 #include <map>
 #include <regex>
 
@@ -34,6 +36,16 @@ protected:
              {"VedEr.xml", changed("VedEr.xml", R"( v="\d+")", R"( v="5")")}});
     }
 
+    static constexpr const char* CHAPTER = "ChapterWonderland2";
+    // Files of its package, as stored and as asked for: the tablet's pictures, and its tune.
+    static constexpr const char* ATLAS =
+        "package_book_wonderland/textures/1x/ChapterWonderland2/game/atlas_bg_ChapterWonderland2_0.xml";
+    static constexpr const char* PICTURE =
+        "package_book_wonderland/textures/1x/ChapterWonderland2/game/atlas_bg_ChapterWonderland2_0.png";
+    static constexpr const char* SOUND = "package_book_wonderland/audio/ChapterWonderland2/QVR-AiW-Wonderland02.ogg";
+
+    static bool exists(const char* packageId) { return Game::loadingManager().packageExists(packageId); }
+
     bool download(const std::string& packageId) {
         bool done = false;
         Object requester;
@@ -58,7 +70,8 @@ TEST_F(UpdatesTest, AnUpdateChangesALevelAndAPriceOnce) {
 TEST_F(UpdatesTest, AFailedUpdateKeepsTheOldRecordAndIsTriedAgain) {
     publishVersion5();
     for (const char* route : {"/index.php", "ChapterWonderland12.xml"}) {
-        for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::GARBAGE, Fault::CUT, Fault::TRICKLE}) {
+        for (const Fault fault :
+             {Fault::FAIL, Fault::EMPTY, Fault::GARBAGE, Fault::CUT, Fault::TRICKLE, Fault::HOTSPOT, Fault::DAMAGE}) {
             server.setFault(route, fault, 1);
             restart();
             EXPECT_NE(moves(), 77);
@@ -71,6 +84,66 @@ TEST_F(UpdatesTest, AFailedUpdateKeepsTheOldRecordAndIsTriedAgain) {
 
     restart();
     EXPECT_EQ(moves(), 77);
+}
+
+TEST_F(UpdatesTest, TheFilesOfAnUpdateShareTheCheckTimeOut) {
+    restart();
+    std::string record = R"(<upx v="5">)";
+    std::map<std::string, std::string> files;
+    for (const char* name : {"ChapterWonderland11.xml", "ChapterWonderland12.xml", "ChapterWonderland13.xml",
+                             "ChapterWonderland14.xml", "ChapterWonderland15.xml", "ChapterWonderland16.xml"}) {
+        record += fmt::format(R"(<ufd n="{}"/>)", name);
+        files[name] = stored(name);
+    }
+    server.publishUpdate(record + "</upx>", files);
+    // Each in time, but not all of them.
+    static_assert(6 * devserver::SLOW_SECONDS > ContentUpdates::CHECK_TIMEOUT + 2);
+    server.setFault("/package_external_xmls/", Fault::SLOW);
+    restart();
+    EXPECT_LT(game->seconds(), ContentUpdates::CHECK_TIMEOUT + 2);
+    EXPECT_THAT(stored("version.xml"), HasSubstr(R"(v="4")"));
+}
+
+// As a hotspot's login page or a file damaged on its way would be: neither takes the place of anything.
+TEST_F(UpdatesTest, ADownloadedFileIsReadAsWhatItIsBeforeItIsStored) {
+    options.packages = false;
+    restart();
+    for (const char* route : {ATLAS, PICTURE, SOUND}) {
+        for (const Fault fault : {Fault::HOTSPOT, Fault::DAMAGE}) {
+            // The files before it in the package come all the same.
+            game->machine().files().remove(inStorage(route));
+            server.setFault(route, fault, 1);
+            EXPECT_FALSE(download(CHAPTER)) << route;
+            EXPECT_FALSE(exists(CHAPTER)) << route;
+            EXPECT_FALSE(game->machine().files().exists(inStorage(route))) << route;
+        }
+    }
+
+    ASSERT_TRUE(download(CHAPTER));
+    const std::optional<std::string> atlas = game->machine().files().read(inStorage(ATLAS));
+    ASSERT_THAT(atlas, testing::Optional(testing::StartsWith("<TextureAtlas")));
+    server.setFault(ATLAS, Fault::HOTSPOT, 1);
+    EXPECT_FALSE(download(CHAPTER));
+    EXPECT_EQ(game->machine().files().read(inStorage(ATLAS)), atlas);
+    EXPECT_TRUE(exists(CHAPTER));
+}
+
+// What an older game stored of such an answer is found at the next start, and the chapter fetched again.
+TEST_F(UpdatesTest, ASpoiltStoredFileIsFetchedAgain) {
+    options.packages = false;
+    restart();
+    ASSERT_TRUE(download(CHAPTER));
+    for (const char* file : {ATLAS, PICTURE, SOUND}) {
+        const platform::Path spoilt = inStorage(file);
+        const std::string good = game->machine().files().read(spoilt).value_or("");
+        ASSERT_TRUE(game->machine().files().write(spoilt, good.substr(0, 16) + "<html>Please log in</html>"));
+        restart();
+        EXPECT_FALSE(exists(CHAPTER)) << file;
+        ASSERT_TRUE(download(CHAPTER)) << file;
+        EXPECT_EQ(game->machine().files().read(spoilt), good);
+        restart();
+        EXPECT_TRUE(exists(CHAPTER)) << file;
+    }
 }
 
 TEST_F(UpdatesTest, APackageThatIsCutShortCorruptsNothingAndComesAtTheNextTry) {

@@ -526,4 +526,29 @@ TEST(LeaderBoardRules, PlacesHaveTheirEnglishEndings) {
         EXPECT_EQ(LeaderBoard::rankSuffix(std::stoi(place)), place.substr(place.size() - 2)) << place;
 }
 
+// More friends than a mebibyte holds, as a real list can have, among them the made-up ones.
+class CrowdTest : public SocialTest {
+protected:
+    static constexpr int CROWD = 4000;
+
+    CrowdTest() : SocialTest(devserver::Server::Options{.madeUpFriends = true, .crowd = CROWD}) {}
+};
+
+TEST_F(CrowdTest, ALongListOfFriendsIsTakenWholeAndAnEntryFromAStrangerIsNotShown) {
+    arriveAs("Ann");
+    EXPECT_THAT(Game::facebookManager().friendsWithoutGame(), SizeIs(3 + CROWD));
+    std::string ada;
+    for (const FriendInfo& person : Game::facebookManager().friendsWithGame())
+        ada = person.firstName == "Ada" ? person.id : ada;
+    ASSERT_FALSE(ada.empty());
+
+    Game::facebookManager().setGiftsAndRequests(
+        std::vector<ReceivedEntry>{{"gift1", "", ada, GiftType::LIFE, 1}, {"gift2", "", "4242", GiftType::LIFE, 1}});
+    appBroadcast(events::Game::NOTIFICATION_PANEL);
+    game->waitForText("Ada" + phrase("notificationSentYou"));
+    std::vector<std::string> sentYou = game->texts();
+    std::erase_if(sentYou, [](const std::string& text) { return !text.ends_with(phrase("notificationSentYou")); });
+    EXPECT_THAT(sentYou, ElementsAre("Ada" + phrase("notificationSentYou")));
+}
+
 } // namespace

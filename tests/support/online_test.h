@@ -22,7 +22,8 @@ struct Route {
 class OnlineTest : public GameTest {
 protected:
     explicit OnlineTest(bool madeUpFriends = false)
-        : server({.madeUpFriends = madeUpFriends}), serverSettings(server.settings()) {}
+        : OnlineTest(devserver::Server::Options{.madeUpFriends = madeUpFriends}) {}
+    explicit OnlineTest(const devserver::Server::Options& world) : server(world), serverSettings(server.settings()) {}
 
     // Closes the game that runs, and starts the one on this device, where the social network knows this account.
     playtest::Session& startOn(const std::string& device, const std::string& account) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <random>
 
 namespace devserver {
 namespace {
@@ -36,6 +37,20 @@ void serveFile(const std::string& folder, const std::string& name, Response& res
         response.status = 404;
     else
         response.set_content(std::string(std::istreambuf_iterator<char>(file), {}), BYTES_TYPE);
+}
+
+const char* const HOTSPOT_PAGE =
+    "<html><head><title>Guest network</title></head>"
+    "<body><form action=\"/login\">Please log in to use the internet.</form></body></html>";
+constexpr size_t DEEPEST_NESTING = 100'000;
+// What DAMAGE leaves of the true answer: enough for its kind to show in its first bytes.
+constexpr size_t KEPT_BYTES = 16;
+
+// The same noise each time, so that a failing test fails again.
+void damage(std::string& body) {
+    std::minstd_rand noise(body.size());
+    for (size_t at = KEPT_BYTES; at < body.size(); ++at)
+        body[at] = static_cast<char>(noise());
 }
 
 // Promises the whole body, sends half of it and hangs up.
@@ -101,6 +116,14 @@ void Server::State::handle(const Request& request, Response& response) {
         return response.set_content("\xFF\xFE[{\"result\": oops", JSON_TYPE);
     case Fault::CANCEL:
         return response.set_content(R"({"cancelled": true})", JSON_TYPE);
+    case Fault::HOTSPOT:
+        return response.set_content(HOTSPOT_PAGE, "text/html");
+    case Fault::DEEP:
+        return response.set_content(std::string(DEEPEST_NESTING, '[') + std::string(DEEPEST_NESTING, ']'), JSON_TYPE);
+    case Fault::SLOW:
+        if (released.wait_for(lock, std::chrono::seconds(SLOW_SECONDS), [this] { return stopping; }))
+            return;
+        [[fallthrough]];
     default:
         try {
             route(request, response);
@@ -114,6 +137,8 @@ void Server::State::handle(const Request& request, Response& response) {
             response.status = 502;
         else if (fault == Fault::TRICKLE)
             trickle(response);
+        else if (fault == Fault::DAMAGE)
+            damage(response.body);
     }
 }
 
@@ -196,6 +221,7 @@ Server::Server(const Options& options) : m_state(std::make_unique<State>(options
     State& state = *m_state;
     if (options.madeUpFriends)
         state.social.addMadeUpFriends();
+    state.social.addCrowd(options.crowd);
 
     const auto handler = [&state](const Request& request, Response& response) { state.handle(request, response); };
     state.http.Get(".*", handler).Post(".*", handler).Delete(".*", handler);

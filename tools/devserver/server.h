@@ -7,9 +7,12 @@
 
 namespace devserver {
 
-// What a request is answered with in place of the truth. With CUT, LOSE_REPLY and TRICKLE it takes effect all the
-// same. TRICKLE sends the true answer one byte every half second, and then blanks, without end.
-enum class Fault { NONE, FAIL, HANG, EMPTY, GARBAGE, CUT, CANCEL, LOSE_REPLY, TRICKLE };
+// What a request is answered with in place of the truth. With CUT, LOSE_REPLY, TRICKLE, DAMAGE and SLOW it takes
+// effect all the same. TRICKLE sends the true answer one byte every half second, and then blanks, without end. HOTSPOT
+// is the login page of a public network, DAMAGE keeps the true answer's first bytes and makes the rest noise, DEEP is
+// JSON nested far deeper than any message, and SLOW sends the true answer after SLOW_SECONDS.
+enum class Fault { NONE, FAIL, HANG, EMPTY, GARBAGE, CUT, CANCEL, LOSE_REPLY, TRICKLE, HOTSPOT, DAMAGE, DEEP, SLOW };
+inline constexpr int SLOW_SECONDS = 3;
 
 struct LoggedRequest {
     std::string method;
@@ -29,6 +32,8 @@ public:
         // 0 for any that is free.
         int port = 0;
         bool madeUpFriends = false;
+        // Friends who do not play, besides.
+        int crowd = 0;
     };
 
     // Throws std::runtime_error if it cannot listen.

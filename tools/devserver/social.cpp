@@ -141,6 +141,15 @@ void Social::addMadeUpFriends() {
     }
 }
 
+void Social::addCrowd(int count) {
+    // As long as names come, in letters that the network sends as they are.
+    const std::string family = "Ménard-Östergaard-Wołodyjowski-Castellanos-Fitzgerald-Ngô-Papadopoulos-Schwarzenberg";
+    m_database.query("BEGIN");
+    for (int person = 0; person < count; ++person)
+        addAccount(fmt::format("crowd.{}", person), fmt::format("Maximiliana-Théodora {}", person), family, false);
+    m_database.query("COMMIT");
+}
+
 // Each comes through the network's request dialog, as a friend's would, so the newcomer's game has a notice to clear.
 void Social::welcome(const std::string& id) {
     if (m_madeUpPlayers.empty())

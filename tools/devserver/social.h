@@ -23,6 +23,8 @@ public:
 
     // Friends with scores, some who do not play, and from then on a gift and a request for each newcomer.
     void addMadeUpFriends();
+    // As many more who do not play, each with long names.
+    void addCrowd(int count);
 
 private:
     Reply signIn(const Parameters& parameters);

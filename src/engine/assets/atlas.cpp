@@ -168,3 +168,9 @@ Atlas readAtlas(const XmlElement& root, const std::string& nativeImageName) {
     }
     return atlas;
 }
+
+void checkAtlas(const XmlElement& root) {
+    if (root.name() != ATLAS_ROOT)
+        root.fail("an atlas is a <" + std::string(ATLAS_ROOT) + ">");
+    readAtlasLayout(root);
+}

@@ -86,8 +86,12 @@ struct Atlas {
     std::vector<std::pair<std::string, Texture>> textures;
 };
 
+inline constexpr std::string_view ATLAS_ROOT = "TextureAtlas";
+
 // Reads no pixels. Throws an XmlError for a picture that does not lie on the page.
 Atlas readAtlas(const XmlElement& root, const std::string& nativeImageName);
+// The same checks, and that it is an atlas at all, with no page made.
+void checkAtlas(const XmlElement& root);
 
 // Every row of a picture but those below `rows`, which belong to someone else.
 void cutToRows(platform::Bitmap& band, int top, int rows);

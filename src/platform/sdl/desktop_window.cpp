@@ -7,11 +7,20 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 namespace platform {
 namespace {
 
 using Kind = InputEvent::Kind;
+
+// The terminal that started the game has closed. SDL makes SIGINT and SIGTERM a request to quit, which saves; this
+// is the same, taken from the handler at the next look for events.
+volatile std::sig_atomic_t s_hungUp = 0;
+
+void noteHangUp(int) {
+    s_hungUp = 1;
+}
 
 constexpr double SHARE_OF_DESKTOP = 0.9;
 constexpr double LARGEST_FIRST_SCALE = 1.5;
@@ -88,6 +97,7 @@ public:
         SDL_SetHint(SDL_HINT_ORIENTATIONS, stageWidth < stageHeight ? "Portrait" : "LandscapeLeft LandscapeRight");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             fatal(std::string("Cannot reach the display: ") + SDL_GetError());
+        std::signal(SIGHUP, noteHangUp);
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
             logInfo("There is no display, so the game runs unseen");
 
@@ -125,6 +135,10 @@ public:
             }
             if (auto translated = translate(event))
                 events.push_back(std::move(*translated));
+        }
+        if (s_hungUp) {
+            s_hungUp = 0;
+            events.push_back({Kind::QUIT});
         }
         return events;
     }

@@ -8,6 +8,7 @@
 #include "models/books.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "services/content/content_check.h"
 #include "services/content/downloader.h"
 #include "services/external_xml.h"
 #include "services/game.h"
@@ -42,23 +43,24 @@ bool isPlainFileName(const std::string& name) {
 void ContentUpdates::checkForUpdate(Callback onDone) {
     m_record = readExternalXml<UpdateXML>("version").value_or(UpdateXML{});
 
-    // The request and its time-out: whichever ends first takes the other with it.
+    // The request, the files that its answer names and the time-out: whichever ends first takes the rest with it, so
+    // that the first loading waits no longer than that for all of them together.
     Object* check = make<Object>();
-    defaultJuggler().delayCall(check, CHECK_TIMEOUT, [check, onDone] {
+    const auto finish = [check, onDone] {
         check->destroy();
         onDone();
-    });
+    };
+    defaultJuggler().delayCall(check, CHECK_TIMEOUT, finish);
     HttpRequest request =
         HttpRequest::postForm(Constants::BASE_API_URL(), {{"version", std::to_string(m_record.version)}});
     request.deadlineSeconds = CHECK_TIMEOUT;
-    check->make<HttpCall>(request, [this, check, onDone](const HttpResponse& response) {
-        check->destroy();
+    check->make<HttpCall>(request, [this, check, finish](const HttpResponse& response) {
         const std::optional<UpdateXML> answer = readAnswer(response);
-        answer ? takeAnswer(*answer, onDone) : onDone();
+        answer ? takeAnswer(*answer, *check, finish) : finish();
     });
 }
 
-void ContentUpdates::takeAnswer(const UpdateXML& answer, const Callback& onDone) {
+void ContentUpdates::takeAnswer(const UpdateXML& answer, Object& check, const Callback& onDone) {
     m_forced = answer.forcedDownloads();
     if (answer.version == m_record.version)
         return onDone();
@@ -69,9 +71,8 @@ void ContentUpdates::takeAnswer(const UpdateXML& answer, const Callback& onDone)
             items.push_back(
                 {Constants::NEAT_URL() + XML_FOLDER + platform::urlEncode(name), inStorage(XML_FOLDER + name)});
     // After a failure the old record stays, so that the next start tries again.
-    // The first loading waits for these too, so each has the check's own time.
     const Downloader::Limits limits{CHECK_TIMEOUT, platform::HttpRequest{}.maxBodyBytes};
-    make<Downloader>(std::move(items), limits, [this, answer, onDone](bool complete) {
+    check.make<Downloader>(std::move(items), limits, [this, answer, onDone](bool complete) {
         if (complete)
             store(answer);
         onDone();
@@ -100,10 +101,24 @@ bool ContentUpdates::packageExists(std::string_view packageId) const {
         platform::logErrorOnce("there is no package \"" + std::string(packageId) + "\"");
         return false;
     }
-    const auto isStored = [](const AssetDescriptor& asset) {
-        return platform::current().files().exists(inStorage(asset.path()));
-    };
+    const auto isStored = [this](const AssetDescriptor& asset) { return isWhole(inStorage(asset.path())); };
     return !forcedVersion(packageId) && std::all_of(package->assets.begin(), package->assets.end(), isStored);
+}
+
+bool ContentUpdates::isWhole(const platform::Path& file) const {
+    const platform::Files& files = platform::current().files();
+    // The installed packages come with the game; only a download can have spoilt a file.
+    if (!files.ownsFile(file) || m_whole.contains(file.relative))
+        return files.exists(file);
+    const std::optional<std::string> bytes = files.read(file);
+    const std::string fault =
+        bytes ? content_check::faultIn(file, *bytes, content_check::Reading::QUICK) : "it cannot be read";
+    if (!fault.empty()) {
+        platform::logInfo("the stored " + file.relative + " is fetched again: " + fault);
+        return false;
+    }
+    m_whole.insert(file.relative);
+    return true;
 }
 
 void ContentUpdates::downloadPackage(const std::string& packageId, const Object& owner, Callback onDone) {
@@ -130,11 +145,16 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
                 items.push_back({Constants::BASE_URL() + asset.path(), inStorage(asset.path())});
         }
     }
+    std::vector<std::string> files;
+    for (const Downloader::Item& item : items)
+        files.push_back(item.file.relative);
 
     auto* download = make<Downloader>(std::move(items), Downloader::PACKAGE_FILE,
-                                      [this, packageIds, done = whileAlive(owner, onDone)](bool complete) {
+                                      [this, packageIds, files, done = whileAlive(owner, onDone)](bool complete) {
                                           if (!complete)
                                               return;
+                                          // Each was read on its way in.
+                                          m_whole.insert(files.begin(), files.end());
                                           recordForcedVersions(packageIds);
                                           done();
                                       });

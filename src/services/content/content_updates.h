@@ -3,6 +3,9 @@
 #include "core/actor.h"
 #include "models/download_descriptor.h"
 #include "models/update_xml.h"
+#include "platform/files.h"
+
+#include <set>
 
 // What reaches the device after the game was installed: new level and pricing files, and the chapters' packages.
 class ContentUpdates : public Actor<> {
@@ -21,7 +24,10 @@ public:
     void downloadPackage(const std::string& packageId, const Object& owner, Callback onDone);
 
 private:
-    void takeAnswer(const UpdateXML& answer, const Callback& onDone);
+    // The files that it names are fetched under the check, and end with it.
+    void takeAnswer(const UpdateXML& answer, Object& check, const Callback& onDone);
+    // Whether the file is there and, if it was downloaded, can be read as what it is. Each is read once a run.
+    bool isWhole(const platform::Path& file) const;
     void store(const UpdateXML& record);
     // The version that the package must be fetched again for; 0 for none.
     int forcedVersion(std::string_view packageId) const;
@@ -31,4 +37,6 @@ private:
     UpdateXML m_record;
     std::vector<ForceDownload> m_forced;
     Handle<Object> m_download;
+    // The downloaded files found whole this run.
+    mutable std::set<std::string> m_whole;
 };

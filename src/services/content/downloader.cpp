@@ -4,22 +4,7 @@
 #include "engine/http_call.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-
-namespace {
-
-// A hotspot's login page or a server's excuse, stored as a picture, would spoil its chapter for good.
-bool looksRight(const platform::Path& file, std::string_view bytes) {
-    const std::string extension = file.extension();
-    if (extension == ".png")
-        return bytes.starts_with("\x89PNG");
-    if (extension == ".ogg")
-        return bytes.starts_with("OggS");
-    if (extension == ".xml" || extension == ".pex")
-        return bytes.substr(0, 16).find('<') != std::string_view::npos;
-    return !bytes.empty();
-}
-
-} // namespace
+#include "services/content/content_check.h"
 
 Downloader::Downloader(std::vector<Item> items, Limits limits, std::function<void(bool)> onEnd)
     : m_items(std::move(items)), m_limits(limits), m_onEnd(std::move(onEnd)) {
@@ -35,10 +20,14 @@ void Downloader::fetchNext() {
     request.deadlineSeconds = m_limits.seconds;
     request.maxBodyBytes = m_limits.bytes;
     auto* call = make<HttpCall>(request, [this, &item](const HttpResponse& response) {
-        if (!response.ok() || !looksRight(item.file, response.body) ||
-            !platform::current().files().write(item.file, response.body)) {
-            platform::logInfo("could not fetch " + item.file.relative +
-                              (response.error.empty() ? "" : ": " + response.error));
+        // Read before it replaces anything, so that a bad answer leaves the old file, or none.
+        std::string fault = !response.error.empty() ? response.error
+                            : !response.ok()        ? "the server answered " + std::to_string(response.status)
+                                                    : content_check::faultIn(item.file, response.body);
+        if (fault.empty() && !platform::current().files().write(item.file, response.body))
+            fault = "it could not be stored";
+        if (!fault.empty()) {
+            platform::logInfo("could not fetch " + item.file.relative + ": " + fault);
             return end(false);
         }
         m_bytesLoaded += static_cast<double>(response.body.size());

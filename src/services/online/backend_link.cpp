@@ -4,7 +4,9 @@
 #include "engine/animation/juggler.h"
 #include "engine/http_call.h"
 #include "events/connecting_facebook_popup.h"
+#include "events/facebook_manager.h"
 #include "events/game.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "services/game.h"
@@ -27,19 +29,30 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
     owner.make<HttpCall>(request, [this, &owner, call, tryCount](const HttpResponse& response) {
         if (!response.ok())
             fail(owner, call, tryCount);
-        else if (call.onReply)
-            call.onReply(response.body);
+        else if (call.onReply && !call.onReply(response.body))
+            giveUpOnUnreadable(call);
     });
+}
+
+void BackendLink::giveUpOnUnreadable(const Call& call) {
+    platform::logInfo("the backend's answer to " + call.function + " could not be read");
+    tellWaitingPlayer("serverReplyUnreadable");
+}
+
+void BackendLink::tellWaitingPlayer(const char* phrase) {
+    if (!appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING))
+        return;
+    // So that nothing that comes later signs the player in behind the error.
+    appBroadcast(events::FacebookManager::MARK_NOT_CONNECTED);
+    appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase(phrase), Game::gotoToLogin);
 }
 
 void BackendLink::fail(Object& owner, const Call& call, int tryCount) {
     if (call.onFailure)
         call.onFailure();
     if (tryCount > RETRY_MAX) {
-        // Only a player who is waiting to be signed in is told.
-        if (appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING))
-            appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("connection_error"),
-                         Game::gotoToLogin);
+        platform::logInfo("the backend did not answer " + call.function);
+        tellWaitingPlayer("connection_error");
         return;
     }
 

@@ -15,8 +15,8 @@ public:
         std::string function;
         // Asked before every attempt, so that a retry sends what is true by then. An empty text drops the call.
         std::function<std::string()> body;
-        // Whatever came with a success status.
-        std::function<void(const std::string& reply)> onReply;
+        // Whatever came with a success status; false if it makes no sense, which ends the call at once.
+        std::function<bool(const std::string& reply)> onReply;
         // After every attempt that failed.
         Callback onFailure;
         // If set, it is the retry, in place of sending this call again.
@@ -29,6 +29,10 @@ public:
 
 private:
     void fail(Object& owner, const Call& call, int tryCount);
+    // Asking again would only bring the same answer.
+    static void giveUpOnUnreadable(const Call& call);
+    // Only a player who is waiting to be signed in is told, and the sign-in then ends.
+    static void tellWaitingPlayer(const char* phrase);
 
     std::map<std::string, Handle<Object>> m_retries;
 };

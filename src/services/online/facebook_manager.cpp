@@ -3,6 +3,7 @@
 #include "engine/random.h"
 #include "engine/text/utf8.h"
 #include "events/chapter_state.h"
+#include "events/connecting_facebook_popup.h"
 #include "events/facebook_manager.h"
 #include "events/facebook_manager_event.h"
 #include "events/game.h"
@@ -20,6 +21,10 @@
 namespace {
 
 constexpr double MILLISECONDS_A_DAY = 86'400'000;
+// The social network lets nobody have more friends than this.
+constexpr size_t MOST_FRIENDS = 5000;
+// One friend's entry, with the longest names written out in escapes.
+constexpr size_t LONGEST_FRIEND_BYTES = 800;
 
 void failToLogin(const std::string& message) {
     appBroadcast(events::Game::ERROR_POPUP, message, Game::gotoToLogin);
@@ -78,18 +83,26 @@ void VuzuFacebookManager::initFacebook() {
     disconnect();
     if (isSessionOpen())
         return askWhoIsPlaying();
+    // The sign-in dialog may keep the player waiting as long as the rest of the sign-in does.
+    showConnecting();
     m_network->openSession(connection(), [this](SocialNetwork::SignIn outcome) {
         appBroadcast(events::ChapterState::HANDLE_FACEBOOK_CONNECT);
         if (outcome == SocialNetwork::SignIn::OPENED)
             return askWhoIsPlaying();
+        appBroadcast(events::ConnectingFacebookPopup::CLOSE);
         appBroadcast(events::MainMenu::SIGN_IN_ABANDONED);
         if (outcome == SocialNetwork::SignIn::FAILED)
             appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("facebookConnectionError"));
     });
 }
 
+void VuzuFacebookManager::showConnecting() {
+    if (!appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING))
+        appBroadcast(events::Game::FACEBOOK_LOADING);
+}
+
 void VuzuFacebookManager::askWhoIsPlaying() {
-    appBroadcast(events::Game::FACEBOOK_LOADING);
+    showConnecting();
     m_network->graph(connection(), "GET", {"me"}, {{"fields", "id,name,email"}}, [this](const wire::Json& me) {
         if (wire::text(me, "id").empty())
             failToLogin("Facebook Connection Error!");
@@ -132,15 +145,20 @@ void VuzuFacebookManager::requestUpdateFriends(Callback onDone) {
         return;
 
     const platform::HttpFields fields{{"fields", "installed,first_name,last_name,name,id"}};
-    m_network->graph(connection(), "GET", {"me", "friends"}, fields, [this, done](const wire::Json& reply) {
+    const auto takeFriends = [this, done](const wire::Json& reply) {
         if (!wire::member(reply, "data").is_array())
             return done();
         m_friendsPlayed.clear();
         m_friendsNotPlayed.clear();
-        for (const wire::Json& person : wire::member(reply, "data"))
-            (wire::flag(person, "installed") ? m_friendsPlayed : m_friendsNotPlayed)
-                .push_back({wire::text(person, "id"), wire::text(person, "name"), wire::text(person, "first_name"),
-                            wire::text(person, "last_name")});
+        for (const wire::Json& person : wire::member(reply, "data")) {
+            FriendInfo info{wire::text(person, "id"), wire::text(person, "name"), wire::text(person, "first_name"),
+                            wire::text(person, "last_name")};
+            if (info.firstName.empty())
+                info.firstName = info.name;
+            // Whom the game cannot name, it cannot show.
+            if (!info.id.empty() && !info.firstName.empty())
+                (wire::flag(person, "installed") ? m_friendsPlayed : m_friendsNotPlayed).push_back(std::move(info));
+        }
         sortByName(m_friendsPlayed);
         sortByName(m_friendsNotPlayed);
 
@@ -153,7 +171,8 @@ void VuzuFacebookManager::requestUpdateFriends(Callback onDone) {
                                                 m_friendsLoaded = true;
                                                 done();
                                             });
-    });
+    };
+    m_network->graph(connection(), "GET", {"me", "friends"}, fields, takeFriends, MOST_FRIENDS * LONGEST_FRIEND_BYTES);
 }
 
 void VuzuFacebookManager::takeFriendsProgress(const std::vector<FriendProgress>& progress) {

@@ -87,6 +87,8 @@ private:
         bool hasNewPosition = false;
     };
 
+    // The connecting popup, unless it shows already.
+    static void showConnecting();
     void askWhoIsPlaying();
     void welcome(const std::string& id, const std::string& name, const std::string& email);
     void fetchGifts();

@@ -36,8 +36,10 @@ BackendLink::Call query(std::string function, const Json& body, std::optional<T>
                         ParseManager::Reply<T> onReply) {
     BackendLink::Call call = playersCall(std::move(function), body);
     call.onReply = [read, onReply = std::move(onReply)](const std::string& reply) {
-        if (std::optional<T> result = read(reply))
+        std::optional<T> result = read(reply);
+        if (result)
             onReply(std::move(*result));
+        return result.has_value();
     };
     return call;
 }
@@ -100,6 +102,7 @@ void ParseManager::submitScore(const std::string& playerId, const ScoreRecord& r
         if (!result.is_null() && result != false && result != 0 &&
             !(result.is_string() && result.get_ref<const std::string&>().empty()))
             Game::facebookManager().refreshLeaderboard(levelId);
+        return answer.is_object();
     };
     m_link->send(*this, call);
 }

@@ -17,10 +17,14 @@ std::string PlayerFetch::request() const {
 
 void PlayerFetch::fetchPlayer(int tryCount) {
     const auto onReply = [this, tryCount](const std::string& reply) {
-        if (reply == wire::EMPTY_REPLY)
+        if (reply == wire::EMPTY_REPLY) {
             createPlayer(tryCount);
-        else if (const auto remote = player_sync::readPlayer(reply))
+            return true;
+        }
+        const auto remote = player_sync::readPlayer(reply);
+        if (remote)
             takePlayer(*remote);
+        return remote.has_value();
     };
     m_backend.m_link->send(*this,
                            {.function = "getPlayerData",
@@ -51,7 +55,11 @@ void PlayerFetch::createPlayer(int tryCount) {
     m_backend.m_link->send(*this,
                            {.function = "createPlayer",
                             .body = [this] { return m_backend.playerObject(m_id); },
-                            .onReply = [this](const std::string&) { finish(); },
+                            .onReply =
+                                [this](const std::string&) {
+                                    finish();
+                                    return true;
+                                },
                             .retry = [this](int next) { fetchPlayer(next); }},
                            tryCount);
 }
@@ -73,9 +81,11 @@ void PlayerFetch::takePlayer(const player_sync::RemotePlayer& remote) {
 void PlayerFetch::fetchScores(bool merge) {
     const auto onReply = [this, merge](const std::string& reply) {
         const auto scores = wire::readScores(reply);
+        if (!scores)
+            return false;
         const SavePlayer* current = Game::services().currentPlayer;
-        if (!scores || !current || current->id != m_id || !m_save.saveProgress())
-            return;
+        if (!current || current->id != m_id || !m_save.saveProgress())
+            return true;
         SaveProgress& progress = *m_save.saveProgress();
         if (!merge)
             player_sync::overwriteScores(progress, *scores);
@@ -85,6 +95,7 @@ void PlayerFetch::fetchScores(bool merge) {
         m_save.storeProgress();
         m_save.saveFilePlayers();
         finish();
+        return true;
     };
     m_backend.m_link->send(*this, {"getScores", [this] { return request(); }, onReply});
 }

@@ -1,5 +1,7 @@
 #include "services/online/social_network.h"
 
+#include "engine/strings.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "services/server_links.h"
@@ -37,15 +39,20 @@ void SocialNetwork::openSession(Object& owner, std::function<void(SignIn)> onEnd
 }
 
 void SocialNetwork::graph(Object& owner, const std::string& method, const std::vector<std::string>& path,
-                          const platform::HttpFields& parameters, Reply onReply) const {
+                          const platform::HttpFields& parameters, Reply onReply, size_t longestReply) const {
     HttpRequest request =
         method == "POST" ? HttpRequest::postForm(urlOf(path), parameters) : HttpRequest{urlOf(path), method};
     if (method != "POST" && !parameters.empty())
         request.url += "?" + platform::urlEncode(parameters);
     if (isSessionOpen())
         request.headers.emplace_back("Authorization", "Bearer " + m_token);
+    request.maxBodyBytes = longestReply;
 
-    owner.make<HttpCall>(request, [onReply = std::move(onReply)](const HttpResponse& response) {
+    const std::string asked = method + " " + strings::join(path, "/");
+    owner.make<HttpCall>(request, [asked, onReply = std::move(onReply)](const HttpResponse& response) {
+        if (!response.ok())
+            platform::logInfo("the social network's answer to " + asked + " is not taken: " +
+                              (response.error.empty() ? "status " + std::to_string(response.status) : response.error));
         if (onReply)
             onReply(response.ok() ? wire::parse(response.body) : wire::Json());
     });

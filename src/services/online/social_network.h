@@ -17,9 +17,11 @@ public:
     void openSession(Object& owner, std::function<void(SignIn)> onEnd);
     void closeSession() { m_token.clear(); }
 
-    // The path is given by its segments, which may hold anything: other players write some of them.
+    // The path is given by its segments, which may hold anything: other players write some of them. A reply that
+    // is longer than `longestReply` fails, and is logged as every failure is.
     void graph(Object& owner, const std::string& method, const std::vector<std::string>& path,
-               const platform::HttpFields& parameters, Reply onReply = nullptr) const;
+               const platform::HttpFields& parameters, Reply onReply = nullptr,
+               size_t longestReply = platform::HttpRequest{}.maxBodyBytes) const;
     void dialog(Object& owner, const std::string& name, const platform::HttpFields& parameters, Reply onReply) const;
 
     // Pictures are public.

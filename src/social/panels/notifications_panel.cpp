@@ -111,6 +111,8 @@ void NotificationsPanel::awake() {
 void NotificationsPanel::showEntries() {
     dropViewedHelp();
     Entries entries = storedEntries();
+    // Until the friends list names its sender, an entry would read " sent you".
+    std::erase_if(entries, [](const ReceivedEntry& entry) { return social::firstNameOf(entry.sender).empty(); });
     std::stable_partition(entries.begin(), entries.end(), [](const ReceivedEntry& entry) { return !entry.isRequest; });
     for (const ReceivedEntry& entry : entries)
         m_cells.push_back(make<NotificationCell>(entry));

@@ -127,8 +127,8 @@ void messages(Studio& studio) {
     studio.startAsGuest();
     studio.enterBook();
     studio.wait(1);
-    for (const char* key : {"connection_error", "connectionLost", "downloadError", "facebookConnectionError",
-                            "facebookConnectionNotSupported", "error_not_enough_coins"}) {
+    for (const char* key : {"connection_error", "serverReplyUnreadable", "connectionLost", "downloadError",
+                            "facebookConnectionError", "facebookConnectionNotSupported", "error_not_enough_coins"}) {
         appBroadcast(ERROR_POPUP, phrase(key));
         studio.snap(key, POPUP_TIME);
         studio.back();
