@@ -132,6 +132,11 @@ private:
             m_elementsContainer->add<PeterPan>();
         if (setUp == "volleyball")
             m_elementsContainer->add<VolleyballBubble>();
+    }
+
+    // She comes last, once the pre-game has begun.
+    void initManagers() override {
+        ChapterState::initManagers();
         m_elementsContainer->add<TigerLily>();
     }
 

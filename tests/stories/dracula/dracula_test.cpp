@@ -8,6 +8,7 @@
 #include "stories/dracula/characters/walkers.h"
 #include "stories/dracula/cues.h"
 #include "stories/dracula/rings/garden_elements.h"
+#include "stories/dracula/weather.h"
 #include "support/pixels.h"
 #include "support/story_test.h"
 
@@ -232,6 +233,18 @@ TEST_F(DraculaTest, ASpiderCallsItsBirdAndWaitsUntilThatIsCaught) {
     cue(events::Spider::SPAWN_SPIDER);
     shoot(2);
     EXPECT_EQ(struck, 3);
+}
+
+TEST_F(DraculaTest, TheFogIsBackAfterItsRoundAndGoesFiveSecondsLater) {
+    const auto fog = [] { return playtest::findShown<dracula::FxDraculaFog>(); };
+    enter(4, {});
+    appBroadcast(events::Dracula::SPAWN_ROSES);
+    game->waitUntil("the fog", [&] { return fog() != nullptr; });
+    // About 5.1 s round the border and back, then 5 s while its last smoke thins out.
+    game->wait(9.5);
+    EXPECT_TRUE(fog());
+    game->wait(1.5);
+    EXPECT_FALSE(fog());
 }
 
 TEST_F(DraculaTest, JonathanThrowsOnlyTheMissingFlasksOneAfterAnother) {

@@ -1,4 +1,5 @@
 #include "border/border_item.h"
+#include "events/toto.h"
 #include "playtest/sight.h"
 #include "stories/oz/characters/companions.h"
 #include "stories/oz/characters/walkers.h"
@@ -44,6 +45,24 @@ TEST_F(OzTest, TotoComesToRestOneSlotBehindDorothyAndCollectsNothing) {
         EXPECT_EQ(shown<oz::Toto>().position(), borderPoint(slot - 1));
     }
     EXPECT_EQ(collected, 1);
+}
+
+TEST_F(OzTest, TheBonusGameStopsTotoUntilHeIsSetFree) {
+    enter(6, {});
+    appBroadcast(events::Toto::SET_DELAYED_TARGET_POSITION, 0.0, 12);
+    // From slot 39 his steps take 0.354, 0.358, 0.364 and 0.370 s: at 1.3 s he is on his way to slot 3.
+    game->wait(1.3);
+    listener->addAppListener(events::ChapterState::GET_SCRUMBLE_ACTIVE, [] { return true; });
+    game->wait(3);
+    const Point stopped = shown<oz::Toto>().position();
+    EXPECT_EQ(stopped, borderPoint(3)) << "he finishes the step under way";
+    listener->removeAppListener(events::ChapterState::GET_SCRUMBLE_ACTIVE);
+    game->wait(3);
+    EXPECT_EQ(shown<oz::Toto>().position(), stopped) << "only his cue sets him going again";
+
+    appBroadcast(events::Toto::SET_FREE);
+    game->wait(8);
+    EXPECT_EQ(shown<oz::Toto>().position(), borderPoint(12));
 }
 
 TEST_F(OzTest, AMunchkinJumpsToTheRoadWhenHitAndGoesHomeWithTheTwister) {

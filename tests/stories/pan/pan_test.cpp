@@ -3,6 +3,7 @@
 #include "events/bonus.h"
 #include "events/counters.h"
 #include "playtest/sight.h"
+#include "stories/pan/characters/peter_pan.h"
 #include "stories/pan/cues.h"
 #include "support/story_test.h"
 
@@ -47,6 +48,17 @@ TEST_F(PanTest, TheMeterBringsEachChaptersItems) {
         walkTo(4);
         EXPECT_EQ(collected, 1) << type;
     }
+}
+
+TEST_F(PanTest, PeterAnnouncesEachTurnToIdleBeforeHeStandsStill) {
+    enter(1, {});
+    std::vector<std::string> shownWhenAnnounced;
+    listener->addAppListener(events::PeterPan::PAN_IDLE, [&] {
+        shownWhenAnnounced.push_back(playtest::findShown<pan::PeterPan>()->currentAnimation());
+    });
+    walkTo(2);
+    ASSERT_EQ(shownWhenAnnounced.size(), 1);
+    EXPECT_TRUE(shownWhenAnnounced[0].starts_with(BorderCharacter::ANIMATION_WALK)) << shownWhenAnnounced[0];
 }
 
 TEST_F(PanTest, AHatComesBackByItselfButIsNotCollectedByLandingOnPeter) {
