@@ -82,8 +82,8 @@ private:
     }
 
     void triggerBoardEvent() override {
-        if (m_crosshair)
-            m_crosshair->fakeLock();
+        if (m_crosshair && m_crosshair->allowsFake())
+            appBroadcast(events::FxCannonCrosshair::SET_STATE, std::string(FxCannonCrosshair::STATE_FAKE_LOCK));
     }
 
     FxCannonCrosshair* m_crosshair = nullptr;

@@ -154,6 +154,21 @@ TEST_F(PanTest, TheShadowUsesAnOnlyNightStandAgain) {
     knockOut(2);
 }
 
+TEST_F(PanTest, ALevelFileCanTurnTheCrosshairOnTheShipByTheStatesName) {
+    enter(2, {}, {}, "avoidCannon");
+    std::vector<bool> shotsAtShip;
+    listener->addAppListener(events::HooksShip::TRIGGER_FIRE, [&](bool atItself) { shotsAtShip.push_back(atItself); });
+    game->wait(3);
+    Broadcaster::instance().broadcastEventWithArray("FxCannonCrosshair.SET_STATE", {"FxCannonCrosshair.STATE_AWAY"});
+    game->wait(2);
+    EXPECT_TRUE(shotsAtShip.empty()) << "there is no such state";
+    Broadcaster::instance().broadcastEventWithArray("FxCannonCrosshair.SET_STATE",
+                                                    {"FxCannonCrosshair.STATE_FAKE_LOCK"});
+    game->wait(3);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(shotsAtShip, std::vector{true});
+}
+
 TEST_F(PanTest, TheCannonHoldsPeterUpAtTheLimitAndAFullMeterTurnsItOnTheShip) {
     enter(2, {}, {}, "avoidCannon,3");
     std::vector<bool> shotsAtShip;
