@@ -157,6 +157,20 @@ TEST_F(DraculaTest, TheSistersReachJonathanInThirtyMovesAndLeaveOneAMeter) {
     EXPECT_FALSE(findShown<dracula::Sister>());
 }
 
+TEST_F(DraculaTest, EachSisterAnswersWithHerLightAndTheChaseSaysWhenAllStandStill) {
+    enter(2, {}, {}, "threeSisters");
+    const auto& sisters = findShown<dracula::ThreeSisters>()->sisters();
+    const std::vector<Image*> lights = appBroadcast(events::Sister::GET_SPOT_LIGHT).all();
+    EXPECT_EQ(lights, (std::vector{sisters[0]->spotLight(), sisters[1]->spotLight(), sisters[2]->spotLight()}));
+    EXPECT_TRUE(appBroadcast(events::ThreeSisters::IS_IDLE));
+    appBroadcast(events::MoveCounter::ADD_MOVES, 1);
+    appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+    game->wait(0.3);
+    EXPECT_FALSE(appBroadcast(events::ThreeSisters::IS_IDLE));
+    game->wait(2);
+    EXPECT_TRUE(appBroadcast(events::ThreeSisters::IS_IDLE));
+}
+
 TEST_F(DraculaTest, SistersWhoAreLeftBiteJonathanBeforeTheLevelEnds) {
     enter(2, {}, {}, "threeSisters");
     bool bitten = false;
