@@ -91,12 +91,20 @@ TEST_F(OzTest, CrowsComeBackWhenTheSwarmLeavesAndASecondSwarmStaysItsFullTime) {
     shoot(3);
     EXPECT_EQ(struck, 1);
 
+    // The swarm and the straw and feathers loop on the level clock only while the crows attack.
+    const auto onTheClock = [] {
+        const auto& parts = playtest::findShown<oz::Scarecrow>()->children();
+        return std::ranges::count_if(parts, [](const DisplayObject* part) { return Level::juggler().contains(part); });
+    };
+    EXPECT_EQ(onTheClock(), 0);
     count(events::GardenManager::RETURN_CROWS);
     cue(events::Scarecrow::CALL_SWARM, 3);
+    EXPECT_EQ(onTheClock(), 2);
     cue(events::Scarecrow::CALL_SWARM, 4.5);
     EXPECT_EQ(heard, 0);
     game->wait(4);
     EXPECT_EQ(heard, 1);
+    EXPECT_EQ(onTheClock(), 0);
     EXPECT_EQ(element(3).body().position(), gardenPoint(3));
     shoot(3);
     EXPECT_EQ(struck, 2);
