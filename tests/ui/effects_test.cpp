@@ -10,6 +10,7 @@
 #include "ui/effects/fx_book_complete.h"
 #include "ui/effects/fx_burst.h"
 #include "ui/effects/fx_frame_reel.h"
+#include "ui/effects/fx_lightning.h"
 #include "ui/effects/fx_moves_out.h"
 #include "ui/effects/fx_score_text.h"
 #include "ui/effects/menu_sparkles.h"
@@ -87,6 +88,28 @@ TEST_F(EffectsTest, AReelThatStaysReportsOnlyTheRunsThatItFinishes) {
     wait(2);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(reel->destroyed());
+}
+
+TEST_F(EffectsTest, TheBoltWaitsForItsSparksAndAPlayAgainStartsBothAfresh) {
+    // The bolt has 7 frames and the sparks 9, at 15 a second.
+    auto* lightning = stage.add<FxDraculaChapter3Lightning>(SPOT);
+    const DisplayObject& bolt = *lightning->children().at(0);
+    EXPECT_FALSE(lightning->visible);
+    lightning->play();
+    wait(0.55);
+    EXPECT_TRUE(lightning->visible);
+    EXPECT_TRUE(bolt.visible) << "the bolt holds its last frame";
+    wait(0.2);
+    EXPECT_FALSE(lightning->visible);
+
+    lightning->play();
+    wait(0.4);
+    lightning->play();
+    wait(0.55);
+    EXPECT_TRUE(lightning->visible);
+    wait(0.2);
+    EXPECT_FALSE(lightning->visible);
+    EXPECT_FALSE(lightning->destroyed());
 }
 
 TEST_F(EffectsTest, LettersComeToRestUprightAndInOrder) {

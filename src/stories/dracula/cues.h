@@ -3,6 +3,8 @@
 #include "engine/geometry.h"
 #include "events/meter_cues.h"
 
+class Image;
+
 // What Dracula's characters, items and garden elements tell each other.
 namespace events {
 
@@ -31,6 +33,13 @@ inline constexpr Event<void()> REMOVE_ONE_SISTER{"ThreeSisters.REMOVE_ONE_SISTER
 inline constexpr Event<void()> BITE_JONATHAN{"ThreeSisters.BITE_JONATHAN"};
 // No answer on a level without the chase.
 inline constexpr Event<int()> GET_ACTIVE_SISTERS{"ThreeSisters.GET_ACTIVE_SISTERS"};
+// All three stand still.
+inline constexpr Event<bool()> IS_IDLE{"ThreeSisters.IS_IDLE"};
 } // namespace ThreeSisters
+
+namespace Sister {
+// Each sister answers with the light that the darkness of the chase has round her.
+inline constexpr Event<Image*()> GET_SPOT_LIGHT{"Sister.GET_SPOT_LIGHT"};
+} // namespace Sister
 
 } // namespace events

@@ -131,8 +131,10 @@ Script FxDraculaFog::roam() {
         }
         co_await arc(m_home + lift, m_home);
     }
-    m_emitter->stopAndDestroy();
-    co_await gone(m_emitter);
+    // What it has let go of thins out meanwhile, through a pause as well.
+    constexpr double LINGER = 5;
+    m_emitter->stop();
+    co_await Pause{defaultJuggler(), LINGER};
 }
 
 Script FxDraculaFog::arc(Point aim, Point goal) {

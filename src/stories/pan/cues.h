@@ -57,6 +57,8 @@ inline constexpr Event<void()> FIRE_COMPLETE{"HooksShip.FIRE_COMPLETE"};
 } // namespace HooksShip
 
 namespace FxCannonCrosshair {
+// One of the crosshair's states, which it enters unless it is there already.
+inline constexpr Event<void(std::string state)> SET_STATE{"FxCannonCrosshair.SET_STATE"};
 inline constexpr Event<Point()> GET_POSITION{"FxCannonCrosshair.GET_POSITION"};
 inline constexpr Event<void()> LOCK_ONTO_PETER{"FxCannonCrosshair.LOCK_ONTO_PETER"};
 } // namespace FxCannonCrosshair

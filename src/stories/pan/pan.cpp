@@ -82,8 +82,8 @@ private:
     }
 
     void triggerBoardEvent() override {
-        if (m_crosshair)
-            m_crosshair->fakeLock();
+        if (m_crosshair && m_crosshair->allowsFake())
+            appBroadcast(events::FxCannonCrosshair::SET_STATE, std::string(FxCannonCrosshair::STATE_FAKE_LOCK));
     }
 
     FxCannonCrosshair* m_crosshair = nullptr;
@@ -132,6 +132,11 @@ private:
             m_elementsContainer->add<PeterPan>();
         if (setUp == "volleyball")
             m_elementsContainer->add<VolleyballBubble>();
+    }
+
+    // She comes last, once the pre-game has begun.
+    void initManagers() override {
+        ChapterState::initManagers();
         m_elementsContainer->add<TigerLily>();
     }
 

@@ -35,14 +35,13 @@ private:
     }
 
     void addDoorsAndLights() {
-        // The bars cover the ground above and below the path, so the doors of those sides stand on the lawn.
-        constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {166, 562}},  {7, {166, 290}},  {12, {347, 193}},
-                                                           {17, {622, 193}}, {22, {858, 240}}, {27, {858, 510}},
-                                                           {32, {677, 620}}, {37, {402, 620}}};
-        // Each flickers at a rate of its own. They too stand on the lawn: nearer the corners their art would lie under
-        // the bars or on the path itself.
-        constexpr std::pair<Point, int> LIGHTS[] = {{{286, 290}, 25}, {{724, 215}, 27}, {{850, 400}, 26},
-                                                    {{730, 560}, 24}, {{290, 600}, 28}, {{160, 440}, 22}};
+        constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {143, 477}},  {7, {140, 200}},  {12, {303, 12}},
+                                                           {17, {565, 5}},   {22, {782, 162}}, {27, {779, 360}},
+                                                           {32, {608, 644}}, {37, {363, 655}}};
+        // Each flickers at a rate of its own. All share one picture, which the bars would cover at either the top pair
+        // or the bottom pair of points, so the bottom pair stand on the lawn and beside the ring instead.
+        constexpr std::pair<Point, int> LIGHTS[] = {{{124, -31}, 25}, {{730, -38}, 27}, {{766, 300}, 26},
+                                                    {{941, 170}, 24}, {{336, 360}, 28}, {{78, 292}, 22}};
         for (const auto& [slot, at] : DOORS_BY_SLOT)
             m_elementsContainer->add<Rabbit>(slot, at);
         for (const auto& [at, fps] : LIGHTS)

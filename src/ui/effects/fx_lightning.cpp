@@ -23,21 +23,24 @@ FxDraculaChapter3Lightning::FxDraculaChapter3Lightning(Point at, bool destroyAtE
 
 void FxDraculaChapter3Lightning::awake() {
     SpriteComponent::awake();
-    Game::soundManager().playSfx(QVRSoundManager::SFX_LIGHTNING);
     if (m_playAtOnce)
         play();
+    Game::soundManager().playSfx(QVRSoundManager::SFX_LIGHTNING);
 }
 
 void FxDraculaChapter3Lightning::play() {
     visible = true;
+    m_running = 0;
     for (MovieClip* clip : {m_bolt, m_sparks}) {
         Level::juggler().removeTweens(clip);
         clip->setCurrentFrame(0);
-        clip->visible = true;
-        tween(Level::juggler(), clip, clip->totalTime()).frameTo(clip->lastFrame()).onComplete([this, clip] {
-            clip->visible = false;
-            visible = m_bolt->visible || m_sparks->visible;
-            if (!visible && m_destroyAtEnd)
+        ++m_running;
+        // The one that ends first holds its last frame until the other has ended too.
+        tween(Level::juggler(), clip, clip->totalTime()).frameTo(clip->lastFrame()).onComplete([this] {
+            if (--m_running > 0)
+                return;
+            visible = false;
+            if (m_destroyAtEnd)
                 destroy();
         });
     }

@@ -20,4 +20,6 @@ private:
     bool m_playAtOnce;
     MovieClip* m_bolt;
     MovieClip* m_sparks;
+    // Of the two, those still playing.
+    int m_running = 0;
 };

@@ -8,6 +8,7 @@
 #include "stories/dracula/characters/walkers.h"
 #include "stories/dracula/cues.h"
 #include "stories/dracula/rings/garden_elements.h"
+#include "stories/dracula/weather.h"
 #include "support/pixels.h"
 #include "support/story_test.h"
 
@@ -156,6 +157,20 @@ TEST_F(DraculaTest, TheSistersReachJonathanInThirtyMovesAndLeaveOneAMeter) {
     EXPECT_FALSE(findShown<dracula::Sister>());
 }
 
+TEST_F(DraculaTest, EachSisterAnswersWithHerLightAndTheChaseSaysWhenAllStandStill) {
+    enter(2, {}, {}, "threeSisters");
+    const auto& sisters = findShown<dracula::ThreeSisters>()->sisters();
+    const std::vector<Image*> lights = appBroadcast(events::Sister::GET_SPOT_LIGHT).all();
+    EXPECT_EQ(lights, (std::vector{sisters[0]->spotLight(), sisters[1]->spotLight(), sisters[2]->spotLight()}));
+    EXPECT_TRUE(appBroadcast(events::ThreeSisters::IS_IDLE));
+    appBroadcast(events::MoveCounter::ADD_MOVES, 1);
+    appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+    game->wait(0.3);
+    EXPECT_FALSE(appBroadcast(events::ThreeSisters::IS_IDLE));
+    game->wait(2);
+    EXPECT_TRUE(appBroadcast(events::ThreeSisters::IS_IDLE));
+}
+
 TEST_F(DraculaTest, SistersWhoAreLeftBiteJonathanBeforeTheLevelEnds) {
     enter(2, {}, {}, "threeSisters");
     bool bitten = false;
@@ -232,6 +247,18 @@ TEST_F(DraculaTest, ASpiderCallsItsBirdAndWaitsUntilThatIsCaught) {
     cue(events::Spider::SPAWN_SPIDER);
     shoot(2);
     EXPECT_EQ(struck, 3);
+}
+
+TEST_F(DraculaTest, TheFogIsBackAfterItsRoundAndGoesFiveSecondsLater) {
+    const auto fog = [] { return playtest::findShown<dracula::FxDraculaFog>(); };
+    enter(4, {});
+    appBroadcast(events::Dracula::SPAWN_ROSES);
+    game->waitUntil("the fog", [&] { return fog() != nullptr; });
+    // About 5.1 s round the border and back, then 5 s while its last smoke thins out.
+    game->wait(9.5);
+    EXPECT_TRUE(fog());
+    game->wait(1.5);
+    EXPECT_FALSE(fog());
 }
 
 TEST_F(DraculaTest, JonathanThrowsOnlyTheMissingFlasksOneAfterAnother) {

@@ -212,6 +212,8 @@ TEST_F(JungleBookTest, AkelaCatchesTheBuckOnlyWhenABoulderTripsHim) {
     count(events::Buck::BUCK_RESET_COMPLETE);
     shoot(15, 0);
     game->waitUntil("the buck to get away again", [&] { return counted == 1; });
+    // Akela sets off on his next step in the frame that the buck ends his last, whichever of them moves first.
+    game->wait(1 / 30.0);
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(gap(), 2);
     EXPECT_FALSE(boulderOn(18));

@@ -1,4 +1,5 @@
 #include "border/border_item.h"
+#include "events/toto.h"
 #include "playtest/sight.h"
 #include "stories/oz/characters/companions.h"
 #include "stories/oz/characters/walkers.h"
@@ -46,6 +47,24 @@ TEST_F(OzTest, TotoComesToRestOneSlotBehindDorothyAndCollectsNothing) {
     EXPECT_EQ(collected, 1);
 }
 
+TEST_F(OzTest, TheBonusGameStopsTotoUntilHeIsSetFree) {
+    enter(6, {});
+    appBroadcast(events::Toto::SET_DELAYED_TARGET_POSITION, 0.0, 12);
+    // From slot 39 his steps take 0.354, 0.358, 0.364 and 0.370 s: at 1.3 s he is on his way to slot 3.
+    game->wait(1.3);
+    listener->addAppListener(events::ChapterState::GET_SCRUMBLE_ACTIVE, [] { return true; });
+    game->wait(3);
+    const Point stopped = shown<oz::Toto>().position();
+    EXPECT_EQ(stopped, borderPoint(3)) << "he finishes the step under way";
+    listener->removeAppListener(events::ChapterState::GET_SCRUMBLE_ACTIVE);
+    game->wait(3);
+    EXPECT_EQ(shown<oz::Toto>().position(), stopped) << "only his cue sets him going again";
+
+    appBroadcast(events::Toto::SET_FREE);
+    game->wait(8);
+    EXPECT_EQ(shown<oz::Toto>().position(), borderPoint(12));
+}
+
 TEST_F(OzTest, AMunchkinJumpsToTheRoadWhenHitAndGoesHomeWithTheTwister) {
     enter(1, {{1, S::MUNCHKIN_GIRL}, {3, S::MUNCHKIN_BOY}, {5, S::MUNCHKIN_BOY}},
           {{1, S::MUNCHKIN_GIRL, "1"}, {2, S::MUNCHKIN_BOY, "3"}, {4, S::MUNCHKIN_BOY, "5"}});
@@ -72,12 +91,20 @@ TEST_F(OzTest, CrowsComeBackWhenTheSwarmLeavesAndASecondSwarmStaysItsFullTime) {
     shoot(3);
     EXPECT_EQ(struck, 1);
 
+    // The swarm and the straw and feathers loop on the level clock only while the crows attack.
+    const auto onTheClock = [] {
+        const auto& parts = playtest::findShown<oz::Scarecrow>()->children();
+        return std::ranges::count_if(parts, [](const DisplayObject* part) { return Level::juggler().contains(part); });
+    };
+    EXPECT_EQ(onTheClock(), 0);
     count(events::GardenManager::RETURN_CROWS);
     cue(events::Scarecrow::CALL_SWARM, 3);
+    EXPECT_EQ(onTheClock(), 2);
     cue(events::Scarecrow::CALL_SWARM, 4.5);
     EXPECT_EQ(heard, 0);
     game->wait(4);
     EXPECT_EQ(heard, 1);
+    EXPECT_EQ(onTheClock(), 0);
     EXPECT_EQ(element(3).body().position(), gardenPoint(3));
     shoot(3);
     EXPECT_EQ(struck, 2);

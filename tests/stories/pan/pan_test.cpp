@@ -3,6 +3,7 @@
 #include "events/bonus.h"
 #include "events/counters.h"
 #include "playtest/sight.h"
+#include "stories/pan/characters/peter_pan.h"
 #include "stories/pan/cues.h"
 #include "support/story_test.h"
 
@@ -47,6 +48,17 @@ TEST_F(PanTest, TheMeterBringsEachChaptersItems) {
         walkTo(4);
         EXPECT_EQ(collected, 1) << type;
     }
+}
+
+TEST_F(PanTest, PeterAnnouncesEachTurnToIdleBeforeHeStandsStill) {
+    enter(1, {});
+    std::vector<std::string> shownWhenAnnounced;
+    listener->addAppListener(events::PeterPan::PAN_IDLE, [&] {
+        shownWhenAnnounced.push_back(playtest::findShown<pan::PeterPan>()->currentAnimation());
+    });
+    walkTo(2);
+    ASSERT_EQ(shownWhenAnnounced.size(), 1);
+    EXPECT_TRUE(shownWhenAnnounced[0].starts_with(BorderCharacter::ANIMATION_WALK)) << shownWhenAnnounced[0];
 }
 
 TEST_F(PanTest, AHatComesBackByItselfButIsNotCollectedByLandingOnPeter) {
@@ -140,6 +152,21 @@ TEST_F(PanTest, TheShadowUsesAnOnlyNightStandAgain) {
     knockOut(2);
     walkTo(3);
     knockOut(2);
+}
+
+TEST_F(PanTest, ALevelFileCanTurnTheCrosshairOnTheShipByTheStatesName) {
+    enter(2, {}, {}, "avoidCannon");
+    std::vector<bool> shotsAtShip;
+    listener->addAppListener(events::HooksShip::TRIGGER_FIRE, [&](bool atItself) { shotsAtShip.push_back(atItself); });
+    game->wait(3);
+    Broadcaster::instance().broadcastEventWithArray("FxCannonCrosshair.SET_STATE", {"FxCannonCrosshair.STATE_AWAY"});
+    game->wait(2);
+    EXPECT_TRUE(shotsAtShip.empty()) << "there is no such state";
+    Broadcaster::instance().broadcastEventWithArray("FxCannonCrosshair.SET_STATE",
+                                                    {"FxCannonCrosshair.STATE_FAKE_LOCK"});
+    game->wait(3);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(shotsAtShip, std::vector{true});
 }
 
 TEST_F(PanTest, TheCannonHoldsPeterUpAtTheLimitAndAFullMeterTurnsItOnTheShip) {

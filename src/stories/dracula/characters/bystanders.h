@@ -15,7 +15,6 @@ public:
 
 private:
     void awake() override;
-    Point puffOffset() const override { return {0, -20}; }
     void runOff();
 
     Side m_side;
@@ -28,7 +27,6 @@ public:
 
 private:
     void awake() override;
-    Point puffOffset() const override { return {0, -40}; }
     void dissolve();
     void takeShape();
 };
@@ -42,7 +40,6 @@ public:
 
 private:
     void awake() override;
-    Point puffOffset() const override { return {0, -40}; }
     void throwFlasks();
 };
 

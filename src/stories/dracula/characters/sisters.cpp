@@ -32,6 +32,19 @@ constexpr double MIN_DISTANCE = 25;
 // The darkness is drawn this many times smaller than it is shown.
 constexpr double SCALAR = 4;
 
+// Across, in stage pixels.
+constexpr double SISTER_LIGHT = 150;
+
+// A hole in the darkness, in the darkness's own smaller space.
+Image* makeSpotLight(Object& owner, std::string_view texture, Point at, double size) {
+    Image* light = scenery::image(owner, texture);
+    light->blendMode = BlendMode::ERASE;
+    light->setPosition(at * (1 / SCALAR));
+    light->setWidth(size / SCALAR);
+    light->setHeight(size / SCALAR);
+    return light;
+}
+
 // 0 is left, and the rest follow clockwise.
 std::string walkTowards(Point from, Point goal) {
     const double turns = std::atan2(from.y - goal.y, from.x - goal.x) / (2 * PI);
@@ -70,6 +83,8 @@ void Sister::awake() {
         addAction("walk_" + std::to_string(direction), pivots.upright);
     appearAt(position(), "idle", scenery::STANDING_SCALE);
     addAppListener(events::CandleStick::CANDLE_LIT, &Sister::onCandleLit);
+    m_spotLight = makeSpotLight(*this, "sisterSpotLight", position(), SISTER_LIGHT);
+    addAppListener(events::Sister::GET_SPOT_LIGHT, [this] { return m_spotLight.get(); });
 }
 
 void Sister::moveSister(Point goal, double seconds) {
@@ -153,6 +168,7 @@ void ThreeSisters::awake() {
         return static_cast<int>(std::count_if(m_sisters.begin(), m_sisters.end(), std::mem_fn(&Sister::active)));
     });
     addAppListener(BITE_JONATHAN, [this] { replaceDelayCall(Level::juggler(), &ThreeSisters::bite, 1); });
+    addAppListener(IS_IDLE, [this] { return std::ranges::all_of(m_sisters, std::mem_fn(&Sister::isIdle)); });
 }
 
 void ThreeSisters::update() {
@@ -215,13 +231,13 @@ ThreeSisterSpotLight::ThreeSisterSpotLight(const ThreeSisters& chase)
 
 void ThreeSisterSpotLight::awake() {
     constexpr double DARKNESS = 0.9;
-    constexpr double SISTER_LIGHT = 150;
     constexpr double WALKER_LIGHT_SCALE = 1.2;
 
     SpriteComponent::awake();
     m_stencil->add<Quad>(m_texture.texture().width(), m_texture.texture().height(), BLACK)->alpha = DARKNESS;
-    for (Image*& light : m_sisterLights)
-        light = makeLight("sisterSpotLight", {}, SISTER_LIGHT);
+    // The sisters' own, in whichever order they come.
+    for (Image* light : appBroadcast(events::Sister::GET_SPOT_LIGHT).all())
+        m_stencil->addChild(light);
     makeLight("sisterSpotLight", walkerPosition(), SISTER_LIGHT)->setScale(WALKER_LIGHT_SCALE);
     makeLight("sisterSpotLight_gemTable", BoardGeometry::center(),
               BoardGeometry::width() + BoardGeometry::TABLE_SHIFT())
@@ -233,25 +249,21 @@ void ThreeSisterSpotLight::awake() {
 }
 
 Image* ThreeSisterSpotLight::makeLight(std::string_view texture, Point at, double size) {
-    Image* light = m_stencil->addChild(scenery::image(*this, texture));
-    light->blendMode = BlendMode::ERASE;
-    light->setPosition(at * (1 / SCALAR));
-    light->setWidth(size / SCALAR);
-    light->setHeight(size / SCALAR);
-    return light;
+    return m_stencil->addChild(makeSpotLight(*this, texture, at, size));
 }
 
 void ThreeSisterSpotLight::follow() {
     if (!m_chase)
         return;
     bool changed = false;
-    for (size_t i = 0; i < m_sisterLights.size(); ++i) {
-        const Sister& sister = *m_chase->sisters()[i];
-        Image& light = *m_sisterLights[i];
-        const Point feet = sister.position() * (1 / SCALAR);
-        changed |= light.position() != feet || light.visible != sister.visible;
+    for (const Sister* sister : m_chase->sisters()) {
+        if (!sister->spotLight())
+            continue;
+        Image& light = *sister->spotLight();
+        const Point feet = sister->position() * (1 / SCALAR);
+        changed |= light.position() != feet || light.visible != sister->visible;
         light.setPosition(feet);
-        light.visible = sister.visible;
+        light.visible = sister->visible;
     }
     if (changed)
         redraw();

@@ -17,6 +17,8 @@ public:
     bool active() const { return m_active; }
     bool isIdle() const { return m_isIdle; }
     bool moveComplete() const { return !m_moveTween; }
+    // The hole round her in the darkness of the chase, which the darkness holds once it is there.
+    Image* spotLight() const { return m_spotLight.get(); }
 
     void moveSister(Point goal, double seconds);
     void goIdle();
@@ -38,6 +40,7 @@ private:
     bool m_isIdle = true;
     Handle<Tween> m_moveTween;
     Handle<Tween> m_fade;
+    Handle<Image> m_spotLight;
 };
 
 // The chase: each move brings the sisters one border slot nearer to Jonathan, and each full meter sends one away.
@@ -82,7 +85,6 @@ private:
     RenderTexture m_texture;
     // In the texture's space: the darkness, and the lights that are cut out of it.
     Sprite* m_stencil = make<Sprite>();
-    std::array<Image*, 3> m_sisterLights{};
 };
 
 } // namespace dracula

@@ -2,10 +2,10 @@
 
 #include "engine/assets/asset_manager.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/runtime.h"
 #include "engine/strings.h"
 #include "events/border.h"
 #include "events/chapter_state.h"
-#include "events/game.h"
 #include "events/objective_manager.h"
 #include "services/game.h"
 #include "stories/jungle_book/characters/looks.h"
@@ -103,7 +103,8 @@ void Catcher::processStepOnEvents() {
 void Runner::initListeners() {
     m_dazedFx = scenery::dazedStars(*this);
 
-    addAppListener(events::Game::UPDATE, &Runner::updateCharacter);
+    // His own tick, on every frame that is shown, in place of the walker's.
+    runtime().frame.connect(this, [this] { updateCharacter(); });
     addAppListener(events::BorderCharacter::ADD_TARGET_POSITION, &Runner::addTargetPosition);
     addAppListener(events::Buck::GET_BUCK_CURRENT, [this] { return m_current; });
     addAppListener(events::Buck::STUMBLE_BUCK, &Runner::stumble);

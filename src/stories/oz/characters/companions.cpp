@@ -80,9 +80,9 @@ void Scarecrow::awake() {
     addRun(ATTACKED, "scarecrow_attackloop");
     addRun(FILL, "scarecrow_emptyfill");
     addRun(FULL, "scarecrow_fullloop");
-    m_swarm = addChild(scenery::loop(scenery::clip(*this, "crow_swarm_", Point{})));
+    m_swarm = addChild(scenery::clip(*this, "crow_swarm_", Point{}));
     m_swarm->setPosition(-10, -10);
-    m_strawAndFeathers = addChild(scenery::loop(scenery::clip(*this, "straw_and_feathers", Point{})));
+    m_strawAndFeathers = addChild(scenery::clip(*this, "straw_and_feathers", Point{}));
     m_strawAndFeathers->y = 20;
     showSwarm(false);
 
@@ -137,7 +137,17 @@ void Scarecrow::emptyOut() {
 }
 
 void Scarecrow::showSwarm(bool shown) {
-    m_swarm->visible = m_strawAndFeathers->visible = shown;
+    // They loop on the level clock only while the crows attack.
+    for (MovieClip* clip : {m_swarm, m_strawAndFeathers}) {
+        clip->visible = shown;
+        if (shown && !Level::juggler().contains(clip)) {
+            clip->setCurrentFrame(0);
+            scenery::loop(clip);
+        } else if (!shown) {
+            clip->stop();
+            Level::juggler().remove(clip);
+        }
+    }
 }
 
 void Scarecrow::flyCrow(bool arriving) {

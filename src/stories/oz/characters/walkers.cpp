@@ -1,6 +1,6 @@
 #include "stories/oz/characters/walkers.h"
 
-#include "events/game.h"
+#include "events/chapter_state.h"
 #include "stories/oz/cues.h"
 
 namespace oz {
@@ -26,25 +26,48 @@ Toto::Toto()
 void Toto::appear() {
     // The slot behind Dorothy's first, however long the path.
     placeOn(pathLength() - 1);
+    m_target = m_current;
     BorderCharacter::appear();
 }
 
 void Toto::initListeners() {
-    addAppListener(events::Game::UPDATE, &Toto::updateCharacter);
-    addAppListener(events::Toto::SET_FREE, &Toto::updateCharacter);
+    addAppListener(events::Toto::SET_FREE, &Toto::trot);
+    // Each slot that she leaves becomes his target in turn, however many are pending.
     addAppListener(events::Toto::SET_DELAYED_TARGET_POSITION,
                    [this](double delay, int slot) { after(m_juggler, delay, [this, slot] { headFor(slot); }); });
 }
 
-void Toto::updateCharacter() {
-    // Whatever halts Dorothy in mid-step, he finishes his.
-    if (m_moveComplete)
-        BorderCharacter::updateCharacter();
+void Toto::headFor(int slot) {
+    if (slot < 0 || slot >= pathLength())
+        return;
+    m_target = slot;
+    if (m_target != m_current)
+        trot();
 }
 
-void Toto::headFor(int slot) {
-    const int underWay = m_moveComplete ? 0 : 1;
-    m_moveCount = underWay + (slot - m_current + pathLength()) % pathLength();
+void Toto::trot() {
+    const int distance = (m_target - m_current + pathLength()) % pathLength();
+    if (distance == 0)
+        return;
+    if (appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE)) {
+        setAnimation(ANIMATION_IDLE);
+        return;
+    }
+    if (m_moveTween)
+        return;
+    // The further behind, the quicker, as a walker with as many steps pending.
+    m_moveCount = distance;
+    const int next = (m_current + 1) % pathLength();
+    setDirectionBasedOnAngle(getAngle(m_pathPoints[m_current], m_pathPoints[next]));
+    setAnimation(ANIMATION_WALK, looping());
+    m_moveTween = tween(m_juggler, this, stepDuration()).moveTo(m_pathPoints[next]).onComplete([this, next] {
+        m_moveTween = {};
+        m_current = next;
+        if (m_current == m_target)
+            setAnimation(ANIMATION_IDLE, looping());
+        else
+            trot();
+    });
 }
 
 } // namespace oz

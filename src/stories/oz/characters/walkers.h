@@ -13,7 +13,8 @@ private:
     void processStepOffEvents() override;
 };
 
-// Trots a slot behind Dorothy. He walks as she does, but takes no dice, collects nothing and answers no queries.
+// Trots a slot behind Dorothy, onto each slot that she leaves. He takes no dice, collects nothing and answers no
+// queries, and only the end of the bonus game sets him going again after it has stopped him.
 class Toto : public BorderCharacter {
 public:
     Toto();
@@ -21,9 +22,10 @@ public:
 private:
     void appear() override;
     void initListeners() override;
-    void updateCharacter() override;
-    void processStepOnEvents() override {}
     void headFor(int slot);
+    void trot();
+
+    int m_target = 0;
 };
 
 } // namespace oz

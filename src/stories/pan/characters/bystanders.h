@@ -26,7 +26,6 @@ private:
 class TigerLily : public ChapterCharacter {
 private:
     void awake() override;
-    Point puffOffset() const override { return {0, -80}; }
 };
 
 // The lagoon's waterfall. Tablets only.

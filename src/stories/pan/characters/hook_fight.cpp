@@ -53,24 +53,26 @@ void PanFight::initListeners() {
     addAppListener(events::CaptainHook::DAZED, [this] {
         // With the old strike goes its return to the fight, which would cut the new one short.
         m_strike.destroy();
+        m_fighting = false;
         m_strike = strike().run(*this);
     });
 }
 
 void PanFight::takeStep() {
+    m_fighting = false;
     HeldWalker::takeStep();
     appBroadcast(events::PanFight::PAN_MOVED, m_current, m_moveCount - 1);
 }
 
 void PanFight::processStepOnEvents() {
-    if (m_moveCount == 1)
+    if (m_moveCount == 1 && !m_fighting)
         appBroadcast(events::CaptainHook::BEGIN_FIGHT_WITH_PAN);
     HeldWalker::processStepOnEvents();
 }
 
 void PanFight::fightWithHook(Point hook) {
     setDirectionBasedOnAngle(getAngle(position(), hook));
-    m_acting = true;
+    m_acting = m_fighting = true;
     setAnimation(ANIMATION_FIGHT, looping());
 }
 

@@ -18,6 +18,8 @@ private:
     Script strike();
 
     Handle<Object> m_strike;
+    // From Hook's answer to the next step or daze: a step that ends meanwhile calls him to no new fight.
+    bool m_fighting = false;
 };
 
 // Hook in the garden. He keeps level with Peter, and so stands on one row or column after another.

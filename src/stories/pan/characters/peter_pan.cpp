@@ -60,9 +60,11 @@ void PeterPan::takeStep() {
         appBroadcast(events::PeterPan::PAN_MOVE, m_pathPoints[m_current], m_velocity);
 }
 
-void PeterPan::goIdle() {
-    HeldWalker::goIdle();
-    appBroadcast(events::PeterPan::PAN_IDLE);
+void PeterPan::setAnimation(std::string_view id, Playback playback) {
+    // Announced before it shows, so that his shadow settles with him; his first idle is not announced.
+    if (id == ANIMATION_IDLE && m_isIdle && !m_acting)
+        appBroadcast(events::PeterPan::PAN_IDLE);
+    HeldWalker::setAnimation(id, std::move(playback));
 }
 
 void PeterPan::stopActing() {

@@ -14,10 +14,11 @@ public:
 
     explicit PeterPan(Role role = Role::PLAIN);
 
+    void setAnimation(std::string_view id, Playback playback = {}) override;
+
 private:
     void initListeners() override;
     void takeStep() override;
-    void goIdle() override;
     void stopActing();
 
     void catchShadow();

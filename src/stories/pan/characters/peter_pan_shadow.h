@@ -16,7 +16,6 @@ private:
     enum class Phase { FOLLOW, HIDE, HIDDING, DAZED, CAUGHT };
 
     void awake() override;
-    Point puffOffset() const override { return {}; }
     void listen();
     void onFrame();
     Tween& flyTo(Point point, double seconds);

@@ -30,11 +30,9 @@ private:
 // The Jolly Roger, rocking at anchor. It fires at the crosshair, even when that is on the ship itself.
 class HooksShip : public SpriteComponent {
 public:
-    // On phones the ship rides 38 pixels below the point of its art, and so does the mouth of its cannon: higher, its
-    // masts and flag would be under the bar.
-    static constexpr PerDevice<Point> POSITION{.phone = {203, 140}, .tablet = {158, 311}};
+    static constexpr PerDevice<Point> POSITION{.phone = {203, 102}, .tablet = {158, 311}};
     // The cannon's mouth.
-    static constexpr PerDevice<Point> CANNON{.phone = {210, 126}, .tablet = {163, 298}};
+    static constexpr PerDevice<Point> CANNON{.phone = {210, 88}, .tablet = {163, 298}};
     // From its position to where it hits itself.
     static constexpr Point WEAK_SPOT{-20, -20};
 
