@@ -134,6 +134,7 @@ Platform::Platform(Kind kind, const Options& options)
     if (s_current)
         fatal("There already is a platform");
     s_current = this;
+    showDeveloperNotes(options.developerNotes);
     returnLargeBlocksWhenFreed();
     m_parts->files.durable = !simulated();
 }
