@@ -169,13 +169,13 @@ void GameRoot::readConfiguration() {
 
 void GameRoot::delayedCreation() {
     Game::services().saveManager = make<SaveManager>(m_mainContainer);
-    make<TutorialManager>(Game::xmlManager().getXml("tutorialDefinitions"));
     make<AppPopups>(*this);
     addAppListener(events::Game::GET_STATE, []() -> std::optional<State*> {
         State* state = Game::services().stateMachine->currentState();
         return state ? std::optional(state) : std::nullopt;
     });
     Game::services().lifeTimeManager = make<LifeTimeManager>(m_mainContainer);
+    make<TutorialManager>(Game::xmlManager().getXml("tutorialDefinitions"));
     delayCall(&GameRoot::enterMainMenu, START_UP_PAUSE);
 }
 

@@ -50,9 +50,7 @@ void InternetMonitor::lookUpCountry() {
 }
 
 void InternetMonitor::addIconTo(Sprite& parent) {
-    // With no host set there is nothing to be offline from.
-    if (platform::current().settings().anyHostSet())
-        m_icon = parent.add<InternetMonitorIcon>();
+    m_icon = parent.add<InternetMonitorIcon>();
     updateIcon();
 }
 

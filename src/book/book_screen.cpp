@@ -121,7 +121,7 @@ void BookScreen::showShelf(int currentBook) {
     m_shelf->focus(currentBook);
     m_shelf->fadeIn();
     if (const ProductItem* book = Game::config().products.find(m_startBookId))
-        onOpenBook(book->id, book->assetPackage, Constants::CenterX(), 1);
+        onOpenBook(book->id, Game::config().products.getProductPackage(book->id), Constants::CenterX(), 1);
     else
         friendBarIn();
     createTopHud();

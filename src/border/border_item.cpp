@@ -22,7 +22,7 @@ void BorderItem::leave() {
     fadeOut();
 }
 
-bool BorderItem::recall(int) {
+bool BorderItem::recall(int, bool) {
     return false;
 }
 

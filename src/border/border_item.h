@@ -6,25 +6,30 @@
 // and of coming back.
 class BorderItem : public BorderComponent {
 public:
-    // An item that starts absent waits for its cue, even on the slot where the walker starts.
+    // An item that starts absent is transparent and collected until its cue. Either kind that starts under the walker
+    // hides, and drops in later.
     enum class Start { THERE, ABSENT };
 
     explicit BorderItem(const Slot& slot, Start start = Start::THERE)
-        : BorderComponent(slot), m_score(slot.score), m_start(start) {}
+        : BorderComponent(slot), m_score(slot.score), m_kind(slot.type), m_start(start) {}
 
     // An item that is there and ready goes with the pick-up sound, and leaves.
     void doAction() override;
     // Gone, or not to be had yet.
     bool picked() const { return m_picked; }
-    // The border recalls the items of this kind, and `order` of them have already said that they are coming.
-    virtual bool recall(int order);
+    // The slot type that made it, which a later mark on the slot does not change.
+    const std::string& kind() const { return m_kind; }
+    // The border recalls the items of this kind, and `order` of them have already said that they are coming. Only the
+    // rabbit cakes have a phone layout of their own.
+    virtual bool recall(int order, bool phoneLayout);
 
 protected:
     // Places the item and pops it in. One that starts under the walker hides, and drops in later. An item that starts
     // hidden or collected says so after calling this.
     void awake() override;
     virtual void scaleIntro();
-    // Transparent and collected until its cue, even on the slot where the walker starts.
+    // Transparent and collected until its cue. It leaves the start rule alone: under the walker, it drops in all the
+    // same.
     void startAbsent();
 
     // Whether a walker on the slot may take the item now that it is there.
@@ -59,5 +64,6 @@ protected:
 private:
     void autoSpawnAgain();
 
+    const std::string m_kind;
     const Start m_start;
 };

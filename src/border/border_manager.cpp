@@ -18,9 +18,14 @@ BorderManager::BorderManager(SpriteContainer* container) : Manager(container) {
         for (const Slot& slot : rings->borderSpace.slot)
             m_slots.push_back({slot});
 
-    for (Place& place : m_slots)
+    for (Place& place : m_slots) {
         if (BorderComponent* content = fill(place))
             content->pivotY += 1;
+        // Made once, so that a pick-up costs only its tween.
+        place.effect = scenery::clip(*this, "fx_pickupitem_");
+        place.effect->setPosition(place.x, place.y - EFFECT_LIFT);
+        place.effect->touchable = false;
+    }
     make<BorderCoinManager>(static_cast<int>(m_slots.size()));
     listen();
 }
@@ -52,7 +57,9 @@ void BorderManager::listen() {
             fill(*place);
         }
     });
-    addAppListener(CHECK_RABBITS_DOORS, [this] { return recall(SpacePoints::RABBIT_CAKE); });
+    addAppListener(CHECK_RABBITS_DOORS, [this](std::optional<bool> phoneLayout) {
+        recall(SpacePoints::RABBIT_CAKE, phoneLayout.value_or(false));
+    });
     addAppListener(CHECK_CUPS, [this] { return recall(SpacePoints::CUP); });
     addAppListener(CHECK_HOLY_WATER, [this] { return recall(SpacePoints::HOLY_WATER); });
 }
@@ -80,19 +87,14 @@ void BorderManager::playPickUpEffect(int slot) {
     Place* place = placeAt(slot);
     if (!place)
         return;
-    if (!place->effect) {
-        place->effect = scenery::clip(*this, "fx_pickupitem_");
-        place->effect->setPosition(place->x, place->y - EFFECT_LIFT);
-        place->effect->touchable = false;
-    }
     scenery::playOnce(place->effect).onComplete([effect = place->effect] { effect->removeFromParent(); });
     scenery::pushOver(place->effect);
 }
 
-int BorderManager::recall(std::string_view type) {
+int BorderManager::recall(std::string_view type, bool phoneLayout) {
     int coming = 0;
     for (const Place& place : m_slots)
-        if (auto* item = dynamic_cast<BorderItem*>(place.content.get()); item && place.type == type)
-            coming += item->recall(coming);
+        if (auto* item = dynamic_cast<BorderItem*>(place.content.get()); item && item->kind() == type)
+            coming += item->recall(coming, phoneLayout);
     return coming;
 }

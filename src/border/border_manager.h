@@ -24,7 +24,7 @@ private:
     BorderComponent* fill(Place& place);
     void checkSlot(int slot);
     void playPickUpEffect(int slot);
-    int recall(std::string_view type);
+    int recall(std::string_view type, bool phoneLayout = false);
 
     std::vector<Place> m_slots;
 };

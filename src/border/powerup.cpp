@@ -11,6 +11,8 @@
 #include <algorithm>
 
 struct Powerup::Kind {
+    // What the pick-up of this kind is called.
+    const char* name;
     const char* slotType;
     std::string_view id;
     const char* prefix;
@@ -24,12 +26,27 @@ using BoardGeometry::TABLE_SIZE;
 namespace {
 
 constexpr Powerup::Kind KINDS[] = {
-    {SpacePoints::BOMB, Powerups::POWERUP_BOMB, "powerup_bomb", {0, -10}, true},
-    {SpacePoints::MULTIPLIER, Powerups::POWERUP_MULTIPLIER, "powerup_x", {0, -10}, true},
-    {SpacePoints::HOUR_GLASS, Powerups::POWERUP_TIME, "powerup_hourglass", {-4, -10}, true},
-    {SpacePoints::HYPER_STAR, Powerups::POWERUP_HYPER, "gem_poweruppickup_hyperstar_", {33, 44}, false},
-    {SpacePoints::CROSS_FIRE, Powerups::POWERUP_CROSSFIRE, "gem_poweruppickup_crossfire_0", {29, 30}, false},
-    {SpacePoints::LINE_CRASHER, Powerups::POWERUP_LINECRASHER, "gem_poweruppickup_linecrasher_", {29, 29}, false},
+    {"PowerupBomb", SpacePoints::BOMB, Powerups::POWERUP_BOMB, "powerup_bomb", {0, -10}, true},
+    {"PowerupX", SpacePoints::MULTIPLIER, Powerups::POWERUP_MULTIPLIER, "powerup_x", {0, -10}, true},
+    {"PowerupHourGlass", SpacePoints::HOUR_GLASS, Powerups::POWERUP_TIME, "powerup_hourglass", {-4, -10}, true},
+    {"PowerupHyperStar",
+     SpacePoints::HYPER_STAR,
+     Powerups::POWERUP_HYPER,
+     "gem_poweruppickup_hyperstar_",
+     {33, 44},
+     false},
+    {"PowerupCrossFire",
+     SpacePoints::CROSS_FIRE,
+     Powerups::POWERUP_CROSSFIRE,
+     "gem_poweruppickup_crossfire_0",
+     {29, 30},
+     false},
+    {"PowerupLineCrasher",
+     SpacePoints::LINE_CRASHER,
+     Powerups::POWERUP_LINECRASHER,
+     "gem_poweruppickup_linecrasher_",
+     {29, 29},
+     false},
 };
 
 constexpr int HIGHEST_MULTIPLIER = 8;
@@ -69,10 +86,10 @@ void Powerup::awake() {
     }
 
     if (m_kind.id == Powerups::POWERUP_MULTIPLIER) {
+        // Whatever it is doing, even in flight: the pick-up drops onto its slot showing the new multiplier.
         addAppListener(events::PowerupX::UPDATE_MULTIPLIER, [this] {
             buildAnimation();
-            if (!m_flight)
-                appear();
+            appear();
         });
     }
 }
@@ -87,7 +104,7 @@ void Powerup::buildAnimation() {
 }
 
 void Powerup::doAction() {
-    if (!visible || m_flight)
+    if (!visible || m_landing)
         return;
     killDelayCallCustomJuggler(Level::juggler(), &Powerup::doAction);
     sparkle();
@@ -107,13 +124,14 @@ void Powerup::doAction() {
 void Powerup::flyTo(int column, int line) {
     m_drop.destroy();
     scenery::pushOver(this);
-    m_flight = tween(Level::juggler(), this, FLIGHT_TIME)
-                   .moveTo(BoardGeometry::cellCenter(column, line))
-                   .ease(Ease::IN)
-                   .onComplete([this, column, line] {
-                       visible = false;
-                       appBroadcast(events::GemManager::PUSH_POWER_UP_DIRECT, std::string(m_kind.id), column, line);
-                   });
+    m_flight =
+        tween(Level::juggler(), this, FLIGHT_TIME).moveTo(BoardGeometry::cellCenter(column, line)).ease(Ease::IN);
+    m_landing = after(Level::juggler(), FLIGHT_TIME, [this, column, line] { land(column, line); });
+}
+
+void Powerup::land(int column, int line) {
+    visible = false;
+    appBroadcast(events::GemManager::PUSH_POWER_UP_DIRECT, std::string(m_kind.id), column, line);
 }
 
 void Powerup::spawnAgain() {
@@ -126,6 +144,9 @@ void Powerup::spawnAgain() {
 
 void Powerup::appear() {
     visible = true;
+    // A drop during a flight: the gem still gets the power-up when the flight would have landed, and only the drop
+    // moves the pick-up meanwhile.
+    m_flight.destroy();
     m_drop.destroy();
     m_drop = dropIn();
 }

@@ -21,6 +21,7 @@ private:
     void awake() override;
     void buildAnimation();
     void flyTo(int column, int line);
+    void land(int column, int line);
     void spawnAgain();
     void appear();
 
@@ -28,4 +29,5 @@ private:
     Handle<MovieClip> m_movie;
     Handle<Tween> m_drop;
     Handle<Tween> m_flight;
+    Handle<DelayedCall> m_landing;
 };

@@ -20,8 +20,9 @@ inline constexpr Event<std::string(int slot)> GET_TRIGGER{"BorderManager.GET_TRI
 inline constexpr Event<void(int slot, std::string type)> GIVE_TRIGGER{"BorderManager.GIVE_TRIGGER"};
 inline constexpr Event<void(int slot, std::string powerupId)> WAKE_POWERUP{"BorderManager.WAKE_POWERUP"};
 
-// Each recalls the items of one kind in slot order (BorderItem::recall), and answers how many are coming back.
-inline constexpr Event<int()> CHECK_RABBITS_DOORS{"BorderManager.CHECK_RABBITS_DOORS"};
+// Each recalls the items of one kind in slot order (BorderItem::recall). The rabbit cakes come back as the phone's
+// layout has them when told so; the others answer how many are coming back.
+inline constexpr Event<void(std::optional<bool> phoneLayout)> CHECK_RABBITS_DOORS{"BorderManager.CHECK_RABBITS_DOORS"};
 inline constexpr Event<int()> CHECK_CUPS{"BorderManager.CHECK_CUPS"};
 inline constexpr Event<int()> CHECK_HOLY_WATER{"BorderManager.CHECK_HOLY_WATER"};
 

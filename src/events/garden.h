@@ -18,8 +18,12 @@ public:
     // As active(), asked once by the board just before it fires. An element that takes only one shot at a time says yes
     // to the first claim alone.
     virtual bool claimShot() { return active(); }
+    // Adds the element's score to the level's. Each element calls it from its own doAction.
+    virtual void checkScore() = 0;
     // For the tutorials.
     virtual void highlight() {}
+    // Ends the highlight. Only the element itself calls it.
+    virtual void unhighlight() {}
 
     // The element on the display list. A Handle to this tells whether the element is still there.
     virtual DisplayObject& body() = 0;

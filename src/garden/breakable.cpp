@@ -19,7 +19,7 @@ bool Breakable::doAction() {
         breakStep();
     if (m_kind.sound)
         scenery::playSfx(*m_kind.sound);
-    countGardenHit(*this, m_slot.score);
+    countGardenHit(*this);
     return true;
 }
 

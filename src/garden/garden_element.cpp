@@ -14,12 +14,21 @@ GardenElement::GardenElement(const Slot& slot) : MultiAnimatedComponent(Level::j
     setPosition(slot.x, slot.y);
 }
 
+void GardenElement::checkScore() {
+    scenery::awardScore(*this, m_slot.score);
+}
+
 bool OneHitElement::doAction() {
     if (!std::exchange(m_active, false))
         return false;
     onHit();
-    countGardenHit(*this, m_slot.score);
+    countGardenHit(*this);
     return true;
+}
+
+void countGardenHit(IGardenComponent& element) {
+    appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
+    element.checkScore();
 }
 
 void countGardenHit(DisplayObject& element, int score) {

@@ -23,6 +23,8 @@ public:
     explicit GardenElement(const Slot& slot);
 
     DisplayObject& body() final { return *this; }
+    // The slot's score.
+    void checkScore() override;
 
 protected:
     const Slot m_slot;
@@ -43,7 +45,9 @@ protected:
     bool m_active;
 };
 
-// What a hit that takes effect is worth: one for the objective, and the score.
+// What a hit that takes effect is worth: one for the objective, and the element's score.
+void countGardenHit(IGardenComponent& element);
+// The same, for an element whose hits earn a score of their own or none.
 void countGardenHit(DisplayObject& element, int score);
 
 // By slot type. Each book adds its elements.

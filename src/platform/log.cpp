@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 
 std::vector<std::string> s_errors;
+bool s_developerNotes = DEBUG_MODE;
 
 void print(const char* level, std::string_view message) {
     std::fprintf(stderr, "%s: %.*s\n", level, static_cast<int>(message.size()), message.data());
@@ -17,6 +18,15 @@ void print(const char* level, std::string_view message) {
 
 void logInfo(std::string_view message) {
     print("note", message);
+}
+
+void logDeveloperNote(std::string_view message) {
+    if (s_developerNotes)
+        print("note", message);
+}
+
+void showDeveloperNotes(bool shown) {
+    s_developerNotes = shown || DEBUG_MODE;
 }
 
 void logError(std::string_view message) {

@@ -9,6 +9,11 @@ namespace platform {
 // Something a player or developer may want to know, such as a server that did not answer.
 void logInfo(std::string_view message);
 
+// What only someone working on the game needs to know, such as how the window keeps its picture. Printed in a debug
+// build, or when asked for.
+void logDeveloperNote(std::string_view message);
+void showDeveloperNotes(bool shown);
+
 // Something that is wrong with the game or its data. The game carries on; tests and playtests fail.
 void logError(std::string_view message);
 

@@ -55,6 +55,8 @@ void addFlags(CLI::App& commandLine, Options& options, std::span<const char* con
     commandLine.add_flag("!--no-packages", options.packages, "Download the chapters instead of using installed ones");
     commandLine.add_flag("--all-books", options.allBooks, "Put the fifth book on the shelf too");
     commandLine.add_option("--seed", options.seed, "The same seed and touches give the same game")->check(checkSeed);
+    commandLine.add_flag("--developer-notes", options.developerNotes,
+                         "Also say what the renderer found out about the window");
 }
 
 } // namespace platform

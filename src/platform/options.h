@@ -28,6 +28,8 @@ struct Options {
     // Lists the fifth book, which the shipped configuration leaves out.
     bool allBooks = false;
     std::optional<uint64_t> seed;
+    // Also prints what only someone working on the game needs, as a debug build does.
+    bool developerNotes = false;
     // A simulated machine whose every frame will be drawn loads pictures ahead, as a real one does.
     bool watched = false;
 };

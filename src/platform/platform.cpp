@@ -141,6 +141,7 @@ Platform::Platform(Kind kind, const Options& options)
     // A write beyond a file-size limit then fails with an error, which every write is ready for, rather than ending
     // the game in the middle of its save.
     std::signal(SIGXFSZ, SIG_IGN);
+    showDeveloperNotes(options.developerNotes);
     returnLargeBlocksWhenFreed();
     m_parts->files.durable = !simulated();
 }

@@ -37,7 +37,9 @@ public:
         std::string program = GAME_PROGRAM;
         std::string flag = "--storage";
         std::string folder = storage;
-        char* arguments[] = {program.data(), flag.data(), folder.data(), nullptr};
+        // Its notes on the window tell when the first picture is up.
+        std::string notes = "--developer-notes";
+        char* arguments[] = {program.data(), flag.data(), folder.data(), notes.data(), nullptr};
 
         // Only calls that are safe after a fork of a process with threads, until the game replaces it.
         m_id = ::fork();

@@ -135,10 +135,11 @@ TEST_F(ShellTest, TheBackKeyClosesAllPopupsBeforeItReachesTheScreen) {
     EXPECT_EQ(closed, 2);
 }
 
-TEST_F(ShellTest, TheOfflineIconFollowsTheProbeOnlyWhenAHostIsSet) {
+// With no host set the game is offline, so the icon shows.
+TEST_F(ShellTest, TheOfflineIconFollowsTheProbe) {
     start();
     EXPECT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
-    EXPECT_FALSE(offlineIconShows());
+    EXPECT_TRUE(offlineIconShows());
 
     LoopbackServer server;
     server.Get("/json/", [](const auto&, httplib::Response& response) { response.body = R"({"country":"Peru"})"; });

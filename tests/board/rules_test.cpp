@@ -128,7 +128,11 @@ TEST_F(BoardRules, PickListsFollowTheOdds) {
 
     for (int draw = 0; draw < 20; ++draw) {
         EXPECT_EQ(picks.draw(std::array{DICE}), BLUE);
-        EXPECT_THAT(picks.draw(std::array{DICE, BLUE}), testing::AnyOf(BLUE, DICE_3));
+        // Where every entry is unwanted, the whole list is drawn from, by its odds, as if nothing were.
+        const platform::Random before = machine.random();
+        const GemKind drawn = picks.draw(std::array{DICE, BLUE});
+        machine.random() = before;
+        EXPECT_EQ(drawn, randomPick(picks.entries()));
     }
 }
 

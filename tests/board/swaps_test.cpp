@@ -1,6 +1,9 @@
 #include "board/board_test.h"
+#include "board/play/match_scanner.h"
 #include "board/play/selection.h"
+#include "engine/particles/particle_emitter.h"
 #include "events/border.h"
+#include "events/brick_manager.h"
 #include "events/chapter_state.h"
 #include "events/objective_bar.h"
 #include "events/objective_manager.h"
@@ -56,8 +59,21 @@ TEST_F(Swaps, OnesOnAMovingBoardNeverPayLessThanAPlainRun) {
         swap({3, line}, {2, line});
     waitForBoard();
     EXPECT_EQ(payments.size(), 3);
-    EXPECT_THAT(payments, testing::Each(testing::Ge(150)));
+    // Each move on the moving board steps the chain back, to no less than a plain run's pay.
+    EXPECT_THAT(payments, ElementsAre(150, 150, 250));
     EXPECT_EQ(remaining(), MOVES - 3);
+}
+
+// A move made while the board moves steps the chain back by one, below where a move on a still board starts it; a run
+// of four scanned there makes no line crasher, even of a swapped gem.
+TEST_F(Swaps, AMoveOnAMovingBoardStepsTheChainBelowItsStart) {
+    play({". . r", "r r b r"});
+    swap({2, 1}, {2, 0});
+    // Another move, made while this one's gems glide.
+    playtest::runningBoard()->scanner->playerMoved(true);
+    waitForBoard();
+    EXPECT_EQ(heard(GEM_RED), 4);
+    EXPECT_EQ(specials(Special::LINE_CRASHER), 0);
 }
 
 TEST_F(Swaps, TheLastMoveCannotBeMadeTwice) {
@@ -106,6 +122,33 @@ TEST_F(Swaps, ARunBreaksRocksAndWallsAndWearsBricksDown) {
     EXPECT_EQ(heard(ALL_BRICKS), 2);
     EXPECT_TRUE(appBroadcast(events::BrickManager::CHECK_BRICK_LOCATION, 0, 0));
     EXPECT_FALSE(appBroadcast(events::BrickManager::CHECK_BRICK_LOCATION, 1, 0));
+}
+
+// The shards spray for a tenth of a second off a two-hit brick and for a fifth when it goes; a second break ends the
+// first one's spray at once.
+TEST_F(Swaps, ABricksSecondBreakEndsTheFirstOnesShardsAtOnce) {
+    play({"r r b r"}, [](ChapterLevel& level) { level.destroyableLayer.data = {"0", "0", "0", "0", "0", "0", "2"}; });
+    std::vector<Handle<ParticleEmitter>> shards;
+    Broadcaster::addAppListener(events::ChapterState::PUSH_OVER, &owner, [&](DisplayObject* over) {
+        if (auto* emitter = dynamic_cast<ParticleEmitter*>(over))
+            shards.emplace_back(emitter);
+    });
+    const auto emitting = [&](size_t from) {
+        return std::ranges::count_if(shards.begin() + from, shards.end(),
+                                     [](const auto& one) { return one && one->isEmitting(); });
+    };
+    appBroadcast(events::BrickManager::HIT_BRICK, 6, 0);
+    game->wait(0.05);
+    ASSERT_EQ(shards.size(), 3);
+    EXPECT_EQ(emitting(0), 3);
+
+    appBroadcast(events::BrickManager::HIT_BRICK, 6, 0);
+    ASSERT_EQ(shards.size(), 6);
+    EXPECT_TRUE(std::ranges::none_of(shards.begin(), shards.begin() + 3, [](const auto& one) { return bool(one); }));
+    game->wait(0.15);
+    EXPECT_EQ(emitting(3), 3);
+    game->wait(0.1);
+    EXPECT_EQ(emitting(3), 0);
 }
 
 TEST_F(Swaps, DiceMoveTheWalkerAndItemsFillTheMeter) {

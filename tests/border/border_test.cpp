@@ -152,6 +152,32 @@ TEST_F(BorderTest, APickUpSearchesUntilAGemWillTakeItAndComesBack) {
     EXPECT_THAT(pushes(), testing::MatchesRegex("( powerup_bomb [0-6] [0-6]){2}"));
 }
 
+// Even in flight, a rise of the multiplier drops the pick-up onto its slot again; its gem still gets the power-up
+// when the flight would have landed.
+TEST_F(BorderTest, AMultiplierRiseDropsItsPickUpAgainEvenInFlight) {
+    level.addAppListener(events::GemManager::VALIDATE_POWERUP_POS, [] { return true; });
+    start(9);
+    appBroadcast(WAKE_POWERUP, 10, Powerups::POWERUP_MULTIPLIER);
+    play(1.5);
+    const auto isPickUp = [](const DisplayObject* object) { return dynamic_cast<const Powerup*>(object); };
+    const DisplayObject* pickUp = *std::ranges::find_if(elements->children(), isPickUp);
+    const double slotX = rings.borderSpace.slot[10].x;
+    ASSERT_EQ(pickUp->x, slotX);
+
+    appBroadcast(CHECK_SLOT, 10);
+    play(0.2);
+    EXPECT_NE(pickUp->x, slotX);
+    appBroadcast(events::PowerupX::UPDATE_MULTIPLIER);
+    play(0.2);
+    EXPECT_EQ(pickUp->x, slotX);
+    EXPECT_TRUE(pickUp->visible);
+    EXPECT_EQ(argumentsOf(events::GemManager::PUSH_POWER_UP_DIRECT), "");
+    play(0.2);
+    EXPECT_THAT(argumentsOf(events::GemManager::PUSH_POWER_UP_DIRECT),
+                testing::MatchesRegex(" powerup_multiplier [0-6] [0-6]"));
+    EXPECT_FALSE(pickUp->visible);
+}
+
 TEST_F(BorderTest, SlotsOffTheRingHaveNoAnswerAndTakeNoCommand) {
     start(0);
     for (const int slot : {-1, 40}) {

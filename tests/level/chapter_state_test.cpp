@@ -116,7 +116,9 @@ TEST_F(ChapterStateTest, ShootsTheMovesLeftAtTheBoardOnceTheObjectiveIsComplete)
 
     EXPECT_EQ(remaining(), 0);
     EXPECT_EQ(heard(ROUND_UP), 0);
-    EXPECT_GE(heard(events::ObjectiveManager::LINE_CRASH) + heard(events::ObjectiveManager::BONUS_BOMB), 1);
+    // Five of the shots make specials, and each fires.
+    EXPECT_EQ(heard(events::ObjectiveManager::LINE_CRASH), 2);
+    EXPECT_EQ(heard(events::ObjectiveManager::BONUS_BOMB), 3);
     // Three of the eight explode, and pay twice.
     EXPECT_GE(record().bestScore, 3 * 2 * 1000);
     EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);

@@ -57,6 +57,12 @@ TEST_F(TextAndPanels, APanelStretchesItsMiddleAndSqueezesItsCornersOnlyIfItMust)
     panel->setWidth(200);
     EXPECT_EQ(panel->width(), 200);
     EXPECT_THAT(panel->columns(), ElementsAre(0, 30, 70, 100));
+    // The width it already has is not laid out again, though the scale has changed since.
+    panel->setScale(1);
+    panel->setWidth(200);
+    EXPECT_EQ(panel->width(), 200);
+    EXPECT_EQ(panel->bounds().width, 100);
+    EXPECT_THAT(panel->columns(), ElementsAre(0, 30, 70, 100));
     EXPECT_THAT(takeErrors(), IsEmpty());
 
     stage.add<Scale9Image>(roundedRectTexture(100, 60, 0), Rect{30, 10, 70, 20});

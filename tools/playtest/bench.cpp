@@ -42,9 +42,9 @@ double secondsOf(const Callback& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double percentile(std::vector<double> values, double share) {
+double percentile(std::vector<double> values, double share, const char* none = "the level had no cascade to measure") {
     if (values.empty())
-        throw Failure("the level had no cascade to measure");
+        throw Failure(none);
     const auto nth = values.begin() + static_cast<long>(share * (values.size() - 1));
     std::nth_element(values.begin(), nth, values.end());
     return *nth;
@@ -325,6 +325,9 @@ struct DrawnPlay {
     double frameSeconds = 0;
     double floorSeconds = 0;
     std::vector<double> cascadeFrames;
+    // Those of every frame that was drawn whole, cascade or not: what stutter is measured against, since drawing only
+    // what changed makes most frames far cheaper than these.
+    std::vector<double> wholeFrames;
     // By number, the frames whose draw calls are made again.
     std::vector<long> framesToRedraw;
     // Only when asked for: one for each cascade frame.
@@ -350,6 +353,9 @@ struct DrawnPlay {
         if (std::ranges::find(framesToRedraw, runtime().frameCount()) != framesToRedraw.end())
             redrawAgain(recorder);
         drawCalls = std::max(drawCalls, recorder.drawCalls);
+        const bool whole = drawnWhole();
+        if (whole)
+            wholeFrames.push_back(seconds);
         if (s_memory)
             sampleMemory(appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE) ? "drawn bonus game" : "drawn level");
         if (appBroadcast(events::GemManager::ALL_GEM_READY))
@@ -362,7 +368,7 @@ struct DrawnPlay {
         note.frame = runtime().frameCount();
         note.seconds = seconds;
         note.bonusGame = static_cast<bool>(appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE));
-        note.whole = redrawn.size() == 1 && redrawn[0] == PixelRect{0, 0, window.pixelWidth(), window.pixelHeight()};
+        note.whole = whole;
         note.areas = redrawn.size();
         const std::vector<PaintedQuad> quads = runtime().picture().quads();
         for (const PixelRect& area : redrawn) {
@@ -373,6 +379,17 @@ struct DrawnPlay {
         note.drawCalls = recorder.drawCalls;
         note.tally = recorder.tally() - before;
         notes.push_back(note);
+    }
+
+    static bool drawnWhole() {
+        const auto& redrawn = runtime().picture().redrawn();
+        const Window& window = current().window();
+        return redrawn.size() == 1 && redrawn[0] == PixelRect{0, 0, window.pixelWidth(), window.pixelHeight()};
+    }
+
+    // The slowest cascade frames against a frame that did not get cheaper by drawing less.
+    double p99OverWhole() const {
+        return percentile(cascadeFrames, 0.99) / percentile(wholeFrames, 0.5, "the level had no frame drawn whole");
     }
 
     // Makes the frame's calls again and again, and says how long they took.
@@ -651,21 +668,22 @@ bool bench(const Options& options, const BenchSettings& settings, std::ostream& 
     const bool clean = loggedErrors().empty();
     const DrawnPlay play = playDrawn(options, settings);
     const Stills stills = measureStills(options, settings);
-    output << fmt::format(R"({{"draw_calls": {}, "frame_over_floor": {:.2f}, "worst_over_median": {:.2f}, )"
-                          R"("times_real_time": {:.0f}, "still_over_picture": {{{}}}, "texture_mb": {:.0f}, )"
-                          R"("peak_mb": {:.0f}}})"
+    output << fmt::format(R"({{"draw_calls": {}, "frame_over_floor": {:.2f}, "p99_over_whole": {:.2f}, )"
+                          R"("worst_over_median": {:.2f}, "times_real_time": {:.0f}, "still_over_picture": {{{}}}, )"
+                          R"("texture_mb": {:.0f}, "peak_mb": {:.0f}}})"
                           "\n",
-                          play.drawCalls, play.frameSeconds / play.floorSeconds,
+                          play.drawCalls, play.frameSeconds / play.floorSeconds, play.p99OverWhole(),
                           percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed,
                           stills.ratios(), stills.megabytes(), peakMegabytes());
     reportMemory();
     if (settings.frameTimes) {
         const std::vector<double> touched = play.touched();
-        output << fmt::format(R"({{"cascade_ms": {{"median": {:.2f}, "p99": {:.2f}}}, )"
-                              R"("cascade_touched_px": {{"median": {:.0f}, "p99": {:.0f}}}}})"
-                              "\n",
-                              percentile(play.cascadeFrames, 0.5) * 1000, percentile(play.cascadeFrames, 0.99) * 1000,
-                              percentile(touched, 0.5), percentile(touched, 0.99));
+        output << fmt::format(
+            R"({{"cascade_ms": {{"median": {:.2f}, "p99": {:.2f}}}, "whole_ms": {{"median": {:.2f}}}, )"
+            R"("cascade_touched_px": {{"median": {:.0f}, "p99": {:.0f}}}}})"
+            "\n",
+            percentile(play.cascadeFrames, 0.5) * 1000, percentile(play.cascadeFrames, 0.99) * 1000,
+            percentile(play.wholeFrames, 0.5) * 1000, percentile(touched, 0.5), percentile(touched, 0.99));
         play.describeWorst(std::cerr);
     }
     return clean && loggedErrors().empty();

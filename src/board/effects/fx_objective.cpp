@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double BANNER_Y = 120;
-constexpr Rect TEXT_BOX{22, 15, 376, 52};
+constexpr Rect TEXT_BOX{10, 15, 400, 60};
 constexpr Point STAR_ROW_CENTER{213, 63};
 constexpr double STAR_PITCH = 50;
 constexpr double STAR_SCALE = 0.35;

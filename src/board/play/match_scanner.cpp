@@ -56,8 +56,11 @@ bool MatchScanner::findMatches() {
     return true;
 }
 
+// A move made while the board moves steps the chain back by one. The depth may go below 0, where a run of four makes
+// no line crasher.
 void MatchScanner::playerMoved(bool boardWasMoving) {
-    m_matchLevel = boardWasMoving ? std::max(m_matchLevel - 1, 0) : 0;
+    m_matchLevel = boardWasMoving ? m_matchLevel - 1 : 0;
+    // Kept at 0 or more: a negative count would take points off the next run's cascade bonus.
     m_matches = boardWasMoving ? std::max(m_matches - 1, 0) : 0;
 }
 
@@ -113,7 +116,9 @@ void MatchScanner::explodePlainRun(const Run& run, const Firing& firing) {
         gem.raiseMatchType(matchTypeOf(run));
         if (becomesHyperStar(run, i))
             continue;
-        if (earnsLineCrasher && (m_matchLevel > 0 ? i == luckyIndex : std::ranges::count(m_swapped, &gem) > 0))
+        const bool lucky =
+            m_matchLevel > 0 ? i == luckyIndex : m_matchLevel == 0 && std::ranges::count(m_swapped, &gem) > 0;
+        if (earnsLineCrasher && lucky)
             m_board.destroyList->makeLineCrasher(gem);
         listOrCross(gem);
     }

@@ -12,6 +12,8 @@ namespace {
 constexpr int SLOTS_BETWEEN_CORNERS = 10;
 constexpr double RETRY_FOR_REST = 0.1;
 constexpr double RETRY_FOR_CELL = 1;
+constexpr int DRAWS_FOR_CELL = 49;
+constexpr Cell ANYWHERE{-1, -1};
 
 } // namespace
 
@@ -34,15 +36,36 @@ bool PowerupPlacer::validatePowerupPosition(Cell cell, bool mustBeReady) const {
 }
 
 void PowerupPlacer::pushPowerUpDirect(Special special, Cell cell) {
+    killDelayCall(&PowerupPlacer::pushAnywhere);
     std::optional<Cell> target = cell;
-    if (!cell.onBoard() || GemIds::isObstacle(m_board.at(cell).type()))
+    if (cell.column == ANYWHERE.column) {
+        target = drawCellByChance();
+        // Timed by the default clock, which runs on while the level is paused.
+        if (!target)
+            return delayCall(&PowerupPlacer::pushAnywhere, RETRY_FOR_CELL, special);
+    } else if (cell.onBoard() && GemIds::isObstacle(m_board.at(cell).type())) {
+        // An obstacle cannot carry a power-up: one that fell into the chosen cell sends it to another.
         target = drawCell(false);
+    }
 
-    if (target && m_board.at(*target).ready())
+    if (target && target->onBoard() && m_board.at(*target).ready())
         m_board.at(*target).directPowerup(special);
     else
-        delayCallCustomJuggler(Level::juggler(), &PowerupPlacer::pushPowerUpDirect,
-                               target ? RETRY_FOR_REST : RETRY_FOR_CELL, special, target.value_or(cell));
+        delayCallCustomJuggler(Level::juggler(), &PowerupPlacer::pushPowerUpDirect, RETRY_FOR_REST, special,
+                               target.value_or(cell));
+}
+
+void PowerupPlacer::pushAnywhere(Special special) {
+    pushPowerUpDirect(special, ANYWHERE);
+}
+
+std::optional<Cell> PowerupPlacer::drawCellByChance() const {
+    for (int draw = 0; draw < DRAWS_FOR_CELL; ++draw) {
+        const Cell cell{randomInt(0, LAST_INDEX), randomInt(0, LAST_INDEX)};
+        if (validatePowerupPosition(cell, false))
+            return cell;
+    }
+    return std::nullopt;
 }
 
 std::optional<Cell> PowerupPlacer::drawCell(bool topLineOnly) const {

@@ -14,11 +14,14 @@ public:
     void placePreGamePowerups();
     // A cell whose gem can take a special, and unless told otherwise is at rest.
     bool validatePowerupPosition(Cell cell, bool mustBeReady = true) const;
-    // Waits until a gem rests in the cell. Off the board, or where that turns out to be no gem, another cell is drawn.
+    // Waits until a gem rests in the cell. In column -1, or where that turns out to be an obstacle, a cell is drawn.
     void pushPowerUpDirect(Special special, Cell cell);
 
 private:
+    void pushAnywhere(Special special);
     std::optional<Cell> drawCell(bool topLineOnly) const;
+    // A few random cells, and the first that can take a special.
+    std::optional<Cell> drawCellByChance() const;
 
     Board& m_board;
 };

@@ -43,12 +43,25 @@ void Brick::showPicture() {
 }
 
 void Brick::shatter() {
+    for (Handle<ParticleEmitter>& shards : m_shards)
+        shards.destroy();
     const AssetManager& assets = Level::assets();
-    for (const auto& [texture, offset] : SHARDS) {
+    for (size_t i = 0; i < m_shards.size(); ++i) {
+        const auto& [texture, offset] = SHARDS[i];
         auto* shards = make<ParticleEmitter>(assets.getParticleConfig("fx_goldShatter"), assets.getTexture(texture),
                                              Level::juggler());
         shards->setEmitterPosition(position() + offset);
         appBroadcast(events::ChapterState::PUSH_OVER, shards);
-        shards->burst(m_hitsLeft > 0 ? CRACK_TIME : BREAK_TIME);
+        shards->start();
+        m_shards[i] = shards;
     }
+    // Timed by the default clock, so a pause does not lengthen the spray.
+    delayCall(&Brick::stopShards, m_hitsLeft > 0 ? CRACK_TIME : BREAK_TIME);
+}
+
+void Brick::stopShards() {
+    killDelayCall(&Brick::stopShards);
+    for (Handle<ParticleEmitter>& shards : m_shards)
+        if (shards)
+            shards->stopAndDestroy();
 }

@@ -2,7 +2,10 @@
 
 #include "core/component.h"
 
+#include <array>
+
 class Image;
+class ParticleEmitter;
 
 // A gold brick under a cell. It shows how many hits it has left, and each hit breaks shards off it.
 class Brick : public SpriteComponent {
@@ -15,7 +18,10 @@ public:
 private:
     void showPicture();
     void shatter();
+    void stopShards();
 
     int m_hitsLeft;
     Handle<Image> m_picture;
+    // Those of the last break: a second break ends them at once.
+    std::array<Handle<ParticleEmitter>, 3> m_shards;
 };

@@ -7,6 +7,7 @@
 #include "events/game.h"
 #include "events/interface_events.h"
 #include "models/books.h"
+#include "models/config/qvr_config.h"
 #include "services/content/loading_manager.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
@@ -61,6 +62,11 @@ bool BaseChapterPage::waitsForHelp() const {
 void BaseChapterPage::awake() {
     SpriteComponent::awake();
     touchable = true;
+    // A book record short of a flag for each chapter takes the shelf's.
+    const books::Chapter chapter = books::findChapter(m_chapter.id);
+    if (SaveBook* book = chapter ? Game::saveManager().getSaveBook(chapter.book->id) : nullptr;
+        book && std::ssize(book->chaptersLockedArray()) < books::CHAPTERS_PER_BOOK)
+        book->chaptersLocked = Game::config().products.getChaptersLocked(book->bookId);
 }
 
 void BaseChapterPage::addMissingLevelRecords() const {

@@ -363,8 +363,8 @@ void SdlRenderer::present() {
             return;
         const bool keeps = keepsAcrossPresents();
         if (m_keeps != keeps)
-            logInfo(keeps ? "The window keeps its picture between frames, so only what changes is drawn"
-                          : "The window loses its picture between frames, so a copy of it is kept");
+            logDeveloperNote(keeps ? "The window keeps its picture between frames, so only what changes is drawn"
+                                   : "The window loses its picture between frames, so a copy of it is kept");
         m_keeps = keeps;
         ++m_windowPixels;
         return;
@@ -380,7 +380,7 @@ void SdlRenderer::present() {
     const auto before = windowPixel(width / 2, height / 2);
     SDL_RenderPresent(m_renderer.get());
     if (windowPixel(width / 2, height / 2) != before) {
-        logInfo("The window has lost its picture between frames, so a copy of it is kept from now on");
+        logDeveloperNote("The window has lost its picture between frames, so a copy of it is kept from now on");
         m_keeps = false;
         ++m_windowPixels;
     }

@@ -23,10 +23,10 @@ class RabbitCake : public Item {
 public:
     explicit RabbitCake(const Slot& slot) : Item(slot), m_isSmall(slot.intArg(0) == 1) {}
 
-    bool recall(int order) override {
+    bool recall(int order, bool phoneLayout) override {
         if (m_picked)
-            replaceDelayCall(Level::juggler(), &RabbitCake::comeBack,
-                             Constants::isPhone() ? randomReal(0.8, 1.1) : 1.3 * order);
+            replaceDelayCall(Level::juggler(), &RabbitCake::comeBack, phoneLayout ? randomReal(0.8, 1.1) : 1.3 * order,
+                             phoneLayout);
         return m_picked;
     }
 
@@ -52,10 +52,10 @@ private:
         scheduleWiggle();
     }
 
-    void comeBack() {
+    void comeBack(bool phoneLayout) {
         if (!m_picked || isUnderWalker())
             return;
-        if (Constants::isPhone()) {
+        if (phoneLayout) {
             flyFromDoor();
             return;
         }
@@ -131,7 +131,7 @@ class Cup : public Item {
 public:
     using Item::Item;
 
-    bool recall(int order) override {
+    bool recall(int order, bool) override {
         if (m_picked)
             replaceDelayCall(Level::juggler(), &Cup::goToPlace, 0.5 * order);
         return m_picked;

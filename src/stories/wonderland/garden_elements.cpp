@@ -61,7 +61,7 @@ class Mushroom : public Breakable {
 public:
     explicit Mushroom(const Slot& slot) : Breakable(slot, Mushrooms) {
         addAppListener(events::Mushroom::HIGHLIGHT_ALL, &Mushroom::highlight);
-        addAppListener(events::Mushroom::UNHIGHLIGHT_ALL, [this] { m_highlight.destroy(); });
+        addAppListener(events::Mushroom::UNHIGHLIGHT_ALL, &Mushroom::unhighlight);
     }
 
     void highlight() override {
@@ -70,6 +70,12 @@ public:
         m_highlight->setScale(0.75);
         m_highlight->y = -5;
         addChildAt(m_highlight, 0);
+    }
+
+    // Back at its standing size, whatever the hits had made of it.
+    void unhighlight() override {
+        setScale(scenery::STANDING_SCALE);
+        m_highlight.destroy();
     }
 
 private:
@@ -85,7 +91,7 @@ public:
     bool doAction() override {
         m_errand.destroy();
         m_errand = pour().run(*this);
-        countGardenHit(*this, m_slot.score);
+        countGardenHit(*this);
         return true;
     }
 
@@ -107,11 +113,9 @@ private:
         m_movie->visible = m_poof->visible = false;
 
         const Point cup = appBroadcast(events::BorderManager::GET_XY_SPOT, cupSlot()).valueOr(position());
-        // The pour is drawn at the teapot's size, so the way to the cup is divided by it: else the tea would land on
-        // the path beyond the cup.
-        const Point toCup = cup - position() - Point{0, POUR_DROP};
-        m_movie->setPosition(toCup.x / scenery::STANDING_SCALE, toCup.y / scenery::STANDING_SCALE);
-        // It pours from the board's side, where there is room for it.
+        m_movie->setPosition(cup - position() - Point{0, POUR_DROP});
+        // Mirrored for a cup right of the middle: the picture's pot stands beside its stream, and the cups lie 26 px
+        // from either edge of a phone, so one way round it would leave the stage on one side.
         m_movie->scaleX = cup.x > Constants::center().x ? -1 : 1;
     }
 
@@ -137,7 +141,8 @@ private:
         m_originalParent->addChild(this);
         m_movie->visible = false;
         m_image->alpha = 1;
-        puff().onComplete([this] { m_poof->visible = false; });
+        // The puff rests on its last frame, which is clear.
+        puff();
     }
 
     Tween& puff() {
@@ -163,7 +168,7 @@ public:
         if (!m_hasBall)
             return false;
         scenery::playSfx(Sound::SFX_FLAMINGO);
-        countGardenHit(*this, m_slot.score);
+        countGardenHit(*this);
         replaceDelayCall(m_juggler, &Flamingo::passBall, 0.3);
         return true;
     }
@@ -210,7 +215,10 @@ public:
     using Element::Element;
 
     bool active() const override { return false; }
-    bool doAction() override { return false; }
+    bool doAction() override {
+        checkScore();
+        return false;
+    }
 
 private:
     void awake() override {
@@ -243,7 +251,7 @@ public:
         setAnimation(HIT);
         scenery::playSfx(Sound::SFX_CARD_SOLDIER);
         scenery::playEffect(*this, "fx_star_pow", position());
-        countGardenHit(*this, m_slot.score);
+        countGardenHit(*this);
         return true;
     }
 

@@ -30,7 +30,7 @@ private:
             // Tablets have a door for each cake, which its cake opens.
             if (Constants::isPhone())
                 appBroadcast(events::RabbitPhone::START_ANIM);
-            appBroadcast(events::BorderManager::CHECK_RABBITS_DOORS);
+            appBroadcast(events::BorderManager::CHECK_RABBITS_DOORS, Constants::isPhone());
         });
     }
 

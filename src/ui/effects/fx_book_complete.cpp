@@ -18,8 +18,8 @@ constexpr double CLOSING_PAUSE = 0.5;
 
 constexpr double UPPER_CAPTION_HEIGHT = 130;
 constexpr double UPPER_CAPTION_GAP = 50;
-constexpr double LOWER_CAPTION_HEIGHT = 110;
-constexpr double LOWER_CAPTION_GAP = 70;
+// Hangs from the bottom of the book.
+constexpr double LOWER_CAPTION_HEIGHT = 250;
 
 TextFieldStyle upperCaptionStyle() {
     return {.size = 73,
@@ -106,8 +106,7 @@ void FxBookComplete::addCaptions() {
     };
     m_captions = {caption("congratulations", UPPER_CAPTION_HEIGHT, upperCaptionStyle(), UPPER_CAPTION_HEIGHT,
                           m_book->y - m_book->pivotY - UPPER_CAPTION_GAP),
-                  caption("storyComplete", LOWER_CAPTION_HEIGHT, lowerCaptionStyle(), 0,
-                          m_book->y + m_book->pivotY + LOWER_CAPTION_GAP)};
+                  caption("storyComplete", LOWER_CAPTION_HEIGHT, lowerCaptionStyle(), 0, m_book->y + m_book->pivotY)};
 }
 
 void FxBookComplete::swell() {

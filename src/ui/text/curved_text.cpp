@@ -64,8 +64,9 @@ void CurvedText::layOutLetters() {
             angle += (gap + (widths[i - 1] + widths[i]) / 2) / m_radius;
         TextField* field = holder->add<TextField>(letters[i], m_style)->autoSized(AutoSize::NONE);
         field->setBoxSize(field->width() + LETTER_MARGIN, field->height() + LETTER_MARGIN);
-        field->centeredAt(std::trunc(m_radius * std::sin(angle)), std::trunc(-m_radius * std::cos(angle)))->rotation =
-            angle;
+        // Centred on its place by the negated size halved towards minus infinity, in whole pixels.
+        field->setPivot(-std::floor(-std::trunc(field->width()) / 2), -std::floor(-std::trunc(field->height()) / 2));
+        field->at(std::trunc(m_radius * std::sin(angle)), std::trunc(-m_radius * std::cos(angle)))->rotation = angle;
     }
     const Rect area = holder->bounds();
     holder->setPosition(-area.x, -area.y);

@@ -9,5 +9,6 @@ InternetMonitorIcon::InternetMonitorIcon()
     : TextureButton(Game::assets().getTexture("refreshButton"),
                     [] { appBroadcast(events::Game::ERROR_POPUP, phrase("connectionLost")); }) {
     visible = Game::internetStatus() == Constants::INTERNET_OFF;
-    setPosition(Constants::GameWidth() - width() / 2, Constants::GameHeight() - height() / 2);
+    setPosition(Constants::GameWidth() - static_cast<int>(width()) / 2,
+                Constants::GameHeight() - static_cast<int>(height()) / 2);
 }

@@ -6,6 +6,8 @@
 #include "services/game.h"
 #include "ui/text/styles.h"
 
+#include <cmath>
+
 namespace {
 
 // The ribbon's picture has its shadow at the sides and its tails at the bottom; the label keeps clear of both.
@@ -26,5 +28,5 @@ RibbonButton::RibbonButton(const std::string& text, Callback callback)
     const Point size = label().boxSize();
     label().setBoxSize(size.x - 2 * DROPSHADOW_X_OFFSET, size.y - DROPSHADOW_Y_OFFSET);
     label().x += DROPSHADOW_X_OFFSET;
-    pivotY = -size.y / 2;
+    pivotY = -std::floor(size.y / 2);
 }

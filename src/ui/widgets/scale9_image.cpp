@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
+#include <utility>
 
 namespace {
 
@@ -21,7 +22,7 @@ Scale9Image::Cuts resized(const Scale9Image::Cuts& natural, double length, doubl
 Scale9Image::Scale9Image(const Texture& texture, const Rect& grid)
     : m_naturalColumns{0, grid.x, grid.right(), std::max(texture.width(), grid.right())},
       m_naturalRows{0, grid.y, grid.bottom(), std::max(texture.height(), grid.bottom())}, m_columns(m_naturalColumns),
-      m_rows(m_naturalRows) {
+      m_rows(m_naturalRows), m_width(m_naturalColumns.back()), m_height(m_naturalRows.back()) {
     touchable = false;
     // Else the corners on the right or at the foot are empty, and the panel shows without its edge.
     if (texture && (texture.width() <= grid.right() || texture.height() <= grid.bottom()))
@@ -46,10 +47,14 @@ void Scale9Image::setSize(double width, double height) {
 }
 
 void Scale9Image::setWidth(double value) {
+    if (value == std::exchange(m_width, value))
+        return;
     m_columns = resized(m_naturalColumns, value, scaleX);
 }
 
 void Scale9Image::setHeight(double value) {
+    if (value == std::exchange(m_height, value))
+        return;
     m_rows = resized(m_naturalRows, value, scaleY);
 }
 

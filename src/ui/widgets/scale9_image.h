@@ -9,10 +9,14 @@ public:
     Scale9Image(const Texture& texture, const Rect& grid);
     Scale9Image(const Texture& texture, const Rect& grid, double width, double height);
 
-    // The size that it shows at its present scale. Unlike those of other display objects, these leave the scale alone.
+    // The size that it shows at its present scale. Unlike those of other display objects, these leave the scale alone,
+    // and the size it was last given is laid out again only when it changes.
     void setSize(double width, double height);
     void setWidth(double value);
     void setHeight(double value);
+    // The size it was last given, whatever its scale has done since.
+    double width() const { return m_width; }
+    double height() const { return m_height; }
 
     // Where the cuts lie along one direction, both ends included.
     using Cuts = std::array<double, 4>;
@@ -29,5 +33,7 @@ private:
     Cuts m_naturalRows;
     Cuts m_columns;
     Cuts m_rows;
+    double m_width;
+    double m_height;
     Textures m_pieces;
 };

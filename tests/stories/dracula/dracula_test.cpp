@@ -237,16 +237,17 @@ TEST_F(DraculaTest, ASpiderCallsItsBirdAndWaitsUntilThatIsCaught) {
     shoot(12);
     shoot(2, 0.1);
     cue(events::Spider::SPAWN_SPIDER);
-    EXPECT_FALSE(element(2).active()) << "a cue in mid-jump is ignored";
+    EXPECT_TRUE(element(2).active()) << "a cue in mid-jump lets it down again before its bird comes";
     EXPECT_TRUE(element(12).active()) << "one without a bird comes straight back";
 
+    shoot(2);
     cue(events::Spider::SPAWN_SPIDER);
     EXPECT_FALSE(element(2).active());
     walkTo(3);
     EXPECT_EQ(collected, 1);
     cue(events::Spider::SPAWN_SPIDER);
     shoot(2);
-    EXPECT_EQ(struck, 3);
+    EXPECT_EQ(struck, 4);
 }
 
 TEST_F(DraculaTest, TheFogIsBackAfterItsRoundAndGoesFiveSecondsLater) {

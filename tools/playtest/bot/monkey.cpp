@@ -8,8 +8,10 @@
 #include "models/powerups.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/level_sight.h"
+#include "playtest/sight.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "ui/popups/message_popups.h"
 #include "ui/widgets/texture_button.h"
 
 namespace playtest {
@@ -106,6 +108,11 @@ void Monkey::visitBackground() {
 }
 
 void Monkey::returnToLevel() {
+    // A stray tap may have opened a message, such as the offline icon's, which a player reads and closes.
+    if (findShown<ErrorPopup>()) {
+        m_session.wait(m_random.real() * LONGEST_ABSENCE);
+        m_session.back();
+    }
     if (!appBroadcast(events::ChapterState::IS_PAUSED))
         return;
     m_session.wait(m_random.real() * LONGEST_ABSENCE);

@@ -84,7 +84,7 @@ class HolyWater : public Item {
 public:
     using Item::Item;
 
-    bool recall(int order) override {
+    bool recall(int order, bool) override {
         if (!isWaiting())
             return false;
         m_arrival = fly((order + 1) * JonathanThrow::THROW_TIME).run(*this);

@@ -46,9 +46,13 @@ private:
         addAnimation(LAND, scenery::clip(*this, "b03_ch05_spider_land_", Point{54, 44}));
         addAnimation(SPAWN, scenery::clip(*this, "b03_ch05_spider_spawn_", Point{34, 15}));
         idle();
+        // Also in mid-jump, which the drop cuts short.
         addAppListener(events::Spider::SPAWN_SPIDER, [this] {
-            if (!visible && !appBroadcast(events::Bird::CHECK_ACTIVE.at(borderSlot())))
-                m_errand = dropIn().run(*this);
+            if (m_active || appBroadcast(events::Bird::CHECK_ACTIVE.at(borderSlot())))
+                return;
+            m_errand.destroy();
+            m_juggler.removeTweens(this);
+            m_errand = dropIn().run(*this);
         });
     }
 
@@ -84,6 +88,7 @@ private:
         };
 
         m_active = visible = m_thread->visible = true;
+        setScale(1);
         spin(0);
         setAnimation(SPAWN);
         setPosition(m_slot.x, m_slot.y - THREAD - LAST_DROP);

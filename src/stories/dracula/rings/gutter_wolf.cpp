@@ -133,7 +133,7 @@ bool GutterWolf::doAction() {
     appBroadcast(events::GardenManager::CHANGE_SLOT_POSITION, m_path[m_index], m_slot.id);
     m_index = m_startIndex;
     runAway();
-    countGardenHit(*this, m_slot.score);
+    countGardenHit(*this);
     return true;
 }
 

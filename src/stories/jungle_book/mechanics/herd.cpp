@@ -5,6 +5,7 @@
 #include "events/objective_manager.h"
 #include "garden/garden_element.h"
 #include "stories/jungle_book/characters/looks.h"
+#include "ui/stage/scenery.h"
 
 #include <algorithm>
 
@@ -47,8 +48,12 @@ bool Cattle::doAction() {
     if (!active())
         return false;
     addTargetPosition(STEPS_A_HIT);
-    countGardenHit(*this, m_score);
+    countGardenHit(*this);
     return true;
+}
+
+void Cattle::checkScore() {
+    scenery::awardScore(*this, m_score);
 }
 
 void Cattle::processStepOnEvents() {

@@ -25,6 +25,7 @@ public:
     bool active() const override { return m_moveCount == 0; }
     bool doAction() override;
     DisplayObject& body() override { return *this; }
+    void checkScore() override;
 
 private:
     void initListeners() override;

@@ -36,7 +36,7 @@ public:
         if (!std::exchange(m_atHome, false))
             return false;
         flee();
-        countGardenHit(*this, m_slot.score);
+        countGardenHit(*this);
         return true;
     }
 

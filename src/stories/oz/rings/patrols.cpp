@@ -41,13 +41,14 @@ public:
 
     DisplayObject& body() final { return *this; }
     bool active() const final { return m_active; }
+    void checkScore() final { scenery::awardScore(*this, m_score); }
     bool doAction() final {
         if (!std::exchange(m_active, false))
             return false;
         m_moveTween.destroy();
         scenery::starBurst(*this, position(), m_juggler);
         flee();
-        countGardenHit(*this, m_score);
+        countGardenHit(*this);
         return true;
     }
 

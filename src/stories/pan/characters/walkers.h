@@ -50,6 +50,8 @@ public:
 
     bool active() const final { return m_active; }
     DisplayObject& body() final { return *this; }
+    // Hits on the story's walkers earn no points.
+    void checkScore() override {}
 
 protected:
     void appear() override;

@@ -108,7 +108,8 @@ private:
 // Flies over from Tinker Bell when she is hit on the garden slot that its argument names.
 class PixieDust : public BorderItem {
 public:
-    explicit PixieDust(const Slot& slot) : BorderItem(slot), m_dropSlot(slot.intArg(0)) {}
+    // Without an argument its cue ends in "_" alone, which no fairy sends.
+    explicit PixieDust(const Slot& slot) : BorderItem(slot), m_dropSlot(slot.arg(0)) {}
 
 private:
     static constexpr double LEG_TIME = 0.5;
@@ -141,7 +142,7 @@ private:
         m_transition = arc(*m_image, {}, -HEIGHT, LEG_TIME).run(*this, [this] { m_picked = false; });
     }
 
-    int m_dropSlot;
+    std::string m_dropSlot;
     Image* m_image = nullptr;
 };
 

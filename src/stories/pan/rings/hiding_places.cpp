@@ -27,7 +27,7 @@ public:
             return false;
         m_fidgeting.destroy();
         appBroadcast(m_daze);
-        countGardenHit(*this, m_slot.score);
+        countGardenHit(*this);
         return true;
     }
 

@@ -20,7 +20,8 @@ HorizontalObjectsSlider::HorizontalObjectsSlider(const std::vector<DisplayObject
                                                  const Settings& settings)
     : SwipeView(area, HORIZONTAL), m_settings(settings) {
     jumpTo(middle());
-    double left = objects.empty() ? 0 : -objects.front()->width() / 2;
+    // Halves are whole pixels, rounded down.
+    double left = objects.empty() ? 0 : -std::floor(objects.front()->width() / 2);
     for (DisplayObject* object : objects) {
         const double width = object->width();
         addItem(object, left);
@@ -36,12 +37,12 @@ void HorizontalObjectsSlider::addItem(DisplayObject* object, double left) {
     hitArea->alpha = 0;
     hitArea->centerPivot();
     if (object->pivotX == 0 || object->pivotY == 0)
-        object->setPivot(object->width() / 2, object->height() / 2);
+        object->setPivot(std::floor(object->width() / 2), std::floor(object->height() / 2));
 
-    const double place = left + object->width() / 2;
+    const double place = left + std::floor(object->width() / 2);
     const double away = m_settings.slideIn ? SLIDE_IN_DISTANCE + SLIDE_IN_STAGGER * count() : 0;
     for (DisplayObject* part : {hitArea, object}) {
-        part->setPosition(place + away, area().height / 2);
+        part->setPosition(place + away, std::floor(area().height / 2));
         if (m_settings.slideIn)
             tween(defaultJuggler(), part, SLIDE_IN_TIME).xTo(place).ease(Ease::OUT);
     }

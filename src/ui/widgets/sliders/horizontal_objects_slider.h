@@ -2,6 +2,8 @@
 
 #include "ui/widgets/sliders/swipe_view.h"
 
+#include <cmath>
+
 // A carousel: a row of objects that is swiped sideways, and settles with the nearest in the middle of the view. That
 // one has the focus. It owns the objects.
 class HorizontalObjectsSlider : public SwipeView {
@@ -42,7 +44,7 @@ private:
 
     void addItem(DisplayObject* object, double left);
     void applyZoom();
-    double middle() const { return area().width / 2; }
+    double middle() const { return std::floor(area().width / 2); }
     int count() const { return static_cast<int>(m_items.size()); }
 
     Settings m_settings;

@@ -39,17 +39,18 @@ void VerticalObjectsSlider::cleanUp() {
 
 void VerticalObjectsSlider::newValues(const std::vector<DisplayObject*>& rows) {
     cleanUp();
-    Point center{area().width / 2, 0};
+    // Halves are whole pixels, rounded down.
+    Point center{std::floor(area().width / 2), 0};
     for (DisplayObject* object : rows) {
         const double band = std::trunc(object->height() + m_space);
-        center.y += m_rows.empty() ? band / 2 : band;
+        center.y += m_rows.empty() ? band - std::floor(band / 2) : band;
         auto* hitArea = strip().add<Quad>(area().width, band);
         hitArea->alpha = 0;
         hitArea->centerPivot();
         hitArea->setPosition(center);
 
         if (object->pivotX == 0 || object->pivotY == 0)
-            object->setPivot(object->width() / 2, object->height() / 2);
+            object->setPivot(std::floor(object->width() / 2), std::floor(object->height() / 2));
         object->setPosition(center);
         strip().addChild(object);
         m_rows.push_back({object, hitArea});
