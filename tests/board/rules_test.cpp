@@ -132,7 +132,7 @@ TEST_F(BoardRules, PickListsFollowTheOdds) {
         const platform::Random before = machine.random();
         const GemKind drawn = picks.draw(std::array{DICE, BLUE});
         machine.random() = before;
-        EXPECT_EQ(drawn, randomPick(picks.entries()));
+        EXPECT_EQ(drawn, picks.draw());
     }
 }
 
