@@ -50,7 +50,6 @@ platform::Viewport Runtime::viewport() const {
 }
 
 void Runtime::step() {
-    const FrameInProgress inProgress;
     platform::current().clock().advance(FRAME_TIME);
     pollPlatform();
     tick.emit();

@@ -15,23 +15,7 @@ Tween* asTweenOf(Object* object, const Object* target) {
 // Always 0 outside a completion: every FinishedEarly puts back what it found.
 double s_finishedEarly = 0;
 
-RunWide<long> s_frames{0};
-bool s_inFrame = false;
-
 } // namespace
-
-FrameInProgress::FrameInProgress() {
-    ++*s_frames;
-    s_inFrame = true;
-}
-
-FrameInProgress::~FrameInProgress() {
-    s_inFrame = false;
-}
-
-long FrameInProgress::number() {
-    return s_inFrame ? *s_frames : 0;
-}
 
 FinishedEarly::FinishedEarly(double seconds) : m_outer(std::exchange(s_finishedEarly, std::max(seconds, 0.0))) {}
 
@@ -58,18 +42,12 @@ void DelayedCall::advanceTime(double seconds) {
 
 void Juggler::addEntry(Object& object, Animatable& animatable) {
     if (!contains(&object))
-        m_entries.push_back(entryFor(object, animatable, FinishedEarly::seconds()));
+        m_entries.push_back({&object, &animatable, m_advancing > 0 ? FinishedEarly::seconds() : 0});
 }
 
 // A step of no length waits for the next advance, so that one which starts itself again cannot hold up the frame.
 double Juggler::restFor(double seconds) const {
     return seconds > TIME_EPSILON && m_advancing > 0 ? FinishedEarly::seconds() : 0;
-}
-
-Juggler::Entry Juggler::entryFor(Object& object, Animatable& animatable, double rest) const {
-    if (m_advancing > 0)
-        return {&object, &animatable, rest};
-    return {&object, &animatable, 0, FrameInProgress::number()};
 }
 
 void Juggler::remove(const Object* object) {
@@ -85,7 +63,7 @@ bool Juggler::contains(const Object* object) const {
 
 Tween& Juggler::tween(Object* owner, Object* target, double seconds) {
     Tween* tween = owner->make<Tween>(target, seconds);
-    m_entries.push_back(entryFor(*tween, *tween, restFor(seconds)));
+    m_entries.push_back({tween, tween, restFor(seconds)});
     return *tween;
 }
 
@@ -102,7 +80,7 @@ bool Juggler::containsTweens(const Object* target) const {
 
 DelayedCall* Juggler::delayCall(Object* owner, double seconds, Callback function) {
     DelayedCall* call = owner->make<DelayedCall>(seconds, std::move(function));
-    m_entries.push_back(entryFor(*call, *call, restFor(seconds)));
+    m_entries.push_back({call, call, restFor(seconds)});
     return call;
 }
 
@@ -119,9 +97,8 @@ void Juggler::advanceTime(double seconds) {
     ++m_advancing;
     // By index, and only as far as the list went at the start: callbacks append to it.
     const size_t count = m_entries.size();
-    const long frame = FrameInProgress::number();
     for (size_t i = 0; i < count; ++i)
-        if (m_entries[i].object && (frame == 0 || m_entries[i].frameAdded != frame))
+        if (m_entries[i].object)
             m_entries[i].animatable->advanceTime(seconds);
     // Then what completions started, in turn, with what they may start.
     for (size_t i = count; i < m_entries.size(); ++i)
