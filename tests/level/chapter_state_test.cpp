@@ -257,6 +257,17 @@ TEST_F(ChapterStateTest, ThePauseMenuComesBackLowerFromTheLevelStartPopup) {
     }
 }
 
+// With no host the game is offline and shows its offline icon, which must leave the phone's pause button its corner.
+TEST_F(ChapterStateTest, OnAPhoneThePauseButtonTakesItsTapWhileTheGameIsOffline) {
+    options.device = "phone";
+    play({});
+    game->wait(1);
+    ASSERT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
+    game->tap({608, Constants::GameHeight() - 33});
+    game->wait(1);
+    EXPECT_TRUE(paused());
+}
+
 // The phone's panel is wider than the stage, yet the gold of its frame shows whole on both sides.
 TEST_F(ChapterStateTest, OnAPhoneThePauseMenusFrameStaysInsideTheStage) {
     options.device = "phone";
