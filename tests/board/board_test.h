@@ -9,6 +9,8 @@
 #include "playtest/bot/level_sight.h"
 #include "support/level_test.h"
 
+#include <sstream>
+
 // A level with a drawn board, whose refills match nothing.
 class BoardTest : public LevelTest {
 protected:
@@ -35,12 +37,22 @@ protected:
         return std::ranges::count(playtest::runningBoard()->table, special, &Gem::powerup);
     }
 
-    // The cells in which a gem has exploded, as seven rows from the top.
-    std::string blasted() const {
+    // The cells in which a gem has exploded, as seven rows from the top. Every exploding gem asks whether a brick lies
+    // under it; the question is overheard, since a second listener would make it one of several, which holds whatever
+    // the brick manager says.
+    std::string blasted() {
+        Grid<bool> blasted;
+        const std::string word = " " + std::string(events::BrickManager::CHECK_BRICK_LOCATION.name) + " ";
+        for (const std::string& line : heardLines())
+            if (const size_t at = line.find(word); at != std::string::npos) {
+                Cell cell;
+                std::istringstream(line.substr(at + word.size())) >> cell.column >> cell.line;
+                blasted[cell] = true;
+            }
         std::string text;
         for (int line = LAST_INDEX; line >= 0; --line) {
             for (int column = 0; column < BOARD_SIZE; ++column)
-                text += m_blasted[{column, line}] ? '#' : '.';
+                text += blasted[{column, line}] ? '#' : '.';
             text += line > 0 ? " " : "";
         }
         return text;
@@ -64,15 +76,7 @@ private:
 
     void watch() {
         payments.clear();
-        m_blasted = {};
         Broadcaster::addAppListener(events::ScoreBar::ADD_SCORE, &owner,
                                     [this](int score) { payments.push_back(score); });
-        // Every exploding gem asks this.
-        Broadcaster::addAppListener(events::BrickManager::CHECK_BRICK_LOCATION, &owner, [this](int column, int line) {
-            m_blasted[{column, line}] = true;
-            return std::nullopt;
-        });
     }
-
-    Grid<bool> m_blasted;
 };

@@ -29,7 +29,7 @@ TEST_F(BroadcasterTest, AQueryHasNoAnswerOneOrSeveral) {
 }
 
 // A yes-or-no query has one listener; with several, the plain test holds whatever they say, and only a caller that
-// gathers answers reads whether any said yes. A listener that declines gives no answer.
+// gathers answers reads whether any said yes. A listener that declines gives no answer, but is still one of several.
 TEST_F(BroadcasterTest, AYesOrNoQueryWithSeveralAnswersHoldsWhateverTheySay) {
     constexpr Event<bool()> ASK{"Test.ASK"};
     const struct {
@@ -40,7 +40,8 @@ TEST_F(BroadcasterTest, AYesOrNoQueryWithSeveralAnswersHoldsWhateverTheySay) {
         {{}, false, false},
         {{true}, true, true},
         {{false}, false, false},
-        {{false, std::nullopt}, false, false},
+        {{std::nullopt}, false, false},
+        {{false, std::nullopt}, true, false},
         {{false, false, false}, true, false},
         {{false, true, false}, true, true},
     };
@@ -70,6 +71,27 @@ TEST_F(BroadcasterTest, ChangesDuringABroadcastTakeEffectAtEachListenersTurn) {
     appBroadcast(PING);
     EXPECT_EQ(heard, "first new new late ");
     EXPECT_FALSE(first.hasAppEvent(PING));
+}
+
+// Whether a query met a crowd is settled when it is sent: one listener removing the other leaves a single answer,
+// which still counts as one of several.
+TEST_F(BroadcasterTest, AListenerRemovedBeforeItsTurnStillMakesSeveral) {
+    constexpr Event<bool()> ASK{"Test.ASK_REMOVED"};
+    Actor<>&first = actor(), &second = actor();
+    first.addAppListener(ASK, [&] {
+        second.removeAppListener(ASK);
+        return false;
+    });
+    second.addAppListener(ASK, [] { return false; });
+
+    const Answer<bool> crowd = appBroadcast(ASK);
+    EXPECT_THAT(crowd.all(), ElementsAre(false));
+    EXPECT_TRUE(crowd.several());
+    EXPECT_TRUE(static_cast<bool>(crowd));
+
+    const Answer<bool> alone = appBroadcast(ASK);
+    EXPECT_FALSE(alone.several());
+    EXPECT_FALSE(static_cast<bool>(alone));
 }
 
 TEST_F(BroadcasterTest, TextsFromDataFilesAreConvertedAndTrailingArgumentsMayBeLeftOut) {

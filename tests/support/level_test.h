@@ -68,11 +68,15 @@ protected:
     // How often the event was sent since the level was entered.
     template <class E>
     int heard(const E& event) {
+        const std::string word = " " + std::string(event.name) + " ";
+        return static_cast<int>(std::ranges::count_if(
+            heardLines(), [&](const auto& line) { return line.find(word) != std::string::npos; }));
+    }
+    // The events sent since the level was entered, a line each: seconds, name, arguments and a space.
+    const std::vector<std::string>& heardLines() {
         for (const std::string& line : game->takeEvents())
             m_heard.push_back(line + " ");
-        const std::string word = " " + std::string(event.name) + " ";
-        return static_cast<int>(
-            std::ranges::count_if(m_heard, [&](const auto& line) { return line.find(word) != std::string::npos; }));
+        return m_heard;
     }
     void waitForSummary() {
         game->waitUntil("the summary", [&] { return heard(events::ChapterState::SHOW_SUMMARY) > 0; });

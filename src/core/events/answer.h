@@ -10,7 +10,9 @@ template <class T>
 class Answer {
 public:
     bool answered() const { return m_first.has_value(); }
-    bool several() const { return !m_others.empty(); }
+    // Whether the query found two or more listeners when it was sent, even if some were removed before their turn or
+    // declined: that is still the answer of a crowd, not of the one listener a query expects.
+    bool several() const { return m_listeners > 1; }
 
     // The answer of a query that has one listener. With several it is that of the first to register.
     const std::optional<T>& value() const { return m_first; }
@@ -24,7 +26,7 @@ public:
         return answers;
     }
 
-    // A yes-or-no query has one listener, and this is its answer; no answer is no. Several answers count as yes
+    // A yes-or-no query has one listener, and this is its answer; no answer is no. Several listeners count as yes
     // whatever they say: a caller that gathers them reads anyYes() or all() instead.
     explicit operator bool() const requires std::is_same_v<T, bool> { return several() || m_first.value_or(false); }
 
@@ -32,6 +34,8 @@ public:
     bool anyYes() const requires std::is_same_v<T, bool> {
         return m_first.value_or(false) || std::ranges::find(m_others, true) != m_others.end();
     }
+
+    void reached(size_t listeners) { m_listeners = listeners; }
 
     void add(T answer) {
         if (m_first)
@@ -43,6 +47,7 @@ public:
 private:
     std::optional<T> m_first;
     std::vector<T> m_others;
+    size_t m_listeners = 0;
 };
 
 // A command has no answer.

@@ -101,15 +101,20 @@ void EventBroadcaster::broadcastEventWithArray(std::string_view name, const std:
     forEachListener(name, nullptr, visit, &texts);
 }
 
-void EventBroadcaster::forEachListener(std::string_view name, const void* signature,
-                                       void (*visit)(const EventListener&, void*), void* context) {
+size_t EventBroadcaster::forEachListener(std::string_view name, const void* signature,
+                                         void (*visit)(const EventListener&, void*), void* context) {
     Channel* channel = m_registry->find(name);
     if (!channel)
-        return;
+        return 0;
 
     channel->sweep();
+    const size_t count = channel->registrations.size();
+    // Within another broadcast of the name, removed listeners still hold their places.
+    const auto listeners =
+        static_cast<size_t>(std::count_if(channel->registrations.begin(), channel->registrations.end(),
+                                          [](const Registration& entry) { return entry.listener.alive(); }));
     ++channel->broadcasts;
-    for (size_t i = 0, count = channel->registrations.size(); i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         // A copy: the listener may replace or remove the very function that is running.
         const Registration registration = channel->registrations[i];
         if (!registration.listener.alive())
@@ -120,6 +125,7 @@ void EventBroadcaster::forEachListener(std::string_view name, const void* signat
             visit(*registration.function, context);
     }
     --channel->broadcasts;
+    return listeners;
 }
 
 EventBroadcaster& Broadcaster::instance() {

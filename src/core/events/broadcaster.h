@@ -41,8 +41,9 @@ public:
     void broadcastEventWithArray(std::string_view name, const std::vector<std::string>& arguments);
 
     // Calls `visit` for each listener of the name. Listeners with another signature are reported and passed over.
-    void forEachListener(std::string_view name, const void* signature, void (*visit)(const EventListener&, void*),
-                         void* context);
+    // Returns how many listeners the name had when it was sent, whether or not each was still there at its turn.
+    size_t forEachListener(std::string_view name, const void* signature, void (*visit)(const EventListener&, void*),
+                           void* context);
 
     Observer observer;
 
@@ -128,7 +129,9 @@ private:
         const auto visit = [](const EventListener& listener, void* context) {
             (*static_cast<decltype(call)*>(context))(static_cast<const Typed&>(listener).m_function);
         };
-        registry.forEachListener(name, &s_signature, visit, &call);
+        const size_t listeners = registry.forEachListener(name, &s_signature, visit, &call);
+        if constexpr (!std::is_void_v<R>)
+            answer.reached(listeners);
         return answer;
     }
 
