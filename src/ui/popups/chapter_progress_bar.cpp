@@ -3,6 +3,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/http_call.h"
+#include "engine/lifetime/run_wide.h"
 #include "engine/random.h"
 #include "engine/text/text_field.h"
 #include "engine/textures/decoded_texture.h"
@@ -40,6 +41,14 @@ constexpr double TIME_TWEEN_IN = 1.2;
 constexpr double PICTURE_FADE_TIME = 0.5;
 constexpr double BLINK_TIME = 0.5;
 constexpr double BLINK_ALPHA = 0.6;
+
+// No update changes the list, so one reading serves every loading screen of the run.
+const HintsList& hintsList() {
+    static RunWide<std::optional<HintsList>> s_list;
+    if (!*s_list)
+        *s_list = readXml<HintsList>(Game::xmlManager().getXml("hints_list"));
+    return **s_list;
+}
 
 } // namespace
 
@@ -83,10 +92,9 @@ void ChapterProgressBar::activeClickToContinue() {
 }
 
 std::optional<HintItem> ChapterProgressBar::chooseHint() const {
-    const auto hints = readXml<HintsList>(Game::xmlManager().getXml("hints_list"));
     const std::string bookTag = m_bookId.substr(m_bookId.rfind('.') + 1);
     const std::string levelTag = m_chapterId.empty() || m_level == 0 ? "" : m_chapterId + std::to_string(m_level);
-    const HintItem* hint = hints.getHint(randomReal(), bookTag, levelTag);
+    const HintItem* hint = hintsList().getHint(randomReal(), bookTag, levelTag);
     return hint ? std::optional(*hint) : std::nullopt;
 }
 
