@@ -50,6 +50,7 @@ platform::Viewport Runtime::viewport() const {
 }
 
 void Runtime::step() {
+    const FrameInProgress inProgress;
     platform::current().clock().advance(FRAME_TIME);
     pollPlatform();
     tick.emit();

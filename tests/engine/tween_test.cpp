@@ -2,6 +2,9 @@
 #include "engine/display/movie_clip.h"
 #include "support/engine_test.h"
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
 class TweenTest : public EngineTest {
@@ -143,6 +146,25 @@ TEST_F(TweenTest, WhatStartsAfterAnEndIsAdvancedByTheRestOfTheFrame) {
     tween(0.01).onComplete(poll);
     step(3);
     EXPECT_EQ(polls, 3);
+}
+
+// A second clock that advances in the frame tick, after the default clock, as a level's does. What the default clock's
+// completion hands to it has had its frame already; what the tick starts before that clock's advance has not.
+TEST_F(TweenTest, AHandOverBetweenClocksStartsWhereTheFirstHasGotTo) {
+    Juggler later;
+    long handedOverEnds = 0;
+    long tickedEnds = 0;
+    bool ticked = false;
+    runtime().frame.connect(&owner, [&] {
+        if (!std::exchange(ticked, true))
+            later.delayCall(&owner, 2 * FRAME_TIME, [&] { tickedEnds = runtime().frameCount(); });
+        later.advanceTime(FRAME_TIME);
+    });
+    defaultJuggler().delayCall(&owner, FRAME_TIME, [&] {
+        later.delayCall(&owner, 2 * FRAME_TIME, [&] { handedOverEnds = runtime().frameCount(); });
+    });
+    step(4);
+    EXPECT_EQ(std::tuple(handedOverEnds, tickedEnds), std::tuple(3, 2));
 }
 
 TEST_F(TweenTest, RemovalByTargetLeavesOtherTargetsAlone) {

@@ -1,5 +1,7 @@
+#include "engine/assets/asset_manager.h"
 #include "engine/runtime.h"
 #include "events/hud.h"
+#include "events/in_game_powerups.h"
 #include "models/books.h"
 #include "models/powerups.h"
 #include "playtest/bot/level_sight.h"
@@ -7,8 +9,11 @@
 #include "powerups/in_game_powerups.h"
 #include "powerups/powerup_character.h"
 #include "services/game.h"
+#include "services/level.h"
 #include "services/save/save_manager.h"
 #include "support/game_test.h"
+
+#include <cmath>
 
 namespace {
 
@@ -101,6 +106,51 @@ TEST_F(PowerupBlastOrderTest, TheChosenLineComesFirstForTheBooksWhoseFiguresCros
         for (std::string& blast : blasts)
             blast = blast.substr(0, blast.find(' ', blast.find(' ', blast.find(' ') + 1) + 1));
         EXPECT_EQ(blasts, each.blasts);
+        close();
+    }
+}
+
+class PowerupTimingTest : public GameTest {};
+
+// The scene's waits and motions run on two clocks, and each hand-over between them must lose no time: the first blast
+// comes in the first frame that is not before the moment the chapter's scene adds up to.
+TEST_F(PowerupTimingTest, TheFirstBlastComesWhenTheSceneSays) {
+    struct Case {
+        const char* chapter;
+        // From the accepted tap.
+        double seconds;
+        // Whose play time adds to that.
+        const char* bookRun = nullptr;
+    };
+    const Case cases[] = {
+        {"ChapterWonderland1", 6.7}, {"ChapterOz4", 7},
+        {"ChapterDracula3", 7.25},   {"ChapterPan1", 4.5, "b04ch01_PeterPan_Anim_shadow_powerup_0"},
+        {"ChapterJungleBook5", 6},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.chapter);
+        start().loginAsGuest();
+        game->enterLevel(books::levelId(each.chapter, 1));
+        Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
+        appBroadcast(events::Hud::USE_POWERUP_B);
+
+        std::optional<long> tapped;
+        std::optional<long> blasted;
+        Broadcaster::instance().observer = [&](std::string_view name, const std::string&) {
+            if (name == events::InGamePowerupB::START.name && !tapped)
+                tapped = runtime().frameCount();
+            if (name.starts_with("GemManager.SPECIAL_POWERUP_DESTROY_") && !blasted)
+                blasted = runtime().frameCount();
+        };
+        game->tap(playtest::centerOf({3, 3}));
+        game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
+        Broadcaster::instance().observer = nullptr;
+
+        const double playTime =
+            each.bookRun ? static_cast<double>(Level::assets().getTextures(each.bookRun).size()) / scenery::FPS : 0;
+        const long frames = std::lround(std::ceil((each.seconds + playTime) / FRAME_TIME - TIME_EPSILON));
+        ASSERT_TRUE(tapped && blasted);
+        EXPECT_EQ(*blasted - *tapped, frames);
         close();
     }
 }

@@ -15,7 +15,25 @@ Tween* asTweenOf(Object* object, const Object* target) {
 // Always 0 outside a completion: every FinishedEarly puts back what it found.
 double s_finishedEarly = 0;
 
+RunWide<long> s_frames{0};
+bool s_inFrame = false;
+// Clocks in the middle of an advance, this one or others.
+int s_clocksAdvancing = 0;
+
 } // namespace
+
+FrameInProgress::FrameInProgress() {
+    ++*s_frames;
+    s_inFrame = true;
+}
+
+FrameInProgress::~FrameInProgress() {
+    s_inFrame = false;
+}
+
+long FrameInProgress::number() {
+    return s_inFrame ? *s_frames : 0;
+}
 
 FinishedEarly::FinishedEarly(double seconds) : m_outer(std::exchange(s_finishedEarly, std::max(seconds, 0.0))) {}
 
@@ -42,12 +60,21 @@ void DelayedCall::advanceTime(double seconds) {
 
 void Juggler::addEntry(Object& object, Animatable& animatable) {
     if (!contains(&object))
-        m_entries.push_back({&object, &animatable, m_advancing > 0 ? FinishedEarly::seconds() : 0});
+        m_entries.push_back(entryFor(object, animatable, FinishedEarly::seconds()));
 }
 
 // A step of no length waits for the next advance, so that one which starts itself again cannot hold up the frame.
 double Juggler::restFor(double seconds) const {
     return seconds > TIME_EPSILON && m_advancing > 0 ? FinishedEarly::seconds() : 0;
+}
+
+Juggler::Entry Juggler::entryFor(Object& object, Animatable& animatable, double rest) const {
+    if (m_advancing > 0)
+        return {&object, &animatable, rest};
+    // A frame tick has the whole frame still ahead of it on this clock, so a walker who steps from his tick keeps pace.
+    if (s_clocksAdvancing == 0)
+        return {&object, &animatable, 0};
+    return {&object, &animatable, 0, FrameInProgress::number()};
 }
 
 void Juggler::remove(const Object* object) {
@@ -63,7 +90,7 @@ bool Juggler::contains(const Object* object) const {
 
 Tween& Juggler::tween(Object* owner, Object* target, double seconds) {
     Tween* tween = owner->make<Tween>(target, seconds);
-    m_entries.push_back({tween, tween, restFor(seconds)});
+    m_entries.push_back(entryFor(*tween, *tween, restFor(seconds)));
     return *tween;
 }
 
@@ -80,7 +107,7 @@ bool Juggler::containsTweens(const Object* target) const {
 
 DelayedCall* Juggler::delayCall(Object* owner, double seconds, Callback function) {
     DelayedCall* call = owner->make<DelayedCall>(seconds, std::move(function));
-    m_entries.push_back({call, call, restFor(seconds)});
+    m_entries.push_back(entryFor(*call, *call, restFor(seconds)));
     return call;
 }
 
@@ -95,15 +122,18 @@ void Juggler::purge() {
 void Juggler::advanceTime(double seconds) {
     m_elapsed += seconds;
     ++m_advancing;
+    ++s_clocksAdvancing;
     // By index, and only as far as the list went at the start: callbacks append to it.
     const size_t count = m_entries.size();
+    const long frame = FrameInProgress::number();
     for (size_t i = 0; i < count; ++i)
-        if (m_entries[i].object)
+        if (m_entries[i].object && (frame == 0 || m_entries[i].frameAdded != frame))
             m_entries[i].animatable->advanceTime(seconds);
     // Then what completions started, in turn, with what they may start.
     for (size_t i = count; i < m_entries.size(); ++i)
         if (const double rest = std::exchange(m_entries[i].rest, 0); m_entries[i].object && rest > TIME_EPSILON)
             m_entries[i].animatable->advanceTime(rest);
+    --s_clocksAdvancing;
     if (--m_advancing == 0)
         std::erase_if(m_entries, [](const Entry& entry) { return !entry.object; });
 }

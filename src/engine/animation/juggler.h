@@ -32,9 +32,22 @@ private:
     double m_outer;
 };
 
+// While the game steps one frame. Several clocks advance in a frame, one after another, and what one of them starts on
+// another begins at the moment that the first has reached: the time of the frame has passed for it already.
+class FrameInProgress {
+public:
+    FrameInProgress();
+    FrameInProgress(const FrameInProgress&) = delete;
+    ~FrameInProgress();
+
+    // Each frame has its own number; 0 between frames.
+    static long number();
+};
+
 // An animation clock: it advances what was added to it, in the order added. It may be changed or purged while it
 // advances. What is added then starts with the next advance, unless a completion added it (see FinishedEarly):
-// that runs on for the rest of this one. Destroyed objects drop off by themselves.
+// that runs on for the rest of this one. What another clock's completion adds during a frame, before this clock
+// advances in it, starts with the next frame. Destroyed objects drop off by themselves.
 class Juggler {
 public:
     Juggler() = default;
@@ -70,7 +83,12 @@ private:
         Animatable* animatable;
         // Of the present advance, still to be given to what a completion started.
         double rest = 0;
+        // Added in this frame by another clock's completion, and so not advanced until the next frame.
+        long frameAdded = 0;
     };
+
+    // Of what is added now. The rest counts only for what a completion on this clock adds.
+    Entry entryFor(Object& object, Animatable& animatable, double seconds) const;
 
     void addEntry(Object& object, Animatable& animatable);
     double restFor(double seconds) const;

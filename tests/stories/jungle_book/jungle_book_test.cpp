@@ -208,6 +208,7 @@ TEST_F(JungleBookTest, AkelaCatchesTheBuckOnlyWhenABoulderTripsHim) {
     enter(4, {}, {{15, S::BUCK_BOULDER, "18"}}, "chaseBuck,2,60");
     game->waitUntil("a lap without dice", [] { return walker() == 39; });
     EXPECT_EQ(collected, 0);
+    EXPECT_EQ(gap(), 2) << "the two keep the same pace";
 
     count(events::Buck::BUCK_RESET_COMPLETE);
     shoot(15, 0);
