@@ -1,7 +1,7 @@
 #include "book/flip/page_flip_container.h"
 
 #include "engine/display/image.h"
-#include "events/game.h"
+#include "engine/runtime.h"
 #include "events/page_flip_container.h"
 #include "services/game.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -48,9 +48,10 @@ void PageFlipContainer::awake() {
     SpriteComponent::awake();
     touchable = true;
     drawBook();
-    addAppListener(events::PageFlipContainer::UPDATE_TEXTURES, &PageFlipContainer::drawBook);
-    addAppListener(events::Game::UPDATE, [this] {
-        if (m_leaf)
+    addAppListener(events::PageFlipContainer::UPDATE_TEXTURES, [this] { m_stale = true; });
+    // Once a frame at most, after the game's update, in which the pages may have been drawn anew as well.
+    runtime().frame.connect(this, [this] {
+        if (m_leaf || std::exchange(m_stale, false))
             drawBook();
     });
 }
@@ -76,7 +77,6 @@ void PageFlipContainer::onTouch(const Touch& touch) {
         if (!m_leaf)
             liftLeaf(*m_grabbed, m_leftPageNum + pagesTurnedFrom(*m_grabbed));
         m_leaf->drag = {std::clamp(point.x, 0.0, m_bookSize.x), std::clamp(point.y, 0.0, m_bookSize.y)};
-        drawBook();
     } else if (touch.ended()) {
         m_touchOn = false;
         // A leaf let go where it was taken settles too: left in the air, it would keep the book from ever resting.
@@ -145,7 +145,7 @@ void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()
                 m_leftPageNum = m_leftPageBeyond;
             m_leaf.destroy();
             showPages(m_leftPageNum, m_leftPageNum + 1);
-            drawBook();
+            m_stale = true;
             touchable = true;
             if (onLanded)
                 onLanded();
@@ -156,8 +156,6 @@ void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()
 }
 
 void PageFlipContainer::showPages(int left, int right) {
-    m_shownLeft = left;
-    m_shownRight = right;
     m_leftImage->setTexture(m_textures[left]);
     m_rightImage->setTexture(m_textures[right]);
 }

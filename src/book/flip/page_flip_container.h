@@ -53,13 +53,13 @@ private:
     Point m_bookSize;
     double m_margin;
     RenderTexture m_surface;
+    // The picture no longer shows what the pages and the leaf are.
+    bool m_stale = false;
     // These are drawn only into the surface.
     Image* m_leftImage;
     Image* m_rightImage;
     Handle<ImagePage> m_leaf;
     int m_leftPageNum = 1;
-    int m_shownLeft = 1;
-    int m_shownRight = 2;
     int m_leftPageBeyond = 1;
     // The left page that an opening is on its way to.
     std::optional<int> m_target;
