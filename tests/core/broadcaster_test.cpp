@@ -78,8 +78,13 @@ TEST_F(BroadcasterTest, ChangesDuringABroadcastTakeEffectAtEachListenersTurn) {
 TEST_F(BroadcasterTest, AListenerRemovedBeforeItsTurnStillMakesSeveral) {
     constexpr Event<bool()> ASK{"Test.ASK_REMOVED"};
     Actor<>&first = actor(), &second = actor();
+    bool askedAgain = false;
+    std::optional<bool> askedAgainMetSeveral;
     first.addAppListener(ASK, [&] {
         second.removeAppListener(ASK);
+        // Asked again from within, it finds only the listener that is left.
+        if (!std::exchange(askedAgain, true))
+            askedAgainMetSeveral = appBroadcast(ASK).several();
         return false;
     });
     second.addAppListener(ASK, [] { return false; });
@@ -88,6 +93,7 @@ TEST_F(BroadcasterTest, AListenerRemovedBeforeItsTurnStillMakesSeveral) {
     EXPECT_THAT(crowd.all(), ElementsAre(false));
     EXPECT_TRUE(crowd.several());
     EXPECT_TRUE(static_cast<bool>(crowd));
+    EXPECT_EQ(askedAgainMetSeveral, false);
 
     const Answer<bool> alone = appBroadcast(ASK);
     EXPECT_FALSE(alone.several());

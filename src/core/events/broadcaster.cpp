@@ -109,10 +109,13 @@ size_t EventBroadcaster::forEachListener(std::string_view name, const void* sign
 
     channel->sweep();
     const size_t count = channel->registrations.size();
-    // Within another broadcast of the name, removed listeners still hold their places.
+    // Between broadcasts the sweep leaves only live listeners; within another broadcast of the name, removed ones still
+    // hold their places and are not counted.
     const auto listeners =
-        static_cast<size_t>(std::count_if(channel->registrations.begin(), channel->registrations.end(),
-                                          [](const Registration& entry) { return entry.listener.alive(); }));
+        channel->broadcasts == 0
+            ? count
+            : static_cast<size_t>(std::count_if(channel->registrations.begin(), channel->registrations.end(),
+                                                [](const Registration& entry) { return entry.listener.alive(); }));
     ++channel->broadcasts;
     for (size_t i = 0; i < count; ++i) {
         // A copy: the listener may replace or remove the very function that is running.
