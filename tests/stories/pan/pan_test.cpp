@@ -5,6 +5,7 @@
 #include "playtest/sight.h"
 #include "stories/pan/characters/peter_pan.h"
 #include "stories/pan/cues.h"
+#include "stories/pan/mechanics/hide_and_seek.h"
 #include "support/story_test.h"
 
 namespace {
@@ -82,6 +83,8 @@ struct Hider {
     int chapter;
     std::string_view place;
     const char* setUp;
+    // Peter takes only a shadow that he steps onto; Tinker Bell takes Tootles wherever he lands.
+    bool caughtAtTheWalkersFeet;
 };
 
 class PanHiderTest : public PanTest, public testing::WithParamInterface<Hider> {
@@ -117,12 +120,16 @@ TEST_P(PanHiderTest, TheWalkerCatchesAgainAfterALap) {
     EXPECT_EQ(collected, 2);
 }
 
-TEST_P(PanHiderTest, FallingOntoTheWalkerIsOneCatch) {
+TEST_P(PanHiderTest, FallingOntoTheWalker) {
     enterGame();
     walkTo(SECOND_LANDING);
     knockOut(SECOND_PLACE);
+    if (!GetParam().caughtAtTheWalkersFeet) {
+        game->wait(2);
+        spendMoves(pan::FxPeterPanShadowDazedCounter::DAZED_COUNT);
+    }
     knockOut(FIRST_PLACE);
-    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(collected, GetParam().caughtAtTheWalkersFeet ? 1 : 0);
     walkTo(9);
 }
 
@@ -143,8 +150,8 @@ TEST_P(PanHiderTest, GetsAwayAfterFiveMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hiders, PanHiderTest,
-                         testing::Values(Hider{1, SpacePoints::NIGHT_STAND, "shadowHide"},
-                                         Hider{3, SpacePoints::STUMP, "tinker_bell"}),
+                         testing::Values(Hider{1, SpacePoints::NIGHT_STAND, "shadowHide", false},
+                                         Hider{3, SpacePoints::STUMP, "tinker_bell", true}),
                          [](const auto& test) { return std::string(test.param.setUp); });
 
 TEST_F(PanTest, TheShadowUsesAnOnlyNightStandAgain) {

@@ -37,7 +37,6 @@ PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {
 void PeterPan::initListeners() {
     HeldWalker::initListeners();
     m_fightFx = scenery::scuffleCloud(*this);
-    addAppListener(events::PeterPanShadow::CAUGHT, &PeterPan::catchShadow);
     addAppListener(events::FxCannonCrosshair::LOCK_ONTO_PETER, [this] {
         m_scene.destroy();
         m_scene = panic().run(*this);
@@ -73,8 +72,6 @@ void PeterPan::stopActing() {
 }
 
 void PeterPan::catchShadow() {
-    if (std::exchange(m_hasShadow, true))
-        return;
     appBroadcast(events::ObjectiveManager::PICKUP_BORDER_ITEM);
     m_scene.destroy();
     m_scene = fightShadow().run(*this);
@@ -97,7 +94,6 @@ Script PeterPan::fightShadow() {
 
     setScale(1);
     stopActing();
-    m_hasShadow = false;
     appBroadcast(events::PeterPan::FIGHT_COMPLETE);
     co_await Pause{m_juggler, RECOVERY_TIME};
     m_held = false;

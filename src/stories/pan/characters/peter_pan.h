@@ -29,8 +29,6 @@ private:
     Handle<Object> m_scene;
     // The swirl in which he and his shadow fight, ready on the overlay.
     Handle<ParticleEmitter> m_fightFx;
-    // From the grab until the fight is over.
-    bool m_hasShadow = false;
 };
 
 } // namespace pan
