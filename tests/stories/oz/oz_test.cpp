@@ -152,6 +152,27 @@ TEST_F(OzTest, TheTinManAndTheWizardShakeTheScreenOnceForEachFullMeter) {
     EXPECT_EQ(heard, 5);
 }
 
+TEST_F(OzTest, ALevelsScriptCanOilTheTinManAndStuffTheScarecrowAStepAtATime) {
+    enter(3, {});
+    count(events::ChapterState::SHAKE_SCREEN);
+    for (int can = 0; can < 4; ++can)
+        cue(events::Tinman::GET_OIL, 1);
+    EXPECT_EQ(heard, 0);
+    cue(events::Tinman::GET_OIL);
+    EXPECT_EQ(heard, 1);
+    cue(events::Tinman::GET_OIL);
+    EXPECT_EQ(heard, 1) << "he was rusted again";
+
+    enter(2, {});
+    heard = 0;
+    count(events::GardenManager::RETURN_CROWS);
+    cue(events::Scarecrow::INCREMENT_FILL, 1);
+    cue(events::Scarecrow::INCREMENT_FILL, 1);
+    EXPECT_EQ(heard, 0);
+    cue(events::Scarecrow::INCREMENT_FILL, 7);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(OzTest, TorchesComeOnlyWithTheLionsLook) {
     enter(4, {{1, S::TORCHE}, {3, S::TORCHE}});
     walkTo(2);
