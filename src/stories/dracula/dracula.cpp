@@ -26,13 +26,14 @@ public:
 private:
     static constexpr std::string_view TORCH_OVERLAY = "torchOverlay";
 
+    void addCharacters() override { addAppListener(events::ChapterDracula1::TORCH_LIT, &ChapterDracula1::onTorchLit); }
+
     void parseChapterArgs(const std::string& arguments) override {
         m_elementsContainer->add<Carriage>();
         if (arguments.empty())
             addWolves();
         else if (strings::lists(arguments, TORCH_OVERLAY))
             m_darkness = m_overContainer->addChild(makeDarkness(*this));
-        addAppListener(events::ChapterDracula1::TORCH_LIT, &ChapterDracula1::onTorchLit);
     }
 
     void addWolves() {
@@ -71,6 +72,8 @@ private:
     static constexpr std::string_view THREE_SISTERS = "threeSisters";
     static constexpr std::string_view LITE_CANDLES = "liteCandles";
 
+    // However many values the level lists, there is one Jonathan and one set of sisters: a second walker on the path
+    // would take the same dice.
     void parseChapterArgs(const std::string& arguments) override {
         m_elementsContainer->add<Jonathan>();
         if (strings::lists(arguments, THREE_SISTERS))
