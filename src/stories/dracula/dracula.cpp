@@ -134,6 +134,7 @@ public:
 private:
     void setupbackground() override {
         constexpr double WAVE_DELAYS[] = {0, 0.3, 0.5};
+        constexpr FxDraculaWaves::Seconds WAVE_PAUSE{0.9, 1};
         constexpr Point WAVES_AT[] = {{-25, 234}, {849, 234}};
         constexpr Point CRATES_AT[] = {{48, 147}, {27, 424}, {741, 120}};
 
@@ -151,7 +152,8 @@ private:
         m_background = addPicture("bg");
         for (int number = 1; const Point at : WAVES_AT)
             for (const double delay : WAVE_DELAYS)
-                sea->add<FxDraculaWaves>("wave" + std::to_string(number++), delay, at);
+                sea->add<FxDraculaWaves>("wave" + std::to_string(number++), FxDraculaWaves::Seconds{delay, delay},
+                                         WAVE_PAUSE, at);
         for (int number = 1; const Point at : CRATES_AT)
             addPicture("crates" + std::to_string(number++))->setPosition(at);
         Image* ship = addPicture("ship");
