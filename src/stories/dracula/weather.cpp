@@ -121,6 +121,7 @@ Script FxDraculaFog::roam() {
     constexpr PerDevice<double> Y_OFFSET{.phone = 0, .tablet = 100};
     constexpr double VELOCITY = 0.25;
 
+    // Each fog reads this level's path: one kept from an earlier level could lie elsewhere.
     const std::vector<Slot>& path = appBroadcast(events::ChapterState::GET_SPACE_POINTS).orNull()->borderSpace.slot;
     const int length = static_cast<int>(path.size());
     const auto pointOf = [&path](int slot) { return Point{path[slot].x, path[slot].y}; };
