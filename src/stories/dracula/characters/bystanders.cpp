@@ -13,7 +13,8 @@ constexpr std::string_view HOWL = "animation_howl";
 constexpr std::string_view RUN_OUT = "animation_run_out";
 constexpr std::string_view RUN_IN = "animation_run_in";
 constexpr std::string_view INTO_FOG = "animation_into_fog";
-constexpr std::string_view THROW = "animation_throw";
+constexpr std::string_view THROWER_IDLE = "JonathanThrow.ANIMATION_IDLE";
+constexpr std::string_view THROW = "JonathanThrow.ANIMATION_THROW";
 
 constexpr double FOG_FADE_TIME = 0.35;
 
@@ -100,11 +101,11 @@ void JonathanThrow::awake() {
                                       .tablet = {"b03_ch06_jonathanharker_throw", {58, 68}}};
 
     ChapterCharacter::awake();
-    addAnimation(IDLE, scenery::clip(*this, (*WAITING).prefix, (*WAITING).pivot));
+    addAnimation(THROWER_IDLE, scenery::clip(*this, (*WAITING).prefix, (*WAITING).pivot));
     addAnimation(THROW, scenery::clip(*this, (*THROWING).prefix, (*THROWING).pivot));
     setPosition(*POSITION);
     setScale(1.1);
-    setAnimation(IDLE, looping());
+    setAnimation(THROWER_IDLE, looping());
     addAppListener(events::JonathanThrow::THROW, &JonathanThrow::throwFlasks);
 }
 
@@ -112,7 +113,7 @@ void JonathanThrow::throwFlasks() {
     if (currentAnimation() == THROW)
         return;
     if (const int flasks = appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(0); flasks > 0)
-        playThenLoop(THROW, IDLE, flasks);
+        playThenLoop(THROW, THROWER_IDLE, flasks);
 }
 
 } // namespace dracula
