@@ -19,7 +19,6 @@ public:
 private:
     void initListeners() override;
     void takeStep() override;
-    void stopActing();
 
     void catchShadow();
     Script fightShadow();
