@@ -184,7 +184,7 @@ void ThreeSisters::awake() {
     addAppListener(GET_ACTIVE_SISTERS, [this] {
         return static_cast<int>(std::count_if(m_sisters.begin(), m_sisters.end(), std::mem_fn(&Sister::active)));
     });
-    addAppListener(BITE_JONATHAN, [this] { replaceDelayCall(Level::juggler(), &ThreeSisters::bite, 1); });
+    addAppListener(BITE_JONATHAN, [this] { delayCallCustomJuggler(Level::juggler(), &ThreeSisters::bite, 1); });
     addAppListener(IS_IDLE, [this] { return std::ranges::all_of(m_sisters, std::mem_fn(&Sister::isIdle)); });
 }
 
