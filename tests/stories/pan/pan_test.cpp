@@ -197,6 +197,24 @@ TEST_F(PanTest, TheCannonHoldsPeterUpAtTheLimitAndAFullMeterTurnsItOnTheShip) {
     EXPECT_EQ(shotsAtShip, (std::vector{true, false}));
 }
 
+TEST_F(PanTest, AStepThatTheLockFrozeEndsOnPetersFall) {
+    enter(2, {}, {}, "avoidCannon,1");
+    game->wait(3);
+    appBroadcast(ADD_TARGET_POSITION, 1);
+    game->wait(0.2);
+    spendMoves(1);
+    const auto* peter = playtest::findShown<pan::PeterPan>();
+    const auto shows = [peter](std::string_view animation) { return peter->currentAnimation().starts_with(animation); };
+    const Point frozen = peter->position();
+    game->waitUntil("the knock-out", [&] { return shows("ANIMATION_KNOCK_OUT"); });
+    EXPECT_EQ(peter->position(), frozen);
+
+    game->waitUntil("the step to go on", [&] { return peter->position() != frozen; });
+    EXPECT_TRUE(shows("ANIMATION_KNOCK_OUT")) << peter->currentAnimation();
+    game->waitUntil("the step's end", [&] { return appBroadcast(events::BorderCharacter::IS_STOPPED).valueOr(false); });
+    EXPECT_TRUE(shows(BorderCharacter::ANIMATION_IDLE)) << peter->currentAnimation();
+}
+
 TEST_F(PanTest, MissesMoveTinkerBellOnAndAHitDropsDustForWendy) {
     enter(3, {{2, S::PIXIE_DUST, "1"}, {3, S::PIXIE_DUST, "2"}}, {}, "wendy");
     for (const int line : {5, 5, 1}) {
