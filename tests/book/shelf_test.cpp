@@ -64,14 +64,16 @@ TEST_P(ShelfTest, OnlyATapOnAnUnlockedCoverOpensIt) {
     EXPECT_EQ(shownPage(), 3) << "it opens at the first chapter that has a level to play";
 }
 
-// On a phone the covers beside the middle one stand half off the screen, and so would their messages.
-TEST_P(ShelfTest, ALockedCoverSaysHowToOpenItOnlyWhereItCanBeReadWhole) {
-    const bool phone = GetParam() == std::string("phone");
-    enterShelf();
-    EXPECT_EQ(lockMessages(), phone ? 0 : 1);
+// Even on a phone, where the covers beside the middle one stand half off the screen.
+TEST_P(ShelfTest, ALockedCoverSaysHowToOpenItASecondAfterItShowsAndKeepsSayingIt) {
+    game->enterBook();
+    game->wait(0.9);
+    EXPECT_EQ(lockMessages(), 0);
+    game->wait(0.6);
+    EXPECT_EQ(lockMessages(), 1);
     screen()->shelf().focus(2);
-    game->wait(1.5);
-    EXPECT_EQ(lockMessages(), phone ? 1 : 3);
+    game->wait(5);
+    EXPECT_EQ(lockMessages(), 3);
 }
 
 TEST_P(ShelfTest, BackWaitsForTheOpeningAndThenShutsTheBookEvenInTheMiddleOfItsReveal) {
