@@ -17,6 +17,7 @@
 #include "ui/text/styles.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,14 +55,15 @@ void SummaryStars::awake() {
                    [this](Callback onEnd) { levelUp().run(*this, std::move(onEnd)); });
 }
 
-// A long row shrinks to stay on the stage.
+// A long row shrinks to stay on the stage: ten stars a hundred apart would not fit on a phone.
 SummaryStars::RowLayout SummaryStars::fitted(RowLayout layout) const {
     const double share = std::min(1.0, (Constants::GameWidth() - ROW_MARGIN) / (layout.pitch * m_rank.needed));
     return {layout.pitch * share, layout.drop, layout.scale * share};
 }
 
 Point SummaryStars::placeOf(int star, const RowLayout& layout) const {
-    return Constants::center() + Point{(star - (m_rank.needed - 1) / 2.0) * fitted(layout).pitch, layout.drop};
+    const double x = Constants::CenterX() + (star - (m_rank.needed - 1) / 2.0) * fitted(layout).pitch;
+    return {std::round(x), Constants::CenterY() + layout.drop};
 }
 
 void SummaryStars::buildRow(const RowLayout& layout, double shift) {
