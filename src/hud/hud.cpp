@@ -64,7 +64,7 @@ void Hud::awake() {
     buildTopStrip();
     m_topStrip->y = m_hiddenTopY = -m_topStrip->localBounds().bottom();
     m_bottomBar = add<BottomHudBar>();
-    m_bottomBar->y = m_hiddenBottomY = Constants::GameHeight() + m_bottomBar->height();
+    m_bottomBar->y = m_hiddenBottomY = Constants::GameHeight() + m_bottomBar->barHeight();
     listen();
 }
 
