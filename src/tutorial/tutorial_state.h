@@ -18,6 +18,9 @@ public:
 
     // Only the first call counts.
     void begin();
+    // The level's own pause and resume, which a lesson carries out unchanged.
+    virtual void pause(const Callback& levelPause) { levelPause(); }
+    virtual void unpause(const Callback& levelResume) { levelResume(); }
     bool inProgress() const { return m_inProgress; }
     const TutorialDefinition& definition() const { return m_definition; }
 
