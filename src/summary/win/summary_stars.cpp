@@ -92,7 +92,6 @@ SummaryStar* SummaryStars::nextFreeStar() const {
 
 Script SummaryStars::levelUp() {
     Juggler& clock = defaultJuggler();
-    const int depth = parent()->getChildIndex(this);
     parent()->addChild(this);
     Game::soundManager().fadeMusic(0.2, 4);
     scenery::playSfx(QVRSoundManager::SFX_LEVELUP);
@@ -140,7 +139,8 @@ Script SummaryStars::levelUp() {
     darkness->destroy();
     oldRank->destroy();
     newRank->destroy();
-    parent()->setChildIndex(this, depth);
+    // Back just above the summary's backdrop.
+    parent()->setChildIndex(this, 1);
 }
 
 TextField* SummaryStars::addRankTitle(int level) {
