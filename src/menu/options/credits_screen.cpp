@@ -41,8 +41,6 @@ constexpr double TITLE_HALF_ANGLE = 6;
 // Anticlockwise.
 constexpr double TITLE_TURN = -1;
 constexpr Point THANKS_SIZE{380, 34};
-// Where the rows end behind the banner, which hides them from here up.
-constexpr double ROWS_TOP = 100;
 constexpr Point BACK_SIZE{200, 60};
 
 } // namespace
@@ -54,9 +52,7 @@ void CreditsScreen::awake() {
 
     add<Image>(Game::assets().getTexture("loadingBackground"))->setScale(BACKGROUND_SCALE);
     add<Backdrop>(0.5);
-    auto* view = add<Sprite>();
-    view->clipRect = Rect{0, ROWS_TOP, static_cast<double>(Constants::GameWidth()), Constants::GameHeight() - ROWS_TOP};
-    m_containerTexts = view->add<Sprite>();
+    m_containerTexts = add<Sprite>();
     generateTextFields(readXml<Credits>(Game::xmlManager().getXml("credits")));
     addHeader();
     addBackButton();
