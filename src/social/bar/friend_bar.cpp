@@ -31,6 +31,7 @@ constexpr double UNDERLAY_OVERHANG = 4;
 constexpr Color UNDERLAY = 0x0D0D0D;
 constexpr double ARROW_Y = -45;
 constexpr double INVITE_Y = -134;
+constexpr double INVITE_LABEL_SIZE = 12;
 constexpr double SIGN_IN_Y = -100;
 constexpr double CONNECT_Y = -40;
 constexpr Point CONNECT_SIZE{320, 80};
@@ -100,7 +101,9 @@ void FriendBar::addControls() {
     auto* invite = m_content->add<TextureButton>(Game::assetsMenu().getTexture("friends_bar_button"),
                                                  [] { InviteFriends::open(); });
     invite->setPosition(Constants::CenterX(), INVITE_Y);
-    invite->add<TextField>(invite->width() - 30, 20, phrase("inviteMoreFriend"), Styles::whiteBlack14)
+    invite
+        ->add<TextField>(invite->width() - 30, 20, phrase("inviteMoreFriend"),
+                         Styles::whiteBlack14.withSize(INVITE_LABEL_SIZE))
         ->centeredAt(0, -1);
 }
 
