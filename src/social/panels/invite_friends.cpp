@@ -22,8 +22,8 @@ constexpr double SETUP_DELAY = 0.6;
 constexpr double SEARCH_DELAY = 0.5;
 constexpr double SEE_ALL_DELAY = 0.5;
 
-constexpr Rect SEARCH_LABEL{135, 40, 120, 26};
-constexpr Rect SEARCH_FIELD{265, 40, 240, 26};
+constexpr Rect SEARCH_LABEL{135, 26, 120, 26};
+constexpr Rect SEARCH_FIELD{265, 26, 240, 26};
 constexpr int LONGEST_SEARCH = 64;
 constexpr double SEE_ALL_DROP = 20;
 
@@ -90,7 +90,7 @@ void InviteFriends::setupFriends() {
 void InviteFriends::addSearch() {
     window()
         .add<TextField>(SEARCH_LABEL.width, SEARCH_LABEL.height, upperPhrase("search"), Styles::search)
-        ->aligned(HAlign::RIGHT)
+        ->aligned(HAlign::LEFT)
         ->at(SEARCH_LABEL.x, SEARCH_LABEL.y);
     auto* field = window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height,
                                           TextFieldStyle{.fontName = FONT_GROBOLD, .size = 18}, LONGEST_SEARCH);
