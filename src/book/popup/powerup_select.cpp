@@ -34,6 +34,7 @@ constexpr double TITLE_RADIUS = 1450;
 constexpr double TITLE_GAP = 8;
 constexpr double PROMPT_Y = -120;
 constexpr double PLAY_Y = 190;
+// On a phone's 640 stage, 300 to the right would push the button's round edge 13 px past the screen: it stands in so.
 constexpr PerDevice<Point> CLOSE_AT{.phone = {286, -200}, .tablet = {300, -200}};
 
 constexpr int MAX_CELLS = 3;
