@@ -78,6 +78,7 @@ void PageFlipContainer::onTouch(const Touch& touch) {
             liftLeaf(*m_grabbed, m_leftPageNum + pagesTurnedFrom(*m_grabbed));
         m_leaf->drag = {std::clamp(point.x, 0.0, m_bookSize.x), std::clamp(point.y, 0.0, m_bookSize.y)};
     } else if (touch.ended()) {
+        // Cleared at every end, however far the finger went: left set, it would hide the live page of a resting book.
         m_touchOn = false;
         // A leaf let go where it was taken settles too: left in the air, it would keep the book from ever resting.
         if (std::exchange(m_grabbed, std::nullopt) && m_leaf)

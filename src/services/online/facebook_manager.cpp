@@ -90,9 +90,13 @@ void VuzuFacebookManager::initFacebook() {
         if (outcome == SocialNetwork::SignIn::OPENED)
             return askWhoIsPlaying();
         appBroadcast(events::ConnectingFacebookPopup::CLOSE);
-        appBroadcast(events::MainMenu::SIGN_IN_ABANDONED);
-        if (outcome == SocialNetwork::SignIn::FAILED)
-            appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("facebookConnectionError"));
+        if (outcome == SocialNetwork::SignIn::CANCELLED) {
+            // Waiting at start-up, the menu has no panel yet and shows the login; anywhere else the player stays.
+            appBroadcast(events::MainMenu::SIGN_IN_ABANDONED);
+            return;
+        }
+        appBroadcast(events::MainMenu::LOGOUT);
+        appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("facebookConnectionError"));
     });
 }
 
@@ -116,6 +120,7 @@ void VuzuFacebookManager::welcome(const std::string& id, const std::string& name
         m_friendsPlayed.clear();
         m_friendsNotPlayed.clear();
         m_giftsAndRequests.reset();
+        // The cached boards rank the last account's friends, who are not this one's.
         m_leaderboardBuffer.clear();
         Game::giftManager().forgetAccount();
     }
@@ -183,6 +188,7 @@ void VuzuFacebookManager::takeFriendsProgress(const std::vector<FriendProgress>&
         info->level = known.level;
         info->openLevels = known.openLevels;
         info->lastUpdate = static_cast<int>(std::clamp(known.lastUpdateMilliseconds / MILLISECONDS_A_DAY, 0.0, 1e6));
+        info->chaptersLock = known.lockedData;
         if (const LevelPlace* place = Game::saveManager().getChapterIdAndLevel(known.openLevels)) {
             info->chapterId = place->chapterId;
             info->chapterLevel = place->level;

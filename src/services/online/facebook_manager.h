@@ -26,7 +26,8 @@ public:
 
     explicit VuzuFacebookManager(SpriteContainer* container);
 
-    // Signs in, and ends in FACEBOOK_CONNECTED, in SIGN_IN_ABANDONED, or in an error popup that leads to the login.
+    // Signs in, and ends in FACEBOOK_CONNECTED, in SIGN_IN_ABANDONED when the player turns it down, or in an error
+    // popup that leads to the login.
     void initFacebook();
     bool isSessionOpen() const;
     // Closes the session, or gives up a sign-in that is under way.
