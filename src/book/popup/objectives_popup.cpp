@@ -9,6 +9,7 @@
 #include "ui/text/styles.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/scale9_image.h"
+#include "ui/widgets/shape_images.h"
 #include "ui/widgets/texture_button.h"
 #include "ui/widgets/title_banner.h"
 
@@ -25,6 +26,9 @@ constexpr Rect PANEL_GRID{68, 159, 74, 75};
 constexpr double PANEL_HEIGHT = 480;
 constexpr double TOP = -220;
 constexpr double CLOSE_INSET = 34;
+constexpr double TITLE_Y = TOP - 12;
+constexpr Point TITLE_BAND{380, 40};
+constexpr Color TITLE_BAND_COLOR = 0x0D1014;
 
 constexpr double MAIN_HEADING_Y = -155;
 constexpr double FIRST_ROW_Y = -90;
@@ -69,7 +73,9 @@ void ObjectivesPopup::awake() {
 
 void ObjectivesPopup::addHeadings() {
     const TextFieldStyle title{.size = 40, .nativeFilters = SHADOW};
-    add<TitleBanner>(TitleBanner::BLUE, upperPhrase("objectivesCompleteThis"), title, 8)->y = TOP - 12;
+    add<RectShape>(Point{0, TITLE_Y}, TITLE_BAND.x, TITLE_BAND.y, ShapeStyle{.fill = TITLE_BAND_COLOR},
+                   TITLE_BAND.y / 2);
+    add<TitleBanner>(TitleBanner::BLUE, upperPhrase("objectivesCompleteThis"), title, 8)->y = TITLE_Y;
     add<TextField>(LAYOUT->width, 56, upperPhrase("mainObjective"), Styles::bigYellow.withSize(50))
         ->centeredAt(0, MAIN_HEADING_Y);
 
