@@ -98,6 +98,8 @@ MainMenu::MainMenu() {
     auto* invitation = add<CurvedText>(text, onScene(36), INVITATION_RADIUS, -halfAngle, halfAngle);
     invitation->centerPivot();
     invitation->setPosition(Constants::center() + INVITATION_OFFSET);
+    // A tap on the words is a tap on the scene beneath.
+    invitation->touchable = false;
 
     addAppListener(events::PlayerTab::LOGOUT, [] { appBroadcast(events::MainMenu::LOGOUT); });
     add<PlayerTab>(Game::saveManager().saveProgress()->playerName)
