@@ -72,20 +72,20 @@ void FriendBar::requestFriends() {
 
 void FriendBar::addBackground() {
     const double middleY = -BACKGROUND_HEIGHT / 2;
-    const Image* middle =
-        social::addMenuPicture(*m_content, "friends_bar_background_2", {Constants::CenterX(), middleY});
+    Image* middle = social::addMenuPicture(*m_content, "friends_bar_background_2", {Constants::CenterX(), middleY});
     m_content->addChildAt(make<RectShape>(Point{Constants::CenterX(), -UNDERLAY_HEIGHT / 2},
                                           middle->width() + UNDERLAY_OVERHANG, UNDERLAY_HEIGHT,
                                           ShapeStyle{.fill = UNDERLAY}),
                           0);
     if (Constants::isPhone())
         return;
-    for (const int side : {-1, 1}) {
-        Image* end = social::addMenuPicture(*m_content, "friends_bar_background_1");
-        // A little over the middle piece, so that no seam shows at any scale.
-        end->setPosition(middle->x + side * ((middle->width() + end->width()) / 2 - 2), middleY);
-        end->scaleX = -side;
-    }
+    // End, middle and mirrored end side by side from the left edge; the three are as wide as the stage.
+    Image* left = social::addMenuPicture(*m_content, "friends_bar_background_1", {0, middleY});
+    left->x = left->width() / 2;
+    middle->x = left->width() + middle->width() / 2;
+    Image* right = social::addMenuPicture(*m_content, "friends_bar_background_1", {0, middleY});
+    right->x = left->width() + middle->width() + right->width() / 2;
+    right->scaleX = -1;
 }
 
 void FriendBar::addControls() {
