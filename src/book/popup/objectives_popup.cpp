@@ -9,7 +9,6 @@
 #include "ui/text/styles.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/scale9_image.h"
-#include "ui/widgets/shape_images.h"
 #include "ui/widgets/texture_button.h"
 #include "ui/widgets/title_banner.h"
 
@@ -28,7 +27,6 @@ constexpr double TOP = -220;
 constexpr double CLOSE_INSET = 34;
 constexpr double TITLE_Y = TOP - 12;
 constexpr Point TITLE_BAND{380, 40};
-constexpr Color TITLE_BAND_COLOR = 0x0D1014;
 
 constexpr double MAIN_HEADING_Y = -155;
 constexpr double FIRST_ROW_Y = -90;
@@ -73,9 +71,9 @@ void ObjectivesPopup::awake() {
 
 void ObjectivesPopup::addHeadings() {
     const TextFieldStyle title{.size = 40, .nativeFilters = SHADOW};
-    add<RectShape>(Point{0, TITLE_Y}, TITLE_BAND.x, TITLE_BAND.y, ShapeStyle{.fill = TITLE_BAND_COLOR},
-                   TITLE_BAND.y / 2);
-    add<TitleBanner>(TitleBanner::BLUE, upperPhrase("objectivesCompleteThis"), title, 8)->y = TITLE_Y;
+    auto* banner = add<TitleBanner>(TitleBanner::BLUE, upperPhrase("objectivesCompleteThis"), title, 8);
+    banner->y = TITLE_Y;
+    banner->addBacking(TITLE_BAND);
     add<TextField>(LAYOUT->width, 56, upperPhrase("mainObjective"), Styles::bigYellow.withSize(50))
         ->centeredAt(0, MAIN_HEADING_Y);
 

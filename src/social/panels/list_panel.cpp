@@ -48,7 +48,8 @@ ListPanel::ListPanel(const std::string& title, double titleSize, double height)
     m_list->setupScroll(Game::assets().getTexture("scrollbar"));
 
     const TextFieldStyle style{.size = titleSize, .nativeFilters = {DropShadowFilter{.distance = 2}}};
-    m_window->add<TitleBanner>(TitleBanner::RED, title, style, TITLE_HALF_ANGLE)->setPosition(MIDDLE, TITLE_Y);
+    m_banner = m_window->add<TitleBanner>(TitleBanner::RED, title, style, TITLE_HALF_ANGLE);
+    m_banner->setPosition(MIDDLE, TITLE_Y);
     m_window
         ->add<BaseButton>(
             phrase("okay"), [this] { confirm(); }, 235, 60)
