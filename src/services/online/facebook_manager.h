@@ -54,10 +54,11 @@ public:
     // Changes the stored entries, if there are any, without telling anybody.
     void editGiftsAndRequests(const std::function<void(std::vector<ReceivedEntry>&)>& edit);
 
-    // To all of the ids, or without them to whomever the player picks there. The callback is not run if the dialog
-    // fails.
     // Only what the game's screens use: no posts to the feed by the graph, suggestion or login dialogs, or lookups
     // and deletions of single requests.
+
+    // To all of the ids, or without them to whomever the player picks there. The callback is not run if the dialog
+    // fails.
     void openRequestsDialog(const std::string& message, const SocialIds& ids, OnRequest onReply = nullptr);
     void sendInviteToFriends(const SocialIds& ids);
 
