@@ -32,7 +32,7 @@ constexpr double TITLE_HALF_ANGLE = 8;
 constexpr Point CLOSE_AT{ListPanel::WIDTH - 28, 24};
 // Above the window's foot.
 constexpr double OKAY_LIFT = 20;
-constexpr double SELECT_ALL_LIFT = 76;
+constexpr double SELECT_ALL_LIFT = 80;
 constexpr Point SELECT_ALL_SIZE{300, 40};
 constexpr double SELECT_ALL_BOX_ROOM = 46;
 
