@@ -39,7 +39,8 @@ constexpr double LEVEL_ON_STAR_Y = 4;
 constexpr Rect WINDOW_GRID{68, 159, 74, 75};
 constexpr Point WINDOW_SIZE{500, 320};
 constexpr double WINDOW_TEXT_X = 65;
-constexpr double WINDOW_TEXT_WIDTH = 300;
+constexpr Point BEAT_TITLE{320, 80};
+constexpr Point BEAT_TEXT{320, 240};
 constexpr double HERO_RIGHT_EDGE = -92;
 constexpr double WINDOW_BELOW_STAGE = 180;
 constexpr double WINDOW_TIME = 0.5;
@@ -165,9 +166,9 @@ BeatLevelPopup::BeatLevelPopup(const std::string& chapterId, int level)
     hero->setPosition(HERO_RIGHT_EDGE - hero->width() / 2, corner.y - hero->height() / 2);
 
     const TextFieldStyle heading = Styles::yellowOrangeBanner.withFilters(Styles::whiteBlack.nativeFilters);
-    m_panel->add<TextField>(WINDOW_TEXT_WIDTH - 20, 70, phrase("socialBeatLevelTitle"), heading)
-        ->centeredAt(WINDOW_TEXT_X - 10, -100);
-    m_panel->add<TextField>(WINDOW_TEXT_WIDTH, 150, phrase("socialBeatLevelText"), Styles::whiteBlack.withSize(24))
+    m_panel->add<TextField>(BEAT_TITLE.x, BEAT_TITLE.y, phrase("socialBeatLevelTitle"), heading)
+        ->centeredAt(WINDOW_TEXT_X, -100);
+    m_panel->add<TextField>(BEAT_TEXT.x, BEAT_TEXT.y, phrase("socialBeatLevelText"), Styles::whiteBlack.withSize(24))
         ->centeredAt(WINDOW_TEXT_X, 15);
     addShareButton("migrationUseProgress", {WINDOW_TEXT_X, corner.y - 20}, {200, 70}, BaseButton::COLOR_GOLD,
                    BaseButton::NO_ICON);
