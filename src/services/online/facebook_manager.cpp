@@ -80,6 +80,7 @@ void VuzuFacebookManager::initFacebook() {
         return;
     }
 
+    // A sign-in under way gives way to this one: both answering would make the player current twice.
     disconnect();
     if (isSessionOpen())
         return askWhoIsPlaying();
