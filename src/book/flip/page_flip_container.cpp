@@ -142,6 +142,7 @@ void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()
         .animate(m_leaf->drag.y, place.y)
         .ease(Ease::OUT)
         .onComplete([this, on, onLanded = std::move(onLanded)] {
+            m_lastLanding = on;
             if (on != m_leaf->side())
                 m_leftPageNum = m_leftPageBeyond;
             m_leaf.destroy();
@@ -154,6 +155,13 @@ void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()
         });
     appBroadcast(started);
     Game::soundManager().playSfx(QVRSoundManager::SFX_PAGE_TURN);
+}
+
+double PageFlipContainer::flipingPageLocationX() const {
+    if (!m_leaf)
+        return m_lastLanding == PageSide::RIGHT ? 1 : -1;
+    const double spine = m_bookSize.x / 2;
+    return std::clamp((m_leaf->drag.x - spine) / spine, -1.0, 1.0);
 }
 
 void PageFlipContainer::showPages(int left, int right) {
