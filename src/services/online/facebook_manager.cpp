@@ -199,6 +199,7 @@ void VuzuFacebookManager::takeFriendsProgress(const std::vector<FriendProgress>&
 
 void VuzuFacebookManager::shuffleFriendsWithGame() {
     if (m_connected)
+        // A fair shuffle: a sort that tosses a coin for each comparison is none, and may not even end.
         randomShuffle(m_friendsPlayed);
 }
 

@@ -48,6 +48,7 @@ void InviteFriends::open(Mode mode) {
 
 SocialIds InviteFriends::chooseAsked(VuzuFacebookManager::Friends picked) {
     if (picked.size() > VuzuFacebookManager::MOST_ASKED) {
+        // A fair shuffle: a sort that tosses a coin for each comparison is none, and may not even end.
         randomShuffle(picked);
         picked.resize(VuzuFacebookManager::MOST_ASKED);
         VuzuFacebookManager::sortByName(picked);
