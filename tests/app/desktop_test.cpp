@@ -7,6 +7,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -252,6 +254,59 @@ TEST(DesktopTest, FiftyQuickResizesOfARealWindowEndNothing) {
     }
 }
 
+// A copy that cannot write its storage folder, or cannot have it to itself, would lose every win or save over another
+// copy's: it says so in one line and ends, before its window opens.
+TEST(DesktopTest, AStorageFolderThatCannotBeWrittenOrHeldIsRefusedInOneLine) {
+    const platform::TemporaryFolder place;
+    const std::string plainFile = place.name() + "/plain";
+    std::ofstream(plainFile) << "not a folder";
+    const std::string tooLong = place.name() + "/" + std::string(5000, 'x');
+    struct Case {
+        std::string storage;
+        // Made in the folder before the game starts.
+        std::function<void(const std::string&)> arrange;
+        std::optional<rlim_t> fileSizeLimit;
+        std::string line;
+    };
+    const auto folder = [&](const char* name) { return place.name() + "/" + name; };
+    const std::vector<Case> cases{
+        {plainFile, nullptr, {}, "The game cannot save in the storage folder " + plainFile + " (Not a directory)"},
+        {tooLong, nullptr, {}, "The game cannot save in the storage folder " + tooLong + " (File name too long)"},
+        {"/proc/self/x",
+         nullptr,
+         {},
+         "The game cannot save in the storage folder /proc/self/x (No such file or directory)"},
+        {folder("full"), nullptr, 0,
+         "The game cannot save in the storage folder " + folder("full") + " (File too large)"},
+        {folder("save-is-a-file"),
+         [](const std::string& in) { std::ofstream(in + "/qvr_savedata") << "x"; },
+         {},
+         "The game cannot save in " + folder("save-is-a-file") + "/qvr_savedata (Not a directory)"},
+        {folder("lock-is-a-folder"),
+         [](const std::string& in) { std::filesystem::create_directory(in + "/.lock"); },
+         {},
+         "The game cannot hold the storage folder " + folder("lock-is-a-folder") + " for itself, since " +
+             folder("lock-is-a-folder") + "/.lock cannot be locked (Is a directory)"},
+        {folder("lock-leads-nowhere"),
+         [](const std::string& in) { std::filesystem::create_symlink(in + "/gone/.lock", in + "/.lock"); },
+         {},
+         "The game cannot hold the storage folder " + folder("lock-leads-nowhere") + " for itself, since " +
+             folder("lock-leads-nowhere") + "/.lock cannot be locked (Too many levels of symbolic links)"},
+    };
+    for (const Case& refused : cases) {
+        if (refused.arrange) {
+            std::filesystem::create_directories(refused.storage);
+            refused.arrange(refused.storage);
+        }
+        RunningGame game(refused.storage, {.fileSizeLimit = refused.fileSizeLimit});
+        EXPECT_EQ(game.wait(), 1) << refused.storage.substr(0, 80);
+        EXPECT_THAT(game.written(), testing::StartsWith(refused.line)) << refused.storage.substr(0, 80);
+        EXPECT_EQ(std::ranges::count(game.written(), '\n'), 1) << game.written();
+    }
+    // Nothing was made where the link pointed.
+    EXPECT_FALSE(std::filesystem::exists(folder("lock-leads-nowhere") + "/gone"));
+}
+
 // A closed terminal ends the game as a request to quit does, which saves.
 TEST(DesktopTest, TheEndOfTheTerminalSavesAndQuitsAsARequestToQuitDoes) {
     for (const int signal : {SIGTERM, SIGHUP}) {
@@ -262,10 +317,11 @@ TEST(DesktopTest, TheEndOfTheTerminalSavesAndQuitsAsARequestToQuitDoes) {
     }
 }
 
-// The audio library's pool and the save then fail as a full disk fails them, and the game carries on.
+// Beyond what starting needs, the audio library's pool and the save fail as a disk that fills fails them, and the
+// game carries on.
 TEST(DesktopTest, AFileSizeLimitFailsTheWritesButEndsNothing) {
     const platform::TemporaryFolder storage;
-    RunningGame game(storage.name(), {.fileSizeLimit = 0});
+    RunningGame game(storage.name(), {.fileSizeLimit = 4096});
     // The level files are copied into the storage folder as it starts.
     ASSERT_TRUE(game.waitForText("File too large")) << game.written();
     EXPECT_EQ(game.end(SIGTERM), 0) << game.written();

@@ -4,6 +4,7 @@
 #include "models/save/save_players.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/options.h"
 #include "platform/platform.h"
 
 namespace {
@@ -28,6 +29,14 @@ platform::Path freePathBesideSave(const std::string& stem) {
 
 std::string SaveFile::location() {
     return files().locate(savePath());
+}
+
+std::string SaveFile::folderFault() {
+    const std::string fault = files().writeFault(savePath().parent());
+    if (fault.empty())
+        return "";
+    return "The game cannot save in " + platform::current().options().storageFolder + "/" +
+           savePath().parent().relative + " (" + fault + "), so it ends: choose another folder with --storage.";
 }
 
 std::optional<SavePlayers> SaveFile::read() {

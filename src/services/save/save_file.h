@@ -16,6 +16,8 @@ public:
     void keepUnreadableProgress(const std::string& text);
     // Where the file is, as messages name it.
     static std::string location();
+    // Why nothing can be saved, as one sentence; empty if the save's folder can be written.
+    static std::string folderFault();
 
 private:
     // The fault, when the save could not be moved, says why.
