@@ -165,9 +165,13 @@ public:
         if (count <= 0)
             throw std::runtime_error("cannot start Xvfb: ./check installs it");
         m_name = ":" + std::string(digits, static_cast<size_t>(count) - (digits[count - 1] == '\n'));
-        // It names the display a moment before it takes connections.
-        for (int tries = 0; tries < 100 && !tool({"xdotool", "getdisplaygeometry"}); ++tries)
+        // It names the display a moment before it takes connections, and a busy machine makes that moment long.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!tool({"xdotool", "getdisplaygeometry"})) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("Xvfb does not answer on " + m_name);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
 
     VirtualDisplay(const VirtualDisplay&) = delete;

@@ -1,5 +1,6 @@
 #include "services/save/save_file.h"
 
+#include "engine/text/utf8.h"
 #include "engine/xml/xml_mapper.h"
 #include "models/save/save_players.h"
 #include "platform/files.h"
@@ -23,57 +24,10 @@ platform::Path copyPath() {
     return platform::inStorage("qvr_savedata/qvr_savedata_copy.xml");
 }
 
-void appendUtf8(std::string& text, char32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | code >> 6);
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | code >> 12);
-        text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | code >> 18);
-        text += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-        text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// A save that an editor has written again in UTF-16, told by its byte-order mark or by the zero beside its first
-// "<", as UTF-8; none for any other text, or for UTF-16 that breaks off or pairs its surrogates wrongly.
-std::optional<std::string> fromUtf16(std::string_view bytes) {
-    const auto byte = [&](size_t at) { return static_cast<unsigned char>(bytes[at]); };
-    if (bytes.size() < 2 || bytes.size() % 2 != 0)
-        return std::nullopt;
-    const bool bigEndian = (byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0 && byte(1) == '<');
-    const bool littleEndian = (byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == '<' && byte(1) == 0);
-    if (!bigEndian && !littleEndian)
-        return std::nullopt;
-    const auto unit = [&](size_t at) -> char32_t {
-        return bigEndian ? byte(at) << 8 | byte(at + 1) : byte(at + 1) << 8 | byte(at);
-    };
-    std::string text;
-    for (size_t at = unit(0) == 0xFEFF ? 2 : 0; at < bytes.size(); at += 2) {
-        char32_t code = unit(at);
-        if (code >= 0xDC00 && code < 0xE000)
-            return std::nullopt;
-        if (code >= 0xD800 && code < 0xDC00) {
-            at += 2;
-            if (at >= bytes.size() || unit(at) < 0xDC00 || unit(at) >= 0xE000)
-                return std::nullopt;
-            code = 0x10000 + ((code - 0xD800) << 10) + (unit(at) - 0xDC00);
-        }
-        appendUtf8(text, code);
-    }
-    return text;
-}
-
 // The players of a save's text, in UTF-8 or UTF-16; none, with the fault, if it cannot be read.
 std::optional<SavePlayers> parseSave(const std::string& text, const std::string& name, std::string& fault) {
     try {
-        return readXml<SavePlayers>(XmlDocument(fromUtf16(text).value_or(text), name));
+        return readXml<SavePlayers>(XmlDocument(utf8::fromUtf16(text).value_or(text), name));
     } catch (const XmlError& error) {
         fault = error.what();
         return std::nullopt;

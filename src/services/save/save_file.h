@@ -6,8 +6,9 @@
 
 struct SavePlayers;
 
-// The save on disk, and a copy beside it of the last save that was read back whole. What cannot be read is never
-// written over: it is first kept beside the save under another name.
+// The save on disk, and a copy beside it of the last save that was read back whole, so that one damaged file does not
+// cost the player's whole progress. What cannot be read is never written over: it is first kept beside the save under
+// another name.
 class SaveFile {
 public:
     // What the player is to be told of the save.
