@@ -75,7 +75,7 @@ std::optional<SavePlayers> SaveFile::read() {
             keepCopy(*text);
         return players;
     }
-    // The next write moves it aside, and says so, or says why it could not.
+    // The next write moves it aside, and says so, or says why it could not: at once below, where the copy stands in.
     platform::logError("the save cannot be read: " + fault);
     m_fileUnreadable = true;
     std::string copyFault;
