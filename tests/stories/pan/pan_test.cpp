@@ -1,5 +1,6 @@
 #include "bonus/bonus_character.h"
 #include "border/border_character.h"
+#include "core/pellar_utils.h"
 #include "events/bonus.h"
 #include "events/counters.h"
 #include "playtest/sight.h"
@@ -152,6 +153,24 @@ TEST_F(PanTest, TheShadowUsesAnOnlyNightStandAgain) {
     knockOut(2);
     walkTo(3);
     knockOut(2);
+}
+
+TEST_F(PanTest, AStumpWithTootlesInsideShakesAsSoonAsThePlayerIsBackFromElsewhere) {
+    enter(3, {}, {{4, S::STUMP, "5"}});
+    appBroadcast(events::Stump::HIDE_TOOTLES.at(4));
+    game->wait(2);
+    game->background();
+    game->wait(10);
+    game->foreground();
+    game->tapText("continue");
+
+    const DisplayObject& stump = *dynamic_cast<DisplayObjectContainer&>(element(4).body()).children().front();
+    double widest = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        game->step();
+        widest = std::max(widest, stump.rotation);
+    }
+    EXPECT_GT(widest, PellarUtils::toRadian(5)) << "the five seconds ran out while the game was away";
 }
 
 TEST_F(PanTest, ALevelFileCanTurnTheCrosshairOnTheShipByTheStatesName) {
