@@ -243,6 +243,29 @@ TEST_F(PanTest, MermaidsAndPhoenixesLeaveWhenHitUntilTheMeterFills) {
     EXPECT_EQ(struck, 4);
 }
 
+TEST_F(PanTest, APhoenixCallsItsNestAsItLeavesAndASecondCueBringsItDownFromTheTopAgain) {
+    enter(4, {}, {{5, S::PHEONIX, "7"}});
+    int called = 0;
+    listener->addAppListener(events::PheonixNest::CHECK_RESPAWN.at(7), [&] { ++called; });
+    shoot(5, 0);
+    game->wait(0.9);
+    EXPECT_EQ(called, 0);
+    game->wait(0.2);
+    EXPECT_EQ(called, 1);
+
+    IGardenComponent& phoenix = element(5);
+    const double above = phoenix.body().y;
+    appBroadcast(events::Pheonix::CHECK_RESPAWN);
+    game->wait(0.5);
+    appBroadcast(events::Pheonix::CHECK_RESPAWN);
+    EXPECT_EQ(phoenix.body().alpha, 0);
+    game->wait(0.9);
+    EXPECT_FALSE(phoenix.active()) << "still coming down";
+    game->wait(0.2);
+    EXPECT_TRUE(phoenix.active());
+    EXPECT_EQ(phoenix.body().y, above + 100);
+}
+
 TEST_F(PanTest, OnlyTheMermaidWithTheBubbleCanBeHit) {
     enter(4, {}, {{1, S::VOLLEYBALL, "1,18"}, {18, S::VOLLEYBALL, "3,1"}}, "volleyball");
     game->wait(3);
