@@ -38,6 +38,8 @@ protected:
 class Mermaid : public Element {
 public:
     using Element::Element;
+    // A slot may take points away.
+    void checkScore() override { scenery::awardScore(*this, m_slot.score, true); }
 
     // A shot may set off while she surfaces, and counts if she is up when it lands.
     bool active() const override { return m_active || currentAnimation() == SPAWN; }
@@ -121,6 +123,8 @@ private:
 class Pheonix : public Element {
 public:
     using Element::Element;
+    // A slot may take points away.
+    void checkScore() override { scenery::awardScore(*this, m_slot.score, true); }
 
 private:
     static constexpr std::string_view FLY = "animation_fly";
