@@ -137,6 +137,7 @@ void BorderCharacter::moveCharacterToNextLocation() {
     m_moveComplete = m_isIdle = false;
     bool hops = false;
     if (!std::exchange(m_stepCutShort, false)) {
+        // A walker that has no hop drawn walks off a hop slot, rather than showing no picture for the step.
         hops = m_hopSlots[m_current] && animation(std::string(ANIMATION_HOP).append(DIRECTION_DOWN));
         m_current = (m_current + 1) % pathLength();
     }

@@ -7,6 +7,8 @@
 #include "services/save/save_manager.h"
 #include "ui/stage/scenery.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double TOTAL_FLY_TIME = 0.35;
@@ -36,11 +38,13 @@ public:
         scenery::pushOver(this);
     }
 
+    void take() { m_state = State::TAKEN; }
     void flyToPurse() {
-        m_state = State::TAKEN;
         m_throw.destroy();
         const Point purse = PURSE + Point{Constants::GameWidth(), 0};
-        tween(Level::juggler(), this, distance(position(), purse) / COLLECT_SPEED)
+        // Timed by whole pixels along each axis.
+        const Point way{std::trunc(std::abs(purse.x - x)), std::trunc(std::abs(purse.y - y))};
+        tween(Level::juggler(), this, distance({}, way) / COLLECT_SPEED)
             .moveTo(purse)
             .ease(Ease::OUT)
             .onComplete([this] {
@@ -82,6 +86,8 @@ void BorderCoinManager::createCoin(Point from, int count) {
     for (int ahead = 0; ahead < slots && count > 0; ++ahead) {
         const int slot = (first + ahead) % slots;
         if (m_coins[slot]->isFree()) {
+            // The border's own point for the slot: a walker of the garden ring would answer the walkers' path query
+            // with a garden point.
             m_coins[slot]->play(from, appBroadcast(events::BorderManager::GET_XY_SPOT, slot).valueOr({}));
             --count;
         }
@@ -91,9 +97,10 @@ void BorderCoinManager::createCoin(Point from, int count) {
 void BorderCoinManager::checkCoin(int slot) {
     if (slot < 0 || slot >= std::ssize(m_coins) || !m_coins[slot]->canBeTaken())
         return;
-    m_coins[slot]->flyToPurse();
-    Game::saveManager().addCoins(1);
+    m_coins[slot]->take();
     appBroadcast(events::ObjectiveManager::PICKUP_COINS);
+    Game::saveManager().addCoins(1);
+    m_coins[slot]->flyToPurse();
     appBroadcast(events::BorderManager::PICK_UP_EFFECT, slot);
 }
 

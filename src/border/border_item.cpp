@@ -39,8 +39,12 @@ void BorderItem::awake() {
         startAbsent();
 }
 
+double BorderItem::restingScale() const {
+    return scenery::STANDING_SCALE;
+}
+
 void BorderItem::scaleIntro() {
-    tween(defaultJuggler(), this, INTRO_TIME).scaleTo(scenery::STANDING_SCALE).ease(Ease::OUT_BOUNCE);
+    tween(defaultJuggler(), this, INTRO_TIME).scaleTo(restingScale()).ease(Ease::OUT_BOUNCE);
 }
 
 // Leaves the start rule alone: an item under the walker at the start drops in all the same.

@@ -28,6 +28,8 @@ protected:
     // hidden or collected says so after calling this.
     void awake() override;
     virtual void scaleIntro();
+    // What the pop-in grows the item to.
+    virtual double restingScale() const;
     // Transparent and collected until its cue. It leaves the start rule alone: under the walker, it drops in all the
     // same.
     void startAbsent();

@@ -104,6 +104,8 @@ void Powerup::buildAnimation() {
 }
 
 void Powerup::doAction() {
+    // A walker arriving while the pick-up is still in flight would start a second flight, and both would land: one
+    // pick-up, two special gems. So an arrival in flight is ignored.
     if (!visible || m_landing)
         return;
     killDelayCallCustomJuggler(Level::juggler(), &Powerup::doAction);

@@ -1,7 +1,5 @@
 #include "garden/garden_manager.h"
 
-#include "core/pellar_utils.h"
-#include "engine/runtime.h"
 #include "engine/strings.h"
 #include "events/chapter_state.h"
 
@@ -10,20 +8,10 @@ GardenManager::GardenManager(SpriteContainer* container) : Manager(container) {
         for (const Slot& slot : rings->gardenSpace.slot)
             static_cast<Slot&>(m_slots.emplace_back()) = slot;
 
-    // The garden's elements stand a little inside the path, and the tall ones reach over it, so they are drawn behind
-    // everything on it: at y 0 their layer comes first among the story elements. Among themselves the lower ones are in
-    // front, as on the layer they lie in.
-    SpriteContainer* layer = make<SpriteContainer>();
-    container->addChild(layer);
-    m_layer = layer;
-    runtime().frame.connect(this, [this] {
-        if (m_layer)
-            m_layer->sortChildren(PellarUtils::sortY);
-    });
     for (GardenSlot& slot : m_slots) {
         if (const auto* factory = gardenElements().find(slot.type)) {
             slot.setContent((*factory)(*this, slot));
-            layer->addChild(&slot.content()->body());
+            container->addChild(&slot.content()->body());
         }
     }
     listen();
@@ -51,9 +39,6 @@ void GardenManager::listen() {
         if (GardenSlot* slot = slotAt(id)) {
             slot->type = type;
             slot->setContent(element);
-            // One who walks the garden joins the others there.
-            if (element && m_layer)
-                m_layer->addChild(&element->body());
         }
     });
 }

@@ -25,6 +25,4 @@ private:
     void move(int from, int to);
 
     std::vector<GardenSlot> m_slots;
-    // The garden's own layer among the story elements, behind the path's.
-    Handle<SpriteContainer> m_layer;
 };

@@ -203,7 +203,7 @@ private:
         addAppListener(DO_ACTION.at(m_id), [this] { doAction(); });
     }
 
-    void scaleIntro() override { setScale(1); }
+    double restingScale() const override { return 1; }
 
     void land(int side) {
         if (!m_picked)

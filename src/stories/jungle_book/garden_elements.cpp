@@ -146,13 +146,6 @@ private:
         scenery::starBurst(*this, position());
         setAnimation(HIT);
         const double falling = m_tween->totalTime();
-        // Where the dance is drawn lower than the point, the fall sets off from there and comes down on the path's
-        // point.
-        if (m_side == DOWN && *MONKEY_DOWN_LOWERED) {
-            MovieClip* hit = animation(HIT);
-            hit->y = *MONKEY_DOWN_LOWERED;
-            tween(m_juggler, hit, falling).yTo(0);
-        }
         tween(m_juggler, this, falling).moveTo(borderPoint(m_target)).onComplete([this] {
             visible = false;
             setPosition(home());

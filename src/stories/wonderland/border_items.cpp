@@ -223,9 +223,11 @@ private:
         scheduleRespawn();
     }
 
+    // A rose that is painted already blinks white and takes the paint again.
     void paint() {
-        if (std::exchange(m_isPainted, true))
-            return;
+        m_isPainted = true;
+        m_imagePainted->alpha = 0;
+        m_painting.destroy();
         m_painting = tween(Level::juggler(), m_imagePainted, 1).fadeTo(1).animate(m_image->alpha, 0).ease(Ease::OUT);
     }
 

@@ -113,10 +113,8 @@ private:
         m_movie->visible = m_poof->visible = false;
 
         const Point cup = appBroadcast(events::BorderManager::GET_XY_SPOT, cupSlot()).valueOr(position());
+        // The pour is drawn with its pot over the cup, narrow enough to stay on a phone's stage at either edge.
         m_movie->setPosition(cup - position() - Point{0, POUR_DROP});
-        // Mirrored for a cup right of the middle: the picture's pot stands beside its stream, and the cups lie 26 px
-        // from either edge of a phone, so one way round it would leave the stage on one side.
-        m_movie->scaleX = cup.x > Constants::center().x ? -1 : 1;
     }
 
     int cupSlot() const { return m_slot.intArg(1); }

@@ -99,8 +99,8 @@ void pushOver(DisplayObject* object) {
     appBroadcast(events::ChapterState::PUSH_OVER, object);
 }
 
-void awardScore(DisplayObject& earner, int score) {
-    if (score <= 0)
+void awardScore(DisplayObject& earner, int score, bool belowZeroToo) {
+    if (score == 0 || (score < 0 && !belowZeroToo))
         return;
     if (!Constants::isPhone())
         pushOver(earner.make<FxScoreText>(earner.position(), score));

@@ -59,7 +59,7 @@ void playSfx(QVRSoundManager::Id sound);
 // Moves an object in front of the board.
 void pushOver(DisplayObject* object);
 // Adds to the level's score, with a floating number where there is room for one.
-void awardScore(DisplayObject& earner, int score);
+void awardScore(DisplayObject& earner, int score, bool belowZeroToo = false);
 
 // The slot that the walker stands on or is stepping onto; none if there is no walker.
 std::optional<int> walkerSlot();

@@ -73,13 +73,27 @@ TEST_F(DraculaTest, AHowlHaltsTheCarriageWithoutLosingAStep) {
     EXPECT_TRUE(carriage->isStopped());
 }
 
-TEST_F(DraculaTest, LuggageInFlightIgnoresAnotherCue) {
+TEST_F(DraculaTest, LuggageJoltedAgainInFlightIsThrownAgainFromTheCarriage) {
     enter(1, {{5, S::LUGGAGE}});
     cue(events::Luggage::CHECK_RESPAWN_LUAGGAGE, 2);
     EXPECT_TRUE(picked(5));
     cue(events::Luggage::CHECK_RESPAWN_LUAGGAGE, 1);
+    EXPECT_TRUE(picked(5)) << "the first throw would have landed by now";
+    game->wait(2);
     EXPECT_FALSE(picked(5));
     EXPECT_EQ(itemOn(5).scaleX, 1);
+}
+
+TEST_F(DraculaTest, AnItemUnderTheWalkerAtTheStartComesBackItsOwnWayAndIsNotCollectedByIt) {
+    // In the first two chapters the carriage comes after the items, so that none starts under it.
+    for (const auto& [chapter, type] : {std::pair{3, S::COMPASS}, {4, S::BLACK_ROSE}, {6, S::HOLY_WATER}}) {
+        SCOPED_TRACE(type);
+        enter(chapter, {{0, type}});
+        game->wait(8);
+        EXPECT_FALSE(picked(0));
+        EXPECT_EQ(collected, 0);
+        EXPECT_EQ(itemOn(0).alpha, 1);
+    }
 }
 
 TEST_F(DraculaTest, TorchesAndCandlesLiftTheDarknessAShareEach) {
@@ -291,7 +305,8 @@ TEST_F(DraculaTest, JonathanThrowsOnlyTheMissingFlasksOneAfterAnother) {
     enter(6, {{0, S::HOLY_WATER}, {3, S::HOLY_WATER}, {15, S::HOLY_WATER}});
     cue(events::JonathanThrow::THROW, 2.4);
     EXPECT_FALSE(picked(0)) << "also on the slot where the walker started";
-    EXPECT_TRUE(picked(15));
+    EXPECT_FALSE(picked(15)) << "promised, though still in the air";
+    EXPECT_EQ(appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(-1), 0);
     game->wait(3);
     walkTo(3);
     EXPECT_EQ(appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(0), 1);

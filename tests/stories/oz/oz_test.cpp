@@ -227,6 +227,24 @@ TEST_F(OzTest, APackComesBackOnlyOnceAllOfItHasBeenHit) {
     }
 }
 
+TEST_F(OzTest, AFlyingMonkeyHitInMidStepFinishesItsStepButAKalidahRunsOffFromWhereItWas) {
+    enter(5, {}, {{2, S::FLYINGMONKEY, "2,3"}});
+    aimAlongRow(6);
+    game->wait(0.4);
+    element(3).doAction();
+    game->wait(0.7);
+    EXPECT_FALSE(element(3).active());
+    EXPECT_EQ(element(3).body().position(), gardenPoint(3));
+
+    enter(4, {}, {{2, S::KALIDAH, "2,3"}});
+    aimAlongRow(6);
+    game->wait(0.4);
+    const Point hitAt = element(3).body().position();
+    element(3).doAction();
+    game->wait(1);
+    EXPECT_EQ(element(3).body().position(), (hitAt - Point{160, 0})) << "it runs off the left side";
+}
+
 TEST_F(OzTest, AKalidahCalledBackWhileItRunsOffStaysInSight) {
     enter(4, {}, {{2, S::KALIDAH, "2,3"}});
     shoot(2, 0.1);

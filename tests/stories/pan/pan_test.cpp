@@ -1,5 +1,6 @@
 #include "bonus/bonus_character.h"
 #include "border/border_character.h"
+#include "core/pellar_utils.h"
 #include "events/bonus.h"
 #include "events/counters.h"
 #include "playtest/sight.h"
@@ -161,6 +162,24 @@ TEST_F(PanTest, TheShadowUsesAnOnlyNightStandAgain) {
     knockOut(2);
 }
 
+TEST_F(PanTest, AStumpWithTootlesInsideShakesAsSoonAsThePlayerIsBackFromElsewhere) {
+    enter(3, {}, {{4, S::STUMP, "5"}});
+    appBroadcast(events::Stump::HIDE_TOOTLES.at(4));
+    game->wait(2);
+    game->background();
+    game->wait(10);
+    game->foreground();
+    game->tapText("continue");
+
+    const DisplayObject& stump = *dynamic_cast<DisplayObjectContainer&>(element(4).body()).children().front();
+    double widest = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        game->step();
+        widest = std::max(widest, stump.rotation);
+    }
+    EXPECT_GT(widest, PellarUtils::toRadian(5)) << "the five seconds ran out while the game was away";
+}
+
 TEST_F(PanTest, ALevelFileCanTurnTheCrosshairOnTheShipByTheStatesName) {
     enter(2, {}, {}, "avoidCannon");
     std::vector<bool> shotsAtShip;
@@ -247,6 +266,29 @@ TEST_F(PanTest, MermaidsAndPhoenixesLeaveWhenHitUntilTheMeterFills) {
     cue(TRIGGER_BOARD_EVENT);
     shootBoth();
     EXPECT_EQ(struck, 4);
+}
+
+TEST_F(PanTest, APhoenixCallsItsNestAsItLeavesAndASecondCueBringsItDownFromTheTopAgain) {
+    enter(4, {}, {{5, S::PHEONIX, "7"}});
+    int called = 0;
+    listener->addAppListener(events::PheonixNest::CHECK_RESPAWN.at(7), [&] { ++called; });
+    shoot(5, 0);
+    game->wait(0.9);
+    EXPECT_EQ(called, 0);
+    game->wait(0.2);
+    EXPECT_EQ(called, 1);
+
+    IGardenComponent& phoenix = element(5);
+    const double above = phoenix.body().y;
+    appBroadcast(events::Pheonix::CHECK_RESPAWN);
+    game->wait(0.5);
+    appBroadcast(events::Pheonix::CHECK_RESPAWN);
+    EXPECT_EQ(phoenix.body().alpha, 0);
+    game->wait(0.9);
+    EXPECT_FALSE(phoenix.active()) << "still coming down";
+    game->wait(0.2);
+    EXPECT_TRUE(phoenix.active());
+    EXPECT_EQ(phoenix.body().y, above + 100);
 }
 
 TEST_F(PanTest, OnlyTheMermaidWithTheBubbleCanBeHit) {

@@ -146,6 +146,26 @@ TEST_F(WonderlandTest, OnlyPaintedRosesArePickedAndTheyGrowBackWhite) {
     EXPECT_EQ(collected, 2) << "the first rose is red by now, the second white again";
 }
 
+TEST_F(WonderlandTest, ARoseThatIsPaintedAlreadyBlinksWhiteAndTakesThePaintAgain) {
+    enter(5, {{3, S::ROSE}});
+    const BorderCharacter* alice = appBroadcast(events::BorderCharacter::GET_CHARACTER).orNull();
+    const DisplayObject* painted = nullptr;
+    for (const DisplayObject* child : alice->parent()->children())
+        if (const auto* rose = dynamic_cast<const BorderItem*>(child))
+            painted = rose->children().back();
+    ASSERT_TRUE(painted);
+
+    // The left side is painted 2 s after the cue, over 1 s.
+    appBroadcast(events::Rose::PAINT);
+    game->wait(3.5);
+    EXPECT_EQ(painted->alpha, 1);
+    appBroadcast(events::Rose::PAINT);
+    game->wait(2.1);
+    EXPECT_LT(painted->alpha, 0.3);
+    game->wait(1.5);
+    EXPECT_EQ(painted->alpha, 1);
+}
+
 TEST_F(WonderlandTest, OnlyTheFlamingoWithTheBallScoresAndTheHedgehogRollsOnToTheNext) {
     enter(5, {}, {{3, S::FLAMINGO, "0,6"}, {5, S::HOOP, "1"}, {6, S::FLAMINGO, "0,3"}});
     std::vector<int> rolledFrom;

@@ -20,12 +20,16 @@ Point shortOf(Point from, Point to, double gap) {
     return way > 0 ? to + (from - to) * (gap / way) : to;
 }
 
-// None of Dracula's items is there at the start, and none comes back by itself: each waits for its cue.
+// None of Dracula's items is there at the start, and none comes back by itself: each waits for its cue. One that starts
+// under the walker comes back its own way a little later.
 class Item : public BorderItem {
 public:
     explicit Item(const Slot& slot) : BorderItem(slot, Start::ABSENT) {}
 
 protected:
+    // Those that have to land first are to be had only once they have, and only while in sight.
+    bool isReady() const override { return m_active && visible; }
+
     Tween& move(double seconds) { return tween(Level::juggler(), this, seconds); }
     // Each axis with an easing of its own.
     Tween& arcTo(Point goal, double seconds, Ease vertical) {
@@ -36,23 +40,34 @@ protected:
     // In sight, but not to be had before it has landed.
     void takeOff(Point from, double scale) {
         reappear();
-        m_picked = true;
+        m_active = false;
         setPosition(from);
         setScale(scale);
     }
     void land() {
         rejoinElements();
-        m_picked = false;
+        m_active = true;
     }
     void springUp() {
         reappear();
         scenery::popIn(*this, 1);
     }
+    void leave() override {
+        m_active = m_activeAtRest;
+        BorderItem::leave();
+    }
 
-    // Gone, and not yet on its way back.
-    bool isWaiting() const { return m_picked && !m_arrival; }
+    // For the holy water, the bird and the dirt, which lie waiting out of play rather than collected.
+    void waitInactive(bool picked) {
+        m_activeAtRest = m_active = false;
+        m_picked = picked;
+    }
 
     Handle<Object> m_arrival;
+    bool m_active = true;
+
+private:
+    bool m_activeAtRest = true;
 };
 
 // Left behind by a bolt of lightning.
@@ -62,18 +77,25 @@ public:
 
 private:
     void awake() override {
-        constexpr double STRIKE_TIME = 0.2;
-
         Item::awake();
         addChild(scenery::clip(*this, "b03_ch03_compass"));
         m_lightning = keep(make<FxDraculaChapter3Lightning>(m_startPos));
         addAppListener(events::Compass::RESPAWN, [this] {
-            if (!isWaiting())
-                return;
-            scenery::pushOver(m_lightning);
-            m_lightning->play();
-            m_arrival = after(Level::juggler(), STRIKE_TIME, [this] { springUp(); });
+            if (m_picked)
+                spawnAgain();
         });
+    }
+
+    // A second bolt before the first has left the compass strikes again and springs it up anew.
+    void spawnAgain() override {
+        constexpr double STRIKE_TIME = 0.2;
+
+        visible = true;
+        alpha = 0;
+        rejoinElements();
+        scenery::pushOver(m_lightning);
+        m_lightning->play();
+        after(Level::juggler(), STRIKE_TIME, [this] { springUp(); });
     }
 
     Handle<FxDraculaChapter3Lightning> m_lightning;
@@ -84,9 +106,11 @@ class HolyWater : public Item {
 public:
     using Item::Item;
 
+    // Promised: no longer collected, and not yet to be had.
     bool recall(int order, bool) override {
-        if (!isWaiting())
+        if (!m_picked || m_active)
             return false;
+        m_picked = false;
         m_arrival = fly((order + 1) * JonathanThrow::THROW_TIME).run(*this);
         return true;
     }
@@ -96,11 +120,18 @@ private:
 
     void awake() override {
         Item::awake();
+        waitInactive(true);
         addChild(scenery::image(*this, "ch06_holywater", Point{17, 39}));
     }
 
+    void spawnAgain() override {
+        m_arrival.destroy();
+        m_arrival = fly(0).run(*this);
+    }
+
     Script fly(double delay) {
-        co_await Pause{defaultJuggler(), delay};
+        if (delay > 0)
+            co_await Pause{defaultJuggler(), delay};
         takeOff(*JonathanThrow::POSITION, 0.2);
         scenery::pushOver(this);
 
@@ -122,9 +153,15 @@ private:
     void awake() override {
         Item::awake();
         addChild(scenery::clip(*this, "ch04_love_letters", Point{34, 38}));
+        // Hidden, but not collected: once it is, it never comes back.
+        visible = m_picked = false;
+        alpha = 1;
         addAppListener(events::LoveLetter::SPAWN_LETTER.at(m_id), [this](Point from) {
-            if (!std::exchange(m_sent, true))
-                flutter(from).run(*this);
+            if (m_picked)
+                return;
+            // A second letter from the stone starts the fall again, rather than two falls pulling at one letter.
+            m_arrival.destroy();
+            m_arrival = flutter(from).run(*this);
         });
     }
 
@@ -132,15 +169,14 @@ private:
         constexpr Point SWINGS[] = {{-25, -75}, {25, -50}, {-25, -25}};
         constexpr double SWING_TIME = 0.3;
 
-        takeOff(from, 0);
-        m_picked = false;
+        reappear();
+        setPosition(from);
+        setScale(0);
         co_await move(SWING_TIME).moveTo(m_startPos + Point{0, -100}).scaleTo(1);
         for (const Point swing : SWINGS)
             co_await arcTo(m_startPos + swing, SWING_TIME, Ease::OUT);
         co_await arcTo(m_startPos, 0.5, Ease::OUT);
     }
-
-    bool m_sent = false;
 };
 
 // Flies off the carriage when the wolves' howl jolts it.
@@ -153,9 +189,16 @@ private:
         Item::awake();
         addChild(scenery::image(*this, "b03_ch1_luggage"));
         addAppListener(events::Luggage::CHECK_RESPAWN_LUAGGAGE, [this] {
-            if (isWaiting())
-                m_arrival = tumble().run(*this);
+            if (m_picked)
+                spawnAgain();
         });
+    }
+
+    // A jolt while the case is still in the air throws it again from the carriage, rather than two throws pulling at
+    // one case.
+    void spawnAgain() override {
+        m_arrival.destroy();
+        m_arrival = tumble().run(*this);
     }
 
     Script tumble() {
@@ -163,12 +206,15 @@ private:
 
         const int carriage = scenery::walkerSlot().value_or(m_id);
         takeOff(appBroadcast(events::BorderCharacter::GET_PATH_POSTION, carriage).valueOr(m_startPos), 1);
+        // Still collected until it lands.
+        m_picked = true;
         scenery::pushOver(this);
         co_await move(1.5).moveTo(Constants::center()).scaleTo(2).rotateTo(4 * PI).ease(Ease::OUT);
         rotation = 0;
         co_await move(0.5).moveTo(shortOf(position(), m_startPos, BOUNCE_LENGTH)).scaleTo(1);
         co_await arcTo(m_startPos, 0.75, Ease::OUT_BOUNCE);
         land();
+        m_picked = false;
     }
 };
 
@@ -187,7 +233,9 @@ private:
             m_bird->addAnimation(
                 action, scenery::clip(*this, fmt::format("b03_ch05_bird_{}_{}_", action, look), Point{51, 59}));
 
-        addAppListener(events::Bird::CHECK_ACTIVE.at(m_id), [this] { return !m_picked; });
+        waitInactive(false);
+        m_spider->visible = m_bird->visible = false;
+        addAppListener(events::Bird::CHECK_ACTIVE.at(m_id), [this] { return m_active; });
         addAppListener(events::Bird::SPAWN_BIRD.at(m_id), [this] {
             m_arrival.destroy();
             m_arrival = swoop().run(*this);
@@ -199,7 +247,9 @@ private:
         clock.removeTweens(m_bird);
         clock.removeTweens(m_spider);
         reappear();
+        m_active = true;
         scenery::pushOver(this);
+        m_spider->visible = m_bird->visible = true;
         m_spider->setScale(1);
         m_bird->setPosition(200, -400);
         m_bird->alpha = 0;
@@ -226,9 +276,13 @@ private:
     void awake() override {
         Item::awake();
         addChild(scenery::clip(*this, "03_dirt"));
+        waitInactive(false);
         addAppListener(events::Dirt::SPAWN_DIRT.at(m_id), [this](Point from) {
-            if (isWaiting())
-                m_arrival = hop(from).run(*this);
+            // The crate spills it once: collected, it is gone for good. A second spill in mid-hop starts the hop again.
+            if (m_picked)
+                return;
+            m_arrival.destroy();
+            m_arrival = hop(from).run(*this);
         });
     }
 
@@ -252,8 +306,13 @@ private:
         addChild(scenery::clip(*this, "b03_ch02_woodenstake"));
         addAppListener(events::Stake::RESPAWN, [this] {
             if (m_picked)
-                springUp();
+                spawnAgain();
         });
+    }
+
+    void spawnAgain() override {
+        rejoinElements();
+        springUp();
     }
 };
 
@@ -270,13 +329,16 @@ private:
         const int look = randomIndex(std::size(PIVOTS));
         addChild(scenery::clip(*this, "ch04_black_rose_" + std::to_string(look + 1), PIVOTS[look]));
         addAppListener(events::BlackRose::RESPAWN.at(m_id), [this] {
-            if (!m_picked)
-                return;
-            reappear();
-            setScale(1);
-            alpha = 0;
-            m_transition = &move(2).fadeTo(1);
+            if (m_picked)
+                spawnAgain();
         });
+    }
+
+    void spawnAgain() override {
+        reappear();
+        setScale(1);
+        alpha = 0;
+        m_transition = &move(2).fadeTo(1);
     }
 };
 

@@ -203,7 +203,7 @@ private:
     Script jump() {
         launch(m_jumper, {});
         co_await tween(m_juggler, m_jumper, 0.15).moveTo(arcPoint(3)).scaleTo(1.1).ease(Ease::IN);
-        co_await leg(m_jumper, m_way, 1.2, 0.6, Ease::OUT, Ease::OUT_BOUNCE);
+        co_await leg(m_jumper, m_way, 0.6, Ease::OUT, Ease::OUT_BOUNCE).along.scaleTo(1.2);
         m_jumper->visible = false;
         appBroadcast(events::MunchkinBorder::WAKE_UP, target());
     }
@@ -211,8 +211,8 @@ private:
     Script diveHome() {
         m_jumper->visible = false;
         launch(m_diver, m_way);
-        co_await leg(m_diver, arcPoint(2), 1.1, 0.25, Ease::LINEAR, Ease::OUT);
-        co_await leg(m_diver, {}, 1, 0.25, Ease::LINEAR, Ease::IN);
+        co_await leg(m_diver, arcPoint(2), 0.25, Ease::LINEAR, Ease::OUT).x.scaleTo(1.1);
+        co_await leg(m_diver, {}, 0.25, Ease::LINEAR, Ease::IN).along.scaleTo(1);
         idle();
     }
 
@@ -228,13 +228,17 @@ private:
         return m_sideways ? Point{std::trunc(m_way.x / share), -40} : Point{-10, std::trunc(m_way.y / share)};
     }
 
-    // Part of a leap, eased one way along its main direction and another way across it.
-    Tween& leg(Image* picture, Point to, double scale, double seconds, Ease along, Ease across) {
-        Tween& main = tween(m_juggler, picture, seconds).scaleTo(scale).ease(along);
+    // Part of a leap, eased one way along its main direction and another way across it. Both end together.
+    struct Leg {
+        Tween& along;
+        Tween& x;
+    };
+    Leg leg(Image* picture, Point to, double seconds, Ease along, Ease across) {
+        Tween& main = tween(m_juggler, picture, seconds).ease(along);
         Tween& cross = tween(m_juggler, picture, seconds).ease(across);
         (m_sideways ? main : cross).xTo(to.x);
         (m_sideways ? cross : main).yTo(to.y);
-        return cross;
+        return {main, m_sideways ? main : cross};
     }
 
     const std::string m_word;

@@ -45,7 +45,6 @@ public:
     bool doAction() final {
         if (!std::exchange(m_active, false))
             return false;
-        m_moveTween.destroy();
         scenery::starBurst(*this, position(), m_juggler);
         flee();
         countGardenHit(*this);
@@ -110,7 +109,11 @@ private:
 
         setDirectionBasedOnAngle(getAngle(position(), slotPoint()));
         setAnimation(ANIMATION_WALK, looping());
-        m_moveTween = tween(m_juggler, this, STEP_TIME).moveTo(slotPoint()).onComplete([this] { rest(); });
+        // A step on which it was hit still ends where it was going, but an element that is away does not stand.
+        m_moveTween = tween(m_juggler, this, STEP_TIME).moveTo(slotPoint()).onComplete([this] {
+            if (m_active)
+                rest();
+        });
         appBroadcast(events::GardenManager::CHANGE_SLOT_POSITION, from, m_slot);
     }
 
@@ -147,6 +150,8 @@ private:
         constexpr double DISTANCE = 160;
 
         const Heading& away = HEADINGS[side()];
+        // It leaves its step to run off.
+        m_moveTween.destroy();
         setDirection(away.direction);
         setAnimation(ANIMATION_RUN, looping());
         scenery::playSfx(Sound::SFX_KALIDAH);
@@ -188,6 +193,7 @@ private:
     }
 
     void flee() override {
+        setDirection(BorderCharacter::DIRECTION_DOWN);
         setAnimation(ANIMATION_HIT, {.onComplete = [this] { hideMonkey(); }});
         scenery::playSfx(Sound::SFX_FLYING_MONKEY);
     }

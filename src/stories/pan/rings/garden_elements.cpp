@@ -38,6 +38,8 @@ protected:
 class Mermaid : public Element {
 public:
     using Element::Element;
+    // A slot may take points away.
+    void checkScore() override { scenery::awardScore(*this, m_slot.score, true); }
 
     // A shot may set off while she surfaces, and counts if she is up when it lands.
     bool active() const override { return m_active || currentAnimation() == SPAWN; }
@@ -121,6 +123,8 @@ private:
 class Pheonix : public Element {
 public:
     using Element::Element;
+    // A slot may take points away.
+    void checkScore() override { scenery::awardScore(*this, m_slot.score, true); }
 
 private:
     static constexpr std::string_view FLY = "animation_fly";
@@ -150,14 +154,25 @@ private:
         setAnimation(FLY, looping());
         m_smash->play(position());
         tween(m_juggler, this, FADE_TIME).fadeTo(0).delay(FLIGHT_TIME - FADE_TIME);
-        tween(m_juggler, this, FLIGHT_TIME).yTo(m_slot.y - CLIMB).ease(Ease::IN).onComplete([this] { m_away = true; });
+        tween(m_juggler, this, FLIGHT_TIME).yTo(m_slot.y - CLIMB).ease(Ease::IN).onComplete([this] {
+            m_away = true;
+            // Aimed at the nest of its border slot, which listens only to the chapter's cue for all nests.
+            appBroadcast(events::PheonixNest::CHECK_RESPAWN.at(m_slot.arg(0)));
+        });
     }
 
+    // Also while it is still coming down: it starts again from above.
     void comeBack() {
-        if (!std::exchange(m_away, false))
+        if (!m_away)
             return;
+        m_juggler.removeTweens(this);
+        y = m_slot.y - CLIMB;
+        alpha = 0;
         tween(m_juggler, this, FADE_TIME).fadeTo(1);
-        tween(m_juggler, this, FLIGHT_TIME).yTo(m_slot.y).ease(Ease::OUT).onComplete([this] { perch(); });
+        tween(m_juggler, this, FLIGHT_TIME).yTo(m_slot.y).ease(Ease::OUT).onComplete([this] {
+            m_away = false;
+            perch();
+        });
     }
 
     bool m_away = false;

@@ -2,7 +2,9 @@
 
 #include "core/pellar_utils.h"
 #include "engine/random.h"
+#include "engine/runtime.h"
 #include "garden/garden_element.h"
+#include "platform/clock.h"
 #include "stories/pan/cues.h"
 #include "stories/pan/staging.h"
 
@@ -50,13 +52,16 @@ private:
 
     Script fidget() {
         constexpr double SETTLE_TIME = 1.25;
-        constexpr double STILL_TIME = 5;
+        constexpr int64_t STILL_MS = 5000;
         constexpr double SHAKE_TIME = 0.5;
 
         co_await Pause{m_juggler, SETTLE_TIME};
         for (;;) {
-            // This wait runs through a pause, so that a player who comes back is reminded at once.
-            co_await Pause{defaultJuggler(), STILL_TIME};
+            // Measured by the clock on the wall, through a pause or a trip away, so that a player who comes back is
+            // reminded on the first frame.
+            const int64_t since = platform::millisecondsSinceStart();
+            while (platform::millisecondsSinceStart() - since <= STILL_MS)
+                co_await runtime().frame;
             shake().run(*this);
             co_await Pause{m_juggler, SHAKE_TIME};
         }
