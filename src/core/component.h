@@ -22,7 +22,8 @@ private:
     bool m_isOver = false;
 };
 
-// The base of visual components.
+// The base of visual components. No component of the game is handed a registry of its own, names itself or switches
+// on being taken off the display list outside a rectangle, so none of those is offered.
 class SpriteComponent : public Actor<SpriteContainer> {
 protected:
     // Sets the component up, once, when it first comes onto the stage. An override calls the base first. The base makes

@@ -6,6 +6,8 @@ namespace events::HorizontalObjectsSlider {
 
 // After a swipe, even one that ends on the object it began on, and after setPosition.
 inline constexpr Event<void()> FOCUS_CHANGED{"HorizontalObjectsSlide.FOCUS_CHANGED"};
+// An arrow button is pressed, before the focus steps.
+inline constexpr Event<void()> BUTTON_CLICKED{"HorizontalObjectsSlide.BUTTON_CLICKED"};
 
 } // namespace events::HorizontalObjectsSlider
 

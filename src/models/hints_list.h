@@ -6,6 +6,7 @@
 
 class XmlMapper;
 
+// A hint's title and its two sizes are read by no screen, so they are left out.
 struct HintItem {
     std::string book;  // Where it shows: "General", a book's tag ("ozbook") or a level's id.
     std::string body;  // A phrase key.

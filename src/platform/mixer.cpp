@@ -57,18 +57,25 @@ std::vector<Mixer::Playing> Mixer::playing() const {
 }
 
 void Mixer::poll() {
-    std::vector<Channel> ended;
-    for (const Voice& voice : m_voices)
+    // Each voice that has run out, or that has come round when it plays without end, oldest first.
+    std::vector<std::pair<Channel, bool>> reports;
+    for (const Voice& voice : m_voices) {
         if (update(voice))
-            ended.push_back(voice.channel);
-    for (const Channel channel : ended) {
+            reports.emplace_back(voice.channel, true);
+        else if (voice.passes == ENDLESS && cameRound(voice) > 0)
+            reports.emplace_back(voice.channel, false);
+    }
+    for (const auto& [channel, ranOut] : reports) {
         // An earlier report may have stopped it.
-        if (Voice* voice = find(channel)) {
-            const auto onEnd = std::move(voice->onEnd);
+        Voice* voice = find(channel);
+        if (!voice)
+            continue;
+        // Called from a copy, since the report may stop its own channel.
+        const std::function<void()> onEnd = ranOut ? std::move(voice->onEnd) : voice->onEnd;
+        if (ranOut)
             stop(channel);
-            if (onEnd)
-                onEnd();
-        }
+        if (onEnd)
+            onEnd();
     }
 }
 

@@ -48,7 +48,8 @@ public:
     // From the start, `passes` times, at a volume from 0 to 1. None for a null sound, or when every channel is taken.
     // A few channels are kept for sounds that play without end, so that however many effects play at once, a change
     // of tune can still cross-fade.
-    // `onEnd` is called from poll when the sound has run out, not when it is stopped: wrap it in whileAlive.
+    // `onEnd` is called from poll when the sound has run out, not when it is stopped: wrap it in whileAlive. A sound
+    // without end calls it each time it comes round to its start, and plays on.
     std::optional<Channel> play(SoundHandle sound, int passes, double volume, std::function<void()> onEnd = {});
     void setVolume(Channel channel, double volume);
     void setPaused(Channel channel, bool paused);
@@ -81,6 +82,8 @@ protected:
     virtual void halt(const Voice& voice) = 0;
     // Moves the voice on, and says whether it has run out.
     virtual bool update(const Voice& voice) = 0;
+    // For a voice without end, after update: how many times it has come round since the last call.
+    virtual int cameRound(const Voice& voice) = 0;
 
 private:
     Voice* find(Channel channel);

@@ -18,7 +18,9 @@ double SilentMixer::lengthOf(const Sound& sound) {
 }
 
 void SilentMixer::start(const Voice& voice) {
-    m_progress.at(voice.slot) = {lengthOf(*voice.sound) * voice.passes, m_clock.elapsedSeconds()};
+    const double length = lengthOf(*voice.sound);
+    const int passes = voice.passes == ENDLESS ? 1 : voice.passes;
+    m_progress.at(voice.slot) = {length * passes, m_clock.elapsedSeconds(), length};
 }
 
 bool SilentMixer::update(const Voice& voice) {
@@ -28,6 +30,14 @@ bool SilentMixer::update(const Voice& voice) {
         progress.secondsLeft -= now - progress.checkedAt;
     progress.checkedAt = now;
     return voice.passes != ENDLESS && progress.secondsLeft <= 0;
+}
+
+int SilentMixer::cameRound(const Voice& voice) {
+    Progress& progress = m_progress.at(voice.slot);
+    int rounds = 0;
+    for (; progress.length > 0 && progress.secondsLeft <= 0; ++rounds)
+        progress.secondsLeft += progress.length;
+    return rounds;
 }
 
 } // namespace platform

@@ -18,12 +18,15 @@ private:
     struct Progress {
         double secondsLeft = 0;
         double checkedAt = 0;
+        // Of one pass.
+        double length = 0;
     };
 
     void start(const Voice& voice) override;
     void adjust(const Voice&) override {}
     void halt(const Voice&) override {}
     bool update(const Voice& voice) override;
+    int cameRound(const Voice& voice) override;
     double lengthOf(const Sound& sound);
 
     const Clock& m_clock;

@@ -14,7 +14,8 @@ struct Environment {
     std::string Settings::*applicationKey;
 };
 
-// By ServerLink.
+// By ServerLink. Both links to the maker's server take its one host, scheme included: the game sends nothing over
+// plain HTTP, so the second stage link is not a separate unencrypted one.
 constexpr Environment ENVIRONMENTS[] = {
     {&Settings::contentHost, "/ios11/", &Settings::socialKeyProduction},
     {&Settings::contentHost, "/stage/v18/", &Settings::socialKeyStage1},

@@ -2,6 +2,7 @@
 #include "engine/display/movie_clip.h"
 #include "support/engine_test.h"
 
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -151,6 +152,11 @@ TEST_F(TweenTest, WhatStartsAfterAnEndIsAdvancedByTheRestOfTheFrame) {
 // A second clock that advances in the frame tick, after the default clock, as a level's does. What the default clock's
 // completion hands to it has had its frame already; what the tick starts before that clock's advance has not.
 TEST_F(TweenTest, AHandOverBetweenClocksStartsWhereTheFirstHasGotTo) {
+    // After an advance that an error has ended, as it ends a game: no clock may still count as advancing.
+    defaultJuggler().delayCall(&owner, 0, [] { throw std::runtime_error("the game ends"); });
+    EXPECT_THROW(step(), std::runtime_error);
+    const long before = runtime().frameCount();
+
     Juggler later;
     long handedOverEnds = 0;
     long tickedEnds = 0;
@@ -164,7 +170,7 @@ TEST_F(TweenTest, AHandOverBetweenClocksStartsWhereTheFirstHasGotTo) {
         later.delayCall(&owner, 2 * FRAME_TIME, [&] { handedOverEnds = runtime().frameCount(); });
     });
     step(4);
-    EXPECT_EQ(std::tuple(handedOverEnds, tickedEnds), std::tuple(3, 2));
+    EXPECT_EQ(std::tuple(handedOverEnds - before, tickedEnds - before), std::tuple(3, 2));
 }
 
 TEST_F(TweenTest, RemovalByTargetLeavesOtherTargetsAlone) {

@@ -25,8 +25,8 @@ protected:
         EXPECT_TRUE(current().files().write(inStorage(name), bytes));
         return std::make_shared<Sound>(current().files().locate(inStorage(name)));
     }
-    SoundHandle silence(double seconds) {
-        return soundFile("silence.ogg", bake::audio::encodeOgg(bake::audio::Samples(bake::audio::framesIn(seconds))));
+    SoundHandle silence(double seconds, const std::string& name = "silence.ogg") {
+        return soundFile(name, bake::audio::encodeOgg(bake::audio::Samples(bake::audio::framesIn(seconds))));
     }
 
     TemporaryFolder folder;
@@ -53,11 +53,12 @@ TEST_F(MixerTest, CopiesOfASoundEndEachInItsOwnTime) {
     const Mixer::Channel paused = play('p', 1);
     mixer.setPaused(paused, true);
     EXPECT_EQ(endedAfter(0.9), "");
-    EXPECT_EQ(endedAfter(0.2), "1");
-    EXPECT_EQ(endedAfter(1), "12");
+    EXPECT_EQ(endedAfter(0.2), "1e");
+    EXPECT_EQ(endedAfter(1), "1e2e");
     mixer.setPaused(paused, false);
-    EXPECT_EQ(endedAfter(0.9), "12");
-    EXPECT_EQ(endedAfter(100), "12p");
+    EXPECT_EQ(endedAfter(0.8), "1e2e");
+    // One that comes round three times in a call says so once.
+    EXPECT_EQ(endedAfter(3), "1e2eep");
 }
 
 TEST_F(MixerTest, WithAndWithoutAnAudioDeviceSoundsEndAndABadFileIsNamed) {
@@ -66,10 +67,12 @@ TEST_F(MixerTest, WithAndWithoutAnAudioDeviceSoundsEndAndABadFileIsNamed) {
         clearLog();
         Platform machine(Platform::Kind::DESKTOP, options);
         int ends = 0;
+        int rounds = 0;
         // The channels are all that keeps these sounds alive.
         machine.mixer().play(silence(0.05), 1, 1, [&] { ++ends; });
         machine.mixer().play(soundFile("broken.ogg", "OggS"), 1, 1, [&] { ++ends; });
-        while (ends < 2) {
+        machine.mixer().play(silence(0.02, "round.ogg"), Mixer::ENDLESS, 1, [&] { ++rounds; });
+        while (ends < 2 || rounds < 3) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             machine.mixer().poll();
         }

@@ -19,8 +19,9 @@ constexpr const char* KEY = "XvoRPbqn";
 LevelDefinitions level(int moves) {
     LevelDefinitions level;
     level.chapterLevel.moves = moves;
-    level.chapterLevel.objectiveList.elements = {{.id = "a", .stars = 1, .type = "ObjectiveManager_score"},
-                                                 {.id = "b", .stars = 3, .type = "ObjectiveManager_gem_red"}};
+    level.chapterLevel.objectiveList.elements = {
+        {.id = "a", .stars = 1, .type = "ObjectiveManager_score", .mainObjective = true},
+        {.id = "b", .stars = 3, .type = "ObjectiveManager_gem_red"}};
     return level;
 }
 
@@ -308,8 +309,8 @@ TEST_F(SaveTest, AStoredLevelThatCouldNotBePlayedGivesWayToTheShippedOne) {
          R"(moves="-3" and time="0": a level needs moves or a time above 0)"},
         {[](ChapterLevel& level) { level.time = -1; },
          R"(moves="11" and time="-1": a level needs moves or a time above 0)"},
-        {[](ChapterLevel& level) { level.objectiveList.elements[1].type = "ObjectiveManager_fillcount"; },
-         R"(type="ObjectiveManager_fillcount" is no objective that the game counts)"},
+        {[](ChapterLevel& level) { level.objectiveList.elements[0].type = "ObjectiveManager_fillcount"; },
+         R"(type="ObjectiveManager_fillcount" is no main objective that the game counts)"},
     };
     const platform::Path stored = platform::inStorage("package_external_xmls/ChapterOz11.xml");
     ship("package_external_xmls/ChapterOz11.xml", levelFile(10));
@@ -323,11 +324,11 @@ TEST_F(SaveTest, AStoredLevelThatCouldNotBePlayedGivesWayToTheShippedOne) {
         EXPECT_EQ(saves().getLevelDefinitions("ChapterOz11")->chapterLevel.moves, 10);
     }
 
-    // Two objectives more than the game plays may be of any kind.
-    LevelDefinitions longer = level(11);
-    longer.chapterLevel.objectiveList.elements.push_back({.id = "c", .type = "ObjectiveManager_score"});
-    longer.chapterLevel.objectiveList.elements.push_back({.id = "d", .type = "unknown"});
-    ASSERT_TRUE(machine.files().write(stored, writeXml(longer)));
+    // Objectives beside the main one may be of any kind: they stay at 0.
+    LevelDefinitions playable = level(11);
+    playable.chapterLevel.objectiveList.elements[1].type = "ObjectiveManager_fillcount";
+    playable.chapterLevel.objectiveList.elements.push_back({.id = "c", .type = "unknown"});
+    ASSERT_TRUE(machine.files().write(stored, writeXml(playable)));
     restart();
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz11")->chapterLevel.moves, 11);
 }

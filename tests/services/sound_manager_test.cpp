@@ -1,5 +1,6 @@
 #include "engine/assets/asset_manager.h"
 #include "platform/files.h"
+#include "platform/ogg_file.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "support/engine_test.h"
 
@@ -100,6 +101,24 @@ TEST_F(SoundManagerTest, DuckedMusicComesBack) {
     EXPECT_EQ(heard(), (Heard{{MENU, 20}}));
     wait(3);
     EXPECT_EQ(heard(), (Heard{{MENU, 100}}));
+}
+
+// The tune comes round to its start during the duck.
+TEST_F(SoundManagerTest, ATuneThatStartsAgainDuringADuckSinksAgain) {
+    const platform::SoundHandle tune = assets.getSound(GO);
+    const double length = platform::oggSeconds(tune->nativeName()).value();
+    sound.setMusicVolume(0.3);
+    sound.playMusic(tune);
+    sound.fadeMusic(0.2, 10 * length);
+    std::vector<int> changes;
+    for (int frame = 0; frame < 1.5 * length / FRAME_TIME; ++frame) {
+        step();
+        if (const int volume = heard().at(0).second; changes.empty() || changes.back() != volume)
+            changes.push_back(volume);
+    }
+    EXPECT_EQ(changes, (std::vector{29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20}));
+    wait(10 * length);
+    EXPECT_EQ(heard(), (Heard{{GO, 30}}));
 }
 
 // An effect started twice at once is heard twice, and however many play, a change of tune still gets its channels.

@@ -3,6 +3,7 @@
 #include "events/game.h"
 #include "events/objects_sliders.h"
 #include "support/engine_test.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/sliders/horizontal_objects_slider.h"
 #include "ui/widgets/sliders/pooled_horizontal_slider.h"
 #include "ui/widgets/sliders/slider.h"
@@ -116,6 +117,27 @@ TEST_F(Sliders, ACarouselCentresAndMagnifiesTheNearestObject) {
     shelf->clickLeft();
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(shelf->focus(), 1);
+}
+
+TEST_F(Sliders, ACarouselsArrowsSpeakBeforeTheyStepAndAFirstFocusShiftsByTheWidths) {
+    std::string heard;
+    Broadcaster::addAppListener(events::HorizontalObjectsSlider::FOCUS_CHANGED, &owner, [&] { heard += "focus "; });
+    Broadcaster::addAppListener(events::HorizontalObjectsSlider::BUTTON_CLICKED, &owner, [&] { heard += "arrow "; });
+    const std::vector<DisplayObject*> books = quads(3, {100, 100});
+    auto* shelf = stage.add<HorizontalObjectsSlider>(
+        books, Rect{0, 0, 1024, 768}, HorizontalObjectsSlider::Settings{.space = 60, .slideIn = false, .focus = 2});
+    EXPECT_EQ(shelf->focus(), 2);
+    EXPECT_EQ(books[2]->stageBounds().center().x, 512 + 120);
+
+    shelf->setUpButtons(thumb, thumb, 100, 300);
+    EXPECT_EQ(shelf->button(HorizontalObjectsSlider::RIGHT)->stageBounds().center(), (Point{300, 384}));
+    tap({300, 384});
+    EXPECT_EQ(heard, "arrow ") << "there is no book beyond the last";
+    tap({100, 384});
+    EXPECT_EQ(heard, "arrow arrow focus ");
+    wait(0.5);
+    EXPECT_EQ(shelf->focus(), 1);
+    EXPECT_EQ(books[1]->stageBounds().center().x, 512);
 }
 
 TEST_F(Sliders, APoolShowsTheRightEntriesHoweverFastItMoves) {

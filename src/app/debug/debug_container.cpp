@@ -35,6 +35,9 @@ constexpr std::pair<const char*, Special> SPECIALS[] = {
     {"Set LineCrasher", Special::LINE_CRASHER}, {"Set Time", Special::TIME}, {"Set Multiplier", Special::MULTIPLIER},
 };
 
+// A plain face for a developer's tool; like every name but the display font's, it is set in the handwriting font.
+const TextFieldStyle LABEL_STYLE{.fontName = "Arial", .size = 12, .color = WHITE};
+
 class DebugButton : public Button {
 public:
     static constexpr double HEIGHT = 25;
@@ -43,7 +46,7 @@ public:
         DisplayObject* background =
             add<RectShape>(Point{}, width, HEIGHT, ShapeStyle{.fill = 0x003366, .borderThickness = 1, .border = WHITE});
         background->alpha = 0.5;
-        add<TextField>(width, HEIGHT, std::move(label), TextFieldStyle{.size = 12})->centeredAt(0, 0);
+        add<TextField>(width, HEIGHT, std::move(label), LABEL_STYLE)->centeredAt(0, 0);
     }
 };
 

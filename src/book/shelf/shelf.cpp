@@ -50,6 +50,8 @@ Shelf::Shelf()
     m_horizontalSlider = add<HorizontalObjectsSlider>(m_covers, view, ROW);
     m_horizontalSlider->y = drop;
     addAppListener(events::HorizontalObjectsSlider::FOCUS_CHANGED, &Shelf::onFocusChanged);
+    addAppListener(events::HorizontalObjectsSlider::BUTTON_CLICKED,
+                   [] { Game::soundManager().playSfx(QVRSoundManager::SFX_NEXT_SLIDER); });
 }
 
 void Shelf::focus(int index) {

@@ -2,7 +2,8 @@
 
 #include "engine/animation/tween.h"
 
-// Plays tweens one after another on one clock.
+// Plays tweens one after another on one clock. No sequence of the game needs a name. Each tween's own completion is
+// taken when the stack reaches it, since a tween here is set up after it is appended.
 class TweenStack : public Object {
 public:
     explicit TweenStack(Juggler& clock = defaultJuggler()) : m_juggler(clock) {}

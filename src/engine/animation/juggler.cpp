@@ -4,6 +4,7 @@
 #include "engine/lifetime/run_wide.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -121,8 +122,22 @@ void Juggler::purge() {
 
 void Juggler::advanceTime(double seconds) {
     m_elapsed += seconds;
-    ++m_advancing;
-    ++s_clocksAdvancing;
+    // Counted back however the advance ends: an error thrown from a callback must not leave every later clock, in the
+    // next game of the same process, taken to be inside an advance.
+    struct Advancing {
+        int& own;
+        explicit Advancing(int& count) : own(count) {
+            ++own;
+            ++s_clocksAdvancing;
+        }
+        ~Advancing() {
+            --own;
+            --s_clocksAdvancing;
+        }
+        Advancing(const Advancing&) = delete;
+        Advancing& operator=(const Advancing&) = delete;
+    };
+    std::optional<Advancing> advancing(std::in_place, m_advancing);
     // By index, and only as far as the list went at the start: callbacks append to it.
     const size_t count = m_entries.size();
     const long frame = FrameInProgress::number();
@@ -133,8 +148,8 @@ void Juggler::advanceTime(double seconds) {
     for (size_t i = count; i < m_entries.size(); ++i)
         if (const double rest = std::exchange(m_entries[i].rest, 0); m_entries[i].object && rest > TIME_EPSILON)
             m_entries[i].animatable->advanceTime(rest);
-    --s_clocksAdvancing;
-    if (--m_advancing == 0)
+    advancing.reset();
+    if (m_advancing == 0)
         std::erase_if(m_entries, [](const Entry& entry) { return !entry.object; });
 }
 

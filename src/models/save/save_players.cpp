@@ -9,6 +9,7 @@ void SavePlayer::mapXml(XmlMapper& xml) {
     xml.attribute("t", type);
     xml.attribute("d", data);
     xml.attribute("te", tutorialEnabled);
+    // A save is outside input: a volume out of its range is named and read into it, not handed to the mixer.
     xml.attribute("s", sfxVolume, 0, 1);
     xml.attribute("m", musicVolume, 0, 1);
     xml.attribute("pnt", pushNotificationTimestamp);

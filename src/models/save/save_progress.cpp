@@ -45,6 +45,7 @@ std::string SaveChapter::getObjectivesString() const {
 
 void SaveChapter::mapXml(XmlMapper& xml) {
     xml.attribute("ID", id);
+    // Read into range, since a hand-made state or score would otherwise reach the map and the backend as it stands.
     xml.attribute("ST", m_state, LevelRecordState::LOCKED, LevelRecordState::FINISHED_3);
     xml.attribute("BS", bestScore, 0, INT_MAX);
     xml.attribute("TY", tries);

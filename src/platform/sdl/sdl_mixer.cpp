@@ -7,8 +7,10 @@
 #include <SDL_mixer.h>
 #include <alsa/error.h>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <future>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -90,7 +92,20 @@ private:
             return;
         }
         adjust(voice);
+        if (voice.passes == ENDLESS) {
+            // Halting the channel unregisters the count.
+            Round& round = m_rounds.at(voice.slot);
+            round.bytesMixed = 0;
+            round.told = 0;
+            round.length = samples.chunk.alen;
+            Mix_RegisterEffect(voice.slot, countMixed, nullptr, &round.bytesMixed);
+        }
         Mix_PlayChannel(voice.slot, &samples.chunk, voice.passes == ENDLESS ? -1 : voice.passes - 1);
+    }
+
+    // On the audio thread: SDL_mixer hands each channel's share of a buffer to its effects.
+    static void countMixed(int, void*, int bytes, void* counter) {
+        static_cast<std::atomic<uint64_t>*>(counter)->fetch_add(static_cast<uint64_t>(bytes));
     }
 
     void adjust(const Voice& voice) override {
@@ -109,7 +124,23 @@ private:
         return !m_waiting.at(voice.slot) && !Mix_Playing(voice.slot);
     }
 
+    int cameRound(const Voice& voice) override {
+        Round& round = m_rounds.at(voice.slot);
+        if (m_waiting.at(voice.slot) || round.length == 0)
+            return 0;
+        const uint64_t rounds = round.bytesMixed.load() / round.length;
+        return static_cast<int>(rounds - std::exchange(round.told, rounds));
+    }
+
+    // How far a sound without end has gone, counted in what has been mixed of it.
+    struct Round {
+        std::atomic<uint64_t> bytesMixed = 0;
+        uint64_t told = 0;
+        uint64_t length = 0;
+    };
+
     std::array<bool, CHANNEL_COUNT> m_waiting{};
+    std::array<Round, CHANNEL_COUNT> m_rounds{};
 };
 
 // ALSA would tell standard error of each card that it cannot find, before SDL says the same in one line.

@@ -74,10 +74,15 @@ void LoadingManager::loadCommonAndMenu() {
 
 void LoadingManager::recordRatio(double& ofStore, double ratio) {
     ofStore = ratio;
+    // A full bar waits for its completion, which a later report does not put off.
+    if (m_firstBarFull)
+        return;
     const double mean = (m_commonRatio + m_menuRatio) / 2;
     progressed.emit(mean);
-    if (mean >= 1)
+    if (mean >= 1) {
+        m_firstBarFull = true;
         delayCall(&LoadingManager::completeFirstLoading, FULL_BAR_TIME);
+    }
 }
 
 void LoadingManager::completeFirstLoading() {

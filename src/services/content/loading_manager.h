@@ -44,4 +44,5 @@ private:
     Callback m_onComplete;
     double m_commonRatio = 0;
     double m_menuRatio = 0;
+    bool m_firstBarFull = false;
 };

@@ -16,16 +16,20 @@ bool isCounted(std::string_view kind) {
     return kind == SCORE.name || std::ranges::count(COUNTED_KINDS, kind, &Kind::name) > 0;
 }
 
-// What reads well but could not be played: a life would be spent on a level that never ends or cannot be won.
-void requirePlayable(const ChapterLevel& level, const XmlDocument& document) {
+// What reads well but could not be played: a life would be spent on a level that never ends or cannot be won. An
+// uncounted objective beside the main one only stays at 0, and the level is still won.
+void requirePlayable(ChapterLevel& level, const XmlDocument& document) {
     const XmlElement settings = document.root().requiredChild("ChapterLevel");
     if (level.time < 0 || (level.time == 0 && level.moves <= 0))
         settings.fail(fmt::format("moves=\"{}\" and time=\"{}\": a level needs moves or a time above 0",
                                   settings.text("moves"), settings.text("time")));
-    const std::vector<XmlElement> objectives = settings.requiredChild("ObjectiveList").children("ObjectiveItem");
-    for (size_t index = 0; index < ChapterLevel::OBJECTIVES_PLAYED && index < objectives.size(); ++index)
-        if (const std::string type = objectives[index].text("type"); !isCounted(type))
-            objectives[index].fail(fmt::format("type=\"{}\" is no objective that the game counts", type));
+    if (const ObjectiveItem* main = level.getMainObjective(); main && !isCounted(main->type)) {
+        const auto index = static_cast<size_t>(main - level.objectiveList.elements.data());
+        settings.requiredChild("ObjectiveList")
+            .children("ObjectiveItem")
+            .at(index)
+            .fail(fmt::format("type=\"{}\" is no main objective that the game counts", main->type));
+    }
 }
 
 } // namespace

@@ -62,7 +62,8 @@ void LifeTimeManager::settleReminder() {
         Game::saveManager().setLife(MAX_LIFES);
 }
 
-// Adds the lives that are due, and says how long the next one takes.
+// Adds the lives that are due, and says how long the next one takes. The tick that adds lives tells the new period (or
+// full), not the spent one's 0 or less, which the life display would show as a negative time.
 int LifeTimeManager::refill(SaveProgress& progress) {
     // A start still to come, stored by a clock that has since been set back, or by a hand, would hold the lives back
     // for as long: the period is counted from now instead.

@@ -40,7 +40,10 @@ void SoundManager::playMusic(platform::SoundHandle sound) {
     stopDyingSong();
     m_songToDie = std::exchange(m_currentSong, std::nullopt);
     const double volume = m_songToDie ? 0 : m_volumeMusic;
-    if (const auto channel = mixer().play(sound, platform::Mixer::ENDLESS, heard(volume))) {
+    const auto playing = std::make_shared<platform::Mixer::Channel>();
+    const auto cameRound = whileAlive(*this, [this, playing] { startAgain(*playing); });
+    if (const auto channel = mixer().play(sound, platform::Mixer::ENDLESS, heard(volume), cameRound)) {
+        *playing = *channel;
         m_currentSong = Song{*channel, std::move(sound), volume};
         m_transition = m_songToDie.has_value();
     }
@@ -71,7 +74,8 @@ void SoundManager::unsuspendSounds() {
 
 void SoundManager::setMusicVolume(double volume) {
     m_volumeMusic = volume;
-    // A fade under way goes on from where it is, though never above the new volume.
+    // A fade under way goes on from where it is, though never above the new volume. A rise ends at the volume set
+    // during it, not at the one from before: the player's choice in the options would otherwise be lost.
     if (m_currentSong)
         m_currentSong->volume = m_transition || m_duck ? std::min(m_currentSong->volume, volume) : volume;
     if (m_songToDie)
@@ -98,6 +102,15 @@ void SoundManager::stepFades() {
         mixer().setVolume(m_currentSong->channel, heard(m_currentSong->volume));
     } else {
         m_transition = false;
+    }
+}
+
+void SoundManager::startAgain(platform::Mixer::Channel channel) {
+    // The tune that plays starts again at the music volume, and a duck sinks it once more. A rise goes on from where it
+    // is; a tune that fades out comes round unheard.
+    if (m_currentSong && m_currentSong->channel == channel && !m_transition) {
+        m_currentSong->volume = m_volumeMusic;
+        mixer().setVolume(m_currentSong->channel, heard(m_volumeMusic));
     }
 }
 

@@ -24,6 +24,8 @@ public:
     // Lowers the music to `volume`, and brings it back after `seconds`.
     void fadeMusic(double volume, double seconds);
 
+    // Nothing in the game silences the tune without another or mutes the whole mixer, so neither is offered.
+
     // Everything plays on unheard until unsuspendSounds.
     void suspendSounds();
     void unsuspendSounds();
@@ -49,6 +51,8 @@ private:
     };
 
     void stepFades();
+    // The tune on `channel` has come round to its start.
+    void startAgain(platform::Mixer::Channel channel);
     void stopDyingSong();
     void applyVolumes();
     double songTarget() const;

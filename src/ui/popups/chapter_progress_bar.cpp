@@ -35,7 +35,6 @@ constexpr Point FILL_SCALE{0.985, 1.2};
 constexpr double LOADING_TEXT_Y = -8;
 constexpr Point LOADING_TEXT_SCALE{1.1, 0.9};
 constexpr double TEXT_SIZE = 20;
-constexpr Color CAPTION_RIM = 0x0B2616;
 
 constexpr double TIME_TWEEN_IN = 1.2;
 constexpr double PICTURE_FADE_TIME = 0.5;
@@ -99,10 +98,12 @@ std::optional<HintItem> ChapterProgressBar::chooseHint() const {
 }
 
 void ChapterProgressBar::addLogo() {
-    m_logo = m_elements->add<Image>(Game::assets().getTexture("game_logo"));
+    m_images = m_elements->add<Sprite>();
+    m_images->x = Constants::CenterX();
+    m_logo = m_images->add<Image>(Game::assets().getTexture("game_logo"));
     m_logo->pivotX = m_logo->width() / 2;
-    m_logo->setPosition(Constants::CenterX(), LOGO_Y);
-    fadeIn(m_logo, TIME_TWEEN_IN);
+    m_logo->y = LOGO_Y;
+    fadeIn(m_images, TIME_TWEEN_IN);
 }
 
 void ChapterProgressBar::addBar() {
@@ -121,11 +122,8 @@ void ChapterProgressBar::addBar() {
     m_fill->scaleY = FILL_SCALE.y;
     setRatio(m_ratio);
 
-    // The dark rim keeps the caption readable over the fill, and over the empty bar, at the dimmest of its blink.
-    const TextFieldStyle style{
-        .size = TEXT_SIZE,
-        .nativeFilters = {GlowFilter{.color = CAPTION_RIM, .blurX = 3, .blurY = 3, .strength = 6},
-                          DropShadowFilter{.distance = 3, .angle = 90, .blurX = 2, .blurY = 2}}};
+    const TextFieldStyle style{.size = TEXT_SIZE,
+                               .nativeFilters = {DropShadowFilter{.distance = 3, .angle = 90, .blurX = 2, .blurY = 2}}};
     m_loadingText = bar->add<TextField>(background->width(), background->height(), upperPhrase("loading"), style)
                         ->centeredAt(0, LOADING_TEXT_Y);
     m_loadingText->scaleX = LOADING_TEXT_SCALE.x;
@@ -152,9 +150,9 @@ void ChapterProgressBar::fetchPicture(const std::string& fileName, TextField* te
         const Texture texture = response.ok() ? decodeTexture(response.body) : Texture{};
         if (!texture)
             return;
-        auto* picture = m_elements->add<Image>(texture);
+        auto* picture = m_images->add<Image>(texture);
         picture->pivotX = picture->width() / 2;
-        picture->setPosition(Constants::CenterX(), PICTURE_Y);
+        picture->y = PICTURE_Y;
         text->visible = true;
         fadeIn(picture, PICTURE_FADE_TIME);
         fadeIn(text, PICTURE_FADE_TIME);

@@ -36,6 +36,8 @@ private:
     double m_ratio = 0;
     double m_hintWidth = 0;
     Sprite* m_elements = nullptr;
+    // The logo, or the hint's picture in its place.
+    Sprite* m_images = nullptr;
     Image* m_logo = nullptr;
     Sprite* m_fillHolder = nullptr;
     Image* m_fill = nullptr;

@@ -62,6 +62,7 @@ void DisplayLife::awake() {
     m_countdown->visible = m_showTime;
     m_lives = addField(*this, LIVES_BOX, Styles::topHudTimer.withSize(24));
     m_lives->visible = m_showLife;
+    m_countdown->touchable = m_lives->touchable = false;
     addAppListener(events::DisplayLife::UPDATE_LIFE, &DisplayLife::showLives);
     addAppListener(events::DisplayLife::UPDATE_TIME, &DisplayLife::showTime);
     showLives(std::to_string(Game::saveManager().life()));

@@ -19,8 +19,13 @@ constexpr double DROPSHADOW_Y_OFFSET = 30;
 BasicTextureButton::BasicTextureButton(const std::string& label, const TextFieldStyle& style, const Texture& texture,
                                        Callback callback)
     : Button(std::move(callback), {.give = 0.05, .clicks = false}) {
-    add<Image>(texture)->centerPivot();
-    m_label = add<TextField>(texture.width(), texture.height(), label, style)->centeredAt(0, 0);
+    // Both are centred by whole pixels, rounded down.
+    const auto centre = [](DisplayObject& part) {
+        part.setPivot(std::floor(part.width() / 2), std::floor(part.height() / 2));
+    };
+    centre(*add<Image>(texture));
+    m_label = add<TextField>(texture.width(), texture.height(), label, style);
+    centre(*m_label);
 }
 
 RibbonButton::RibbonButton(const std::string& text, Callback callback)

@@ -5,7 +5,8 @@
 class TextField;
 struct TextFieldStyle;
 
-// A silent button of one picture with a label across it, centred on its position.
+// A silent button of one picture with a label across it, centred on its position. Its picture, label and style are
+// given once: no screen changes them later, and none wants the whole button shadowed.
 class BasicTextureButton : public Button {
 public:
     BasicTextureButton(const std::string& label, const TextFieldStyle& style, const Texture& texture,

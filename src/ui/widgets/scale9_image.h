@@ -3,7 +3,8 @@
 #include "engine/display/display_object.h"
 
 // A picture as a resizable panel: the corners keep their size, and what lies within `grid` stretches. A panel smaller
-// than its corners squeezes them. Its origin is its top left corner, and touches pass through it.
+// than its corners squeezes them; no panel of the game wants its corners kept whole instead, so there is no switch
+// for that. Its origin is its top left corner, and touches pass through it.
 class Scale9Image : public DisplayObject {
 public:
     Scale9Image(const Texture& texture, const Rect& grid);

@@ -2,8 +2,9 @@
 
 namespace {
 
+// Centred by whole pixels: half the drawing's whole size, rounded down.
 void place(Image& shape, Point center) {
-    shape.centerPivot();
+    shape.setPivot(static_cast<int>(shape.width()) / 2, static_cast<int>(shape.height()) / 2);
     shape.setPosition(center);
     shape.touchable = false;
 }

@@ -4,6 +4,7 @@
 #include "engine/display/image.h"
 #include "events/game.h"
 #include "events/objects_sliders.h"
+#include "ui/widgets/button.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,24 @@ constexpr double SLIDE_IN_TIME = 0.7;
 constexpr double SLIDE_IN_DISTANCE = 1000;
 constexpr double SLIDE_IN_STAGGER = 50;
 
+// Distances are compared in whole pixels, so of two objects within a pixel of the same distance the first wins.
+double wholeDistance(double distance) {
+    return std::trunc(std::abs(distance));
+}
+
+// A picture that steps the carousel. It is silent, since the screen that hears it chooses the sound.
+class Arrow : public Button {
+public:
+    Arrow(const Texture& texture, Callback callback) : Button(std::move(callback), {.clicks = false}) {
+        add<Image>(texture)->centerPivot();
+    }
+};
+
 } // namespace
 
 HorizontalObjectsSlider::HorizontalObjectsSlider(const std::vector<DisplayObject*>& objects, const Rect& area,
                                                  const Settings& settings)
-    : SwipeView(area, HORIZONTAL), m_settings(settings) {
+    : SwipeView(area, HORIZONTAL), m_settings(settings), m_focus(settings.focus) {
     jumpTo(middle());
     // Halves are whole pixels, rounded down.
     double left = objects.empty() ? 0 : -std::floor(objects.front()->width() / 2);
@@ -39,7 +53,7 @@ void HorizontalObjectsSlider::addItem(DisplayObject* object, double left) {
     if (object->pivotX == 0 || object->pivotY == 0)
         object->setPivot(std::floor(object->width() / 2), std::floor(object->height() / 2));
 
-    const double place = left + std::floor(object->width() / 2);
+    const double place = std::trunc(left + std::floor(object->width() / 2) - object->width() * m_settings.focus);
     const double away = m_settings.slideIn ? SLIDE_IN_DISTANCE + SLIDE_IN_STAGGER * count() : 0;
     for (DisplayObject* part : {hitArea, object}) {
         part->setPosition(place + away, std::floor(area().height / 2));
@@ -69,6 +83,24 @@ void HorizontalObjectsSlider::setPosition(int index, bool animated) {
         appBroadcast(events::HorizontalObjectsSlider::FOCUS_CHANGED);
 }
 
+void HorizontalObjectsSlider::setUpButtons(const Texture& leftTexture, const Texture& rightTexture, double leftX,
+                                           double rightX) {
+    const auto arrow = [this](const Texture& texture, double x, int step) {
+        Button* button = add<Arrow>(texture, [this, step] {
+            appBroadcast(events::HorizontalObjectsSlider::BUTTON_CLICKED);
+            setPosition(m_focus + step);
+        });
+        button->setPosition(x, std::floor(area().height / 2));
+        return button;
+    };
+    m_buttonLeft = arrow(leftTexture, leftX, -1);
+    m_buttonRight = arrow(rightTexture, rightX, 1);
+}
+
+Button* HorizontalObjectsSlider::button(std::string_view name) const {
+    return name == LEFT ? m_buttonLeft : name == RIGHT ? m_buttonRight : nullptr;
+}
+
 double HorizontalObjectsSlider::limitDrag(double wanted) const {
     const DisplayObject* last = m_items.back().object;
     const double lowest = middle() - strip().width() - (last ? last->width() : 0);
@@ -77,9 +109,8 @@ double HorizontalObjectsSlider::limitDrag(double wanted) const {
 
 void HorizontalObjectsSlider::onRelease(double distance) {
     const double aim = middle() - thrownOffset(distance);
-    const auto nearest = std::min_element(m_items.begin(), m_items.end(), [aim](const Item& first, const Item& second) {
-        return std::abs(first.x - aim) < std::abs(second.x - aim);
-    });
+    const auto nearest =
+        std::ranges::min_element(m_items, {}, [aim](const Item& item) { return wholeDistance(item.x - aim); });
     m_focus = static_cast<int>(nearest - m_items.begin());
     glideTo(middle() - nearest->x);
     if (isDrag(distance))
@@ -90,7 +121,7 @@ void HorizontalObjectsSlider::applyZoom() {
     for (const Item& item : m_items) {
         if (!item.object)
             continue;
-        const double remoteness = std::abs(offset() + item.object->x - middle()) / m_settings.zoomDistance;
+        const double remoteness = wholeDistance(offset() + item.object->x - middle()) / m_settings.zoomDistance;
         item.object->setScale(PellarUtils::lerp(m_settings.regularScale, m_settings.zoom, std::min(remoteness, 1.0)));
     }
 }

@@ -3,11 +3,20 @@
 #include "ui/widgets/sliders/swipe_view.h"
 
 #include <cmath>
+#include <string_view>
+
+class Button;
+class Texture;
 
 // A carousel: a row of objects that is swiped sideways, and settles with the nearest in the middle of the view. That
 // one has the focus. It owns the objects.
+// Every carousel of the game settles on an object, so there is no type that settles anywhere within its ends.
 class HorizontalObjectsSlider : public SwipeView {
 public:
+    // The names of the arrow buttons.
+    static constexpr const char* LEFT = "HorizontalObjectsSlider.LEFT";
+    static constexpr const char* RIGHT = "HorizontalObjectsSlide.RIGHT";
+
     struct Settings {
         int space = 20;
         // The scale of objects that are `zoomDistance` or more from the middle; 0 leaves all scales alone.
@@ -15,11 +24,14 @@ public:
         int zoomDistance = 300;
         // The objects arrive from the right.
         bool slideIn = true;
+        // The object with the focus at first. The layout shifts each object by its own width times this, and
+        // leaves the spacing out, so only 0 puts it in the middle; callers then move it with setPosition.
+        int focus = 0;
         // The scale of the object in the middle.
         double regularScale = 1;
     };
 
-    // The objects must have their size already. The first has the focus.
+    // The objects must have their size already.
     HorizontalObjectsSlider(const std::vector<DisplayObject*>& objects, const Rect& area, const Settings& settings);
 
     int focus() const { return m_focus; }
@@ -30,6 +42,12 @@ public:
     void setPosition(int index, bool animated = true);
     void clickLeft() { setPosition(m_focus - 1); }
     void clickRight() { setPosition(m_focus + 1); }
+
+    // Two arrows that stay in place while the strip moves, centred at these x and half-way down the view. Each sends
+    // BUTTON_CLICKED, then steps the focus.
+    void setUpButtons(const Texture& leftTexture, const Texture& rightTexture, double leftX = 100, double rightX = 200);
+    // LEFT or RIGHT, once they are set up; else null.
+    Button* button(std::string_view name) const;
 
 protected:
     double limitDrag(double wanted) const override;
@@ -49,5 +67,7 @@ private:
 
     Settings m_settings;
     std::vector<Item> m_items;
-    int m_focus = 0;
+    int m_focus;
+    Button* m_buttonLeft = nullptr;
+    Button* m_buttonRight = nullptr;
 };

@@ -21,7 +21,7 @@ PooledHorizontalSlider::PooledHorizontalSlider(const CellMaker& makeCell, int en
     for (int i = 0; i < std::min(entryCount, poolSize); ++i) {
         IPoolCell* cell = strip().addChild(makeCell(*this));
         cell->setScale(cellScale);
-        cell->pivotY = cell->nominalSize().y / 2;
+        cell->pivotY = std::floor(cell->nominalSize().y / 2);
         cell->y = area.height / 2;
         m_pool.push_back({cell});
         m_cellWidth = cell->nominalSize().x * cellScale;

@@ -9,6 +9,7 @@ class Slider : public SpriteComponent {
 public:
     enum Direction { HORIZONTAL, VERTICAL };
 
+    // Fixed when the slider is made: no screen changes its track afterwards, so there is nothing to refuse.
     struct Track {
         double length = 255;
         double minimum = -1;

@@ -5,7 +5,8 @@
 class GenericScroll;
 
 // A column of rows that is swiped up and down, and settles within its ends. It owns the rows that it shows, unless
-// somebody keeps them, and hides those that are well out of view.
+// somebody keeps them, and hides those that are well out of view. No list of the game is left wherever a throw ends or
+// is moved to a row by the code, so there is neither a type that bounds nothing nor a way to focus a row.
 class VerticalObjectsSlider : public SwipeView {
 public:
     // The rows must have their size already. A negative `space` lets them overlap.
