@@ -146,6 +146,18 @@ TEST_F(ChapterStateTest, ShootsTheMovesLeftAtTheBoardOnceTheObjectiveIsComplete)
     EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
 }
 
+// A round-up that data calls for while moves are left, the objective still open: the final moves are played out as
+// after a win, and the level is lost.
+TEST_F(ChapterStateTest, MovesLeftAtARoundUpAreCelebratedAndShotEvenWithoutTheObjective) {
+    play({.moves = 4});
+    const std::vector<std::string>& sounds = GameTest::heard();
+    appBroadcast(ROUND_UP);
+    waitForSummary();
+    EXPECT_EQ(std::ranges::count(sounds, std::string(QVRSoundManager::SFX_MAIN_OBJECTIVE_COMPLETE)), 1);
+    EXPECT_EQ(remaining(), 0);
+    EXPECT_EQ(record().state(), LevelRecordState::OPEN);
+}
+
 TEST_F(ChapterStateTest, ATimedLevelIsPlayedToItsEnd) {
     play({.time = 12});
     catchMice(MICE_TO_WIN);
