@@ -1,5 +1,6 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/runtime.h"
+#include "events/chapter_state.h"
 #include "events/hud.h"
 #include "events/in_game_powerups.h"
 #include "models/books.h"
@@ -95,6 +96,11 @@ TEST_F(PowerupBlastOrderTest, TheChosenLineComesFirstForTheBooksWhoseFiguresCros
          {"GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 4 0", "GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 3 0",
           "GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 5 0", "InGamePowerupB.HIDE"}},
         {"ChapterOz1", {3, 3}, {line(2), line(3), line(4), "InGamePowerupB.HIDE"}},
+        // Two wolves cross the row from either end and one runs down the column; each gem keeps its first delay.
+        {"ChapterDracula1",
+         {2, 4},
+         {"GemManager.SPECIAL_POWERUP_DESTROY_LINE 2 4", "GemManager.SPECIAL_POWERUP_DESTROY_LINE 2 4",
+          "GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 2 4", "InGamePowerupB.HIDE"}},
         // The cannon ball's landing ends the power-up before its blast.
         {"ChapterPan2", {3, 3}, {"InGamePowerupB.HIDE", "GemManager.SPECIAL_POWERUP_DESTROY_DEFAULT 3 3"}},
     };
@@ -153,6 +159,32 @@ TEST_F(PowerupTimingTest, TheFirstBlastComesWhenTheSceneSays) {
         EXPECT_EQ(*blasted - *tapped, frames);
         close();
     }
+}
+
+// The queen's stamp is timed on both clocks. A pause during her fall lets the one that goes on running bring it, and
+// the fall's own end, after the pause, brings no second one.
+TEST_F(PowerupTimingTest, APauseDuringTheQueensFallLetsHerStampOnceAndOnTime) {
+    start().loginAsGuest();
+    game->enterLevel(books::levelId("ChapterWonderland6", 1));
+    Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
+    appBroadcast(events::Hud::USE_POWERUP_B);
+    int blasts = 0;
+    Broadcaster::instance().observer = [&](std::string_view name, const std::string&) {
+        blasts += name == events::GemManager::SPECIAL_POWERUP_DESTROY_DEFAULT.name;
+    };
+    game->tap(playtest::centerOf({3, 3}));
+    game->waitUntil("her fall", [] {
+        const auto* character = findShown<BasePowerupCharacter>();
+        return character && character->book().alpha == 0;
+    });
+    game->back();
+    ASSERT_TRUE(appBroadcast(events::ChapterState::IS_PAUSED));
+    game->wait(1.5);
+    EXPECT_EQ(blasts, 1);
+    game->back();
+    game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
+    Broadcaster::instance().observer = nullptr;
+    EXPECT_EQ(blasts, 1);
 }
 
 } // namespace
