@@ -86,7 +86,7 @@ void GemParticles::stopAndHideAll() {
 GemExplodeSheet::GemExplodeSheet()
     : m_fireball(add<CenterFrameReel>(Level::assets().getTextures("fx_explosion_"), Constants::FPS)),
       m_ring(add<Image>(Level::assets().getTexture("fx_ring"))) {
-    m_ring->centerPivot();
+    m_ring->centerPivotOnWholePixels();
     m_ring->blendMode = BlendMode::ADD;
     m_fireball->alpha = m_ring->alpha = 0;
 }
@@ -110,7 +110,7 @@ void GemExplodeSheet::start(Point at) {
 
 FxFlyingGem::FxFlyingGem(Texture texture, Point at) {
     setPosition(at);
-    add<Image>(std::move(texture))->centerPivot();
+    add<Image>(std::move(texture))->centerPivotOnWholePixels();
 }
 
 void FxFlyingGem::awake() {
