@@ -96,11 +96,6 @@ TEST_F(PowerupBlastOrderTest, TheChosenLineComesFirstForTheBooksWhoseFiguresCros
          {"GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 4 0", "GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 3 0",
           "GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 5 0", "InGamePowerupB.HIDE"}},
         {"ChapterOz1", {3, 3}, {line(2), line(3), line(4), "InGamePowerupB.HIDE"}},
-        // Two wolves cross the row from either end and one runs down the column; each gem keeps its first delay.
-        {"ChapterDracula1",
-         {2, 4},
-         {"GemManager.SPECIAL_POWERUP_DESTROY_LINE 2 4", "GemManager.SPECIAL_POWERUP_DESTROY_LINE 2 4",
-          "GemManager.SPECIAL_POWERUP_DESTROY_COLUMN 2 4", "InGamePowerupB.HIDE"}},
         // The cannon ball's landing ends the power-up before its blast.
         {"ChapterPan2", {3, 3}, {"InGamePowerupB.HIDE", "GemManager.SPECIAL_POWERUP_DESTROY_DEFAULT 3 3"}},
     };

@@ -66,12 +66,11 @@ Script IGPDracula1(Stage& stage) {
     const Handle<Tween> crossing = run("6", {gem.x, 0}, {gem.x, Constants::GameHeight()});
     co_await stage.wait(0.5);
 
-    // The wolf from the right finds its row already going: each gem keeps the first delay that it is given.
+    // The wolf from the right finds its row already going, so one sweep serves both: asked for again from the other
+    // end, the row would fire its specials a second time, and count them twice.
     using namespace events::GemManager;
     stage.strike(Stage::Strike::TARGET_FIRST);
     appBroadcast(SPECIAL_POWERUP_DESTROY_LINE, stage.column(), stage.line(), PowerupBlast{.step = SWEEP_STEP});
-    appBroadcast(SPECIAL_POWERUP_DESTROY_LINE, stage.column(), stage.line(),
-                 PowerupBlast{.step = SWEEP_STEP, .origin = LAST_CELL});
     appBroadcast(SPECIAL_POWERUP_DESTROY_COLUMN, stage.column(), stage.line(),
                  PowerupBlast{.step = SWEEP_STEP, .origin = LAST_CELL});
     co_await crossing;
