@@ -31,7 +31,7 @@ GemKind playedAs(GemKind kind) {
 
 // The direction of a drag, once it has gone further than half a cell.
 std::optional<int> dragDirection(const Touch& touch) {
-    const Point start{std::trunc(touch.start.x), std::trunc(touch.start.y)};
+    const Point start = truncated(touch.start);
     if (std::trunc(distance(start, touch.position)) <= BoardGeometry::TABLE_SHIFT() / 2.0)
         return std::nullopt;
     const Point drag = touch.position - start;
