@@ -1,9 +1,11 @@
 #include "engine/runtime.h"
 #include "events/connecting_facebook_popup.h"
+#include "events/main_menu.h"
 #include "playtest/sight.h"
 #include "services/online/flurry_manager.h"
 #include "services/online/gift_manager.h"
 #include "services/online/parse_manager.h"
+#include "services/online/wire.h"
 #include "services/save/save_manager.h"
 #include "support/online_test.h"
 #include "ui/popups/message_popups.h"
@@ -204,6 +206,44 @@ TEST_F(SyncTest, APushIsSkippedOnlyIfTheSameDataHasArrived) {
     server.setFault("updatePlayerData", Fault::FAIL, 5);
     EXPECT_EQ(pushesOf(push), 5u);
     EXPECT_EQ(pushesOf(push), 1u);
+}
+
+// A sign-in refused with a reason logs the player out to the login and says so; one cancelled, or refused without a
+// reason, leaves the guest on the main menu with nothing to close.
+TEST_F(SyncTest, ARefusedSignInLogsOutOnlyWhenItGivesAReason) {
+    const struct {
+        Fault fault;
+        int logOuts;
+        bool told;
+    } cases[] = {{Fault::FAIL, 1, true}, {Fault::CANCEL, 0, false}, {Fault::EMPTY, 0, false}};
+    playAsGuest("phone");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.fault));
+        // The guest logged out by the refusal before logs in again.
+        startOn("phone", "Ann").wait(3);
+        if (!playtest::findText(phrase("hello")))
+            game->tapText("play");
+        game->waitForText(phrase("hello"));
+        const int& logOuts = count(events::MainMenu::LOGOUT);
+        server.setFault("/dialog/oauth", each.fault, 1);
+        tapConnect();
+        game->wait(3);
+        EXPECT_EQ(logOuts, each.logOuts);
+        EXPECT_EQ(playtest::findText(phrase("facebookConnectionError")).has_value(), each.told);
+        EXPECT_EQ(playtest::findText(phrase("hello")).has_value(), !each.told);
+        EXPECT_FALSE(isConnecting());
+    }
+}
+
+TEST(FriendsInfoReply, KeepsEachFriendsProgressAndLocks) {
+    const auto read = wire::readFriendsInfo(
+        R"({"result": {"7": {"level": 4, "openLevels": 12, "lastUpdate": 172800000, "lockedData": 3}}})");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1u);
+    const FriendProgress& one = read->front();
+    EXPECT_EQ(std::tuple(one.id, one.level, one.openLevels, one.lastUpdateMilliseconds, one.lockedData),
+              std::tuple("7", 4, 12, 172800000.0, 3));
+    EXPECT_EQ(wire::readFriendsInfo("{}")->size(), 0u);
 }
 
 TEST_F(SyncTest, ALostReplyToCreatePlayerCostsTheGuestNothing) {
