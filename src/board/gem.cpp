@@ -31,7 +31,7 @@ GemKind playedAs(GemKind kind) {
 
 // The direction of a drag, once it has gone further than half a cell.
 std::optional<int> dragDirection(const Touch& touch) {
-    const Point start{std::trunc(touch.start.x), std::trunc(touch.start.y)};
+    const Point start = truncated(touch.start);
     if (std::trunc(distance(start, touch.position)) <= BoardGeometry::TABLE_SHIFT() / 2.0)
         return std::nullopt;
     const Point drag = touch.position - start;
@@ -65,13 +65,13 @@ Point Gem::cellCenter() const {
     return BoardGeometry::cellCenter(m_cell.column, m_cell.line);
 }
 
-void Gem::resetGem(GemKind kind, int column) {
+void Gem::resetGem(GemKind kind, int column, Special special) {
     Level::juggler().removeTweens(this);
     m_motion->forgetSideSteps();
     m_cell = {column, -1};
-    m_originalType = kind;
-    m_type = playedAs(kind);
-    m_powerup = kind == GemIds::HYPERSTAR ? Special::HYPER_STAR : Special::NONE;
+    m_originalType = special == Special::HYPER_STAR ? GemIds::HYPERSTAR : kind;
+    m_type = playedAs(m_originalType);
+    m_powerup = m_originalType == GemIds::HYPERSTAR ? Special::HYPER_STAR : Special::NONE;
     m_ready = true;
 
     score = 0;
@@ -84,6 +84,8 @@ void Gem::resetGem(GemKind kind, int column) {
     touchable = !GemIds::isObstacle(kind);
     visible = true;
     alpha = 1;
+    if (m_powerup == Special::NONE && special != Special::NONE)
+        takeSpecial(special);
     m_look->show();
 }
 
@@ -95,6 +97,12 @@ void Gem::setupLocked() {
 void Gem::directPowerup(Special special) {
     if (m_powerup == Special::HYPER_STAR)
         return;
+    takeSpecial(special);
+    m_look->show();
+    m_look->popIn();
+}
+
+void Gem::takeSpecial(Special special) {
     m_powerup = special;
     if (special == Special::HYPER_STAR) {
         m_type = GemIds::HYPERSTAR;
@@ -107,8 +115,6 @@ void Gem::directPowerup(Special special) {
         m_type = playedAs(m_originalType);
     }
     m_board.searchDue = true;
-    m_look->show();
-    m_look->popIn();
 }
 
 void Gem::activeScrumble() {

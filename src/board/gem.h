@@ -57,8 +57,8 @@ public:
     bool ready() const { return m_ready && !m_explodeStart; }
     Piece piece() const { return {checkType(), m_powerup, m_locked, ready()}; }
 
-    // Makes it a fresh gem that has no line yet.
-    void resetGem(GemKind kind, int column);
+    // Makes it a fresh gem that has no line yet, drawn at once with its special, if any.
+    void resetGem(GemKind kind, int column, Special special = Special::NONE);
     void setupLocked();
     // A hyper star stays one.
     void directPowerup(Special special);
@@ -103,6 +103,8 @@ protected:
     void awake() override;
 
 private:
+    // Gives it the special and the kind that goes with it, without drawing either.
+    void takeSpecial(Special special);
     void onTouch(const Touch& touch);
     void takeCell(Cell cell);
     void explodeDelayed();

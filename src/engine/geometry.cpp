@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+Point truncated(Point point) {
+    return {std::trunc(point.x), std::trunc(point.y)};
+}
+
 double distance(Point from, Point to) {
     return std::hypot(to.x - from.x, to.y - from.y);
 }

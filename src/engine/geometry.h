@@ -20,6 +20,8 @@ struct Point {
 };
 
 double distance(Point from, Point to);
+// Each coordinate cut to a whole pixel, toward zero.
+Point truncated(Point point);
 
 // An upright rectangle. It holds its top and left edges, but not the other two.
 struct Rect {

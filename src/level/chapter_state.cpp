@@ -244,6 +244,7 @@ void ChapterState::processPreGameEvents() {
 
 void ChapterState::startGame() {
     m_ledger->playStarted();
+    m_loseSummary.destroy();
     m_masks->hideChapterMask();
     m_masks->hideFullScreenMask();
     m_pause->playStarted();
@@ -267,13 +268,10 @@ void ChapterState::showSummary() {
         replaceDelayCall(Level::juggler(), &ChapterState::showSummary, SUMMARY_RETRY);
         return;
     }
-    if (std::exchange(m_summaryShown, true))
-        return;
 
     // Its pictures come in while its backdrop darkens, which shows none of them.
     Level::assets().loadHeldBack(asset_folders::held_back::SUMMARY);
     m_hud->hideHud();
-    m_hud->touchable = false;
     // Asked anew, since the coins picked up at the very end may still have completed the objective.
     if (m_objectiveManager->reachTheMainObjective())
         showWin();
@@ -282,6 +280,11 @@ void ChapterState::showSummary() {
 }
 
 void ChapterState::showWin() {
+    // Saving the same win again would find nothing new and count the play as failed.
+    if (m_winShown)
+        return;
+    m_winShown = true;
+
     m_gemManager->makeGemsGoAway();
     if (SummaryObjective* bar = m_opening->mainObjectiveBar()) {
         bar->stopLiveUpdate();
@@ -291,10 +294,13 @@ void ChapterState::showWin() {
 }
 
 void ChapterState::showLoss() {
-    m_masks->showFullScreenMask(this, numChildren(), LOSS_MASK_ALPHA);
+    m_hud->touchable = false;
+    // Below the HUD, which slides out over it.
+    m_masks->showFullScreenMask(this, LevelMasks::BELOW_TOPMOST, LOSS_MASK_ALPHA);
+    m_loseSummary.destroy();
     SummaryObjective& bar = *m_opening->mainObjectiveBar();
     bar.stopLiveUpdate();
-    add<SummaryLose>(bar);
+    m_loseSummary = add<SummaryLose>(bar);
     bar.startCheck();
 }
 

@@ -17,6 +17,7 @@ class LevelPause;
 class ObjectiveManager;
 class RoundUp;
 class ScreenEffects;
+class SummaryLose;
 struct LevelDefinitions;
 
 // What a chapter tells its base. Its book and its item gem follow from the id (models/books.h).
@@ -97,10 +98,11 @@ private:
     bool m_introDue = false;
     bool m_assetsLoaded = false;
     bool m_facebookConnectedFlag = false;
-    bool m_summaryShown = false;
+    bool m_winShown = false;
 
     LevelLoading* m_loading = nullptr;
     Handle<IStoryboard> m_storyboard;
+    Handle<SummaryLose> m_loseSummary;
     // These exist from set-up on.
     LevelLedger* m_ledger = nullptr;
     LevelMasks* m_masks = nullptr;

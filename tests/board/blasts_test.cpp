@@ -294,6 +294,13 @@ TEST_F(Specials, QueuedPowerupsGoToTheNextNewGemsTheLastFirst) {
     // As a level's data would send it.
     Broadcaster::instance().broadcastEventWithArray(PUSH_POWER_UP.name, {Powerups::POWERUP_CROSSFIRE});
     swap({3, 0}, {2, 0});
+    game->waitUntil("the refill", [&] { return specials(Special::CROSS_FIRE) == 1; });
+    // Made with its special, a new gem falls in whole.
+    for (const Gem* gem : playtest::runningBoard()->table) {
+        if (gem->powerup() != Special::NONE) {
+            EXPECT_EQ(gem->scaleY, 1);
+        }
+    }
     waitForBoard();
     EXPECT_EQ(specials(Special::CROSS_FIRE), 1);
     EXPECT_EQ(specials(Special::BOMB), 1);

@@ -44,6 +44,26 @@ TEST_F(FxHyperMatchTest, APauseLosesNoHit) {
                 ElementsAre("gem", "special", "special", "special", "special", "special", "complete", "callback"));
 }
 
+// Its creator may stop it; what it has promised whoever else listens still comes on time, but not the callback.
+TEST_F(FxHyperMatchTest, ADestroyedVolleyStillHandsBackTheGemsItReachedAndEndsOnTime) {
+    Object bystander;
+    Broadcaster::addAppListener(events::FxHyperMatch::HYPER_EFFECT_PROGRESS, &bystander,
+                                [this](Gem*) { heard.push_back("reached"); });
+    Broadcaster::addAppListener(events::FxHyperMatch::HYPER_EFFECT_COMPLETE, &bystander,
+                                [this] { heard.push_back("ended"); });
+    volley->animate({100, 100}, makeGems(6));
+    // Three shots have landed, and a fourth is in flight.
+    wait(0.75);
+    volley->destroy();
+    wait(0.5);
+    EXPECT_THAT(heard, ElementsAre("reached", "reached", "reached"));
+    // The end comes at 6 × 0.1 + 1 s.
+    wait(0.3);
+    EXPECT_EQ(heard.size(), 3);
+    wait(0.1);
+    EXPECT_THAT(heard, ElementsAre("reached", "reached", "reached", "ended"));
+}
+
 TEST_F(FxHyperMatchTest, WithoutTargetsItCompletesWithinTheCall) {
     volley->animate({100, 100}, {});
     EXPECT_THAT(heard, ElementsAre("complete", "callback"));

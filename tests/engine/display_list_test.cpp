@@ -27,6 +27,13 @@ TEST_F(DisplayListTest, BoundsAndPointsFollowPivotScaleAndRotation) {
     EXPECT_NEAR(distance(quad->globalToLocal({140, 80}), {40, 20}), 0, 1e-9);
 }
 
+TEST_F(DisplayListTest, APivotOnWholePixelsCutsEachHalfDown) {
+    auto* quad = stage.add<Quad>(37, 20.5);
+    quad->centerPivotOnWholePixels();
+    EXPECT_EQ(quad->pivotX, 18);
+    EXPECT_EQ(quad->pivotY, 10);
+}
+
 TEST_F(DisplayListTest, ChildrenAreInsertedMovedAndSortedStably) {
     auto* other = stage.add<Sprite>();
     auto* group = stage.add<Sprite>();

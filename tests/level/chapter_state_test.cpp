@@ -1,13 +1,16 @@
 #include "book/popup/chapter_popups.h"
 #include "core/state.h"
+#include "engine/display/image.h"
 #include "engine/runtime.h"
 #include "events/border.h"
 #include "events/game.h"
 #include "events/gem_manager.h"
+#include "hud/hud.h"
 #include "hud/objective/main_objective_intro_screen.h"
 #include "playtest/sight.h"
 #include "services/level.h"
 #include "services/sound/qvr_sound_manager.h"
+#include "summary/lose/summary_lose.h"
 #include "summary/pause/pause_menu.h"
 #include "support/level_test.h"
 #include "support/pixels.h"
@@ -95,6 +98,25 @@ TEST_F(ChapterStateTest, TheIntroStartsItsBannerDuringAPauseAndEndsWithTwoGoCues
     EXPECT_EQ(std::ranges::count(sounds, std::string(QVRSoundManager::SFX_GO)), 2);
 }
 
+// Data may ask for the intro during play; asked again while it shows, it starts over and play resumes once.
+TEST_F(ChapterStateTest, TheObjectiveIntroPlaysWheneverItIsAskedFor) {
+    play({});
+    for (int time = 0; time < 2; ++time) {
+        appBroadcast(SHOW_MAIN_OBJECTIVE_SCREEN, false);
+        game->wait(1);
+    }
+    EXPECT_EQ(heard(events::GemManager::DISABLE_TABLE), 2);
+    const auto intros = [] {
+        return std::ranges::count_if(level().children(),
+                                     [](auto* child) { return dynamic_cast<MainObjectiveIntroScreen*>(child); });
+    };
+    EXPECT_EQ(intros(), 1);
+    game->waitUntil("play", [&] { return heard(events::GemManager::START_GAME) > 0; });
+    game->wait(2);
+    EXPECT_EQ(heard(events::GemManager::START_GAME), 1);
+    EXPECT_EQ(intros(), 0);
+}
+
 TEST_F(ChapterStateTest, StaysPausedAfterATripToTheBackgroundAndLosesNoTime) {
     play({.time = 60});
     game->background();
@@ -124,6 +146,18 @@ TEST_F(ChapterStateTest, ShootsTheMovesLeftAtTheBoardOnceTheObjectiveIsComplete)
     EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
 }
 
+// A round-up that data calls for while moves are left, the objective still open: the final moves are played out as
+// after a win, and the level is lost.
+TEST_F(ChapterStateTest, MovesLeftAtARoundUpAreCelebratedAndShotEvenWithoutTheObjective) {
+    play({.moves = 4});
+    const std::vector<std::string>& sounds = GameTest::heard();
+    appBroadcast(ROUND_UP);
+    waitForSummary();
+    EXPECT_EQ(std::ranges::count(sounds, std::string(QVRSoundManager::SFX_MAIN_OBJECTIVE_COMPLETE)), 1);
+    EXPECT_EQ(remaining(), 0);
+    EXPECT_EQ(record().state(), LevelRecordState::OPEN);
+}
+
 TEST_F(ChapterStateTest, ATimedLevelIsPlayedToItsEnd) {
     play({.time = 12});
     catchMice(MICE_TO_WIN);
@@ -150,6 +184,29 @@ TEST_F(ChapterStateTest, RoundsUpOnceAndWinsHoweverLateTheObjectiveIsCompleted) 
         EXPECT_EQ(heard(SHOW_SUMMARY), 1);
         EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
     }
+}
+
+// The HUD slides out above the dark, and a summary asked for again after a loss replaces the one shown.
+TEST_F(ChapterStateTest, ALossIsDimmedBelowTheHudAndItsSummaryIsReplacedWhenAskedAgain) {
+    play({.moves = 1});
+    spendMove();
+    waitForSummary();
+    game->wait(1);
+    const std::vector<DisplayObject*>& layers = level().children();
+    const auto indexOf = [&](const DisplayObject* child) { return std::ranges::find(layers, child) - layers.begin(); };
+    Handle<SummaryLose> first = playtest::findShown<SummaryLose>();
+    ASSERT_NE(first, nullptr);
+    const auto hud = indexOf(playtest::findShown<Hud>());
+    ASSERT_EQ(indexOf(first), hud + 1);
+    const auto* mask = dynamic_cast<const Quad*>(layers.at(hud - 1));
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->alpha, 0.8);
+
+    appBroadcast(SHOW_SUMMARY);
+    game->wait(1);
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_EQ(std::ranges::count_if(layers, [](auto* child) { return dynamic_cast<SummaryLose*>(child); }), 1);
+    EXPECT_EQ(layers.back(), playtest::findShown<SummaryLose>());
 }
 
 TEST_F(ChapterStateTest, TheLastMoveIsJudgedOnlyWhenTheWalkerHasArrived) {
@@ -193,21 +250,27 @@ TEST_F(ChapterStateTest, AWinIsSavedWithItsRewardsBeforeTheSummaryAndCostsNoLife
     EXPECT_EQ(progress().getChapter("ChapterWonderland21")->state(), LevelRecordState::OPEN);
 }
 
-TEST_F(ChapterStateTest, OnlyAPlayThatIsNotWonCountsAsFailed) {
+// A loss, then a first win, then a win that beats neither the best score nor any objective: the first and the last
+// fail.
+TEST_F(ChapterStateTest, APlayCountsAsFailedUnlessItSavesSomethingNew) {
     play({.moves = 1});
     catchMice(MICE_TO_WIN - 1);
     spendMove();
     waitForSummary();
     EXPECT_TRUE(record().saveObjectives.empty());
 
+    std::vector<int> fails;
     for (int wins = 0; wins < 2; ++wins) {
         enter();
+        fails.push_back(Game::saveManager().getTotalLevelFail(levelId));
         catchMice(MICE_TO_WIN);
         waitForSummary();
         record().bestScore = 1'000'000;
     }
     enter();
-    EXPECT_EQ(Game::saveManager().getTotalLevelFail(levelId), 1);
+    fails.push_back(Game::saveManager().getTotalLevelFail(levelId));
+    EXPECT_THAT(fails, testing::ElementsAre(1, 1, 2));
+    // Only the loss of a level never won costs a try.
     EXPECT_EQ(record().tries, 1);
 }
 

@@ -40,23 +40,37 @@ constexpr int THROTTLE_FRAMES = 10;
 
 RunWide<int> s_lastCoinSound{0};
 
-// What a check kind counts for, and how it bursts in a run.
+// What a check kind counts for, and how it bursts in a run of each size.
 struct KindRow {
     GemKind kind;
     events::ObjectiveManager::Kind objective;
-    GemParticles::Preset particles;
+    std::array<int, 3> particles;
 };
 
+constexpr std::array<int, 3> ALL_SIZES(int preset) {
+    return {preset, preset, preset};
+}
+
 constexpr KindRow KIND_ROWS[] = {
-    {GemIds::DICE, events::ObjectiveManager::GEM_DICE, GemParticles::NEUTRAL},
-    {GemIds::BLUE, events::ObjectiveManager::GEM_BLUE, GemParticles::BLUE},
-    {GemIds::ORANGE, events::ObjectiveManager::GEM_BLUE, GemParticles::GREEN},
-    {GemIds::RED, events::ObjectiveManager::GEM_RED, GemParticles::RED},
-    {GemIds::GREEN, events::ObjectiveManager::GEM_GREEN, GemParticles::GREEN},
-    {GemIds::PURPLE, events::ObjectiveManager::GEM_PURPLE, GemParticles::PURPLE},
-    {GemIds::ROCK, events::ObjectiveManager::GEM_ROCK, GemParticles::NEUTRAL},
+    {GemIds::DICE, events::ObjectiveManager::GEM_DICE, ALL_SIZES(GemParticles::DICE)},
+    {GemIds::BLUE,
+     events::ObjectiveManager::GEM_BLUE,
+     {GemParticles::BLUE_SM, GemParticles::BLUE_MD, GemParticles::BLUE_LG}},
+    {GemIds::ORANGE,
+     events::ObjectiveManager::GEM_BLUE,
+     {GemParticles::GREEN_SM, GemParticles::GREEN_MD, GemParticles::GREEN_LG}},
+    {GemIds::RED,
+     events::ObjectiveManager::GEM_RED,
+     {GemParticles::RED_SM, GemParticles::RED_MD, GemParticles::RED_LG}},
+    {GemIds::GREEN,
+     events::ObjectiveManager::GEM_GREEN,
+     {GemParticles::GREEN_SM, GemParticles::GREEN_MD, GemParticles::GREEN_LG}},
+    {GemIds::PURPLE,
+     events::ObjectiveManager::GEM_PURPLE,
+     {GemParticles::PURPLE_SM, GemParticles::PURPLE_MD, GemParticles::PURPLE_LG}},
+    {GemIds::ROCK, events::ObjectiveManager::GEM_ROCK, ALL_SIZES(GemParticles::SPECIAL)},
 };
-constexpr KindRow ANY_OTHER_KIND{{}, events::ObjectiveManager::GEM_SPECIAL, GemParticles::NEUTRAL};
+constexpr KindRow ANY_OTHER_KIND{{}, events::ObjectiveManager::GEM_SPECIAL, ALL_SIZES(GemParticles::SPECIAL)};
 
 const KindRow& rowOf(const Gem& gem) {
     const KindRow* row = std::ranges::find(KIND_ROWS, gem.checkType(), &KindRow::kind);
@@ -174,7 +188,7 @@ void GemExplosion::vanish() {
 }
 
 void GemExplosion::showDebris() {
-    const auto burst = [this](GemParticles::Preset preset, bool always = false) {
+    const auto burst = [this](int preset, bool always = false) {
         if (always || m_gem.playMatchParticles)
             m_particles->start(m_gem.position(), preset);
     };
@@ -182,8 +196,9 @@ void GemExplosion::showDebris() {
     case Gem::MATCH_BOMB:
         return;
     case Gem::MATCH_TIME:
+        return burst(GemParticles::TIME);
     case Gem::MATCH_MULTIPLIER:
-        return burst(GemParticles::NEUTRAL);
+        return burst(GemParticles::MULTIPLIER);
     case Gem::LINECRASHER_HORIZONTAL:
         return burst(GemParticles::LINECRASHER_H, true);
     case Gem::LINECRASHER_VERTICAL:
@@ -195,7 +210,7 @@ void GemExplosion::showDebris() {
     case Gem::MATCH_MD:
     case Gem::MATCH_LG:
         if (m_gem.type() != GemIds::ROCK || *Gem::ROCK_REPLACEMENT != GemIds::CRATE)
-            return burst(rowOf(m_gem).particles);
+            return burst(rowOf(m_gem).particles.at(m_gem.matchType()));
         return pushOver(
             make<FxFrameReel>(m_gem.position() - Point{0, CRATE_SMASH_RISE}, "fx_cratesmash_", Level::assets()));
     }

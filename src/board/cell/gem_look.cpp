@@ -125,8 +125,7 @@ void GemLook::showPicture() {
     if (!m_picture->visible)
         return;
     const int kind = drawnKind(m_gem.type());
-    m_pictureName = GemIds::textureName(kind);
-    m_picture->setTexture(Level::assets().getTexture(m_pictureName));
+    m_picture->setTexture(Level::assets().getTexture(GemIds::textureName(kind)));
     m_picture->readjustSize();
     m_picture->centerPivot();
     m_picture->pivotY += isBookGem(kind) ? BOOK_GEM_RISE : Gem::PIVOT_Y_OFFSET;
@@ -206,7 +205,10 @@ void GemLook::stopHint() {
 
 void GemLook::swell() {
     dropEffect();
-    if (const std::string flash = m_pictureName + "_flash"; Level::assets().hasTexture(flash))
+    // A rock's glow is its own, also where crates stand in for rocks.
+    const GemKind kind = m_gem.type();
+    const std::string flash = GemIds::textureName(kind == GemIds::PENSWORD ? drawnKind(kind) : kind) + "_flash";
+    if (Level::assets().hasTexture(flash))
         addGlow(Level::assets().getTexture(flash));
     m_effect = tween(Level::juggler(), &m_gem, SWELL_TIME)
                    .scaleTo(SWELL_SCALE)

@@ -41,7 +41,6 @@ private:
 
     Gem& m_gem;
     Image* m_picture;
-    std::string m_pictureName;
     MovieClip* m_hintRing;
     // One for each kind of special, in the order of their table.
     std::vector<MovieClip*> m_overlays;

@@ -24,20 +24,23 @@ constexpr const char* STAR = "hollowStar";
 void FxHyperMatch::animate(Point origin, const std::vector<Gem*>& gems, double interval) {
     appBroadcast(events::ChapterState::SHOW_CHAPTER_MASK, std::nullopt, -1, MASK_ALPHA);
     if (gems.empty()) {
-        complete();
+        complete(this);
         return;
     }
 
+    // A volley gone early still hands back the gems it reached and ends on time, so its calls belong to its layer.
+    m_promises = parent() ? static_cast<Object*>(parent()) : this;
     Game::soundManager().playSfx(QVRSoundManager::SFX_HYPERSTAR_GEM);
     const int count = static_cast<int>(gems.size());
     for (int i = 0; i < count; ++i) {
         const Shot shot{gems[i], i >= count - POWERUP_SHOTS};
         after(Level::juggler(), i * interval, [this, origin, shot] { shoot(origin, shot); });
     }
-    after(Level::juggler(), count * interval + EMITTER_MOVE_TIME + GEM_EFFECT_DELAY, [this] {
-        complete();
-        Game::soundManager().playSfx(QVRSoundManager::SFX_HYPERSTAR_BOMB);
-    });
+    Level::juggler().delayCall(m_promises, count * interval + EMITTER_MOVE_TIME + GEM_EFFECT_DELAY,
+                               [self = Handle<FxHyperMatch>(this)] {
+                                   complete(self);
+                                   Game::soundManager().playSfx(QVRSoundManager::SFX_HYPERSTAR_BOMB);
+                               });
 }
 
 void FxHyperMatch::shoot(Point origin, const Shot& shot) {
@@ -64,17 +67,17 @@ void FxHyperMatch::land(const Shot& shot) {
     shot.gem->playSpecialExplodeEffect();
     appBroadcast(events::ChapterState::PUSH_OVER,
                  make<FxBurst>(shot.gem->position(), "fx_hyperStar_match", STAR, IMPACT_BURST_TIME));
-    after(Level::juggler(), GEM_EFFECT_DELAY, [shot] {
+    Level::juggler().delayCall(m_promises ? m_promises.get() : this, GEM_EFFECT_DELAY, [shot] {
         if (shot.gem)
             appBroadcast(events::FxHyperMatch::HYPER_EFFECT_PROGRESS, shot.gem.get(), shot.addPowerup);
     });
     appBroadcast(events::FxHyperMatch::HYPER_EFFECT_SHOOT);
 }
 
-void FxHyperMatch::complete() {
+void FxHyperMatch::complete(Handle<FxHyperMatch> volley) {
     appBroadcast(events::FxHyperMatch::HYPER_EFFECT_COMPLETE);
-    if (!destroyed() && onComplete)
-        std::exchange(onComplete, nullptr)();
+    if (volley && volley->onComplete)
+        std::exchange(volley->onComplete, nullptr)();
 }
 
 void FxHyperMatch::onDestroy() {

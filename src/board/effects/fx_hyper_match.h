@@ -9,7 +9,7 @@ class Gem;
 // hand each gem back to its creator, who also destroys it once it is complete.
 class FxHyperMatch : public SpriteComponent {
 public:
-    // Called once, after HYPER_EFFECT_COMPLETE, unless a listener to that has destroyed the volley.
+    // Called once, after HYPER_EFFECT_COMPLETE, unless the volley has been destroyed by then.
     Callback onComplete;
 
     // The origin and the gems' positions are taken as they are. With no gems it completes within the call.
@@ -26,5 +26,8 @@ private:
 
     void shoot(Point origin, const Shot& shot);
     void land(const Shot& shot);
-    void complete();
+    // Tells whoever listens; the callback only while the volley lasts.
+    static void complete(Handle<FxHyperMatch> volley);
+
+    Handle<Object> m_promises;
 };

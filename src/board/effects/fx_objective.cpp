@@ -38,7 +38,7 @@ FxObjective::FxObjective(const std::string& text, int stars) : m_container(add<S
         star->setScale(STAR_SCALE);
         star->setPosition(STAR_ROW_CENTER + Point{(i - stars / 2.0) * STAR_PITCH, 0});
     }
-    m_container->centerPivot();
+    m_container->centerPivotOnWholePixels();
 }
 
 void FxObjective::awake() {

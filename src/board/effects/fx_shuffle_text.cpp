@@ -30,7 +30,7 @@ TextFieldStyle letterStyle() {
 } // namespace
 
 FxShuffleText::FxShuffleText() : TextFieldEffect(AREA_WIDTH, upperPhrase("shuffle"), letterStyle(), LETTER_GAP) {
-    centerPivot();
+    centerPivotOnWholePixels();
     setPosition(BoardGeometry::center());
 
     std::vector<BaseTextField*> jumbled = m_characters;

@@ -23,14 +23,22 @@ constexpr std::array<Sparks, 3> SPARKS{{
 struct SparkColors {
     ParticleColor start, startVariance, end;
 };
-// By preset.
-constexpr std::array<SparkColors, 5> MATCH_COLORS{{
-    {{0, 1, 1, 1}, {0, 0, 0.3, 0}, {0, 0, 1, 1}},
-    {{0, 1, 0, 1}, {0, 0, 0.5, 0}, {0, 1, 0, 1}},
-    {{1, 0.2, 1, 1}, {0, 0.3, 0, 0}, {0, 0, 1, 1}},
-    {{0.8, 0, 0, 1}, {0, 0.3, 0, 0}, {0.1, 0, 0, 1}},
-    {{0.7, 0.7, 0.7, 1}, {}, {0.25, 0.25, 0.25, 1}},
-}};
+constexpr SparkColors BLUE_SPARKS{{0, 1, 1, 1}, {0, 0, 0.3, 0}, {0, 0, 1, 1}};
+constexpr SparkColors GREEN_SPARKS{{0, 1, 0, 1}, {0, 0, 0.5, 0}, {0, 1, 0, 1}};
+constexpr SparkColors PURPLE_SPARKS{{1, 0.2, 1, 1}, {0, 0.3, 0, 0}, {0, 0, 1, 1}};
+constexpr SparkColors RED_SPARKS{{0.8, 0, 0, 1}, {0, 0.3, 0, 0}, {0.1, 0, 0, 1}};
+constexpr SparkColors NEUTRAL_SPARKS{{0.7, 0.7, 0.7, 1}, {}, {0.25, 0.25, 0.25, 1}};
+
+const SparkColors& colorsOf(int preset) {
+    // By preset, from BOMB to LINECRASHER_V.
+    static constexpr std::array<const SparkColors*, GemParticles::LINECRASHER_V + 1> BY_PRESET{
+        &NEUTRAL_SPARKS, &NEUTRAL_SPARKS, &BLUE_SPARKS,    &GREEN_SPARKS,   &PURPLE_SPARKS,
+        &RED_SPARKS,     &BLUE_SPARKS,    &GREEN_SPARKS,   &PURPLE_SPARKS,  &RED_SPARKS,
+        &NEUTRAL_SPARKS, &BLUE_SPARKS,    &GREEN_SPARKS,   &PURPLE_SPARKS,  &RED_SPARKS,
+        &NEUTRAL_SPARKS, &NEUTRAL_SPARKS, &NEUTRAL_SPARKS, &NEUTRAL_SPARKS,
+    };
+    return preset >= 0 && preset < std::ssize(BY_PRESET) ? *BY_PRESET[preset] : NEUTRAL_SPARKS;
+}
 
 constexpr double EXPLOSION_LIFT = 10;
 constexpr double FIREBALL_END_ALPHA = 0.75;
@@ -54,23 +62,31 @@ GemParticles::GemParticles() {
                                              Game::assets().getTexture(SPARKS[i].texture));
 }
 
-void GemParticles::start(Point at, Preset preset) {
+void GemParticles::start(Point at, int preset) {
     const size_t kind = preset == LINECRASHER_H ? 1 : preset == LINECRASHER_V ? 2 : 0;
     ParticleEmitter& emitter = *m_emitters[kind];
     if (kind == 0) {
-        const SparkColors& colors = MATCH_COLORS.at(preset);
+        const SparkColors& colors = colorsOf(preset);
         emitter.config.startColor = colors.start;
         emitter.config.startColorVariance = colors.startVariance;
         emitter.config.endColor = colors.end;
     }
     emitter.setEmitterPosition(at);
-    emitter.start(SPARKS[kind].seconds);
+    emitter.start();
+    delayCall(&GemParticles::stopAndHideAll, SPARKS[kind].seconds);
+}
+
+void GemParticles::stopAndHideAll() {
+    for (ParticleEmitter* emitter : m_emitters) {
+        emitter->setEmitterPosition({});
+        emitter->stop();
+    }
 }
 
 GemExplodeSheet::GemExplodeSheet()
     : m_fireball(add<CenterFrameReel>(Level::assets().getTextures("fx_explosion_"), Constants::FPS)),
       m_ring(add<Image>(Level::assets().getTexture("fx_ring"))) {
-    m_ring->centerPivot();
+    m_ring->centerPivotOnWholePixels();
     m_ring->blendMode = BlendMode::ADD;
     m_fireball->alpha = m_ring->alpha = 0;
 }
@@ -94,7 +110,7 @@ void GemExplodeSheet::start(Point at) {
 
 FxFlyingGem::FxFlyingGem(Texture texture, Point at) {
     setPosition(at);
-    add<Image>(std::move(texture))->centerPivot();
+    add<Image>(std::move(texture))->centerPivotOnWholePixels();
 }
 
 void FxFlyingGem::awake() {

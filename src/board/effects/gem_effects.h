@@ -8,12 +8,35 @@ class ParticleEmitter;
 // The sparks of one cell, made once and used for each of its explosions. They fly on during a pause.
 class GemParticles : public SpriteComponent {
 public:
-    // The size of a match makes no difference to its sparks.
-    enum Preset { BLUE, GREEN, PURPLE, RED, NEUTRAL, LINECRASHER_H, LINECRASHER_V };
+    // The three sizes of a colour burst alike. Any other value bursts in the neutral colours.
+    enum Preset : int {
+        BOMB,
+        DICE,
+        BLUE_LG,
+        GREEN_LG,
+        PURPLE_LG,
+        RED_LG,
+        BLUE_MD,
+        GREEN_MD,
+        PURPLE_MD,
+        RED_MD,
+        MULTIPLIER,
+        BLUE_SM,
+        GREEN_SM,
+        PURPLE_SM,
+        RED_SM,
+        SPECIAL,
+        TIME,
+        LINECRASHER_H,
+        LINECRASHER_V,
+    };
 
     GemParticles();
 
-    void start(Point at, Preset preset = NEUTRAL);
+    // A start before the last one's end takes over that end, which stops every emitter.
+    void start(Point at, int preset = BOMB);
+    // Particles already out live on.
+    void stopAndHideAll();
 
 private:
     // For a match, a row and a column.
@@ -33,6 +56,8 @@ private:
     Handle<Tween> m_fireballTween;
     Handle<Tween> m_ringTween;
 };
+
+// No cell shows a highlight when the finger rolls over it, so the game has no roll-over effect.
 
 // A copy of a gem that a blast throws off the board.
 class FxFlyingGem : public SpriteComponent {

@@ -58,11 +58,12 @@ void BoardFiller::buildFirstBoard() {
 
 void BoardFiller::createGem(Cell cell, const StartCell& start) {
     Gem* gem = m_board.table[cell] = m_board.keep(make<Gem>(m_board));
-    gem->resetGem(start.kind, cell.column);
+    gem->resetGem(start.kind, cell.column, takeQueuedPowerup(start.kind));
     gem->setPosition(cellCenter(cell.column, 0).x, -FIRST_BOARD_HEIGHT - cell.line * TABLE_SHIFT());
     m_board.layer.addChildAt(gem, 0);
     if (start.locked)
         gem->setupLocked();
+    // As for a queued special: an obstacle named with one keeps its own kind.
     if (const Special special = specialNamed(start.powerup); special != Special::NONE && gem->piece().canTakeSpecial())
         gem->directPowerup(special);
 }
@@ -105,15 +106,18 @@ Gem* BoardFiller::recycle(std::vector<Gem*>& pool, Cell cell, const Arrival& arr
 
     Gem* gem = pool.back();
     pool.pop_back();
-    gem->resetGem(arrival.newKind, entryColumn);
+    gem->resetGem(arrival.newKind, entryColumn, takeQueuedPowerup(arrival.newKind));
     gem->setPosition(cellCenter(entryColumn, 0).x, -TABLE_SHIFT());
-    if (!m_powerupArray.empty()) {
-        const Special special = m_powerupArray.back();
-        m_powerupArray.pop_back();
-        if (gem->piece().canTakeSpecial())
-            gem->directPowerup(special);
-    }
     return gem;
+}
+
+Special BoardFiller::takeQueuedPowerup(GemKind newKind) {
+    if (m_powerupArray.empty())
+        return Special::NONE;
+    const Special special = m_powerupArray.back();
+    m_powerupArray.pop_back();
+    // A rock, wall or placeholder with a bomb would turn into a bomb gem that nobody can see or match.
+    return GemIds::isObstacle(newKind) ? Special::NONE : special;
 }
 
 // The gems above the stage queue up, lower lines first, so that they arrive one after another.

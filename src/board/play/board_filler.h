@@ -30,6 +30,8 @@ public:
 private:
     void createGem(Cell cell, const StartCell& start);
     Gem* recycle(std::vector<Gem*>& pool, Cell cell, const Arrival& arrival);
+    // The special queued last, if any, for a gem of that kind that is being made.
+    Special takeQueuedPowerup(GemKind newKind);
     void startFalls(const Grid<Arrival>& arrivals);
 
     Board& m_board;

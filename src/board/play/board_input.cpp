@@ -42,6 +42,7 @@ bool BoardInput::takesTaps() const {
            (inBonusGame() || hasMovesLeft());
 }
 
+// Also counting the swaps still gliding: a swap begun before the last move is paid for would spend a move not there.
 bool BoardInput::hasMovesLeft() const {
     const std::optional<int> left = appBroadcast(events::BaseCounter::GET_REMAING_TIME_OR_MOVES).value();
     return !left || *left > (m_board.level.isMoveBased() ? m_swapsInFlight : 0);

@@ -29,6 +29,7 @@ void EndOfPlay::playLastHurrah() {
     killDelayCallCustomJuggler(Level::juggler(), &EndOfPlay::playLastHurrah);
     m_lastHurrahActive = true;
     m_board.filler->allowCascade(false);
+    // A running star calls again when it ends; a step now would free the board under it.
     if (m_board.hyperStar->isRunning())
         return;
     m_board.tableBusy = false;
@@ -69,11 +70,13 @@ Gem* EndOfPlay::nextToFire() const {
     return nullptr;
 }
 
-// A hyper star's partner: a plain gem or a rock if there is one, else a special.
+// A hyper star's partner: a plain gem, rock or placeholder if there is one, else a special.
 Gem* EndOfPlay::getFirstNormalGem() const {
     Gem* special = nullptr;
     for (Gem* gem : m_board.table) {
-        if (gem->explodeStart() || !(GemIds::canMatch(gem->type()) || gem->type() == GemIds::ROCK))
+        const GemKind kind = gem->type();
+        if (gem->explodeStart() || kind == GemIds::HYPERSTAR || kind == GemIds::HOLE || kind == GemIds::BLOCK ||
+            kind == GemIds::WALL)
             continue;
         if (gem->powerup() == Special::NONE)
             return gem;
@@ -106,6 +109,7 @@ void EndOfPlay::gameFinished() {
 }
 
 void EndOfPlay::checkBorderCharacter() {
+    // Without a walker there is nobody to wait for.
     if (const auto stopped = appBroadcast(events::BorderCharacter::IS_STOPPED); stopped.answered() && !stopped)
         return replaceDelayCall(Level::juggler(), &EndOfPlay::checkBorderCharacter, WALKER_POLL_TIME);
     appBroadcast(events::BorderCoinManager::PICKUP_ALL_COINS);

@@ -39,7 +39,7 @@ void Brick::showPicture() {
     if (m_hitsLeft == 1)
         name += "_" + std::to_string(randomInt(1, CRACKED_PICTURES));
     m_picture = add<Image>(Level::assets().getTexture(name));
-    m_picture->centerPivot();
+    m_picture->centerPivotOnWholePixels();
 }
 
 void Brick::shatter() {

@@ -42,7 +42,9 @@ EmptySpaceManager::EmptySpaceManager(SpriteContainer* container, std::string_vie
 
     const int side = width() + 2 * MARGIN;
     RenderTexture cells(side, side);
-    cells.draw(grid, {Matrix::translation((side - grid.width()) / 2, (side - grid.height()) / 2)});
+    // Centre on centre, each half cut down to a whole pixel.
+    cells.draw(
+        grid, {Matrix::translation(side / 2 - std::floor(grid.width() / 2), side / 2 - std::floor(grid.height() / 2))});
     Quad eraser(TABLE_SHIFT(), TABLE_SHIFT());
     eraser.blendMode = BlendMode::ERASE;
     for (const Cell cell : ALL_CELLS) {

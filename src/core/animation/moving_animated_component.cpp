@@ -100,7 +100,7 @@ void MovingAnimatedComponent::finishStep() {
 }
 
 void MovingAnimatedComponent::moveToPosition(Point point) {
-    point = {std::trunc(point.x), std::trunc(point.y)};
+    point = truncated(point);
     m_isMoving = true;
     onMove();
     const double seconds = std::trunc(distance(position(), point)) / m_velocity;

@@ -132,7 +132,7 @@ CenterFrameReel::CenterFrameReel(Textures frames, double fps) : MovieClip(std::m
 
 FxGeneric::FxGeneric(MovieClip* animation, Point at, bool destroyAtEnd, Juggler& clock)
     : m_movie(addChild(animation)), m_destroyAtEnd(destroyAtEnd), m_juggler(clock) {
-    setPosition(std::trunc(at.x), std::trunc(at.y));
+    setPosition(truncated(at));
 }
 
 void FxGeneric::awake() {

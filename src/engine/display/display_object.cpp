@@ -36,6 +36,11 @@ void DisplayObject::centerPivot() {
     setPivot(center.x, center.y);
 }
 
+void DisplayObject::centerPivotOnWholePixels() {
+    const Rect area = localBounds();
+    setPivot(area.x + std::floor(area.width / 2), area.y + std::floor(area.height / 2));
+}
+
 void DisplayObject::setWidth(double value) {
     scaleX = 1;
     if (const double natural = width(); natural != 0)

@@ -54,6 +54,8 @@ public:
     void setScale(double scale) { scaleX = scaleY = scale; }
     // Puts the pivot in the middle of the object's own bounds.
     void centerPivot();
+    // The same, with each half cut down to a whole pixel.
+    void centerPivotOnWholePixels();
 
     // The size of the bounds in the parent's space, so scale and rotation count. The setters work by scaling.
     double width() const { return bounds().width; }

@@ -69,7 +69,6 @@ void LevelLedger::playStarted() {
 }
 
 LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
-    m_won = true;
     SaveManager& save = Game::saveManager();
     LevelWin win{.objectives = objectives.getFinalVector(), .rankBefore = save.getLevelStars()};
     win.newlyAchieved = objectives.saveObjectiveProgress();
@@ -81,6 +80,7 @@ LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
         const bool improved =
             score > record->bestScore || std::count(win.newlyAchieved.begin(), win.newlyAchieved.end(), true);
         record->bestScore = std::max(record->bestScore, score);
+        m_savedSomethingNew = improved;
         if (improved)
             Game::parseManager().submitScore(Game::currentPlayer().id, {m_levelId, record->bestScore, record->state(),
                                                                         record->tries, record->getObjectivesString()});
@@ -116,12 +116,12 @@ void LevelLedger::openWhatFollows() const {
 
 void LevelLedger::recordLeaving() {
     SaveManager& save = Game::saveManager();
-    if (!m_won) {
+    if (!m_savedSomethingNew) {
+        Game::flurryManager().levelFail(outcome());
         save.addFailLevel(m_levelId);
         SaveChapter* record = save.getSaveChapter(m_levelId);
         if (record && record->bestScore == 0)
             Game::parseManager().setFailTry(m_levelId, ++record->tries);
-        Game::flurryManager().levelFail(outcome());
     }
     setPlayMark(false);
     save.pushData();

@@ -21,7 +21,7 @@ public:
     void playStarted();
     // Credits and saves all that the win earns at once, so that closing the app over the summary loses nothing.
     LevelWin recordWin(const ObjectiveManager& objectives);
-    // A play that was not won counts as failed.
+    // A play that was lost, or won without a better score or a new objective, counts as failed.
     void recordLeaving();
 
 private:
@@ -34,5 +34,5 @@ private:
     int m_level;
     std::string m_levelId;
     bool m_lastLevel;
-    bool m_won = false;
+    bool m_savedSomethingNew = false;
 };

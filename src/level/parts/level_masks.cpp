@@ -37,6 +37,7 @@ void LevelMasks::showChapterMask(Sprite* container, int index, double targetAlph
     show(m_chapterMask, container ? *container : m_overlay, index, targetAlpha);
 }
 
+// Also while its fade in has yet to begin: a mask shown and hidden in one frame would otherwise stay on.
 void LevelMasks::hideChapterMask(Sprite* container) {
     if (m_chapterMask.picture->parent() == (container ? container : &m_overlay))
         hide(m_chapterMask);

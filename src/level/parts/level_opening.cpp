@@ -28,36 +28,35 @@ LevelOpening::LevelOpening(Sprite& level, Hud& hud, LevelMasks& masks) : m_level
 }
 
 void LevelOpening::showIntroAfter(double seconds) {
-    after(Level::juggler(), seconds, [this] { showMainObjectiveScreen(false); });
+    delayCallCustomJuggler(Level::juggler(), &LevelOpening::showMainObjectiveScreen, seconds, false);
 }
 
 void LevelOpening::makeRoomForTutorial() {
     m_level.addChild(&m_hud);
     m_hud.showHud();
-    after(Level::juggler(), PANEL_RETRACT_DELAY, [this] {
-        if (!m_shown)
-            m_hud.hideMainObjectivePanel();
-    });
+    after(Level::juggler(), PANEL_RETRACT_DELAY, [this] { m_hud.hideMainObjectivePanel(); });
 }
 
+// Runs each time it is asked for: the bar and the intro of an earlier call give way to the new ones.
 void LevelOpening::showMainObjectiveScreen(bool fast) {
-    if (std::exchange(m_shown, true))
-        return;
-
+    const ObjectiveItem* objective = appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE).orNull();
+    if (m_bar)
+        m_bar->destroy();
+    m_bar = objective ? keep(SummaryObjective::forRunningLevel(*this, *objective)) : nullptr;
     appBroadcast(events::GemManager::DISABLE_TABLE);
     appBroadcast(events::GemManager::RESET_HINT_TIME);
-    const ObjectiveItem* objective = appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE).orNull();
-    bringOnHud(fast || !objective);
-    if (!objective) {
+    bringOnHud(fast);
+    if (!m_bar) {
         completed.emit();
         return;
     }
 
-    m_bar = keep(SummaryObjective::forRunningLevel(*this, *objective));
-    if (fast)
+    if (fast) {
         slideBarIn();
-    else
-        playIntro();
+        return;
+    }
+    killDelayCallCustomJuggler(Level::juggler(), &LevelOpening::showMainObjectiveScreen);
+    playIntro();
 }
 
 void LevelOpening::bringOnHud(bool fast) {
@@ -67,14 +66,17 @@ void LevelOpening::bringOnHud(bool fast) {
     else if (fast)
         m_hud.showHud();
     else
-        after(Level::juggler(), HUD_DELAY, [this] { m_hud.showHud(); });
+        m_hudDue = after(Level::juggler(), HUD_DELAY, [this] { m_hud.showHud(); });
 }
 
 void LevelOpening::playIntro() {
     m_masks.showFullScreenMask(nullptr, 0, INTRO_MASK_ALPHA);
-    auto* intro = m_level.add<MainObjectiveIntroScreen>(*m_bar);
-    intro->completed.connect(this, [this, intro] {
-        intro->destroy();
+    appBroadcast(events::GemManager::RESET_HINT_TIME);
+    m_intro.destroy();
+    m_intro = m_level.add<MainObjectiveIntroScreen>(*m_bar);
+    m_intro->completed.connect(this, [this] {
+        m_hudDue.destroy();
+        m_intro.destroy();
         handBarToHud();
     });
     Game::soundManager().playSfx(QVRSoundManager::SFX_DISPLAY_MAIN_OBJECTIVE);

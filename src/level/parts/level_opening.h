@@ -4,6 +4,7 @@
 
 class Hud;
 class LevelMasks;
+class MainObjectiveIntroScreen;
 class SummaryObjective;
 
 // Leads from set-up to the first move. It brings on the HUD and the main objective's bar: with the objective intro, or
@@ -33,5 +34,6 @@ private:
     Hud& m_hud;
     LevelMasks& m_masks;
     SummaryObjective* m_bar = nullptr;
-    bool m_shown = false;
+    Handle<MainObjectiveIntroScreen> m_intro;
+    Handle<DelayedCall> m_hudDue;
 };

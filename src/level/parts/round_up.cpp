@@ -102,7 +102,7 @@ void RoundUp::run() {
     m_board.unselectGem();
 
     const bool won = m_objectives.checkMainObjectiveComplete();
-    if (won && Level::isMoveBased()) {
+    if (Level::isMoveBased() && (won || movesLeft() > 0)) {
         celebrate();
         return;
     }

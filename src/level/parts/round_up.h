@@ -38,7 +38,7 @@ private:
     const ObjectiveManager& m_objectives;
     Hud& m_hud;
     LevelMasks& m_masks;
-    SummaryObjective* m_bar = nullptr;
+    Handle<SummaryObjective> m_bar;
     Handle<Object> m_shots;
     Phase m_phase = Phase::PLAYING;
 };

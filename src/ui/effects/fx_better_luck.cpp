@@ -54,10 +54,10 @@ void centreLines(const std::vector<BaseTextField*>& letters) {
 FxBetterLuck::FxBetterLuck()
     : TextFieldEffect(Constants::GameWidth(), upperPhrase("betterLuckNextTime"), letterStyle()) {
     centreLines(m_characters);
-    centerPivot();
+    centerPivotOnWholePixels();
     setPosition(Constants::center());
     for (BaseTextField* letter : m_characters) {
-        letter->centerPivot();
+        letter->centerPivotOnWholePixels();
         letter->setPosition(letter->x + letter->pivotX, letter->y + letter->pivotY);
     }
 }

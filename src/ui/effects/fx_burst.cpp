@@ -19,7 +19,7 @@ FxBurst::FxBurst(Point at, std::string_view particleFile, std::string_view textu
                  const AssetManager& fileStore, const AssetManager& textureStore)
     : m_burstDuration(seconds),
       m_emitter(add<ParticleEmitter>(fileStore.getParticleConfig(particleFile), textureStore.getTexture(texture))) {
-    setPosition(at);
+    setPosition(truncated(at));
 }
 
 void FxBurst::awake() {
@@ -29,7 +29,7 @@ void FxBurst::awake() {
 }
 
 FxCharacterPoof::FxCharacterPoof(Point at, double scale, double opacity) {
-    setPosition(at);
+    setPosition(truncated(at));
     setScale(scale);
     alpha = opacity;
 }

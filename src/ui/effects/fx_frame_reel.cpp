@@ -14,7 +14,7 @@ constexpr double SPARKLE_LIFT = 20;
 FxFrameReel::FxFrameReel(Point at, std::string_view texturePrefix, const AssetManager& store, FrameReelOptions options)
     : m_options(options),
       m_frameReel(add<MovieClip>(store.getTextures(texturePrefix), options.fps > 0 ? options.fps : Constants::FPS)) {
-    setPosition(at);
+    setPosition(truncated(at));
     m_frameReel->centerPivot();
 }
 

@@ -36,7 +36,7 @@ private:
 // The sparkle over a border item that is picked up.
 class FxPickupBorder : public SpriteComponent {
 public:
-    explicit FxPickupBorder(Point at) { setPosition(at); }
+    explicit FxPickupBorder(Point at) { setPosition(truncated(at)); }
 
 protected:
     void awake() override;

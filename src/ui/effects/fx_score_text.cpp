@@ -28,7 +28,7 @@ constexpr GlowFilter OUTLINE{.color = 0x5F6600, .blurX = 5, .blurY = 5, .strengt
 
 FxScoreText::FxScoreText(Point at, int value, bool isBigSize, Color color)
     : m_value(value), m_isBigSize(isBigSize), m_color(color) {
-    setPosition(at);
+    setPosition(truncated(at));
 }
 
 void FxScoreText::awake() {

@@ -28,7 +28,7 @@ ParticleEmitter* addEmitter(Sprite& parent, std::string_view particleFile, std::
 } // namespace
 
 FxShinningStar::FxShinningStar() : m_star(add<Image>(Game::assetsMenu().getTexture("shining_star"))) {
-    m_star->centerPivot();
+    m_star->centerPivotOnWholePixels();
     m_star->alpha = 0;
     m_star->setScale(0);
     twinkle();
