@@ -62,6 +62,14 @@ void cutShort(Response& response) {
     });
 }
 
+void quoteNumbers(Json& value) {
+    if (value.is_number())
+        value = value.dump();
+    else if (value.is_structured())
+        for (Json& inner : value)
+            quoteNumbers(inner);
+}
+
 } // namespace
 
 struct Server::State {
@@ -139,6 +147,11 @@ void Server::State::handle(const Request& request, Response& response) {
             trickle(response);
         else if (fault == Fault::DAMAGE)
             damage(response.body);
+        else if (fault == Fault::QUOTED_NUMBERS) {
+            Json answer = Json::parse(response.body);
+            quoteNumbers(answer);
+            response.body = answer.dump();
+        }
     }
 }
 
@@ -194,8 +207,8 @@ void Server::State::serveBackend(const std::string& function, const Request& req
     if (request.get_header_value("X-Parse-Application-Id") != applicationId ||
         request.get_header_value("X-Parse-REST-API-Key") != restKey) {
         response.status = 401;
-    } else if (const auto reply =
-                   callBackend(database, function, Json::parse(request.body), std::time(nullptr) + clockOffset)) {
+    } else if (const auto reply = devserver::callBackend(database, function, Json::parse(request.body),
+                                                         std::time(nullptr) + clockOffset)) {
         response.set_content(reply->dump(), JSON_TYPE);
     } else {
         response.status = 404;
@@ -276,6 +289,12 @@ void Server::publishUpdate(std::string record, std::map<std::string, std::string
 void Server::setFault(const std::string& pathPart, Fault fault, int count) {
     const std::lock_guard lock(m_state->mutex);
     m_state->faults[pathPart] = {fault, count};
+}
+
+void Server::callBackend(const std::string& function, const std::string& jsonBody) {
+    const std::lock_guard lock(m_state->mutex);
+    devserver::callBackend(m_state->database, function, Json::parse(jsonBody),
+                           std::time(nullptr) + m_state->clockOffset);
 }
 
 void Server::advanceClock(int seconds) {

@@ -1,5 +1,6 @@
 #include "services/online/player_fetch.h"
 
+#include "models/level/level_definitions.h"
 #include "services/game.h"
 #include "services/online/backend_link.h"
 #include "services/online/parse_manager.h"
@@ -80,12 +81,16 @@ void PlayerFetch::takePlayer(const player_sync::RemotePlayer& remote) {
 
 void PlayerFetch::fetchScores(bool merge) {
     const auto onReply = [this, merge](const std::string& reply) {
-        const auto scores = wire::readScores(reply);
+        auto scores = wire::readScores(reply);
         if (!scores)
             return false;
         const SavePlayer* current = Game::services().currentPlayer;
         if (!current || current->id != m_id || !m_save.saveProgress())
             return true;
+        player_sync::dropUnknownObjectives(*scores, [this](std::string_view levelId, std::string_view objectiveId) {
+            const LevelDefinitions* level = m_save.getLevelDefinitions(levelId);
+            return level && level->chapterLevel.hasObjective(objectiveId);
+        });
         SaveProgress& progress = *m_save.saveProgress();
         if (!merge)
             player_sync::overwriteScores(progress, *scores);
