@@ -70,6 +70,16 @@ void quoteNumbers(Json& value) {
             quoteNumbers(inner);
 }
 
+// Without a length, so that only the client can end it.
+void sendEndlessly(Response& response) {
+    const std::string body = std::exchange(response.body, {});
+    response.set_chunked_content_provider(BYTES_TYPE, [body, begun = false](size_t, httplib::DataSink& sink) mutable {
+        static const std::string NOISE(size_t{1} << 16, 'z');
+        const std::string& next = std::exchange(begun, true) || body.empty() ? NOISE : body;
+        return sink.write(next.data(), next.size());
+    });
+}
+
 } // namespace
 
 struct Server::State {
@@ -147,6 +157,8 @@ void Server::State::handle(const Request& request, Response& response) {
             trickle(response);
         else if (fault == Fault::DAMAGE)
             damage(response.body);
+        else if (fault == Fault::ENDLESS)
+            sendEndlessly(response);
         else if (fault == Fault::QUOTED_NUMBERS) {
             Json answer = Json::parse(response.body);
             quoteNumbers(answer);

@@ -10,8 +10,9 @@ namespace devserver {
 // What a request is answered with in place of the truth. With CUT, LOSE_REPLY, TRICKLE, DAMAGE and SLOW it takes
 // effect all the same. TRICKLE sends the true answer one byte every half second, and then blanks, without end. HOTSPOT
 // is the login page of a public network, DAMAGE keeps the true answer's first bytes and makes the rest noise, DEEP is
-// JSON nested far deeper than any message, SLOW sends the true answer after SLOW_SECONDS, and QUOTED_NUMBERS sends
-// each number of the true answer as a text of its digits.
+// JSON nested far deeper than any message, SLOW sends the true answer after SLOW_SECONDS, QUOTED_NUMBERS sends each
+// number of the true answer as a text of its digits, and ENDLESS sends the true answer and then noise, as fast as it
+// goes and without end.
 enum class Fault {
     NONE,
     FAIL,
@@ -27,6 +28,7 @@ enum class Fault {
     DEEP,
     SLOW,
     QUOTED_NUMBERS,
+    ENDLESS,
 };
 inline constexpr int SLOW_SECONDS = 3;
 
