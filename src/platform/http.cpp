@@ -110,6 +110,9 @@ void Http::Transfer::send(CURLM* through, const HttpRequest& request) {
         // Only here: the other requests carry keys, which must not follow a redirect to another host.
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        // What was asked for over TLS is not let down to plain text on its way.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         request.url.starts_with("https://") ? "https" : "http,https");
     } else {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));

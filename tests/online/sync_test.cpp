@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <fmt/core.h>
+#include <regex>
 
 using devserver::Fault;
 using testing::HasSubstr;
@@ -439,6 +440,30 @@ TEST_F(SignInFaultTest, AnAnswerThatCannotBeReadEndsTheSignInAtOnceAndSaysSo) {
             server.setFault(function, Fault::NONE);
         }
     }
+}
+
+// Asking again brought the same error, so the player is told that the server answered, in place of the wait.
+TEST_F(SignInFaultTest, AnErrorStatusIsToldApartFromNoAnswer) {
+    const auto signInFails = [&](const std::string& settings) {
+        serverSettings = settings;
+        startOn("tablet", "Ann").loginAsGuest();
+        startOn("tablet", "Ann");
+        testing::internal::CaptureStderr();
+        tapConnect();
+        game->waitForText(phrase("serverAnswerUnusable"));
+        EXPECT_FALSE(playtest::findText(phrase("loadingPlayerData")));
+        EXPECT_FALSE(playtest::findText(phrase("connection_error")));
+        waitForAWayOn();
+        EXPECT_FALSE(Game::facebookManager().connected());
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string settings = serverSettings;
+    server.setFault("getPlayerData", Fault::FAIL);
+    EXPECT_THAT(signInFails(settings), HasSubstr("the backend answered getPlayerData with 500"));
+    server.setFault("getPlayerData", Fault::NONE);
+    const std::string wrongKey =
+        std::regex_replace(settings, std::regex("<backendRestKey>[^<]*"), "<backendRestKey>" + std::string(40, 'k'));
+    EXPECT_THAT(signInFails(wrongKey), HasSubstr("the backend answered getPlayerData with 401"));
 }
 
 // The sign-in dialog can keep the player waiting as long as the rest of the sign-in.

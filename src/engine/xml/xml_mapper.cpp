@@ -64,10 +64,11 @@ void XmlMapper::requiredAttribute(const char* name, int& value, int low, int hig
     if (!reading())
         return put(name, std::to_string(value));
     const std::string text = m_from.text(name);
-    const std::optional<double> number = m_from.has(name) ? strings::parseNumber(text) : std::nullopt;
-    require(number && *number == std::trunc(*number) && *number >= low && *number <= high,
+    // Not a number fails every comparison.
+    const double number = m_from.has(name) ? strings::parseNumber(text).value_or(NAN) : NAN;
+    require(number == std::trunc(number) && number >= low && number <= high,
             fmt::format("{}=\"{}\" is no whole number from {} to {}", name, text, low, high));
-    value = static_cast<int>(*number);
+    value = static_cast<int>(number);
 }
 
 void XmlMapper::attribute(const char* name, int& value) {
