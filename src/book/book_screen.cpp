@@ -142,12 +142,14 @@ void BookScreen::openLevelPopup(const std::string& chapterClass, int level, doub
 }
 
 void BookScreen::whiteScreen(std::optional<double> seconds) {
-    auto* white = m_topHudContainer->add<Quad>(Constants::GameWidth(), Constants::GameHeight());
-    white->blendMode = BlendMode::ADD;
-    white->touchable = false;
-    tween(defaultJuggler(), white, seconds.value_or(WHITE_OUT_TIME)).fadeTo(0).onComplete([white] {
-        white->destroy();
-    });
+    if (!m_whiteScreen) {
+        m_whiteScreen = m_topHudContainer->add<Quad>(Constants::GameWidth(), Constants::GameHeight());
+        m_whiteScreen->blendMode = BlendMode::ADD;
+        m_whiteScreen->touchable = false;
+    }
+    defaultJuggler().removeTweens(m_whiteScreen);
+    m_whiteScreen->alpha = 1;
+    tween(defaultJuggler(), m_whiteScreen, seconds.value_or(WHITE_OUT_TIME)).fadeTo(0);
 }
 
 void BookScreen::backToMainMenu() {

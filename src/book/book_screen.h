@@ -9,6 +9,7 @@
 
 class FriendBar;
 class OpenBook;
+class Quad;
 class Shelf;
 
 // The library between the main menu and the levels. Its books are taken off the shelf, opened and put back; when one
@@ -74,6 +75,7 @@ private:
     Handle<BookCover> m_osselBook;
     Handle<OpenBook> m_pages;
     Handle<Sprite> m_loadingTexts;
+    Quad* m_whiteScreen = nullptr;
     // Lives until the book's pictures have loaded.
     Handle<Object> m_loading;
     // The scripts during which the player cannot leave.

@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-InGamePowerup::InGamePowerup() {
+InGamePowerup::InGamePowerup(Kind kind) {
     // False as soon as the ending starts, since the time limit asks when it is told to run again.
     addAppListener(events::InterfaceEvents::POWERUP_INGAME_ACTIVE, [this] { return !destroyed(); });
     // A gem can no longer be chosen once the level rounds up, and the darkness would stand over the win.
@@ -57,6 +57,8 @@ InGamePowerup::InGamePowerup() {
         if (!m_spent && appBroadcast(events::ChapterState::ROUND_COMPLETE))
             destroy();
     });
+    if (kind == Kind::CHARACTER)
+        appBroadcast(events::GemManager::SPECIAL_POWERUP);
     appBroadcast(events::GemManager::DISABLE_HINTS);
 }
 
@@ -97,9 +99,7 @@ void InGamePowerupA::onDestroy() {
     hideMask();
 }
 
-InGamePowerupB::InGamePowerupB() {
-    appBroadcast(events::GemManager::SPECIAL_POWERUP);
-}
+InGamePowerupB::InGamePowerupB() : InGamePowerup(Kind::CHARACTER) {}
 
 void InGamePowerupB::awake() {
     InGamePowerup::awake();

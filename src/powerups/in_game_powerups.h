@@ -10,7 +10,9 @@ class Gem;
 // It lies above the whole screen and takes no touches. Destroying it, at any moment, gives the level back.
 class InGamePowerup : public SpriteComponent {
 protected:
-    InGamePowerup();
+    // A character power-up tells the board so before it turns the hints off.
+    enum class Kind { NEXT_GEM, CHARACTER };
+    explicit InGamePowerup(Kind kind);
 
     void awake() override;
 
@@ -27,6 +29,9 @@ private:
 
 // The next gem tapped explodes, and costs no move.
 class InGamePowerupA : public InGamePowerup {
+public:
+    InGamePowerupA() : InGamePowerup(Kind::NEXT_GEM) {}
+
 private:
     void awake() override;
     void onDestroy() override;

@@ -185,13 +185,16 @@ Tween& BasePowerupCharacter::fallDownColumn(DisplayObject* object, double second
     return move(object, seconds).yTo(Constants::GameHeight() + OFF_STAGE);
 }
 
-void BasePowerupCharacter::strike() {
+void BasePowerupCharacter::strike(Strike order) {
+    if (order == Strike::TARGET_FIRST)
+        appBroadcast(events::PowerupTarget::HIDE);
     appBroadcast(events::ChapterState::SHAKE_SCREEN2);
-    appBroadcast(events::PowerupTarget::HIDE);
+    if (order == Strike::SHAKE_FIRST)
+        appBroadcast(events::PowerupTarget::HIDE);
 }
 
-void BasePowerupCharacter::blastSquare(PowerupBlast settings) {
-    strike();
+void BasePowerupCharacter::blastSquare(PowerupBlast settings, Strike order) {
+    strike(order);
     appBroadcast(events::GemManager::SPECIAL_POWERUP_DESTROY_DEFAULT, m_column, m_line, settings);
 }
 

@@ -77,9 +77,11 @@ public:
     Tween& crossRow(DisplayObject* object, double seconds = 3, double delay = 0);
     Tween& fallDownColumn(DisplayObject* object, double seconds = 3);
 
-    // The board step: the screen shakes and the target goes. The blasts that follow do this first.
-    void strike();
-    void blastSquare(PowerupBlast settings = {});
+    // The board step: the screen shakes and the target goes, in the order that the scene has them. The blasts that
+    // follow do this first.
+    enum class Strike { SHAKE_FIRST, TARGET_FIRST };
+    void strike(Strike order = Strike::SHAKE_FIRST);
+    void blastSquare(PowerupBlast settings = {}, Strike order = Strike::SHAKE_FIRST);
     // The order in which the three rows or columns are asked for. It matters to the specials that they set off.
     enum class Order { LOWEST_FIRST, CHOSEN_FIRST };
     // The chosen row or column and its neighbours on the board, `step` seconds a cell.

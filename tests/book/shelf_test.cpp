@@ -1,6 +1,7 @@
 #include "book/shelf/book_button.h"
 #include "book/shelf/shelf.h"
 #include "book_test.h"
+#include "engine/display/image.h"
 #include "events/interface_events.h"
 #include "events/keyboard_manager.h"
 #include "playtest/sight.h"
@@ -8,6 +9,7 @@
 #include "ui/text/phrase.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -64,14 +66,40 @@ TEST_P(ShelfTest, OnlyATapOnAnUnlockedCoverOpensIt) {
     EXPECT_EQ(shownPage(), 3) << "it opens at the first chapter that has a level to play";
 }
 
-// On a phone the covers beside the middle one stand half off the screen, and so would their messages.
-TEST_P(ShelfTest, ALockedCoverSaysHowToOpenItOnlyWhereItCanBeReadWhole) {
-    const bool phone = GetParam() == std::string("phone");
-    enterShelf();
-    EXPECT_EQ(lockMessages(), phone ? 0 : 1);
+// Even on a phone, where the covers beside the middle one stand half off the screen.
+TEST_P(ShelfTest, ALockedCoverSaysHowToOpenItASecondAfterItShowsAndKeepsSayingIt) {
+    game->enterBook();
+    game->wait(0.9);
+    EXPECT_EQ(lockMessages(), 0);
+    game->wait(0.6);
+    EXPECT_EQ(lockMessages(), 1);
     screen()->shelf().focus(2);
-    game->wait(1.5);
-    EXPECT_EQ(lockMessages(), phone ? 1 : 3);
+    game->wait(5);
+    EXPECT_EQ(lockMessages(), 3);
+}
+
+// Two white-outs in a row flash no brighter than one.
+TEST_P(ShelfTest, TheWhiteOutIsOneOverlayThatEachCallLightsAgain) {
+    enterShelf();
+    const auto whiteOuts = [] {
+        std::vector<const Quad*> found;
+        const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& object) {
+            if (const auto* quad = dynamic_cast<const Quad*>(&object); quad && quad->blendMode == BlendMode::ADD)
+                found.push_back(quad);
+            if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+                for (const DisplayObject* child : container->children())
+                    walk(*child);
+        };
+        walk(*screen());
+        return found;
+    };
+    appBroadcast(events::InterfaceEvents::WHITE_SCREEN, std::optional<double>{});
+    game->wait(0.5);
+    appBroadcast(events::InterfaceEvents::WHITE_SCREEN, std::optional<double>{2.0});
+    ASSERT_EQ(whiteOuts().size(), 1u);
+    EXPECT_DOUBLE_EQ(whiteOuts().front()->alpha, 1);
+    game->wait(1);
+    EXPECT_NEAR(whiteOuts().front()->alpha, 0.5, 0.05);
 }
 
 TEST_P(ShelfTest, BackWaitsForTheOpeningAndThenShutsTheBookEvenInTheMiddleOfItsReveal) {

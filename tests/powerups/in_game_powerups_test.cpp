@@ -1,5 +1,6 @@
 #include "powerups/in_game_powerups.h"
 
+#include "events/gem_manager.h"
 #include "events/hud.h"
 #include "models/powerups.h"
 #include "playtest/bot/level_sight.h"
@@ -80,6 +81,20 @@ TEST_F(InGamePowerupTest, ABlastThatStartsTheBonusGameLeavesItsMusicAlone) {
     appBroadcast(events::ChapterState::ACTIVE_SCRUMBLE);
     waitForEnd();
     EXPECT_EQ(heard(PLAY_LEVEL_MUSIC), 0);
+}
+
+TEST_F(InGamePowerupTest, TheCharacterTellsTheBoardBeforeTheHintsGoOff) {
+    const auto position = [&](std::string_view name) {
+        const auto& lines = heardLines();
+        const auto at = std::ranges::find_if(
+            lines, [&](const auto& line) { return line.find(" " + std::string(name) + " ") != std::string::npos; });
+        return at - lines.begin();
+    };
+    play({});
+    press(Powerups::POWERUP_IG_B);
+    const auto special = position(events::GemManager::SPECIAL_POWERUP.name);
+    ASSERT_LT(special, static_cast<std::ptrdiff_t>(heardLines().size()));
+    EXPECT_EQ(position(events::GemManager::DISABLE_HINTS.name), special + 1);
 }
 
 } // namespace

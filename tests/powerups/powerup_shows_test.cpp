@@ -1,5 +1,6 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/runtime.h"
+#include "events/chapter_state.h"
 #include "events/hud.h"
 #include "events/in_game_powerups.h"
 #include "models/books.h"
@@ -153,6 +154,32 @@ TEST_F(PowerupTimingTest, TheFirstBlastComesWhenTheSceneSays) {
         EXPECT_EQ(*blasted - *tapped, frames);
         close();
     }
+}
+
+// The queen's stamp is timed on both clocks. A pause during her fall lets the one that goes on running bring it, and
+// the fall's own end, after the pause, brings no second one.
+TEST_F(PowerupTimingTest, APauseDuringTheQueensFallLetsHerStampOnceAndOnTime) {
+    start().loginAsGuest();
+    game->enterLevel(books::levelId("ChapterWonderland6", 1));
+    Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
+    appBroadcast(events::Hud::USE_POWERUP_B);
+    int blasts = 0;
+    Broadcaster::instance().observer = [&](std::string_view name, const std::string&) {
+        blasts += name == events::GemManager::SPECIAL_POWERUP_DESTROY_DEFAULT.name;
+    };
+    game->tap(playtest::centerOf({3, 3}));
+    game->waitUntil("her fall", [] {
+        const auto* character = findShown<BasePowerupCharacter>();
+        return character && character->book().alpha == 0;
+    });
+    game->back();
+    ASSERT_TRUE(appBroadcast(events::ChapterState::IS_PAUSED));
+    game->wait(1.5);
+    EXPECT_EQ(blasts, 1);
+    game->back();
+    game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
+    Broadcaster::instance().observer = nullptr;
+    EXPECT_EQ(blasts, 1);
 }
 
 } // namespace

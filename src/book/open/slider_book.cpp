@@ -54,7 +54,8 @@ void SliderBook::followFocus() {
     if (m_slider->focus() == shownPage())
         return;
     setChapterVisible(m_slider->focus());
-    pages()[shownPage()]->checkContentExists();
+    if (BaseChapterPage& page = *pages()[shownPage()]; !page.shipsWithTheGame())
+        page.checkContentExists();
 }
 
 void SliderBook::onBookmark(int page) {

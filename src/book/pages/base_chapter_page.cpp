@@ -36,8 +36,7 @@ void writeBlockedMessage(Sprite& message, double width) {
 } // namespace
 
 BaseChapterPage::BaseChapterPage(const ChapterItem& chapter, int pageNumber, double alphaBlocked)
-    : m_chapter(chapter), m_pageNumber(pageNumber), m_alphaBlocked(alphaBlocked),
-      m_hasContent(chapter.id == books::FIRST_CHAPTER) {
+    : m_chapter(chapter), m_pageNumber(pageNumber), m_alphaBlocked(alphaBlocked), m_hasContent(shipsWithTheGame()) {
     addMissingLevelRecords();
     m_chapterPath = make<ChapterPath>(chapter);
     // A level must not start without its pictures and sounds.
@@ -47,6 +46,10 @@ BaseChapterPage::BaseChapterPage(const ChapterItem& chapter, int pageNumber, dou
         if (chapterId == m_chapter.id)
             checkContentExists();
     });
+}
+
+bool BaseChapterPage::shipsWithTheGame() const {
+    return m_chapter.id == books::FIRST_CHAPTER;
 }
 
 // Whether friends must still help to unlock the chapter.

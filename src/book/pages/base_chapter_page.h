@@ -18,6 +18,8 @@ public:
     PageState state() const { return m_state; }
     // The chapter's place in its book, from 0.
     int pageNumber() const { return m_pageNumber; }
+    // Whether its package comes with the game, and so never needs a look.
+    bool shipsWithTheGame() const;
     ChapterPath& chapterPath() const { return *m_chapterPath; }
 
     // Whether the chapter's package is on the device.

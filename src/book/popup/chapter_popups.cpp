@@ -22,8 +22,9 @@ constexpr double FIRST_SCALE = 0.2;
 constexpr double SWAP_TIME = 0.3;
 constexpr double BACKDROP_ALPHA = 0.5;
 
-// From just above the leaderboard's title down.
-constexpr double BAND_HEIGHT = 180;
+// From just above the leaderboard's title to just below its cells.
+constexpr double BAND_TOP = 37;
+constexpr double BAND_HEIGHT = 156;
 constexpr double BAND_BORDER = 2;
 
 Point panelPosition() {
@@ -49,8 +50,8 @@ void ChapterPopups::addLeaderboardStrip() {
     m_strip = add<Sprite>();
     m_strip->y = Constants::GameHeight() - LEADERBOARD_HEIGHT;
     m_strip->add<RectShape>(
-        Point{Constants::CenterX(), LEADERBOARD_HEIGHT - BAND_HEIGHT / 2}, Constants::GameWidth() + 2 * BAND_BORDER,
-        BAND_HEIGHT, ShapeStyle{.fill = BLACK, .fillAlpha = 0.7, .borderThickness = BAND_BORDER, .border = 0x666666});
+        Point{Constants::CenterX(), BAND_TOP + BAND_HEIGHT / 2}, Constants::GameWidth() + 2 * BAND_BORDER, BAND_HEIGHT,
+        ShapeStyle{.fill = BLACK, .fillAlpha = 0.7, .borderThickness = BAND_BORDER, .border = 0x666666});
     m_strip->add<LeaderBoard>(books::levelId(m_chapterId, m_level))->x = Constants::CenterX();
 }
 

@@ -74,13 +74,6 @@ void BookButton::addLock() {
             ->centeredAt(MIDDLE.x, *MESSAGE_Y);
     m_lockMessage->alpha = 0;
     tween(defaultJuggler(), m_lockMessage, MESSAGE_FADE_TIME).fadeTo(1).delay(MESSAGE_DELAY);
-    // On a phone the covers beside the middle one stand half off the screen, and half a sentence makes no sense.
-    runtime().frame.connect(this, [this] {
-        if (m_lockMessage) {
-            const Rect box = m_lockMessage->stageBounds();
-            m_lockMessage->visible = box.x >= 0 && box.right() <= Constants::GameWidth();
-        }
-    });
 }
 
 void BookButton::putBack() {

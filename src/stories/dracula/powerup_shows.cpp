@@ -66,9 +66,10 @@ Script IGPDracula1(Stage& stage) {
     const Handle<Tween> crossing = run("6", {gem.x, 0}, {gem.x, Constants::GameHeight()});
     co_await stage.wait(0.5);
 
-    // The wolf from the right finds its row already going, so one sweep serves both.
+    // The wolf from the right finds its row already going, so one sweep serves both: asked for again from the other
+    // end, the row would fire its specials a second time, and count them twice.
     using namespace events::GemManager;
-    stage.strike();
+    stage.strike(Stage::Strike::TARGET_FIRST);
     appBroadcast(SPECIAL_POWERUP_DESTROY_LINE, stage.column(), stage.line(), PowerupBlast{.step = SWEEP_STEP});
     appBroadcast(SPECIAL_POWERUP_DESTROY_COLUMN, stage.column(), stage.line(),
                  PowerupBlast{.step = SWEEP_STEP, .origin = LAST_CELL});
@@ -174,7 +175,7 @@ Script IGPDracula3(Stage& stage) {
         defaultJuggler().delayCall(bolt, k * GAP, [bolt] { bolt->play(); });
     }
     co_await stage.wait(0.75);
-    stage.blastSquare();
+    stage.blastSquare({}, Stage::Strike::TARGET_FIRST);
     co_await stage.wait(1.45);
 }
 
@@ -209,25 +210,34 @@ Script IGPDracula4(Stage& stage) {
 }
 
 // The lights go out. Two eyes look round, something smashes, and when the lights come back the square goes.
-Script IGPDracula5(Stage& stage) {
-    co_await stage.wait(2);
-    Sprite& dark = stage.front();
+Script IGPDracula5Eyes(Stage& stage, Sprite& dark) {
     co_await stage.move(addNight(dark, BLACK), 1).fadeTo(1);
-    stage.fadeMask();
-    appBroadcast(events::PowerupTarget::HIDE);
-    stage.book().visible = false;
-    stage.liftDarkness();
     co_await stage.wait(0.3);
-
     OsselComponent* eyes =
         dark.addChild(stage.skeleton("b03_ch05_dracula_eye_powerup_skeleton", "b03_ch04_dracula_eye_powerup", "play",
                                      OsselComponent::NONE, Constants::center()));
     co_await eyes->completed;
     co_await stage.move(eyes, 0.5).fadeTo(0);
+    eyes->destroy();
     co_await gone(dark.addChild(stage.skeleton("b03_ch05_dracula_gem_smash_powerup_skeleton",
                                                "b03_ch05_dracula_gem_smash_powerup", "animation",
                                                OsselComponent::DESTROY, Constants::center())));
     co_await stage.move(&dark, 0.5).fadeTo(0);
+}
+
+Script IGPDracula5(Stage& stage) {
+    constexpr double BOOK_FADE_TIME = 0.1;
+
+    co_await stage.wait(2);
+    Sprite& dark = stage.front();
+    const Handle<Object> blackout = IGPDracula5Eyes(stage, dark).run(stage);
+    // By now the blackout hides the book, which goes at once.
+    co_await stage.wait(1);
+    stage.fadeMask();
+    appBroadcast(events::PowerupTarget::HIDE);
+    stage.move(&stage.book(), BOOK_FADE_TIME).fadeTo(0);
+    stage.liftDarkness();
+    co_await gone(blackout);
     appBroadcast(events::GemManager::SPECIAL_POWERUP_DESTROY_DEFAULT, stage.column(), stage.line());
 }
 
@@ -235,9 +245,13 @@ Script IGPDracula5(Stage& stage) {
 Script IGPDracula6(Stage& stage) {
     constexpr double FADE_DELAY = 0.5;
 
+    constexpr double SCENE_DELAY = 1.5;
+
     MovieClip* jonathan = stage.figure("b03_ch00_jonathanharker_powerup_0", {0, 20});
-    co_await stage.grow(jonathan);
-    co_await stage.wait(0.3);
+    co_await stage.wait(Stage::ENTRY_DELAY);
+    scenery::popIn(*jonathan, 1);
+    // Timed from the start of his growth, not its end.
+    co_await stage.wait(SCENE_DELAY);
     stage.move(jonathan, jonathan->totalTime() - FADE_DELAY).fadeTo(0).delay(FADE_DELAY);
     co_await stage.frames(jonathan);
     co_await stage.leaveBook();

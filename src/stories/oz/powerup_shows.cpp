@@ -280,13 +280,19 @@ private:
     Sprite* m_band = add<Sprite>();
 };
 
+// Her spell cast, she lingers a while, on the clock that a pause leaves running, and fades.
+Script castAndFade(Stage& stage, MovieClip* witch) {
+    co_await stage.frames(witch);
+    co_await stage.wait(2);
+    co_await stage.move(witch, 1).fadeTo(0);
+}
+
 // The Witch casts a spell over the whole screen, which comes to a head on the gem.
 Script IGPOz5(Stage& stage) {
     MovieClip* witch = stage.figure("b02_ch00_wickedwitch_powerup_0");
     co_await stage.grow(witch);
     auto* waves = stage.front().add<IGPOz5MagicWaves>();
-    stage.frames(witch);
-    stage.move(witch, 1).fadeTo(0).delay(witch->totalTime() + 2);
+    castAndFade(stage, witch).run(stage);
     co_await stage.wait(6.5);
     co_await stage.move(waves, 1).fadeTo(0);
     waves->destroy();

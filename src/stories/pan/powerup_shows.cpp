@@ -46,9 +46,10 @@ Script IGPPan1(Stage& stage) {
 Script IGPPan2(Stage& stage) {
     MovieClip* hook = stage.figure("b04ch02_Hook_Anim_powerup_0");
     co_await stage.grow(hook);
-    co_await stage.frames(hook);
-    // The darkness lifts with the book, after a last look at Hook.
-    co_await stage.wait(0.2);
+    stage.frames(hook);
+    // A last look at Hook, timed from the start of his order, and he is gone before the book closes.
+    co_await stage.wait(hook->totalTime() + 0.2);
+    hook->destroy();
     co_await stage.leaveBook();
 
     stage.fadeMask();
@@ -66,11 +67,12 @@ Script IGPPan2(Stage& stage) {
 Script IGPPan3(Stage& stage) {
     MovieClip* fairy = stage.figure("b04ch03_tinkerbell_powerup_0");
     co_await stage.grow(fairy);
-    const Handle<Tween> scene = stage.frames(fairy);
-    co_await stage.wait(frameTime(8));
+    constexpr int DUST_FRAME = 8;
+    stage.frames(fairy);
+    co_await stage.wait(frameTime(DUST_FRAME));
     stage.book().addChild(pixieDust(stage, {}, 0.2));
-    co_await scene;
-    co_await stage.wait(0.5);
+    // She holds her last picture a while, timed from the start of her throw.
+    co_await stage.wait(fairy->totalTime() + 0.5 - frameTime(DUST_FRAME));
     co_await stage.leaveBook();
 
     stage.fadeMask();
@@ -94,9 +96,12 @@ Script IGPPan5(Stage& stage) {
 
     MovieClip* hook = stage.figure("b04ch05_Hook_Anim_powerup_0", {-70, 10});
     MovieClip* peter = stage.figure("b04ch05_PeterPan_powerup_0", {110, -50});
+    constexpr double GROWING_TIME = 1.2;
+
     co_await stage.wait(Stage::ENTRY_DELAY);
     scenery::popIn(*peter, 0.75);
-    co_await scenery::popIn(*hook, 1);
+    scenery::popIn(*hook, 1);
+    co_await stage.wait(GROWING_TIME);
     stage.frames(hook);
     stage.frames(peter);
     co_await stage.wait(frameTime(4));

@@ -161,7 +161,15 @@ Script IGPWonderland6(Stage& stage) {
     MovieClip* jumper = stage.front().addChild(stage.prop("jumping_queen_", {stage.target().x, -100}));
     jumper->pivotY = 0.85 * jumper->height();
     jumper->setScale(1.5);
-    co_await stage.move(jumper, 1).yTo(stage.target().y).scaleTo(1).ease(Ease::IN);
+    constexpr double FALL_TIME = 1;
+    // The stamp is also timed on the clock that a pause leaves running, so that it comes once, whichever is first.
+    Signal<> landed;
+    stage.move(jumper, FALL_TIME).yTo(stage.target().y).scaleTo(1).ease(Ease::IN).onComplete([&landed] {
+        landed.emit();
+    });
+    Handle<Object> stamp = defaultJuggler().delayCall(&stage, FALL_TIME, [&landed] { landed.emit(); });
+    co_await landed;
+    stamp.destroy();
     stage.blastSquare({.extraWait = 1.5});
     co_await stage.frames(jumper).repeat(2);
 }
