@@ -158,7 +158,8 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
                                           // Each was read on its way in.
                                           m_whole.insert(files.begin(), files.end());
                                           recordForcedVersions(packageIds);
-                                          appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, 1.0);
+                                          if (runtime().active())
+                                              appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, 1.0);
                                           done();
                                       });
     download->progressed.connect(this, [totalBytes](double bytes) {
