@@ -25,7 +25,9 @@ void fuzz(std::string_view input) {
             require(record.score >= 0 && record.tries >= 0 && record.state >= LevelRecordState::LOCKED &&
                         record.state <= LevelRecordState::FINISHED_3,
                     "a level's record holds what a level can");
-        player_sync::dropUnknownObjectives(*scores, [](std::string_view, std::string_view id) { return id == "a1"; });
+        ChapterLevel level;
+        level.objectiveList.elements.emplace_back().id = "a1";
+        player_sync::dropUnknownObjectives(*scores, [&level](std::string_view) { return &level; });
         for (const ScoreRecord& record : *scores)
             require(record.objectives.empty() || record.objectives == "a1", "only the level's own objectives are kept");
         SaveProgress merged = progressOnDevice(), overwritten = progressOnDevice();

@@ -1,6 +1,5 @@
 #include "services/online/player_fetch.h"
 
-#include "models/level/level_definitions.h"
 #include "services/game.h"
 #include "services/online/backend_link.h"
 #include "services/online/parse_manager.h"
@@ -87,9 +86,9 @@ void PlayerFetch::fetchScores(bool merge) {
         const SavePlayer* current = Game::services().currentPlayer;
         if (!current || current->id != m_id || !m_save.saveProgress())
             return true;
-        player_sync::dropUnknownObjectives(*scores, [this](std::string_view levelId, std::string_view objectiveId) {
+        player_sync::dropUnknownObjectives(*scores, [this](std::string_view levelId) -> const ChapterLevel* {
             const LevelDefinitions* level = m_save.getLevelDefinitions(levelId);
-            return level && level->chapterLevel.hasObjective(objectiveId);
+            return level ? &level->chapterLevel : nullptr;
         });
         SaveProgress& progress = *m_save.saveProgress();
         if (!merge)

@@ -133,16 +133,19 @@ void takeRemote(const RemotePlayer& remote, SavePlayer& player, SaveProgress& pr
 }
 
 void dropUnknownObjectives(std::vector<ScoreRecord>& remote,
-                           const std::function<bool(std::string_view levelId, std::string_view objectiveId)>& exists) {
+                           const std::function<const ChapterLevel*(std::string_view levelId)>& levelOf) {
     for (ScoreRecord& record : remote) {
+        const ChapterLevel* level = levelOf(record.levelId);
+        if (!level)
+            continue;
         std::vector<std::string> kept;
         for (std::string& id : strings::splitUnlessEmpty(record.objectives)) {
-            if (exists(record.levelId, id) && std::ranges::count(kept, id) == 0) {
+            if (level->hasObjective(id) && std::ranges::count(kept, id) == 0) {
                 kept.push_back(std::move(id));
                 continue;
             }
-            platform::logInfo(
-                fmt::format("the backend's objective \"{}\" of {} is left out", id.substr(0, 40), record.levelId));
+            platform::logInfo(fmt::format("the backend's objective \"{}\" of {} is left out",
+                                          id.substr(0, QUOTED_CHARACTERS), record.levelId));
         }
         record.objectives = strings::join(kept);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/level/level_definitions.h"
 #include "models/save/save_players.h"
 #include "models/save/save_progress.h"
 #include "services/online/wire.h"
@@ -37,9 +38,10 @@ bool deviceIsNewer(const SaveProgress& device, const RemotePlayer& remote);
 // Everything but the name and the level records. A number of lives that nobody can have is ignored.
 void takeRemote(const RemotePlayer& remote, SavePlayer& player, SaveProgress& progress);
 
-// Leaves out, with a line each, the completed objectives that the record's level does not have, and repeats.
+// Leaves out, with a line each, the completed objectives that the record's level does not have, and repeats. The
+// records of levels that this game does not have are left for the merge to ignore.
 void dropUnknownObjectives(std::vector<ScoreRecord>& remote,
-                           const std::function<bool(std::string_view levelId, std::string_view objectiveId)>& exists);
+                           const std::function<const ChapterLevel*(std::string_view levelId)>& levelOf);
 void overwriteScores(SaveProgress& progress, const std::vector<ScoreRecord>& remote);
 // Keeps the better of the two for each level. True if the backend should be sent the outcome.
 bool mergeScores(SaveProgress& progress, const std::vector<ScoreRecord>& remote);

@@ -17,9 +17,6 @@ constexpr int DEEPEST = 16;
 
 const Json NOTHING;
 
-// Of a value that is quoted in a line of the log.
-constexpr size_t QUOTED_CHARACTERS = 40;
-
 // Reads each item of a reply's `result`, which must be of the given type.
 template <class Item, class Read>
 std::optional<std::vector<Item>> readItems(std::string_view reply, Json::value_t type, Read read) {
@@ -53,14 +50,14 @@ std::optional<ScoreRecord> readScore(const Json& record) {
         // What the backend leaves out is 0.
         const std::optional<int> value = member(record, bounds.key).is_null() ? 0 : readInteger(record, bounds.key);
         if (!value) {
-            platform::logInfo("the backend's record of " + score.levelId + " is left out");
+            platform::logInfo("the backend's record of " + score.levelId.substr(0, QUOTED_CHARACTERS) + " is left out");
             return std::nullopt;
         }
         int& field = score.*bounds.field;
         field = std::clamp(*value, bounds.low, bounds.high);
         if (field != *value)
             platform::logInfo(fmt::format("the backend's {} {} of {} is out of range, and reads as {}", bounds.key,
-                                          *value, score.levelId, field));
+                                          *value, score.levelId.substr(0, QUOTED_CHARACTERS), field));
     }
     return score;
 }

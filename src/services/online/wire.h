@@ -29,6 +29,9 @@ std::optional<double> readNumber(const Json& object, const char* key);
 // Cut to a whole number well inside an int, so that adding to what was read cannot overflow.
 std::optional<int> readInteger(const Json& object, const char* key);
 
+// As much of a value as a line of the log quotes.
+inline constexpr size_t QUOTED_CHARACTERS = 40;
+
 // The backend's way of saying that it has nothing.
 inline constexpr std::string_view EMPTY_REPLY = "{}";
 
