@@ -215,26 +215,33 @@ TEST_F(SyncTest, NumbersWrittenAsTextAreReadAndOthersAreNotTaken) {
     achieve(7000, 4000);
     saves().addObjective("ChapterWonderland1", 1, "b11");
     saves().addObjective("ChapterWonderland1", 1, "c11");
-    saves().setLife(3);
     saves().pushDataNow();
     settle();
     // One more for the start on the tablet.
     const int sessions = saves().saveProgress()->sessionNumber + 1;
 
     const auto progress = [] {
-        return std::tuple(saves().coins(), saves().life(), saves().saveProgress()->sessionNumber,
-                          saves().getSaveChapter(LEVEL)->state(), saves().getSaveChapter(LEVEL)->bestScore);
+        return std::tuple(saves().coins(), saves().life(), saves().getSaveChapter(LEVEL)->state(),
+                          saves().getSaveChapter(LEVEL)->bestScore);
     };
+    const auto won = std::tuple(4000, SaveProgress::MAX_LIFES, LevelRecordState::FINISHED_3, 7000);
     server.setFault("getPlayerData", Fault::QUOTED_NUMBERS);
     server.setFault("getScores", Fault::QUOTED_NUMBERS);
     signInOn("tablet", "Ann");
     settle();
-    EXPECT_EQ(progress(), std::tuple(4000, 3, sessions, LevelRecordState::FINISHED_3, 7000));
+    EXPECT_EQ(progress(), won);
+    EXPECT_EQ(saves().saveProgress()->sessionNumber, sessions);
     server.setFault("getPlayerData", Fault::NONE);
     server.setFault("getScores", Fault::NONE);
+    // So that no push of the tablet's, on its way out, takes the place of what the backend is given next.
+    saves().pushDataNow();
+    settle();
+    runtime().quit();
 
+    // Newer than the tablet's, so that the tablet takes what it can of it.
     wire::Json stored = wire::parse(server.requests("updatePlayerData").back().body);
     ASSERT_EQ(stored["coins"], 4000);
+    stored["sessionNumber"] = 100;
     stored["coins"] = "lots";
     stored["life"] = wire::Json::array({3});
     stored["lastTimeUpdate"] = "soon";
@@ -243,7 +250,8 @@ TEST_F(SyncTest, NumbersWrittenAsTextAreReadAndOthersAreNotTaken) {
     signInOn("tablet", "Ann");
     settle();
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(progress(), std::tuple(4000, 3, sessions, LevelRecordState::FINISHED_3, 7000));
+    EXPECT_EQ(progress(), won);
+    EXPECT_EQ(saves().saveProgress()->sessionNumber, 100 + 1);
     for (const char* line : {R"(the backend's coins "lots" is no number, and is not taken)",
                              "the backend's life [3] is no number, and is not taken",
                              R"(the backend's lastTimeUpdate "soon" is no number, and is not taken)"})
@@ -253,7 +261,7 @@ TEST_F(SyncTest, NumbersWrittenAsTextAreReadAndOthersAreNotTaken) {
     saves().pushDataNow();
     settle();
     const wire::Json sent = wire::parse(server.requests("updatePlayerData").back().body);
-    EXPECT_EQ(std::tuple(sent["coins"], sent["life"], sent["sessionNumber"]), std::tuple(4001, 3, sessions));
+    EXPECT_EQ(std::tuple(sent["coins"], sent["life"]), std::tuple(4001, SaveProgress::MAX_LIFES));
 }
 
 TEST_F(SyncTest, ScoresFromTheBackendAreReadIntoRangeWithTheLevelsOwnObjectives) {
