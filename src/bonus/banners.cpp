@@ -15,6 +15,8 @@ constexpr double BANNER_Y = -28;
 constexpr double TITLE_TOP = -105;
 constexpr double ACTIVATED_Y = 30;
 constexpr double WHITE_BANNER_SCALE = 2.18;
+// It lies over the banner, a pixel to the right.
+constexpr Point WHITE_BANNER_SHIFT{1, 0};
 constexpr double INTRO_GLOW_SCALE = 5.5;
 constexpr double SUCCESS_GLOW_SCALE = 4;
 
@@ -65,7 +67,7 @@ Script BonusIntroAnimation::flash(DisplayObject* banner) {
     DisplayObject* whiteTitle = addTitle(*this, Styles::darkLightYellow.whiteCopy());
     Image* whiteBanner = addPicture(*this, "whiteBanner", {}, Level::assets());
     whiteBanner->setScale(WHITE_BANNER_SCALE);
-    whiteBanner->setPosition(banner->position());
+    whiteBanner->setPosition(banner->position() + WHITE_BANNER_SHIFT);
     banner->scaleX = 1.09;
     banner->scaleY = 1.04;
     co_await tween(clock, banner, 0.1).scaleTo(1).animate(glow->alpha, 0).animate(whiteBanner->alpha, 0);
@@ -88,6 +90,7 @@ Script BonusSuccessAnimation::pop() {
     Image* glow = addPicture(*this, "round_complete0002", {}, Game::assets());
     glow->setScale(SUCCESS_GLOW_SCALE);
     glow->alpha = 0;
+    m_glow = glow;
     auto* caption = add<Sprite>();
     addArch(*caption, upperPhrase("success"), Styles::bigYellowOrange, 10);
     DisplayObject* white = addArch(*caption, upperPhrase("success"), Styles::bigYellowOrange.whiteCopy(), 10);
@@ -104,6 +107,8 @@ Script BonusSuccessAnimation::pop() {
 
 void BonusSuccessAnimation::end() {
     m_popping.destroy();
+    if (m_glow)
+        m_glow->visible = false;
     tween(Level::juggler(), this, 0.3).yTo(y - Constants::GameHeight()).ease(Ease::IN).onComplete([this] {
         visible = false;
     });

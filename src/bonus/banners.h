@@ -3,6 +3,8 @@
 #include "core/component.h"
 #include "engine/animation/script.h"
 
+class Image;
+
 // The ribbon that opens the bonus game. It flashes in around its origin, holds, and shrinks away after 2.75 s.
 class BonusIntroAnimation : public SpriteComponent {
 public:
@@ -24,4 +26,5 @@ private:
     Script pop();
 
     Handle<Object> m_popping;
+    Handle<Image> m_glow;
 };

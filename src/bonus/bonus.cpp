@@ -94,7 +94,8 @@ Script Bonus::intro() {
         m_curtains = add<Curtains>(Curtains::BLUE);
         m_curtains->show();
     }
-    // A player who is being taught the bonus game plays it without a countdown.
+    // A player who is being taught the bonus game plays it without a countdown. Asked of the lesson itself, not of the
+    // chapter and the save: a lesson that was refused or has gone would leave the game waiting for its end for ever.
     const bool tutorialCase = static_cast<bool>(appBroadcast(events::TutorialManager::IS_BOSS_TUTORIAL));
     co_await wait(1.2);
     co_await untilBoardIsStill();
@@ -211,12 +212,17 @@ Script Bonus::tally() {
     auto* points = add<TextField>(1000, 100, "", Styles::lightDarkGrey)->centeredAt(0, 0);
     points->setPosition(Constants::center() + POINTS_AT);
     co_await wait(0.3);
+    holdBoard();
     co_await tween(clock, points, 1).onProgress([points](double share) {
         points->setText(std::to_string(static_cast<int>(share * bonus_rules::reward())));
     });
+    holdBoard();
+    points->setText(std::to_string(bonus_rules::reward()));
     points->setScale(1.6);
     co_await tween(clock, points, 0.2).scaleTo(1).ease(Ease::OUT);
-    tween(clock, points, 0.3).delay(3).yTo(Constants::GameHeight() + 100).ease(Ease::OUT);
+    co_await wait(3);
+    holdBoard();
+    tween(clock, points, 0.3).yTo(Constants::GameHeight() + 100).ease(Ease::OUT);
 }
 
 Script Bonus::loseScene() {

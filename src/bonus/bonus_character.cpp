@@ -7,6 +7,8 @@
 #include "services/game.h"
 #include "services/level.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int DEFAULT_HEALTH = 50;
@@ -110,6 +112,12 @@ Image* BonusCharacter::prop(std::string_view name, Point pivot, Point at) {
 
 MovieClip* BonusCharacter::propClip(std::string_view prefix, Point pivot, Point at, double fps) {
     return placed(make<MovieClip>(Level::assets().getTextures(prefix), fps), pivot, at);
+}
+
+MovieClip* BonusCharacter::figureClip(std::string_view prefix, Point pivot, double fps) {
+    MovieClip* clip = propClip(prefix, pivot, {}, fps);
+    clip->setPivot(std::floor(clip->pivotX), std::floor(clip->pivotY));
+    return clip;
 }
 
 ParticleEmitter* BonusCharacter::emitter(std::string_view particleFile, std::string_view texture, Point at) {

@@ -64,6 +64,8 @@ protected:
     // scenery::loop and scenery::playOnce play a clip.
     Image* prop(std::string_view name, Point pivot = {}, Point at = {});
     MovieClip* propClip(std::string_view prefix, Point pivot = {}, Point at = {}, double fps = MovieClip::DEFAULT_FPS);
+    // The same, with the scaled pivot cut to whole pixels, as the figures that play beside a boss have it.
+    MovieClip* figureClip(std::string_view prefix, Point pivot, double fps);
     // On the level clock, and not started. The particle's picture may also be a common one.
     ParticleEmitter* emitter(std::string_view particleFile, std::string_view texture, Point at = {});
     // Puts a prop below the four animations; addChild puts it on top.

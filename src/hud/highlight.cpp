@@ -16,35 +16,40 @@ void Highlight::answer(const events::Highlight& start, const events::Unhighlight
 }
 
 void Highlight::play(std::optional<int> count) {
-    m_runsLeft = count.value_or(1);
+    m_count = count.value_or(0);
+    m_endAfterRun = m_count == 0;
     startRun();
 }
 
 void Highlight::stop(std::optional<bool> letFinish) {
-    m_runsLeft = 0;
+    if (!m_run)
+        return;
+    m_endAfterRun = true;
     if (!letFinish.value_or(true) && !m_holdsLastPose)
         end();
 }
 
-bool Highlight::isPlaying() const {
-    return m_playing;
-}
-
 void Highlight::end() {
-    m_playing = false;
     if (!m_holdsLastPose)
         m_run.destroy();
 }
 
 void Highlight::startRun() {
     m_run.destroy();
-    m_playing = true;
     const AssetManager& store = Level::assets();
     m_run = add<OsselComponent>(store.getSkeleton(m_armature + "_skeleton"), store, m_armature, "start");
-    m_run->completed.connect(this, [this] {
-        if (m_runsLeft == ENDLESS || (m_runsLeft > 0 && --m_runsLeft > 0))
-            startRun();
-        else
-            end();
-    });
+    m_run->completed.connect(this, [this] { onRunEnd(); });
+}
+
+void Highlight::onRunEnd() {
+    if (m_endAfterRun) {
+        end();
+    } else if (m_count == ENDLESS) {
+        startRun();
+    } else if (--m_count > 0) {
+        startRun();
+    } else {
+        end();
+        ranOut.emit();
+    }
 }

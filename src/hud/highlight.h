@@ -17,19 +17,22 @@ public:
     // From now on these two events play it and stop it.
     void answer(const events::Highlight& start, const events::Unhighlight& end);
 
-    // Starts afresh. Any count but ENDLESS plays at least once.
+    // Starts afresh: n runs for a count n above 0, ENDLESS until stopped, once for any other count.
     void play(std::optional<int> count = {});
     // By default the run under way is played out.
     void stop(std::optional<bool> letFinish = {});
-    bool isPlaying() const;
+
+    // When it ends because its count has run down, not because it was stopped or asked for a single run.
+    Signal<> ranOut;
 
 private:
     void startRun();
+    void onRunEnd();
     void end();
 
     std::string m_armature;
     bool m_holdsLastPose;
     Handle<OsselComponent> m_run;
-    bool m_playing = false;
-    int m_runsLeft = 0;
+    int m_count = 0;
+    bool m_endAfterRun = true;
 };

@@ -64,7 +64,7 @@ void Hud::awake() {
     buildTopStrip();
     m_topStrip->y = m_hiddenTopY = -m_topStrip->localBounds().bottom();
     m_bottomBar = add<BottomHudBar>();
-    m_bottomBar->y = m_hiddenBottomY = Constants::GameHeight() + m_bottomBar->height();
+    m_bottomBar->y = m_hiddenBottomY = Constants::GameHeight() + m_bottomBar->barHeight();
     listen();
 }
 
@@ -110,10 +110,11 @@ void Hud::listen() {
 
     m_topStrip->add<Highlight>("ScoreHighlight", LAYOUT->scoreHighlight)->answer(HIGHLIGHT_SCORE, UNHIGHLIGHT_SCORE);
     m_buttonA->highlight().answer(HIGHLIGHT_POWERUPA, UNHIGHLIGHT_POWERUPA);
+    m_buttonA->highlight().ranOut.connect(this, [this] { m_brickHintAllowed = true; });
     m_buttonB->highlight().answer(HIGHLIGHT_POWERUPB, UNHIGHLIGHT_POWERUPB);
     addAppListener(HIGHLIGHT_POWERUPS, [this](std::optional<int> count) {
-        m_buttonA->highlight().play(count);
-        m_buttonB->highlight().play(count);
+        m_buttonA->highlight().play(count.value_or(1));
+        m_buttonB->highlight().play(count.value_or(1));
     });
     addAppListener(UNHIGHLIGHT_POWERUPS, [this] {
         m_buttonA->highlight().stop();
@@ -152,7 +153,7 @@ void Hud::setMainObjectiveBarReference(SummaryObjective& bar) {
 
 // When only a few bricks and moves are left, a power-up is the way out.
 void Hud::hintAtLastBricks() {
-    if (!m_moveCounter || m_buttonA->highlight().isPlaying())
+    if (!m_moveCounter || !m_brickHintAllowed)
         return;
     const int moves = m_moveCounter->moves();
     if (moves > HINT_MOVES_LEFT || moves == m_movesAtBrickHint)
@@ -163,7 +164,9 @@ void Hud::hintAtLastBricks() {
         objective->value - objective->valueDone > HINT_BRICKS_LEFT)
         return;
     m_movesAtBrickHint = moves;
-    appBroadcast(events::Hud::HIGHLIGHT_POWERUPS, HINT_RUNS);
+    m_brickHintAllowed = false;
+    m_buttonA->highlight().play(HINT_RUNS);
+    m_buttonB->highlight().play(HINT_RUNS);
 }
 
 void Hud::showMainObjectivePanel() {

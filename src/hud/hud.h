@@ -47,6 +47,8 @@ private:
     int m_time;
     int m_moves;
     bool m_hudVisible = false;
+    // Until button A's hint has run its course.
+    bool m_brickHintAllowed = true;
     std::optional<int> m_movesAtBrickHint;
 
     Sprite* m_topStrip = nullptr;

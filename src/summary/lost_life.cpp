@@ -63,12 +63,13 @@ Image* makeSadCharacter(Object& owner) {
 
 } // namespace
 
-BreakingHeart::BreakingHeart(Juggler& clock, bool staysBroken)
+BreakingHeart::BreakingHeart(Juggler& clock, bool staysBroken, double livesY)
     : m_clock(clock), m_staysBroken(staysBroken), m_group(add<Sprite>()) {
     m_heart = m_group->add<Image>(Game::assets().getTexture("ui_display_life_heart"));
     m_heart->centerPivot();
     const std::string lives = std::to_string(Game::saveManager().life());
-    m_lives = m_group->add<TextField>(250, Styles::bigYellow.size + 20, lives, Styles::bigYellow)->centeredAt(0, 0);
+    m_lives =
+        m_group->add<TextField>(250, Styles::bigYellow.size + 20, lives, Styles::bigYellow)->centeredAt(0, livesY);
     m_flare = m_group->add<Image>(Level::assets().getTexture("summary_heartFlash"));
     m_flare->centerPivot();
     m_flare->alpha = 0;
@@ -129,10 +130,16 @@ Script LostLifeScene::play() {
     auto* title = add<TextField>(Constants::GameWidth(), titleStyle.size, upperPhrase("youloseaLife"), titleStyle)
                       ->autoSized(AutoSize::VERTICAL)
                       ->centeredAt(0, 0);
-    m_heart = add<BreakingHeart>(clock, m_entrance.heartStaysBroken);
+    m_heart = add<BreakingHeart>(clock, m_entrance.heartStaysBroken, m_entrance.livesY);
     dropIn(m_heart, HEART_DELAY, 0, Constants::GameHeight());
-    dropIn(title, TITLE_DELAY, m_entrance.titleY - Constants::CenterY(),
-           Constants::GameHeight() + m_entrance.titleFall);
+    if (m_entrance.titleByTopEdge) {
+        const double restY = m_entrance.titleY + title->pivotY - Constants::CenterY();
+        const double startY = -(Constants::GameHeight() + Constants::CenterY() + title->pivotY + m_entrance.titleY);
+        dropIn(title, TITLE_DELAY, restY, restY - startY);
+    } else {
+        dropIn(title, TITLE_DELAY, m_entrance.titleY - Constants::CenterY(),
+               Constants::GameHeight() + m_entrance.titleFall);
+    }
     showNextChange();
     co_await Pause{clock, BREAK_AT};
 

@@ -10,7 +10,7 @@ class TextField;
 class BreakingHeart : public SpriteComponent {
 public:
     // A heart that stays broken keeps the last pose of its break; any other shows whole again.
-    BreakingHeart(Juggler& clock, bool staysBroken);
+    BreakingHeart(Juggler& clock, bool staysBroken, double livesY = 0);
 
     // Pays for the level: takes a life, clears the play mark and saves, all at once, and breaks.
     void takeLife();
@@ -47,6 +47,10 @@ public:
         // and falls there from this far above that.
         double titleFall;
         bool heartStaysBroken;
+        // Instead, the title rests with its top edge at titleY, and falls from as far above the stage.
+        bool titleByTopEdge = false;
+        // Of the lives count, from the heart's middle.
+        double livesY = 0;
     };
 
     LostLifeScene(Entrance entrance, Offer offer) : m_entrance(entrance), m_offer(std::move(offer)) {}

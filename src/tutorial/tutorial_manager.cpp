@@ -77,6 +77,14 @@ void TutorialManager::begin(bool forceTop) {
     m_state->begin();
 }
 
+void TutorialManager::gamePaused(const Callback& levelPause) {
+    m_state ? m_state->pause(levelPause) : levelPause();
+}
+
+void TutorialManager::gameUnpaused(const Callback& levelResume) {
+    m_state ? m_state->unpause(levelResume) : levelResume();
+}
+
 void TutorialManager::redraw() {
     if (m_layer)
         m_layer->addChild(m_state.get());

@@ -44,6 +44,10 @@ public:
     // Starts the current tutorial, if there is one. With `forceTop` its layer stays on top in a paused level too.
     void begin(bool forceTop = false);
 
+    // A level pauses and resumes through its lesson while one is under way, and by itself when there is none.
+    void gamePaused(const Callback& levelPause);
+    void gameUnpaused(const Callback& levelResume);
+
     // Puts the current tutorial on top within its layer.
     void redraw();
     // Lifts the layer within its parent.

@@ -135,7 +135,9 @@ Script TutorialState::play() {
 Script TutorialState::playStep(const TutorialStep& step) {
     if (!step.autoPlay)
         co_await holdStep();
-    co_await m_presentation->prepare(step);
+    Script presenting = m_presentation->prepare(step);
+    presentingStep();
+    co_await std::move(presenting);
     // A pause may have kept the first gems in the air.
     if (step.specialAction == events::TutorialState::SHOW_ARROW.name)
         co_await untilGemsHaveLanded();
@@ -221,8 +223,8 @@ Script TutorialState::awaitNext(std::vector<Cell> shownCells) {
 
 Script TutorialState::awaitTouch(const TutorialStep& step) {
     const Rect area = touchArea(step);
-    showHand(area.center());
     const auto tapsArea = [area](const Touch& touch) { return touch.ended() && area.contains(touch.start); };
+    m_awaitedTap = area.center();
     co_await untilTouch(tapsArea);
     co_await triggerTutorialTouchProgression(step);
 }
@@ -230,7 +232,7 @@ Script TutorialState::awaitTouch(const TutorialStep& step) {
 Script TutorialState::awaitGem(Cell cell) {
     Gem& gem = gemAt(cell);
     gem.playHint();
-    showHand(gem.position() + HAND_OFFSET);
+    m_awaitedTap = gem.localToGlobal({});
     const auto touchesGem = [cell](const Touch& touch) { return touch.began() && cellUnder(touch.position) == cell; };
     co_await untilTouch(touchesGem);
     gem.stopHint();
@@ -242,6 +244,7 @@ Script TutorialState::untilTouch(std::function<bool(const Touch&)> accepts) {
         if (!accepts(touch))
             return;
         touched.disconnect(this);
+        m_awaitedTap.reset();
         m_hand.destroy();
         m_touchAccepted.emit();
     });
@@ -267,10 +270,7 @@ Script TutorialState::triggerTutorialTouchProgression(const TutorialStep&) {
 void TutorialState::showArrow(const std::string& where) {
     std::vector<std::string> words = strings::split(where);
     words.resize(3);
-    showHand(gemAt({strings::toInt(words[0]), strings::toInt(words[1])}).position() + HAND_OFFSET, words[2]);
-}
-
-void TutorialState::showHand(Point at, std::string_view direction) {
     m_hand.destroy();
-    m_hand = add<FxArrowTutorial>(at, direction);
+    m_hand = add<FxArrowTutorial>(gemAt({strings::toInt(words[0]), strings::toInt(words[1])}).position() + HAND_OFFSET,
+                                  words[2]);
 }

@@ -18,12 +18,19 @@ public:
 
     // Only the first call counts.
     void begin();
+    // The level's own pause and resume, which a lesson carries out unchanged.
+    virtual void pause(const Callback& levelPause) { levelPause(); }
+    virtual void unpause(const Callback& levelResume) { levelResume(); }
     bool inProgress() const { return m_inProgress; }
+    // Where a TOUCH or GEM step waits for its tap, on the stage, while it waits.
+    std::optional<Point> awaitedTap() const { return m_awaitedTap; }
     const TutorialDefinition& definition() const { return m_definition; }
 
 protected:
     // Comes before a step that is not autoPlay.
     virtual Script holdStep();
+    // As each step begins to show.
+    virtual void presentingStep() {}
     // Where a TOUCH step wants its tap, and what follows from it.
     virtual Rect touchArea(const TutorialStep& step) const;
     virtual Script triggerTutorialTouchProgression(const TutorialStep& step);
@@ -49,11 +56,11 @@ private:
     Script untilTouch(std::function<bool(const Touch&)> accepts);
 
     void showArrow(const std::string& where);
-    void showHand(Point at, std::string_view direction = {});
 
     const TutorialDefinition m_definition;
     const TutorialKind& m_kind;
     bool m_inProgress = false;
+    std::optional<Point> m_awaitedTap;
 
     // These exist from the beginning on.
     DisplayObject* m_catcher = nullptr;

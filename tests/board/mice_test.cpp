@@ -31,19 +31,29 @@ protected:
     static void hit(Cell cell) { appBroadcast(events::MouseCharacter::CHECK_HIT, cell.column, cell.line); }
 };
 
-TEST_F(MiceTest, ARiderFallsWithItsGemAndIsHitWhenThatExplodes) {
-    const auto mouse = release({.health = 1, .skinName = "mouse", .distancePerMove = 2}, {3, 5});
-    Gem* ridden = gemAt({3, 5});
+// A rider is hit where its gem has fallen to, and still where it sat down.
+class MiceRiderTest : public MiceTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MiceRiderTest, FallsWithItsGemAndIsHitWhereItOrTheGemSat) {
+    constexpr Cell SAT{3, 5}, FALLEN{3, 4};
+    const auto mouse = release({.health = 1, .skinName = "mouse", .distancePerMove = 2}, SAT);
+    Gem* ridden = gemAt(SAT);
     appBroadcast(events::GemManager::ALLOW_CASCADE, false);
-    gemAt({3, 4})->explode();
-    game->waitUntil("the fall", [&] { return ridden->line() == 4; });
-    EXPECT_EQ(mouse->cell(), (Cell{3, 4}));
+    gemAt(FALLEN)->explode();
+    game->waitUntil("the fall", [&] { return ridden->line() == FALLEN.line; });
+    EXPECT_EQ(mouse->cell(), FALLEN);
     EXPECT_EQ(mouse->health(), 1);
 
-    ridden->explode();
+    if (GetParam())
+        ridden->explode();
+    else
+        hit(SAT);
     EXPECT_FALSE(mouse);
     EXPECT_EQ(heard(events::ObjectiveManager::KILL_MOUSE), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Struck, MiceRiderTest, testing::Values(true, false),
+                         [](const auto& test) { return test.param ? "GemsCell" : "OwnCell"; });
 
 TEST_F(MiceTest, AHitDuringAHopReplacesIt) {
     constexpr Cell START{3, 3};

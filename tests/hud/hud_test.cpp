@@ -7,7 +7,9 @@
 #include "events/objective_bar.h"
 #include "events/score_bar.h"
 #include "hud/bottom/bonus_shoot.h"
+#include "hud/bottom/bottom_hud_bar.h"
 #include "hud/bottom/objective_bar.h"
+#include "hud/highlight.h"
 #include "hud/hud.h"
 #include "models/powerups.h"
 #include "playtest/sight.h"
@@ -191,6 +193,48 @@ TEST_F(HudTest, AFullMeterStartsTheBonusGameOnALastLevelAndNothingAfterTheRoundU
     appBroadcast(INCREMENT_BAR, 1.0);
     game->wait(2.5);
     EXPECT_EQ(heard(FILL_COUNT), 0);
+}
+
+// A run of the score's shine lasts a second of the skeletons' clock, which goes 0.03 s a frame; the count says how many
+// follow one another.
+TEST_F(HudTest, TheScoreShinesItsCountOfRunsOrUntilItIsCalledOff) {
+    const auto shining = [] {
+        const auto* highlight = dynamic_cast<const Highlight*>(playtest::findShown([](const DisplayObject& object) {
+            return dynamic_cast<const Highlight*>(&object) && object.parent()->parent() &&
+                   dynamic_cast<const Hud*>(object.parent()->parent()) &&
+                   !dynamic_cast<const BottomHudBar*>(object.parent());
+        }));
+        return highlight && highlight->numChildren() > 0;
+    };
+    play({});
+    constexpr double RUN = 1 / 0.9;
+    struct Case {
+        std::optional<int> count;
+        int runs;
+    };
+    for (const Case& each : {Case{{}, 1}, Case{0, 1}, Case{1, 1}, Case{3, 3}, Case{-2, 1}}) {
+        if (each.count)
+            appBroadcast(events::Hud::HIGHLIGHT_SCORE, *each.count);
+        else
+            appBroadcast(events::Hud::HIGHLIGHT_SCORE);
+        game->wait(each.runs * RUN - 0.15);
+        EXPECT_TRUE(shining()) << each.count.value_or(99);
+        game->wait(0.3);
+        EXPECT_FALSE(shining()) << each.count.value_or(99);
+    }
+
+    appBroadcast(events::Hud::HIGHLIGHT_SCORE, Highlight::ENDLESS);
+    game->wait(5.5);
+    EXPECT_TRUE(shining());
+    appBroadcast(events::Hud::UNHIGHLIGHT_SCORE);
+    EXPECT_TRUE(shining()) << "the run under way plays out";
+    game->wait(RUN);
+    EXPECT_FALSE(shining());
+
+    appBroadcast(events::Hud::HIGHLIGHT_SCORE, Highlight::ENDLESS);
+    game->wait(0.5);
+    appBroadcast(events::Hud::UNHIGHLIGHT_SCORE, false);
+    EXPECT_FALSE(shining());
 }
 
 TEST_F(HudTest, APowerupIsOfferedWhenOutOfStockAndIgnoredAfterTheLastMove) {

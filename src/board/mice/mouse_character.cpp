@@ -85,7 +85,8 @@ Cell MouseCharacter::cell() const {
 }
 
 void MouseCharacter::checkHit(int column, int line) {
-    if (cell() != Cell{column, line})
+    const Cell struck{column, line};
+    if (cell() != struck && m_cell != struck)
         return;
     m_healthText->setText(std::to_string(--m_model.health));
     dismount();
@@ -100,14 +101,15 @@ void MouseCharacter::checkHit(int column, int line) {
     }
 }
 
-// Leaves the gem, or gives up the hop under way, and stands on the cell.
+// Leaves the gem, or gives up the hop under way, and stands where it is. The next hop is reckoned from the cell
+// where it sat down, wherever its gem has since fallen.
 void MouseCharacter::dismount() {
     m_hop.destroy();
     m_juggler.removeTweens(this);
-    m_cell = cell();
+    const Cell standing = cell();
     m_riddenGem = nullptr;
     m_layer.addChild(this);
-    setPosition(cornerOf(m_cell));
+    setPosition(cornerOf(standing));
 }
 
 Script MouseCharacter::hop() {

@@ -18,7 +18,7 @@ public:
 
     // Sits down on a cell at once.
     void setPositionDirect(Cell cell);
-    // During a hop, the cell that it left.
+    // Its gem's cell while it rides; during a hop, the cell that it left.
     Cell cell() const;
     int health() const { return m_model.health; }
 

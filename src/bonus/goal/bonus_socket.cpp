@@ -3,7 +3,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/random.h"
-#include "services/board_geometry.h"
+#include "services/constants.h"
 #include "services/game.h"
 #include "ui/stage/scenery.h"
 
@@ -11,7 +11,9 @@ namespace {
 
 // Gem pictures are drawn this far below their middle, which their cells make up for.
 constexpr double GEM_DROP = 8;
-constexpr double GEM_SIZE = 46;
+// A phone's gem is a phone cell wide, more than its socket, and twenty sockets that wide would not fit a phone's stage
+// even at the goal screen's 0.6: there the gem shrinks into its socket.
+constexpr PerDevice<double> GEM_SCALE{.phone = 46.0 / 62, .tablet = 1};
 constexpr double SHAKE_REACH = 20;
 
 } // namespace
@@ -28,7 +30,7 @@ BonusSocket::BonusSocket(std::string gemName) : m_gemName(std::move(gemName)) {
 
 Image* BonusSocket::addGem() {
     Image* gem = addChild(makeGem(*this, m_gemName));
-    gem->setScale(GEM_SIZE / BoardGeometry::TABLE_SHIFT());
+    gem->setScale(*GEM_SCALE);
     return gem;
 }
 

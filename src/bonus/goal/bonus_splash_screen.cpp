@@ -22,8 +22,9 @@ constexpr double ICON_SCALE = 1.5;
 
 constexpr double SOCKET_ROW_Y = 130;
 constexpr double SOCKET_GAP = 0.15;
-// The row and the bar are made for a tablet's width, and shrink about the stage's top middle.
+// The row and the bar are made for a tablet's width: on a phone the screen shrinks and moves to the middle.
 constexpr PerDevice<double> ROW_SCALE{.phone = 0.6, .tablet = 1};
+constexpr PerDevice<double> ROW_SHIFT{.phone = 130, .tablet = 0};
 
 TextFieldStyle gemNameStyle() {
     return {.size = 37,
@@ -49,7 +50,7 @@ void BonusSplashScreen::awake() {
 Script BonusSplashScreen::playIntro() {
     Juggler& clock = Level::juggler();
     const std::string titleText = utf8::upper(*appBroadcast(events::Bonus::GET_BONUS_TITLE).value());
-    TextField* title = makeText(*this, Constants::GameWidth() - 20, 50, titleText, Styles::whiteBlack.withSize(38));
+    TextField* title = makeText(*this, Constants::GameWidth(), 50, titleText, Styles::whiteBlack.withSize(38));
     m_splash->addChild(title)->setScale(0.4);
     co_await tween(clock, title, 0.2).scaleTo(0.95).ease(Ease::OUT);
     co_await tween(clock, title, 1.8).scaleTo(1);
@@ -77,12 +78,8 @@ Script BonusSplashScreen::showBonusUI() {
     co_await tween(defaultJuggler(), m_splash, 0.3).fadeTo(0);
     m_splash->destroy();
 
-    // The icon keeps its place and size on the stage while the screen shrinks around it.
-    const Point iconOnStage = m_gemIcon->position();
-    x = pivotX = Constants::CenterX();
     setScale(*ROW_SCALE);
-    m_gemIcon->setPosition(globalToLocal(iconOnStage));
-    m_gemIcon->setScale(ICON_SCALE / *ROW_SCALE);
+    x = *ROW_SHIFT;
     co_await showSockets();
 
     m_timeBar = add<TimeBar>();

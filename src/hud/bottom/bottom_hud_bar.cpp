@@ -11,6 +11,8 @@
 #include "services/level.h"
 #include "ui/widgets/texture_button.h"
 
+#include <algorithm>
+
 namespace {
 
 // From the top left corner of the piece that each lies on; the objective from its piece's centre.
@@ -68,6 +70,7 @@ Sprite* BottomHudBar::addPiece(std::string_view texture, double left) {
     auto* piece = add<Sprite>();
     piece->add<Image>(Level::assets().getTexture(texture))->touchable = false;
     piece->setPosition(left, -piece->height());
+    m_barHeight = std::max(m_barHeight, piece->height());
     return piece;
 }
 
@@ -96,8 +99,10 @@ void BottomHudBar::setMainObjectiveBar(DisplayObject& bar) {
 }
 
 void BottomHudBar::shootObjectiveMeter(Point from) {
+    // Both ends are taken as if the bar stood at the bottom of the stage, where it rests; the trail rides with the bar.
+    const Point toBar{0, -Constants::GameHeight()};
     if (!m_meter->isFull())
-        add<BonusShoot>(globalToLocal(from), globalToLocal(m_meter->localToGlobal({})));
+        add<BonusShoot>(from + toBar, m_meter->localToGlobal({}) + toBar);
 }
 
 void BottomHudBar::showMainObjectivePanel() {

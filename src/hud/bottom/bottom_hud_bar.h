@@ -21,6 +21,9 @@ public:
     void showMainObjectivePanel();
     void hideMainObjectivePanel();
 
+    // That of its tallest piece, however far the meter's shine or the panel reach.
+    double barHeight() const { return m_barHeight; }
+
 private:
     void awake() override;
     void buildForTablet();
@@ -32,6 +35,7 @@ private:
     ObjectiveBar* m_meter = nullptr;
     Sprite* m_panel = nullptr;
     Point m_mainObjectivePlace;
+    double m_barHeight = 0;
 
     // Only on a tablet.
     Sprite* m_rightPiece = nullptr;

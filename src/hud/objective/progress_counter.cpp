@@ -5,13 +5,16 @@
 #include "engine/text/text_field.h"
 #include "events/summary_objective.h"
 #include "models/level/objective_item.h"
+#include "services/game.h"
 #include "services/level.h"
+#include "services/screens.h"
 
 #include <algorithm>
 
 bool ProgressCounter::suits(const ObjectiveItem& objective) {
-    return objective.mainObjective && (objective.progressTag == ObjectiveItem::PROGRESS_INCREMENT ||
-                                       objective.progressTag == ObjectiveItem::PROGRESS_DECREMENT);
+    return objective.mainObjective && !objective.progressTag.empty() &&
+           objective.progressTag != ObjectiveItem::PROGRESS_NONE && Game::currentState() != Screens::BOOK &&
+           Game::currentState() != Screens::BOOK_PHONE;
 }
 
 ProgressCounter::ProgressCounter(const ObjectiveItem& objective) : m_objective(objective) {
@@ -22,11 +25,14 @@ ProgressCounter::ProgressCounter(const ObjectiveItem& objective) : m_objective(o
     addAppListener(events::SummaryObjective::UPDATE_MAIN_OBJECTIVE_PROGRSS, &ProgressCounter::pulse);
 }
 
+// A style of its own shows nothing.
 void ProgressCounter::refresh() {
     const int target = std::max(m_objective.value, 0);
     const int done = std::clamp(m_objective.valueDone, 0, target);
-    m_text->setText(
-        std::to_string(m_objective.progressTag == ObjectiveItem::PROGRESS_INCREMENT ? done : target - done));
+    if (m_objective.progressTag == ObjectiveItem::PROGRESS_INCREMENT)
+        m_text->setText(std::to_string(done));
+    else if (m_objective.progressTag == ObjectiveItem::PROGRESS_DECREMENT)
+        m_text->setText(std::to_string(target - done));
 }
 
 void ProgressCounter::pulse() {

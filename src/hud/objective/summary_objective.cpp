@@ -249,6 +249,7 @@ void SummaryObjective::objectiveComplete() {
 
     tween(clock, showCompletionText(true), 0.7).fadeTo(1).ease(Ease::OUT);
 
+    // Without stars to fly, the next objective would wait for ever.
     if (m_showStars && !m_stars.empty())
         animStars();
     else
@@ -262,7 +263,7 @@ TextField* SummaryObjective::showCompletionText(bool withoutLimit) {
     m_description->visible = false;
     m_fillWindow->visible = false;
 
-    // Kept clear of the caps, with room for the glow.
+    // The caps stand on the ends of the bar, so a box as wide as the bar would let a long phrase run under them.
     const double width = 2 * (*CAP_X - COMPLETION_TEXT_INSET);
     auto* text =
         m_content->add<TextField>(width, m_barSize.y, upperPhrase("objectiveComplete"), Styles::smallBlueGreen48);

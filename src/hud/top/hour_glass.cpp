@@ -16,7 +16,8 @@ constexpr int TICK_FROM = 9;
 constexpr int PULSE_FROM = 5;
 constexpr int MILLISECONDS = 1000;
 
-// Each of these resumes the clock itself when it ends.
+// Stops do not nest, so a resume from one holder would run the clock under another, the player's time running out
+// behind the pause menu, the bonus game or a power-up. Each of these resumes the clock itself when it ends.
 bool isHeld() {
     return appBroadcast(events::ChapterState::IS_PAUSED) || appBroadcast(events::ChapterState::GET_SCRUMBLE_ACTIVE) ||
            appBroadcast(events::InterfaceEvents::POWERUP_INGAME_ACTIVE);

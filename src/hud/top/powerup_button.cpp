@@ -26,6 +26,7 @@ SavePowerups& stock() {
     return Game::saveManager().saveProgress()->powerups;
 }
 
+// Once the moves or the time are out the level is ending, and a power-up started then would be spent for nothing.
 bool canUsePowerups() {
     return !appBroadcast(events::ChapterState::ROUND_COMPLETE) &&
            !appBroadcast(events::ChapterState::IS_GAME_FINISHED) &&

@@ -57,7 +57,8 @@ void ScoreBar::incrementMultiplier() {
 }
 
 void ScoreBar::pulse() {
-    stopPulse();
+    // A new pulse swings from wherever the last one left the bar.
+    m_pulse.destroy();
     m_pulse = tween(Level::juggler(), this, 1).scaleTo(1.2).ease(Ease::OUT).repeat(Tween::ENDLESS).reverse();
 }
 

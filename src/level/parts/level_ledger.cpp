@@ -87,6 +87,7 @@ LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
     }
     Game::flurryManager().levelComplete(outcome());
 
+    // Credited now, not as the summary shows them: a player who leaves the summary early keeps what the level earned.
     save.calculateLevel();
     for (int level = win.rankBefore.level + 1; level <= save.getPlayerLevel(); ++level)
         for (const std::string& reward : rewards::of(Game::config().playerConfig.getLevelItem(level)))

@@ -8,6 +8,7 @@
 #include "events/time_bar.h"
 #include "services/level.h"
 #include "summary/pause/pause_menu.h"
+#include "tutorial/tutorial_manager.h"
 
 using namespace events::ChapterState;
 
@@ -23,7 +24,14 @@ void LevelPause::pauseChapter() {
     // Over a summary the menu would offer to quit a level that is already won or paid for.
     if (m_isPaused || appBroadcast(IS_GAME_FINISHED))
         return;
+    TutorialManager& tutorials = TutorialManager::instance();
+    if (tutorials.inProgress())
+        tutorials.gamePaused([this] { pauseNow(); });
+    else
+        pauseNow();
+}
 
+void LevelPause::pauseNow() {
     appBroadcast(appBroadcast(GET_SCRUMBLE_ACTIVE) ? events::TimeBar::TIMEBAR_STOP : events::HourGlass::STOP_CLOCK);
     appBroadcast(events::GemManager::DISABLE_TABLE);
     Level::juggler().pause();
@@ -34,8 +42,17 @@ void LevelPause::pauseChapter() {
 }
 
 void LevelPause::unPauseChapter() {
-    if (!std::exchange(m_isPaused, false))
+    if (!m_isPaused)
         return;
+    TutorialManager& tutorials = TutorialManager::instance();
+    if (tutorials.inProgress())
+        tutorials.gameUnpaused([this] { unPauseNow(); });
+    else
+        unPauseNow();
+}
+
+void LevelPause::unPauseNow() {
+    m_isPaused = false;
     m_pauseMenu.destroy();
     Level::juggler().start();
 

@@ -15,7 +15,9 @@ public:
 
 private:
     void pauseChapter();
+    void pauseNow();
     void unPauseChapter();
+    void unPauseNow();
 
     std::vector<ObjectiveItem*> m_objectives;
     bool m_gameStarted = false;

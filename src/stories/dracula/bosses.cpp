@@ -47,7 +47,7 @@ class WolfCrate : public BonusCharacter {
         add<FxBurst>(Point{}, "fx_character_poof", "B_WSwirl_light", BURST_TIME);
         after(defaultJuggler(), BURST_TIME, [this] { currentFrameReel()->visible = false; });
 
-        MovieClip* wolf = behind(scenery::loop(propClip("b03_ch03_wolf_bonus_win_", {111, 180}, {}, FPS)));
+        MovieClip* wolf = behind(scenery::loop(figureClip("b03_ch03_wolf_bonus_win_", {111, 180}, FPS)));
         wolf->scaleX = -1;
         wolf->alpha = 0;
         move(wolf, 1).xTo(75).fadeTo(1);

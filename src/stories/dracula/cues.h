@@ -12,7 +12,11 @@ namespace events {
 namespace ChapterDracula1 { inline constexpr Event<void()> TORCH_LIT{"ChapterDracula1.TORCH_LIT"}; }
 // Every lit torch goes out, and can be lit again.
 namespace UnlitTorch { inline constexpr Event<void()> UNLIGHT_TORCH{"UnlitTorch.UNLIGHT_TORCH"}; }
-namespace Wolf { inline constexpr Event<void()> WOLF_HIDE{"Wolf.WOLF_HIDE"}; }
+namespace Wolf {
+inline constexpr Event<void()> WOLF_HIDE{"Wolf.WOLF_HIDE"};
+// Those that ran off come back to their places.
+inline constexpr Event<void()> WOLF_SHOW{"Wolf.WOLF_SHOW"};
+} // namespace Wolf
 namespace CandleStick { inline constexpr Event<void()> CANDLE_LIT{"CandleStick.CANDLE_LIT"}; }
 namespace Compass { inline constexpr Event<void()> RESPAWN{"Compass_RESPAWN"}; }
 

@@ -26,13 +26,14 @@ public:
 private:
     static constexpr std::string_view TORCH_OVERLAY = "torchOverlay";
 
+    void addCharacters() override { addAppListener(events::ChapterDracula1::TORCH_LIT, &ChapterDracula1::onTorchLit); }
+
     void parseChapterArgs(const std::string& arguments) override {
         m_elementsContainer->add<Carriage>();
         if (arguments.empty())
             addWolves();
         else if (strings::lists(arguments, TORCH_OVERLAY))
             m_darkness = m_overContainer->addChild(makeDarkness(*this));
-        addAppListener(events::ChapterDracula1::TORCH_LIT, &ChapterDracula1::onTorchLit);
     }
 
     void addWolves() {
@@ -71,6 +72,8 @@ private:
     static constexpr std::string_view THREE_SISTERS = "threeSisters";
     static constexpr std::string_view LITE_CANDLES = "liteCandles";
 
+    // However many values the level lists, there is one Jonathan and one set of sisters: a second walker on the path
+    // would take the same dice.
     void parseChapterArgs(const std::string& arguments) override {
         m_elementsContainer->add<Jonathan>();
         if (strings::lists(arguments, THREE_SISTERS))
@@ -131,6 +134,7 @@ public:
 private:
     void setupbackground() override {
         constexpr double WAVE_DELAYS[] = {0, 0.3, 0.5};
+        constexpr FxDraculaWaves::Seconds WAVE_PAUSE{0.9, 1};
         constexpr Point WAVES_AT[] = {{-25, 234}, {849, 234}};
         constexpr Point CRATES_AT[] = {{48, 147}, {27, 424}, {741, 120}};
 
@@ -148,7 +152,8 @@ private:
         m_background = addPicture("bg");
         for (int number = 1; const Point at : WAVES_AT)
             for (const double delay : WAVE_DELAYS)
-                sea->add<FxDraculaWaves>("wave" + std::to_string(number++), delay, at);
+                sea->add<FxDraculaWaves>("wave" + std::to_string(number++), FxDraculaWaves::Seconds{delay, delay},
+                                         WAVE_PAUSE, at);
         for (int number = 1; const Point at : CRATES_AT)
             addPicture("crates" + std::to_string(number++))->setPosition(at);
         Image* ship = addPicture("ship");

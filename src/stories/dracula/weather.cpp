@@ -77,8 +77,8 @@ Script Thunderstorm::strike() {
     m_darkVeil->visible = false;
 }
 
-FxDraculaWaves::FxDraculaWaves(std::string_view texture, double startDelay, Point at)
-    : m_wave(addChild(scenery::image(*this, texture, Point{}))), m_startDelay(startDelay) {
+FxDraculaWaves::FxDraculaWaves(std::string_view texture, Seconds startDelay, Seconds pause, Point at)
+    : m_wave(addChild(scenery::image(*this, texture, Point{}))), m_startDelay(startDelay), m_pause(pause) {
     setPosition(at);
     m_wave->alpha = 0;
 }
@@ -93,10 +93,14 @@ Script FxDraculaWaves::roll() {
 
     Juggler& clock = Level::juggler();
     while (true) {
-        co_await Pause{clock, randomReal(0.9, 1) + m_startDelay};
+        co_await Pause{clock, randomReal(m_pause.first, m_pause.second)};
         const double drop = randomReal(75, 150);
         m_wave->y = 0;
-        co_await tween(clock, m_wave, drop / PPS).yTo(drop).fadeTo(1).ease(Ease::OUT);
+        co_await tween(clock, m_wave, drop / PPS)
+            .yTo(drop)
+            .fadeTo(1)
+            .ease(Ease::OUT)
+            .delay(randomReal(m_startDelay.first, m_startDelay.second));
         const double half = std::floor(drop / 2);
         co_await tween(clock, m_wave, half / PPS * 2).yTo(half).fadeTo(0).ease(Ease::IN);
     }
@@ -117,6 +121,7 @@ Script FxDraculaFog::roam() {
     constexpr PerDevice<double> Y_OFFSET{.phone = 0, .tablet = 100};
     constexpr double VELOCITY = 0.25;
 
+    // Each fog reads this level's path: one kept from an earlier level could lie elsewhere.
     const std::vector<Slot>& path = appBroadcast(events::ChapterState::GET_SPACE_POINTS).orNull()->borderSpace.slot;
     const int length = static_cast<int>(path.size());
     const auto pointOf = [&path](int slot) { return Point{path[slot].x, path[slot].y}; };

@@ -3,6 +3,8 @@
 #include "core/component.h"
 #include "engine/animation/script.h"
 
+#include <utility>
+
 class Image;
 class ParticleEmitter;
 class Quad;
@@ -27,14 +29,18 @@ private:
 // One wave beside the ship: again and again it rolls down as it shows, and half way back as it fades.
 class FxDraculaWaves : public SpriteComponent {
 public:
-    FxDraculaWaves(std::string_view texture, double startDelay, Point at);
+    // Each wait is drawn afresh from its range of seconds, the lower end included.
+    using Seconds = std::pair<double, double>;
+
+    FxDraculaWaves(std::string_view texture, Seconds startDelay, Seconds pause, Point at);
 
 private:
     void awake() override;
     Script roll();
 
     Image* m_wave;
-    double m_startDelay;
+    Seconds m_startDelay;
+    Seconds m_pause;
 };
 
 // Dracula as a fog. It runs backwards round the border, calls back the black roses, and ends where it began.

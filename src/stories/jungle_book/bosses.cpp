@@ -16,7 +16,7 @@ class RikkiTikkiBonus : public BonusCharacter {
 
         m_rikki = keep(make<MultiAnimatedComponent>(m_juggler));
         for (const auto& [id, pivot] : RUNS)
-            m_rikki->addAnimation(id, propClip("b05ch03_Rikki_Bonus_" + std::string(id) + "_", pivot, {}, FPS));
+            m_rikki->addAnimation(id, figureClip("b05ch03_Rikki_Bonus_" + std::string(id) + "_", pivot, FPS));
         // Not a child, or he would slip away with the cobra.
         parent()->addChildAt(m_rikki, parent()->getChildIndex(this));
         m_rikki->setPosition(x + m_rikki->animation("idle")->width(), y);

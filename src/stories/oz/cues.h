@@ -15,6 +15,9 @@ namespace Torche { inline constexpr Event<void()> RESPAWN{"Torche_RESPAWN"}; }
 namespace CrystalBall { inline constexpr Event<void()> RESPAWN{"CrystalBall_RESPAWN"}; }
 namespace ChapterOz4 { inline constexpr Event<void()> CALL_KALIDAH{"ChapterOz4.CALL_KALIDAH"}; }
 namespace Kalidah { inline constexpr Event<void()> WAKE_UP_AGAIN{"Kalidah.WAKE_UP_AGAIN"}; }
+// A level's own script can stuff the Scarecrow a step at a time, and oil the Tin Man a can at a time.
+namespace Scarecrow { inline constexpr Event<void()> INCREMENT_FILL{"Scarecrow.INCREMENT_FILL"}; }
+namespace Tinman { inline constexpr Event<void()> GET_OIL{"Tinman.GET_OIL"}; }
 namespace FlyingMonkey { inline constexpr Event<void()> WAKE_UP_AGAIN{"FlyingMonkey_WAKE_UP_AGAIN"}; }
 // Yes if any of them is.
 namespace Kalidah { inline constexpr Event<bool()> IS_ACTIVE{"Kalidah.IS_ACTIVE"}; }

@@ -16,7 +16,8 @@ template <class... Host>
 using DorothyWith = ChapterWith<Toto, Dorothy, Host...>;
 
 using ChapterOz1 = DorothyWith<MunchkinHouse>;
-using ChapterOz2 = DorothyWith<Scarecrow>;
+// The Scarecrow is on his pole before Dorothy and Toto come down the road.
+using ChapterOz2 = ChapterWith<Scarecrow, Toto, Dorothy>;
 using ChapterOz3 = DorothyWith<Tinman>;
 using ChapterOz5 = DorothyWith<Witch>;
 
@@ -27,11 +28,15 @@ public:
 
 private:
     void addCharacters() override {
-        constexpr double KALIDAHS_AWAY = 3;
-
         ChapterWith::addCharacters();
         if (!Constants::isPhone())
             addUndergrowth();
+    }
+
+    void initManagers() override {
+        constexpr double KALIDAHS_AWAY = 3;
+
+        ChapterWith::initManagers();
         addAppListener(events::ChapterOz4::CALL_KALIDAH, [this] {
             after(Level::juggler(), KALIDAHS_AWAY, [] { appBroadcast(events::Kalidah::WAKE_UP_AGAIN); });
         });

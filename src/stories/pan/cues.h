@@ -47,8 +47,6 @@ namespace PeterPanShadow {
 // Its border slot, or -1 while it follows Peter.
 inline constexpr Event<int()> GET_CURRENT{"PeterPanShadow.GET_CURRENT"};
 inline constexpr Event<bool()> IS_DAZED{"PeterPanShadow.IS_DAZED"};
-// It lies on Peter's slot, whichever of them came there first.
-inline constexpr Event<void()> CAUGHT{"PeterPanShadow.CAUGHT"};
 } // namespace PeterPanShadow
 
 namespace HooksShip {

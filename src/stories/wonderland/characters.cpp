@@ -28,7 +28,10 @@ WalkerLook aliceLook() {
 
 } // namespace
 
-Alice::Alice() : BorderCharacter(aliceLook()) {
+Alice::Alice() : BorderCharacter(aliceLook()) {}
+
+void Alice::initListeners() {
+    BorderCharacter::initListeners();
     addAppListener(events::Alice::SET_SIZE, [this](double scale) {
         m_sizeTween.destroy();
         m_sizeTween = tween(m_juggler, this, 1).scaleTo(scale).ease(Ease::OUT_ELASTIC);

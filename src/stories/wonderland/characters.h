@@ -19,6 +19,8 @@ public:
     Alice();
 
 private:
+    void initListeners() override;
+
     Handle<Tween> m_sizeTween;
 };
 

@@ -55,7 +55,8 @@ template <class Host>
 using AliceWith = ChapterWith<Alice, Host>;
 
 using ChapterWonderland2 = AliceWith<Caterpillar>;
-using ChapterWonderland3 = AliceWith<Cat>;
+// The Cat is on its branch before Alice comes by.
+using ChapterWonderland3 = ChapterWith<Cat, Alice>;
 // The tea party. Any flamingo that strays into it starts with the ball on garden slot 3.
 class ChapterWonderland4 : public AliceWith<Hatter> {
 public:

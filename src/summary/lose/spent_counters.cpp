@@ -4,6 +4,8 @@
 #include "engine/text/text_field.h"
 #include "ui/stage/scenery.h"
 
+#include <cmath>
+
 using PellarUtils::toRadian;
 
 namespace {
@@ -83,7 +85,7 @@ Script HourGlassAnimation::open() {
     m_closed->visible = false;
     Image* glass = addPart("hourGlassOpen");
     Image* lid = addPart("hourGlassTop", LID_HINGE);
-    lid->setPosition(61, 45 - glass->texture().height() / 2);
+    lid->setPosition(61, 45 - std::floor(glass->height() / 2));
     co_await move(lid, 0.1).rotateTo(toRadian(29));
 
     lid->visible = false;

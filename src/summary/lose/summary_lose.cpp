@@ -17,6 +17,8 @@
 #include "ui/text/styles.h"
 #include "ui/widgets/ribbon_button.h"
 
+#include <cmath>
+
 namespace {
 
 // From the middle of the stage, where the title's line has its middle.
@@ -27,7 +29,10 @@ constexpr double TOP_POINT = -280;
 constexpr double BAR_RISE = 45;
 constexpr double RIBBON_RISE = 85;
 // The lives text rests near the top, and the broken heart shows whole again under the new count.
-constexpr LostLifeScene::Entrance LIVES_TEXT{.titleY = 85, .titleFall = 0, .heartStaysBroken = false};
+constexpr LostLifeScene::Entrance LIVES_TEXT{
+    .titleY = 30, .titleFall = 0, .heartStaysBroken = false, .titleByTopEdge = true, .livesY = 5};
+// Of the main objective's bar as it arrives, above the bottom of the stage.
+constexpr double BAR_ARRIVAL_RISE = 15;
 
 constexpr PerDevice<double> BAR_SCALE{.phone = 0.8, .tablet = 1};
 constexpr double SHAKE_REACH = 10;
@@ -42,8 +47,8 @@ Point jitter(double reach) {
 
 SummaryLose::SummaryLose(SummaryObjective& mainObjectiveBar)
     : m_level(RunningLevel::ask()), m_bar(addChild(&mainObjectiveBar)) {
-    m_bar->setPosition(0, Constants::CenterY() - BAR_RISE);
-    m_bar->setScale(*BAR_SCALE);
+    // At the scale that the bottom bar gave it, until it settles.
+    m_bar->setPosition(0, Constants::CenterY() - (std::floor(m_bar->height() / 2) + BAR_ARRIVAL_RISE));
 }
 
 void SummaryLose::awake() {
@@ -90,7 +95,11 @@ Script SummaryLose::announce(DisplayObject* title) {
         m_bar->setPosition(BAR_AT + jitter(SHAKE_REACH * (1 - progress)));
     });
     tween(clock, title, 0.4).delay(0.3).yTo(TOP_POINT).ease(Ease::OUT);
-    co_await tween(clock, m_bar, 0.4).delay(0.3).yTo(Constants::CenterY() - BAR_RISE).ease(Ease::OUT);
+    co_await tween(clock, m_bar, 0.4)
+        .delay(0.3)
+        .yTo(Constants::CenterY() - BAR_RISE)
+        .scaleTo(*BAR_SCALE)
+        .ease(Ease::OUT);
 }
 
 ILoseScreenAnimationObject* SummaryLose::addCounter() {

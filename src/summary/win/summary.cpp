@@ -3,6 +3,7 @@
 #include "events/chapter_state.h"
 #include "events/score_bar.h"
 #include "events/summary.h"
+#include "events/summary_stars.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -32,6 +33,7 @@ void Summary::awake() {
     addAppListener(events::Summary::PROCESS_NEXT_STEP, [this] { m_stepDone.emit(); });
     addAppListener(events::Summary::PUSH_REWARD, [this](const std::string& reward) { m_rewards.push_back(reward); });
     addAppListener(events::Summary::CHECK_REWARD, &Summary::showNextReward);
+    addAppListener(events::SummaryStars::LEVEL_UP_ANIMATION, [this](const Callback&) { m_levelledUp = true; });
     play().run(*this);
 }
 
@@ -57,7 +59,7 @@ Script Summary::play() {
     offerToShare(*this, {.chapterId = m_level.chapter.id(),
                          .level = m_level.number,
                          .score = appBroadcast(events::ScoreBar::GET_SCORE).valueOr(0),
-                         .levelledUp = Game::saveManager().getPlayerLevel() > m_win.rankBefore.level});
+                         .levelledUp = m_levelledUp});
 }
 
 void Summary::addOkay() {

@@ -25,4 +25,6 @@ private:
     const RunningLevel m_level;
     Signal<> m_stepDone;
     std::deque<std::string> m_rewards;
+    // Whether a level-up scene has played here.
+    bool m_levelledUp = false;
 };

@@ -91,6 +91,7 @@ void SummaryBigReward::showChapter() {
 }
 
 void SummaryBigReward::showCoins() {
+    // The same coin lies on the path at 0.3, where its picture is sized to read as one.
     addPicture("coins_summary", PICTURE_Y + 10)->setScale(1.6);
     addText(upperPhrase("coins_withArgs", rewards::amountOf(m_reward)), 40, -100, 60);
     addPicture("coin_reward_frame", 46);

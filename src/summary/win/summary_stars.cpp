@@ -17,6 +17,7 @@
 #include "ui/text/styles.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,14 +55,15 @@ void SummaryStars::awake() {
                    [this](Callback onEnd) { levelUp().run(*this, std::move(onEnd)); });
 }
 
-// A long row shrinks to stay on the stage.
+// A long row shrinks to stay on the stage: ten stars a hundred apart would not fit on a phone.
 SummaryStars::RowLayout SummaryStars::fitted(RowLayout layout) const {
     const double share = std::min(1.0, (Constants::GameWidth() - ROW_MARGIN) / (layout.pitch * m_rank.needed));
     return {layout.pitch * share, layout.drop, layout.scale * share};
 }
 
 Point SummaryStars::placeOf(int star, const RowLayout& layout) const {
-    return Constants::center() + Point{(star - (m_rank.needed - 1) / 2.0) * fitted(layout).pitch, layout.drop};
+    const double x = Constants::CenterX() + (star - (m_rank.needed - 1) / 2.0) * fitted(layout).pitch;
+    return {std::round(x), Constants::CenterY() + layout.drop};
 }
 
 void SummaryStars::buildRow(const RowLayout& layout, double shift) {
@@ -90,7 +92,6 @@ SummaryStar* SummaryStars::nextFreeStar() const {
 
 Script SummaryStars::levelUp() {
     Juggler& clock = defaultJuggler();
-    const int depth = parent()->getChildIndex(this);
     parent()->addChild(this);
     Game::soundManager().fadeMusic(0.2, 4);
     scenery::playSfx(QVRSoundManager::SFX_LEVELUP);
@@ -138,7 +139,8 @@ Script SummaryStars::levelUp() {
     darkness->destroy();
     oldRank->destroy();
     newRank->destroy();
-    parent()->setChildIndex(this, depth);
+    // Back just above the summary's backdrop.
+    parent()->setChildIndex(this, 1);
 }
 
 TextField* SummaryStars::addRankTitle(int level) {

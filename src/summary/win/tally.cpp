@@ -12,9 +12,10 @@
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 
+#include <cmath>
+
 namespace {
 
-constexpr double TITLE_HEIGHT = 104;
 constexpr double TITLE_TOP = 15;
 // From the middle of the stage.
 constexpr double TITLE_FIRST_Y = -80;
@@ -41,8 +42,10 @@ void SummaryRoundComplete::awake() {
 
 Script SummaryRoundComplete::play() {
     Juggler& clock = defaultJuggler();
-    add<TextField>(Constants::GameWidth(), TITLE_HEIGHT, upperPhrase("roundComplete"), Styles::bigBlueGreen)
-        ->centeredAt(0, 0);
+    const TextFieldStyle& style = Styles::bigBlueGreen;
+    TextField* title = add<TextField>(Constants::GameWidth(), style.size, upperPhrase("roundComplete"), style)
+                           ->autoSized(AutoSize::VERTICAL);
+    title->setPivot(std::floor(title->width() / 2), std::floor(title->height() / 2));
     setPosition(Constants::center());
     setScale(0.2);
     co_await tween(clock, this, 0.2).scaleTo(1).yTo(y + TITLE_FIRST_Y).ease(Ease::OUT);
@@ -54,7 +57,7 @@ Script SummaryRoundComplete::play() {
     setScale(1.2);
     co_await tween(clock, this, 0.5).scaleTo(1).ease(Ease::OUT);
     co_await tween(clock, this, 1.4).scaleTo(0.94);
-    co_await tween(clock, this, 0.4).yTo(TITLE_TOP + TITLE_HEIGHT / 2).ease(Ease::OUT);
+    co_await tween(clock, this, 0.4).yTo(TITLE_TOP + title->pivotY).ease(Ease::OUT);
     appBroadcast(events::Summary::PROCESS_NEXT_STEP);
 }
 

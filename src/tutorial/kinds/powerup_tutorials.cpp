@@ -12,6 +12,7 @@
 #include "services/level.h"
 #include "services/save/save_manager.h"
 #include "tutorial/show/presentation.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -55,12 +56,17 @@ void FableFuryTutorial::countLoanInStock(bool counted) {
 
 Script FableFuryTutorial::triggerTutorialTouchProgression(const TutorialStep&) {
     appBroadcast(events::Hud::USE_POWERUP_B);
+    // Spent now: lent again on a return from the background, it would be a second one.
     countLoanInStock(false);
     m_ownStock.reset();
     appBroadcast(events::Hud::UNHIGHLIGHT_POWERUPB);
+    co_await Pause{Level::juggler(), AFTER_TOUCH_TIME};
+}
+
+void FableFuryTutorial::presentingStep() {
+    TutorialManager::instance().getUpIndex();
     // Only the tutorial's own step may pick the target.
     appBroadcast(events::GemManager::SPECIAL_POWERUP, false);
-    co_await Pause{Level::juggler(), AFTER_TOUCH_TIME};
 }
 
 // On the level's clock, so that it never rises above a pause menu.

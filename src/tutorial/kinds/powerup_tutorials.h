@@ -9,6 +9,7 @@ public:
 
 private:
     Script holdStep() override;
+    void presentingStep() override;
     Script triggerTutorialTouchProgression(const TutorialStep& step) override;
     void successfulGemClickProgress(Gem& gem) override;
     void onDestroy() override;

@@ -6,6 +6,8 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double BESIDE_PRESENTER = 150;
@@ -14,7 +16,7 @@ constexpr double PHONE_TOP_MARGIN = 75;
 constexpr double PHONE_BOTTOM_MARGIN = 10;
 
 double phoneBubbleY(std::string_view anchor) {
-    const double half = SpeechBubble::SIZE.y / 2;
+    const double half = std::floor(SpeechBubble::SIZE.y / 2);
     if (anchor == "CENTER")
         return Constants::CenterY();
     return anchor == "BOTTOM" ? Constants::GameHeight() - half - PHONE_BOTTOM_MARGIN : half + PHONE_TOP_MARGIN;

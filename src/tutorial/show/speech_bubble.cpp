@@ -10,6 +10,8 @@
 #include "ui/text/continue_prompt.h"
 #include "ui/widgets/scale9_image.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr Rect STRETCHED_PART{90, 60, 39, 77};
@@ -36,7 +38,7 @@ SpeechBubble::SpeechBubble() {
                               TextFieldStyle{.size = FONT_SIZE, .color = PROMPT_COLOR})
                    ->centeredAt(SIZE.x / 2, PROMPT_Y);
     if (Constants::isPhone())
-        setPivot(SIZE.x / 2, SIZE.y / 2);
+        setPivot(std::floor(SIZE.x / 2), std::floor(SIZE.y / 2));
     else
         setPivot(0, SIZE.y);
 
@@ -84,5 +86,5 @@ void SpeechBubble::stopFollowing() {
 
 void SpeechBubble::followWalker() {
     if (const BorderCharacter* walker = appBroadcast(events::BorderCharacter::GET_CHARACTER).orNull())
-        y = walker->y - ABOVE_WALKER - (SIZE.y - pivotY);
+        y = walker->y - ABOVE_WALKER - (Constants::isPhone() ? SIZE.y / 2 : 0);
 }

@@ -23,6 +23,8 @@ void GoAnimation::awake() {
     bounce->append(this, 0.15).scaleTo(1).ease(Ease::OUT);
     bounce->append(this, 1).scaleTo(0.94);
     bounce->append(this, 0.1).scaleTo(0).ease(Ease::OUT);
+    // What its end starts must not begin under the pause menu, where a bonus countdown would run unseen: the end waits
+    // for the level's clock.
     bounce->onComplete = [this] { after(Level::juggler(), 0, [this] { completed.emit(); }); };
     bounce->animate();
 }

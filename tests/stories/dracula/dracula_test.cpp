@@ -1,4 +1,5 @@
 #include "border/border_item.h"
+#include "events/bonus.h"
 #include "events/counters.h"
 #include "events/gem_manager.h"
 #include "models/powerups.h"
@@ -11,6 +12,7 @@
 #include "stories/dracula/weather.h"
 #include "support/pixels.h"
 #include "support/story_test.h"
+#include "ui/effects/fx_burst.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST_F(DraculaTest, TorchesAndCandlesLiftTheDarknessAShareEach) {
     }
 }
 
-TEST_F(DraculaTest, TheWolvesLeaveWithTheLastTorch) {
+TEST_F(DraculaTest, TheWolvesRunOffWithTheLastTorchAndWaitUnseenWhereTheyHid) {
     enter(1, {}, {{2, S::UNLIT_TORCH}, {12, S::UNLIT_TORCH}});
     EXPECT_EQ(dracula::totalTorches(), 2);
     shoot(2);
@@ -109,7 +111,30 @@ TEST_F(DraculaTest, TheWolvesLeaveWithTheLastTorch) {
     EXPECT_TRUE(element(12).active());
     shoot(2);
     EXPECT_EQ(struck, 2);
-    EXPECT_FALSE(findShown<dracula::Wolf>());
+    game->wait(1.5);
+
+    // The left one waits at the stage's edge, unseen, for the rest of the level.
+    constexpr Point PLACE{106, 310}, HIDING_PLACE{0, 310};
+    const auto wolfAt = [](Point point) {
+        return findShown([=](const DisplayObject& object) {
+            return dynamic_cast<const dracula::Wolf*>(&object) && object.position() == point;
+        });
+    };
+    DisplayObject* wolf = wolfAt(HIDING_PLACE);
+    ASSERT_TRUE(wolf);
+    EXPECT_EQ(wolf->alpha, 0);
+    cue(events::Wolf::HOWL, 2);
+    EXPECT_EQ(wolf->position(), HIDING_PLACE);
+    appBroadcast(events::Bonus::POOF_OUT_CHARACTER);
+    EXPECT_TRUE(findShown([&](const DisplayObject& object) {
+        return dynamic_cast<const FxCharacterPoof*>(&object) && distance(object.position(), HIDING_PLACE) < 100;
+    }));
+    appBroadcast(events::Bonus::POOF_IN_CHARACTER);
+
+    appBroadcast(events::Wolf::WOLF_SHOW);
+    game->wait(1.5);
+    EXPECT_EQ(wolf, wolfAt(PLACE));
+    EXPECT_EQ(wolf->alpha, 1);
 }
 
 TEST_F(DraculaTest, AGutterWolfProwlsItsSideUntilItIsHit) {

@@ -133,7 +133,7 @@ TEST_F(OzTest, StrawOilAndGogglesComeBackByThemselves) {
     }
 }
 
-TEST_F(OzTest, TheTinManAndTheWizardShakeTheScreenOnceForAFullMeter) {
+TEST_F(OzTest, TheTinManAndTheWizardShakeTheScreenOnceForEachFullMeter) {
     enter(3, {});
     count(events::ChapterState::SHAKE_SCREEN);
     cue(events::Tinman::CHOP);
@@ -144,6 +144,33 @@ TEST_F(OzTest, TheTinManAndTheWizardShakeTheScreenOnceForAFullMeter) {
     count(events::ChapterState::SHAKE_SCREEN2);
     cue(events::Wizard::FLY);
     EXPECT_EQ(heard, 3);
+    // Two meters filled within the climb shake it twice.
+    cue(events::Wizard::FLY, 1);
+    cue(events::Wizard::FLY, 1.5);
+    EXPECT_EQ(heard, 4);
+    game->wait(1);
+    EXPECT_EQ(heard, 5);
+}
+
+TEST_F(OzTest, ALevelsScriptCanOilTheTinManAndStuffTheScarecrowAStepAtATime) {
+    enter(3, {});
+    count(events::ChapterState::SHAKE_SCREEN);
+    for (int can = 0; can < 4; ++can)
+        cue(events::Tinman::GET_OIL, 1);
+    EXPECT_EQ(heard, 0);
+    cue(events::Tinman::GET_OIL);
+    EXPECT_EQ(heard, 1);
+    cue(events::Tinman::GET_OIL);
+    EXPECT_EQ(heard, 1) << "he was rusted again";
+
+    enter(2, {});
+    heard = 0;
+    count(events::GardenManager::RETURN_CROWS);
+    cue(events::Scarecrow::INCREMENT_FILL, 1);
+    cue(events::Scarecrow::INCREMENT_FILL, 1);
+    EXPECT_EQ(heard, 0);
+    cue(events::Scarecrow::INCREMENT_FILL, 7);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(OzTest, TorchesComeOnlyWithTheLionsLook) {

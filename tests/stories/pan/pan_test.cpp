@@ -5,6 +5,7 @@
 #include "playtest/sight.h"
 #include "stories/pan/characters/peter_pan.h"
 #include "stories/pan/cues.h"
+#include "stories/pan/mechanics/hide_and_seek.h"
 #include "support/story_test.h"
 
 namespace {
@@ -82,6 +83,8 @@ struct Hider {
     int chapter;
     std::string_view place;
     const char* setUp;
+    // Peter takes only a shadow that he steps onto; Tinker Bell takes Tootles wherever he lands.
+    bool caughtAtTheWalkersFeet;
 };
 
 class PanHiderTest : public PanTest, public testing::WithParamInterface<Hider> {
@@ -117,12 +120,16 @@ TEST_P(PanHiderTest, TheWalkerCatchesAgainAfterALap) {
     EXPECT_EQ(collected, 2);
 }
 
-TEST_P(PanHiderTest, FallingOntoTheWalkerIsOneCatch) {
+TEST_P(PanHiderTest, FallingOntoTheWalker) {
     enterGame();
     walkTo(SECOND_LANDING);
     knockOut(SECOND_PLACE);
+    if (!GetParam().caughtAtTheWalkersFeet) {
+        game->wait(2);
+        spendMoves(pan::FxPeterPanShadowDazedCounter::DAZED_COUNT);
+    }
     knockOut(FIRST_PLACE);
-    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(collected, GetParam().caughtAtTheWalkersFeet ? 1 : 0);
     walkTo(9);
 }
 
@@ -143,8 +150,8 @@ TEST_P(PanHiderTest, GetsAwayAfterFiveMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hiders, PanHiderTest,
-                         testing::Values(Hider{1, SpacePoints::NIGHT_STAND, "shadowHide"},
-                                         Hider{3, SpacePoints::STUMP, "tinker_bell"}),
+                         testing::Values(Hider{1, SpacePoints::NIGHT_STAND, "shadowHide", false},
+                                         Hider{3, SpacePoints::STUMP, "tinker_bell", true}),
                          [](const auto& test) { return std::string(test.param.setUp); });
 
 TEST_F(PanTest, TheShadowUsesAnOnlyNightStandAgain) {
@@ -188,6 +195,24 @@ TEST_F(PanTest, TheCannonHoldsPeterUpAtTheLimitAndAFullMeterTurnsItOnTheShip) {
     EXPECT_EQ(scenery::walkerSlot(), 2);
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(shotsAtShip, (std::vector{true, false}));
+}
+
+TEST_F(PanTest, AStepThatTheLockFrozeEndsOnPetersFall) {
+    enter(2, {}, {}, "avoidCannon,1");
+    game->wait(3);
+    appBroadcast(ADD_TARGET_POSITION, 1);
+    game->wait(0.2);
+    spendMoves(1);
+    const auto* peter = playtest::findShown<pan::PeterPan>();
+    const auto shows = [peter](std::string_view animation) { return peter->currentAnimation().starts_with(animation); };
+    const Point frozen = peter->position();
+    game->waitUntil("the knock-out", [&] { return shows("ANIMATION_KNOCK_OUT"); });
+    EXPECT_EQ(peter->position(), frozen);
+
+    game->waitUntil("the step to go on", [&] { return peter->position() != frozen; });
+    EXPECT_TRUE(shows("ANIMATION_KNOCK_OUT")) << peter->currentAnimation();
+    game->waitUntil("the step's end", [&] { return appBroadcast(events::BorderCharacter::IS_STOPPED).valueOr(false); });
+    EXPECT_TRUE(shows(BorderCharacter::ANIMATION_IDLE)) << peter->currentAnimation();
 }
 
 TEST_F(PanTest, MissesMoveTinkerBellOnAndAHitDropsDustForWendy) {

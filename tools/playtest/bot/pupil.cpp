@@ -3,6 +3,8 @@
 #include "events/chapter_state.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
+#include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_state.h"
 #include "ui/effects/fx_arrow_tutorial.h"
 #include "ui/text/continue_prompt.h"
 
@@ -24,6 +26,10 @@ std::optional<Stroke> requested() {
         return std::nullopt;
     if (const auto* hand = findShown<FxArrowTutorial>())
         return Stroke{hand->localToGlobal({}), hand->localToGlobal(hand->stroke())};
+    // What the bubble asks for in words.
+    if (const TutorialState* lesson = TutorialManager::instance().currentState())
+        if (const std::optional<Point> spot = lesson->awaitedTap())
+            return Stroke{*spot, *spot};
     if (const std::optional<Point> prompt = findText(continuePrompt()))
         return Stroke{*prompt, *prompt};
     return std::nullopt;

@@ -11,14 +11,16 @@ namespace {
 constexpr std::string_view IDLE = "animation_idle";
 constexpr std::string_view HOWL = "animation_howl";
 constexpr std::string_view RUN_OUT = "animation_run_out";
+constexpr std::string_view RUN_IN = "animation_run_in";
 constexpr std::string_view INTO_FOG = "animation_into_fog";
-constexpr std::string_view THROW = "animation_throw";
+constexpr std::string_view THROWER_IDLE = "JonathanThrow.ANIMATION_IDLE";
+constexpr std::string_view THROW = "JonathanThrow.ANIMATION_THROW";
 
 constexpr double FOG_FADE_TIME = 0.35;
 
 } // namespace
 
-Wolf::Wolf(Point at, Side side) : m_side(side) {
+Wolf::Wolf(Point at, Side side) : m_side(side), m_place(at) {
     setPosition(at);
     setScale(side == TOP ? 1.5 : 1);
 }
@@ -34,16 +36,35 @@ void Wolf::awake() {
     addAnimation(IDLE, scenery::clip(*this, stem + "idle_" + WATCHES[m_side], PIVOT));
     addAnimation(HOWL, scenery::clip(*this, stem + "howl_" + WATCHES[m_side], PIVOT));
     addAnimation(RUN_OUT, scenery::clip(*this, stem + "run_" + FLEES[m_side], PIVOT));
+    addAnimation(RUN_IN, scenery::clip(*this, stem + "run_" + WATCHES[m_side], PIVOT));
     setAnimation(IDLE, looping());
-    addAppListener(events::Wolf::HOWL, [this] { playThenLoop(HOWL, IDLE); });
+    addAppListener(events::Wolf::HOWL, [this] {
+        if (m_active)
+            playThenLoop(HOWL, IDLE);
+    });
     addAppListener(events::Wolf::WOLF_HIDE, &Wolf::runOff);
+    addAppListener(events::Wolf::WOLF_SHOW, &Wolf::comeBack);
 }
 
+// It waits unseen where it hid, and still puffs there when the bonus game comes and goes.
 void Wolf::runOff() {
-    const Point hidingPlaces[] = {{0, y}, {Constants::GameWidth(), y}, {Constants::center().x, 0}};
-    removeAppListener(events::Wolf::HOWL);
+    if (!std::exchange(m_active, false))
+        return;
+    const Point hidingPlaces[] = {{0, m_place.y}, {Constants::GameWidth(), m_place.y}, {Constants::center().x, 0}};
     setAnimation(RUN_OUT, looping());
-    tween(m_juggler, this, 1).moveTo(hidingPlaces[m_side]).fadeTo(0).onComplete([this] { destroy(); });
+    m_run.destroy();
+    m_run = tween(m_juggler, this, 1).moveTo(hidingPlaces[m_side]).fadeTo(0);
+}
+
+void Wolf::comeBack() {
+    if (m_active)
+        return;
+    setAnimation(RUN_IN, looping());
+    m_run.destroy();
+    m_run = tween(m_juggler, this, 1).moveTo(m_place).fadeTo(1).onComplete([this] {
+        setAnimation(IDLE, looping());
+        m_active = true;
+    });
 }
 
 void Dracula::awake() {
@@ -80,11 +101,11 @@ void JonathanThrow::awake() {
                                       .tablet = {"b03_ch06_jonathanharker_throw", {58, 68}}};
 
     ChapterCharacter::awake();
-    addAnimation(IDLE, scenery::clip(*this, (*WAITING).prefix, (*WAITING).pivot));
+    addAnimation(THROWER_IDLE, scenery::clip(*this, (*WAITING).prefix, (*WAITING).pivot));
     addAnimation(THROW, scenery::clip(*this, (*THROWING).prefix, (*THROWING).pivot));
     setPosition(*POSITION);
     setScale(1.1);
-    setAnimation(IDLE, looping());
+    setAnimation(THROWER_IDLE, looping());
     addAppListener(events::JonathanThrow::THROW, &JonathanThrow::throwFlasks);
 }
 
@@ -92,7 +113,7 @@ void JonathanThrow::throwFlasks() {
     if (currentAnimation() == THROW)
         return;
     if (const int flasks = appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(0); flasks > 0)
-        playThenLoop(THROW, IDLE, flasks);
+        playThenLoop(THROW, THROWER_IDLE, flasks);
 }
 
 } // namespace dracula

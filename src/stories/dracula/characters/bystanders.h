@@ -16,8 +16,13 @@ public:
 private:
     void awake() override;
     void runOff();
+    void comeBack();
 
     Side m_side;
+    Point m_place;
+    // At its place, and not running off or back.
+    bool m_active = true;
+    Handle<Tween> m_run;
 };
 
 // A full meter turns him into a fog, which goes round the border and leaves black roses behind.

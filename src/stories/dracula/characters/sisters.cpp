@@ -45,10 +45,21 @@ Image* makeSpotLight(Object& owner, std::string_view texture, Point at, double s
     return light;
 }
 
-// 0 is left, and the rest follow clockwise.
-std::string walkTowards(Point from, Point goal) {
-    const double turns = std::atan2(from.y - goal.y, from.x - goal.x) / (2 * PI);
-    return "walk_" + std::to_string(std::lround((turns + 1) * DIRECTIONS) % DIRECTIONS);
+constexpr std::string_view IDLE = "sister.IDLE";
+constexpr std::string_view BITE = "sister.BITE";
+constexpr std::string_view SCREAM = "sister.SCREAM";
+// By direction, 0 left and the rest clockwise, with the suffix of their textures.
+constexpr std::pair<std::string_view, std::string_view> WALKS[DIRECTIONS] = {
+    {"sister.WALK_LEFT", "_walk_0_"},    {"sister.WALK_UPLEFT", "_walk_1_"},  {"sister.WALK_UP", "_walk_2_"},
+    {"sister.WALK_UPRIGHT", "_walk_3_"}, {"sister.WALK_RIGHT", "_walk_4_"},   {"sister.WALK_DOWNRIGHT", "_walk_5_"},
+    {"sister.WALK_DOWN", "_walk_6_"},    {"sister.WALK_DOWNLEFT", "_walk_7_"}};
+
+// The angle from the goal to her, in whole degrees.
+std::string_view walkTowards(Point from, Point goal) {
+    int degrees = static_cast<int>(std::atan2(from.y - goal.y, from.x - goal.x) * 180 / PI);
+    if (degrees < 0)
+        degrees += 360;
+    return WALKS[std::lround(degrees / 45.0) % DIRECTIONS].first;
 }
 
 Point walkerPosition() {
@@ -71,17 +82,17 @@ void Sister::awake() {
         {{36, 77}, {55, 75}, {37, 77}}, {{42, 76}, {53, 73}, {41, 76}}, {{37, 76}, {53, 77}, {37, 76}}};
 
     ChapterCharacter::awake();
-    const auto addAction = [this](const std::string& action, Point pivot) {
+    const auto addAction = [this](std::string_view action, std::string_view suffix, Point pivot) {
         addAnimation(action,
-                     scenery::clip(*this, "b03_ch02_sister" + std::to_string(m_id) + "_" + action + "_", pivot));
+                     scenery::clip(*this, "b03_ch02_sister" + std::to_string(m_id) + std::string(suffix), pivot));
     };
     const Pivots& pivots = PIVOTS[m_id - 1];
-    addAction("idle", pivots.upright);
-    addAction("bite", pivots.bite);
-    addAction("scream", pivots.scream);
-    for (int direction = 0; direction < DIRECTIONS; ++direction)
-        addAction("walk_" + std::to_string(direction), pivots.upright);
-    appearAt(position(), "idle", scenery::STANDING_SCALE);
+    addAction(IDLE, "_idle_", pivots.upright);
+    addAction(BITE, "_bite_", pivots.bite);
+    addAction(SCREAM, "_scream_", pivots.scream);
+    for (const auto& [walk, suffix] : WALKS)
+        addAction(walk, suffix, pivots.upright);
+    appearAt(position(), IDLE, scenery::STANDING_SCALE);
     addAppListener(events::CandleStick::CANDLE_LIT, &Sister::onCandleLit);
     m_spotLight = makeSpotLight(*this, "sisterSpotLight", position(), SISTER_LIGHT);
     addAppListener(events::Sister::GET_SPOT_LIGHT, [this] { return m_spotLight.get(); });
@@ -99,26 +110,28 @@ void Sister::goIdle() {
     m_isIdle = true;
     m_moveTween.destroy();
     setTimeScale(1);
-    setAnimation("idle", looping());
+    setAnimation(IDLE, looping());
 }
 
 void Sister::biteJonathan() {
     if (m_active)
-        playThenLoop("bite", "idle");
+        playThenLoop(BITE, IDLE);
 }
 
 void Sister::disappear() {
     m_active = false;
     goIdle();
-    setAnimation("scream", {.onComplete = [this] { hideCharacter(); }});
+    setAnimation(SCREAM, {.onComplete = [this] { hideCharacter(); }});
 }
 
 void Sister::hideCharacter() {
+    *SPOT_LIGHT_REDRAW = true;
     if (std::exchange(visible, false))
         puff();
 }
 
 void Sister::showCharacter() {
+    *SPOT_LIGHT_REDRAW = true;
     if (m_active && !std::exchange(visible, true))
         puff();
 }
@@ -128,18 +141,21 @@ void Sister::puff() {
 }
 
 void Sister::onCandleLit() {
-    const double share = litCandleShare();
+    if (m_currentAlpha >= 1)
+        return;
+    m_currentAlpha = litCandleShare();
     m_fade.destroy();
-    m_fade = tween(m_juggler, this, 1).fadeTo(share).onComplete([this, share] {
-        if (share == 1)
-            setAnimation("scream", {.onComplete = [this] { vanishFromLight(); }});
+    m_fade = tween(m_juggler, this, 1).fadeTo(m_currentAlpha).onComplete([this] {
+        if (alpha == 1)
+            setAnimation(SCREAM, {.onComplete = [this] { vanishFromLight(); }});
     });
 }
 
 void Sister::vanishFromLight() {
     puff();
     alpha = 0;
-    setAnimation("idle", looping());
+    m_currentAlpha = 0;
+    setAnimation(IDLE, looping());
 }
 
 void ThreeSisters::awake() {
@@ -147,7 +163,8 @@ void ThreeSisters::awake() {
     const std::vector<Slot>& border = appBroadcast(events::ChapterState::GET_SPACE_POINTS).orNull()->borderSpace.slot;
     for (size_t slot = START_INDEX; slot < border.size(); ++slot)
         m_path.emplace_back(border[slot].x, border[slot].y);
-    m_path.push_back(walkerPosition());
+    if (!border.empty())
+        m_path.emplace_back(border[0].x, border[0].y);
 
     drawGoals();
     for (size_t i = 0; i < m_sisters.size(); ++i)
@@ -167,7 +184,7 @@ void ThreeSisters::awake() {
     addAppListener(GET_ACTIVE_SISTERS, [this] {
         return static_cast<int>(std::count_if(m_sisters.begin(), m_sisters.end(), std::mem_fn(&Sister::active)));
     });
-    addAppListener(BITE_JONATHAN, [this] { replaceDelayCall(Level::juggler(), &ThreeSisters::bite, 1); });
+    addAppListener(BITE_JONATHAN, [this] { delayCallCustomJuggler(Level::juggler(), &ThreeSisters::bite, 1); });
     addAppListener(IS_IDLE, [this] { return std::ranges::all_of(m_sisters, std::mem_fn(&Sister::isIdle)); });
 }
 
@@ -238,13 +255,17 @@ void ThreeSisterSpotLight::awake() {
     // The sisters' own, in whichever order they come.
     for (Image* light : appBroadcast(events::Sister::GET_SPOT_LIGHT).all())
         m_stencil->addChild(light);
-    makeLight("sisterSpotLight", walkerPosition(), SISTER_LIGHT)->setScale(WALKER_LIGHT_SCALE);
+    Image* walkerLight = m_stencil->addChild(scenery::image(*this, "sisterSpotLight"));
+    walkerLight->blendMode = BlendMode::ERASE;
+    walkerLight->setPosition(walkerPosition() * (1 / SCALAR));
+    walkerLight->setScale(WALKER_LIGHT_SCALE);
     makeLight("sisterSpotLight_gemTable", BoardGeometry::center(),
               BoardGeometry::width() + BoardGeometry::TABLE_SHIFT())
         ->alpha = 0.5;
 
     add<Image>(m_texture.texture())->setScale(SCALAR);
     follow();
+    redraw();
     addAppListener(events::Game::UPDATE, &ThreeSisterSpotLight::follow);
 }
 
@@ -255,17 +276,15 @@ Image* ThreeSisterSpotLight::makeLight(std::string_view texture, Point at, doubl
 void ThreeSisterSpotLight::follow() {
     if (!m_chase)
         return;
-    bool changed = false;
     for (const Sister* sister : m_chase->sisters()) {
         if (!sister->spotLight())
             continue;
         Image& light = *sister->spotLight();
-        const Point feet = sister->position() * (1 / SCALAR);
-        changed |= light.position() != feet || light.visible != sister->visible;
-        light.setPosition(feet);
+        light.setPosition(sister->position() * (1 / SCALAR));
         light.visible = sister->visible;
     }
-    if (changed)
+    if (*Sister::SPOT_LIGHT_REDRAW ||
+        (!appBroadcast(events::ChapterState::IS_PAUSED) && !appBroadcast(events::ThreeSisters::IS_IDLE)))
         redraw();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lifetime/run_wide.h"
 #include "engine/textures/render_texture.h"
 #include "level/chapter_character.h"
 
@@ -29,6 +30,9 @@ public:
     void hideCharacter() override;
     void showCharacter() override;
 
+    // Set once any sister has hidden or shown: from then on the darkness is drawn again on every frame.
+    static inline RunWide<bool> SPOT_LIGHT_REDRAW{false};
+
 private:
     void awake() override;
     void onCandleLit();
@@ -36,6 +40,8 @@ private:
     void puff();
 
     int m_id;
+    // Where the candles' light is taking her, whatever she started at.
+    double m_currentAlpha = 0;
     bool m_active = true;
     bool m_isIdle = true;
     Handle<Tween> m_moveTween;

@@ -25,7 +25,10 @@ WalkerLook carriageLook() {
 
 } // namespace
 
-Carriage::Carriage() : BorderCharacter(carriageLook()) {
+Carriage::Carriage() : BorderCharacter(carriageLook()) {}
+
+void Carriage::initListeners() {
+    BorderCharacter::initListeners();
     addAppListener(events::Wolf::HOWL, &Carriage::bump);
 }
 
@@ -40,7 +43,10 @@ void Carriage::bump() {
 Jonathan::Jonathan()
     : BorderCharacter({{{IDLE, {"b03_ch02_jonathanharker_idle_"}, {{38, 69}}},
                         {WALK, {"b03_ch02_jonathanharker_walk_{}_"}, {{32, 68}}},
-                        {ANIMATION_BITTEN, {"b03_ch02_jonathanharker_bitten_"}, {{87, 106}}}}}) {
+                        {ANIMATION_BITTEN, {"b03_ch02_jonathanharker_bitten_"}, {{87, 106}}}}}) {}
+
+void Jonathan::initListeners() {
+    BorderCharacter::initListeners();
     addAppListener(events::ThreeSisters::BITE_JONATHAN, [this] { setAnimation(ANIMATION_BITTEN); });
 }
 

@@ -11,6 +11,7 @@ public:
     Carriage();
 
 private:
+    void initListeners() override;
     void bump();
 };
 
@@ -18,6 +19,9 @@ private:
 class Jonathan : public BorderCharacter {
 public:
     Jonathan();
+
+private:
+    void initListeners() override;
 };
 
 class DraculaWolf : public BorderCharacter {

@@ -1,6 +1,8 @@
 #include "stories/jungle_book/characters/bagheera.h"
 
 #include "core/events/broadcaster.h"
+#include "events/border.h"
+#include "models/level/space_points.h"
 #include "stories/jungle_book/characters/looks.h"
 #include "stories/jungle_book/cues.h"
 
@@ -14,7 +16,8 @@ void Bagheera::updateCharacter() {
 }
 
 void Bagheera::processStepOffEvents() {
-    if (!appBroadcast(events::JungleMonkeyBorder::IS_ACTIVE.at(m_current)))
+    if (appBroadcast(events::BorderManager::GET_TRIGGER, m_current).value() != SpacePoints::JUNGLE_MONKEY ||
+        !appBroadcast(events::JungleMonkeyBorder::IS_ACTIVE.at(m_current)))
         return;
     appBroadcast(events::JungleMonkeyBorder::DO_ACTION.at(m_current));
 

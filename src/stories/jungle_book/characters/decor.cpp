@@ -82,7 +82,7 @@ void addGardenLeaves(Sprite& overlay) {
                                  {"b05_ch03_rightLEaves_skeleton", "rightLeaves", {841.9, 245.3}},
                                  {"b05_ch03_topLeaves_skeleton", "topLeaves", {189.4, -2.85}},
                                  {"b05_ch03_topRightLeaves_skeleton", "rightCornerLeaves", {885.9, -9.85}}};
-    if (!Constants::isPhone())
+    if (!Constants::isPhone() && Constants::device() != Constants::STANDALONE)
         addLeaves(overlay, LEAVES);
 }
 

@@ -48,8 +48,11 @@ WalkerLook Baloo() {
 }
 
 WalkerLook Monkey() {
-    // Not the garden monkey's dance, whose frames put the feet below its own point.
-    return {{{IDLE, {"b05ch02_monkey_walker_idle_6_"}, {{25, 30}}},
+    // His dance is also the garden monkeys' below the board, drawn with the feet low so that their heads clear its
+    // bottom row. He stands on those feet, 16 below his slot on tablets like his walk: on the point that his look asks
+    // for, he would stand 30 below his slot on phones, 53 on tablets, down in the bar.
+    constexpr PerDevice<Point> ON_HIS_FEET{.phone = {28, 60}, .tablet = {28, 67}};
+    return {{{IDLE, {"b05ch02_monkey_idle_6_"}, {*ON_HIS_FEET}},
              {WALK,
               {"b05ch02_monkey_walk_{}_"},
               {{41, 38}, {35, 51}, {21, 47}, {24, 48}, {30, 40}, {28, 35}, {24, 37}, {34, 29}}}}};

@@ -123,6 +123,7 @@ void Baloo::processStepOffEvents() {
 void MonkeyCongaLine::awake() {
     SpriteComponent::awake();
     m_pathLength = appBroadcast(events::BorderCharacter::GET_PATH_LENGTH).valueOr(0);
+    // A line as long as the path would stand on Baloo's own slot, in his way.
     m_count = std::min(m_count, m_pathLength - 1);
     if (m_count < 1)
         return;

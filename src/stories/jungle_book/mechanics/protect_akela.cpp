@@ -52,16 +52,17 @@ void ThreeWolves::scare() {
         (*first)->doScaredAction();
 }
 
-ProtectAkelaMechanic::ProtectAkelaMechanic(Sprite& elements)
-    : m_guards(elements.add<Sprite>()), m_pack(make<ThreeWolves>(elements)) {
+ProtectAkelaMechanic::ProtectAkelaMechanic(Sprite& elements) {
+    m_fight = scenery::scuffleCloud(*this);
+    m_fight->setEmitterPosition(borderPoint(0));
+
+    m_guards = elements.add<Sprite>();
     m_guards->setPosition(borderPoint(0));
     m_guards->touchable = false;
     m_guards->addChild(scenery::loop(scenery::clip(*this, "b05ch05_Mowgli_torch_4_", Point{32, 69})));
     m_guards->addChild(scenery::loop(scenery::clip(*this, "b05ch05_Akela_idle_", Point{30, 62})))
         ->setPosition(-50, 8.5);
-
-    m_fight = scenery::scuffleCloud(*this);
-    m_fight->setEmitterPosition(borderPoint(0));
+    m_pack = make<ThreeWolves>(elements);
 
     addAppListener(events::ProtectAkelaMechanic::CATCH_AKELA, &ProtectAkelaMechanic::startFight);
     addAppListener(events::BorderCharacter::IS_STOPPED, [this] { return m_done || m_pack->atRest(); });

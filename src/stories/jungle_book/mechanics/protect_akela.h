@@ -36,8 +36,8 @@ private:
     void startFight();
     void hideCharacters();
 
-    Sprite* m_guards;
-    ThreeWolves* m_pack;
+    Sprite* m_guards = nullptr;
+    ThreeWolves* m_pack = nullptr;
     Handle<ParticleEmitter> m_fight;
     bool m_done = false;
 };

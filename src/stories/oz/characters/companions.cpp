@@ -21,6 +21,7 @@ constexpr std::string_view FILL = "animation_fill";
 constexpr std::string_view FULL = "animation_full";
 
 constexpr std::string_view STATE_FILL1 = "state_fill1";
+constexpr std::string_view STATE_FILL2 = "state_fill2";
 constexpr std::string_view STATE_FILL3 = "state_fill3";
 constexpr std::string_view STATE_ATTACKED = "state_attacked";
 constexpr std::string_view STATE_END = "state_end";
@@ -62,6 +63,18 @@ constexpr std::string_view STATE_RAIN = "state_rain";
 // Frames of the fill animation.
 constexpr int CLEAN = 0, SPECKLED = 2, RUSTED = 9;
 
+// Each can of oil takes him a state on, with the frames that it clears.
+struct Oiling {
+    std::string_view from;
+    std::string_view to;
+    FrameRange frames;
+};
+constexpr Oiling OILINGS[] = {{STATE_SLEEP, "state_fill1", {RUSTED, 8}},
+                              {"state_fill1", "state_fill2", {8, 6}},
+                              {"state_fill2", "state_fill3", {6, 4}},
+                              {"state_fill3", "state_fill4", {4, SPECKLED}},
+                              {"state_fill4", STATE_FULL, {}}};
+
 } // namespace tinman
 
 constexpr std::string_view LION_LOOP = "animation_loop";
@@ -88,6 +101,7 @@ void Scarecrow::awake() {
 
     addState(STATE_SLEEP, [this] { setAnimationFrame(FILL, EMPTY); });
     addState(STATE_FILL1, [this] { setAnimation(FILL, {.range = FrameRange{EMPTY, LIMP}}); });
+    addState(STATE_FILL2, [this] { setAnimation(FILL, {.range = FrameRange{LIMP, PLUMP}}); });
     addState(STATE_FILL3, [this] { fillUp(); });
     addState(STATE_FULL, [this] { drawCrows(); });
     addState(STATE_ATTACKED, [this] { suffer(); });
@@ -97,6 +111,11 @@ void Scarecrow::awake() {
     appearAt(*POSITION, FILL, scenery::STANDING_SCALE);
     setState(STATE_FILL1);
     addAppListener(events::Scarecrow::CALL_SWARM, [this] { setState(STATE_FILL3); });
+    addAppListener(events::Scarecrow::INCREMENT_FILL, [this] {
+        constexpr std::string_view BY_FILL[] = {STATE_SLEEP, STATE_FILL1, STATE_FILL2, STATE_FILL3};
+        m_fill = (m_fill + 1) % std::size(BY_FILL);
+        setState(BY_FILL[m_fill]);
+    });
 }
 
 void Scarecrow::fillUp() {
@@ -195,7 +214,18 @@ void Tinman::awake() {
     setPivot(45, 102);
     appearAt(*POSITION, FILL, scenery::STANDING_SCALE);
     setState(STATE_SLEEP);
+    for (const Oiling& oiling : OILINGS)
+        if (oiling.to != STATE_FULL)
+            addState(oiling.to, [this, frames = oiling.frames] { setAnimation(FILL, {.range = frames}); });
     addAppListener(events::Tinman::CHOP, [this] { setState(STATE_FULL); });
+    // In any other state a can changes nothing.
+    addAppListener(events::Tinman::GET_OIL, [this] {
+        for (const Oiling& oiling : OILINGS)
+            if (currentState() == oiling.from) {
+                setState(oiling.to);
+                return;
+            }
+    });
 }
 
 Callback Tinman::thenEnter(std::string_view state) {

@@ -28,6 +28,8 @@ private:
 
     MovieClip* m_swarm = nullptr;
     MovieClip* m_strawAndFeathers = nullptr;
+    // How far a level's script has stuffed him, from 0 to 3.
+    int m_fill = 0;
 };
 
 // Stands rusted until the meter fills. Then he dances and chops, and the rain rusts him again.

@@ -109,7 +109,8 @@ void Wizard::fly() {
     m_leak->visible = false;
     m_burst->play();
     drift(WIZARD_POSITION->y - *CLIMB, 2.2).onComplete([this] { fall(); });
-    replaceDelayCall(Level::juggler(), &Wizard::jolt, 2);
+    // A flight that starts again before the shake still shakes the level for the one before.
+    delayCallCustomJuggler(Level::juggler(), &Wizard::jolt, 2);
 }
 
 void Wizard::jolt() {

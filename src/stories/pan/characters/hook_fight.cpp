@@ -9,24 +9,28 @@
 namespace pan {
 namespace {
 
-constexpr std::string_view ANIMATION_FIGHT = "animation_fight";
-// Peter's strike, and Hook taking it.
-constexpr std::string_view ANIMATION_BLOW = "animation_blow";
+constexpr std::string_view PETER_FIGHT = "PanFight.ANIMATION_FIGHT";
+constexpr std::string_view PETER_STRIKE = "PanFight.ANIMATION_STRIKE";
+constexpr std::string_view HOOK_FIGHT = "CaptainHook.ANIMATION_FIGHT";
+constexpr std::string_view HOOK_HIT = "CaptainHook.ANIMATION_HIT";
 
 constexpr int BORDER_SIDE = 10;
 constexpr int GARDEN_SIDE = 8;
 
+// The fight, and the blow: Peter's strike, or Hook taking it.
 struct Duel {
+    std::string_view fightId;
     std::string_view fightStem;
     const pivots::Pivots& fight;
+    std::string_view blowId;
     std::string_view blowStem;
     const pivots::Pivots& blow;
 };
 
 WalkerLook duellist(WalkerLook look, const Duel& duel) {
-    look.animations.push_back(figureRun(ANIMATION_FIGHT, std::string(duel.fightStem) + "{}_", duel.fight));
+    look.animations.push_back(figureRun(duel.fightId, std::string(duel.fightStem) + "{}_", duel.fight));
     // Each diagonal borrows the blow of the direction before it.
-    WalkerAnimation& blow = look.animations.emplace_back(WalkerAnimation{ANIMATION_BLOW, {}, duel.blow});
+    WalkerAnimation& blow = look.animations.emplace_back(WalkerAnimation{duel.blowId, {}, duel.blow});
     for (const char* direction : {"0_", "0_", "2_", "2_", "4_", "4_", "6_", "6_"})
         blow.prefixes.push_back(std::string(duel.blowStem) + direction);
     return look;
@@ -37,8 +41,8 @@ WalkerLook duellingPeter() {
     WalkerLook look = looks::peterPan();
     look.animations[0].pivots = pivots::DUELLING_PETER_IDLE;
     look.animations[1].pivots = pivots::DUELLING_PETER_FLY;
-    return duellist(std::move(look), {"b04_ch05_PeterPan_fight_", pivots::PETER_FIGHT, "b04_ch05_PeterPan_strike_",
-                                      pivots::PETER_STRIKE});
+    return duellist(std::move(look), {PETER_FIGHT, "b04_ch05_PeterPan_fight_", pivots::PETER_FIGHT, PETER_STRIKE,
+                                      "b04_ch05_PeterPan_strike_", pivots::PETER_STRIKE});
 }
 
 } // namespace
@@ -73,7 +77,7 @@ void PanFight::processStepOnEvents() {
 void PanFight::fightWithHook(Point hook) {
     setDirectionBasedOnAngle(getAngle(position(), hook));
     m_acting = m_fighting = true;
-    setAnimation(ANIMATION_FIGHT, looping());
+    setAnimation(PETER_FIGHT, looping());
 }
 
 Script PanFight::strike() {
@@ -81,21 +85,21 @@ Script PanFight::strike() {
 
     m_held = true;
     pauseMovement();
-    co_await act(ANIMATION_BLOW);
+    co_await act(PETER_STRIKE);
     m_held = false;
     appBroadcast(events::PanFight::PAN_STRIKE);
     co_await Pause{m_juggler, BREATHER};
 
+    // A step that the strike held up ends on its last frame; the step after or his rest shows him again.
+    m_acting = false;
     resumeMovment();
     if (m_moveCount == 0)
         appBroadcast(events::CaptainHook::BEGIN_FIGHT_WITH_PAN);
-    else
-        setAnimation(ANIMATION_WALK, looping());
 }
 
 GardenCaptainHook::GardenCaptainHook()
-    : GardenWalker(duellist(looks::captainHook(),
-                            {"b04_ch05_Hook_fight_", pivots::HOOK_FIGHT, "b04_ch05_hook_hit_", pivots::HOOK_HIT}),
+    : GardenWalker(duellist(looks::captainHook(), {HOOK_FIGHT, "b04_ch05_Hook_fight_", pivots::HOOK_FIGHT, HOOK_HIT,
+                                                   "b04_ch05_hook_hit_", pivots::HOOK_HIT}),
                    "captainHook") {
     addGroundShadow(*this);
 }
@@ -135,7 +139,7 @@ void GardenCaptainHook::fightWithPan() {
         return;
     const BorderCharacter* peter = appBroadcast(events::BorderCharacter::GET_CHARACTER).orNull();
     setDirectionBasedOnAngle(getAngle(position(), peter->position()));
-    setAnimation(ANIMATION_FIGHT, looping());
+    setAnimation(HOOK_FIGHT, looping());
     appBroadcast(events::CaptainHook::FIGHT_WITH_PAN, position());
 }
 
@@ -143,7 +147,7 @@ void GardenCaptainHook::onGardenMovingAction(const std::vector<int>& targets) {
     if (std::find(targets.begin(), targets.end(), m_current) == targets.end())
         return;
     m_dazed = true;
-    setAnimation(ANIMATION_BLOW);
+    setAnimation(HOOK_HIT);
     appBroadcast(events::CaptainHook::DAZED);
 }
 

@@ -37,7 +37,6 @@ PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {
 void PeterPan::initListeners() {
     HeldWalker::initListeners();
     m_fightFx = scenery::scuffleCloud(*this);
-    addAppListener(events::PeterPanShadow::CAUGHT, &PeterPan::catchShadow);
     addAppListener(events::FxCannonCrosshair::LOCK_ONTO_PETER, [this] {
         m_scene.destroy();
         m_scene = panic().run(*this);
@@ -67,14 +66,7 @@ void PeterPan::setAnimation(std::string_view id, Playback playback) {
     HeldWalker::setAnimation(id, std::move(playback));
 }
 
-void PeterPan::stopActing() {
-    m_acting = false;
-    setAnimation(m_moveTween ? ANIMATION_WALK : ANIMATION_IDLE, looping());
-}
-
 void PeterPan::catchShadow() {
-    if (std::exchange(m_hasShadow, true))
-        return;
     appBroadcast(events::ObjectiveManager::PICKUP_BORDER_ITEM);
     m_scene.destroy();
     m_scene = fightShadow().run(*this);
@@ -88,7 +80,7 @@ Script PeterPan::fightShadow() {
     m_held = true;
     co_await act(ANIMATION_GRAB);
 
-    m_fightFx->setEmitterPosition(m_pathPoints[m_current]);
+    m_fightFx->setEmitterPosition(position());
     m_fightFx->start(SCUFFLE_TIME);
     co_await Pause{m_juggler, VANISH_DELAY};
     appBroadcast(events::PeterPan::FIGHT_START);
@@ -96,8 +88,8 @@ Script PeterPan::fightShadow() {
     co_await Pause{m_juggler, SCUFFLE_TIME - VANISH_DELAY};
 
     setScale(1);
-    stopActing();
-    m_hasShadow = false;
+    m_acting = false;
+    setAnimation(ANIMATION_IDLE, looping());
     appBroadcast(events::PeterPan::FIGHT_COMPLETE);
     co_await Pause{m_juggler, RECOVERY_TIME};
     m_held = false;
@@ -114,7 +106,11 @@ Script PeterPan::getKnockedOut() {
     co_await act(ANIMATION_KNOCK_OUT);
     resumeMovment();
     m_held = false;
-    stopActing();
+    m_acting = false;
+    // A step that the lock froze ends still on the last frame of his fall, and the step after or his rest shows him
+    // up again.
+    if (!m_moveTween)
+        setAnimation(ANIMATION_IDLE, looping());
 }
 
 } // namespace pan

@@ -19,7 +19,6 @@ public:
 private:
     void initListeners() override;
     void takeStep() override;
-    void stopActing();
 
     void catchShadow();
     Script fightShadow();
@@ -29,8 +28,6 @@ private:
     Handle<Object> m_scene;
     // The swirl in which he and his shadow fight, ready on the overlay.
     Handle<ParticleEmitter> m_fightFx;
-    // From the grab until the fight is over.
-    bool m_hasShadow = false;
 };
 
 } // namespace pan

@@ -74,13 +74,19 @@ void PeterPanShadow::listen() {
             fallOut().run(*this);
     });
     m_daze->woreOff.connect(this, [this] {
-        checkCaught();
-        if (m_phase == Phase::DAZED)
+        if (!m_atPetersFeet)
+            checkCaught();
+        if (m_phase == Phase::DAZED || m_atPetersFeet)
             runAway();
     });
 
-    addAppListener(events::PeterPan::FIGHT_START, [this] { tween(m_juggler, this, 0.1).scaleTo(0); });
+    addAppListener(events::PeterPan::FIGHT_START, [this] {
+        if (m_phase == Phase::CAUGHT)
+            tween(m_juggler, this, 0.1).scaleTo(0);
+    });
     addAppListener(events::PeterPan::FIGHT_COMPLETE, [this] {
+        if (m_phase != Phase::CAUGHT)
+            return;
         setScale(1);
         replaceDelayCall(m_juggler, &PeterPanShadow::runAway, 0.25);
     });
@@ -94,6 +100,7 @@ void PeterPanShadow::onFrame() {
 }
 
 void PeterPanShadow::runAway() {
+    m_atPetersFeet = false;
     if (!m_nightStands)
         m_nightStands.emplace(SpacePoints::NIGHT_STAND);
     if (m_nightStands->size() > 0)
@@ -126,9 +133,12 @@ Script PeterPanShadow::fallOut() {
     m_phase = Phase::DAZED;
     visible = true;
     setAnimation(DAZED, looping());
+    // Peter grabs only a shadow that he steps onto. Knocked out onto his slot, it is caught but not his: it lies out
+    // its five moves there and then flies off to hide, and it counts for nothing.
+    m_atPetersFeet = scenery::walkerSlot() == m_current;
     const Point landing = borderPoint(m_current);
     co_await arc(*this, landing, (y + landing.y) / 2 - HEIGHT, 0.25, Ease::OUT_BOUNCE);
-    if (m_phase == Phase::DAZED)
+    if (m_phase == Phase::DAZED || m_atPetersFeet)
         m_daze->start();
 }
 
@@ -137,7 +147,6 @@ void PeterPanShadow::checkCaught() {
         return;
     m_phase = Phase::CAUGHT;
     m_daze->stop();
-    appBroadcast(events::PeterPanShadow::CAUGHT);
 }
 
 } // namespace pan

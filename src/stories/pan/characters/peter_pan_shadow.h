@@ -26,6 +26,8 @@ private:
     Phase m_phase = Phase::FOLLOW;
     // Its border slot, or -1 while it follows Peter.
     int m_current = -1;
+    // Caught where it fell, with Peter already there, so that no fight will end the catch.
+    bool m_atPetersFeet = false;
     std::optional<Hideouts> m_nightStands;
     Daze* m_daze = nullptr;
     Handle<Tween> m_followTween;

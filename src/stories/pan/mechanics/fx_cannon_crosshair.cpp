@@ -21,8 +21,10 @@ namespace {
 using PellarUtils::toRadian;
 
 constexpr Color DARK_RED = 0x970000;
-// Peter stands on the centre of the sights, and his legs would hide a count there, so it sits under his feet.
-constexpr double COUNT_DROP = 30;
+// Peter stands on the centre of the sights, and his legs would hide a count there, so it sits under his feet. On
+// phones the bottom bar and its meter lie over the path's bottom row, where every cannon level starts, and would hide
+// it there: it sits above his head.
+constexpr PerDevice<double> COUNT_DROP{.phone = -95, .tablet = 30};
 constexpr double FIRST_SPAWN = 2;
 constexpr double PULSE_TIME = 0.15;
 // It takes so many times as long over a step as Peter does.
@@ -44,7 +46,7 @@ void FxCannonCrosshair::awake() {
     m_circle = addChild(scenery::image(*this, "hookCrosshireCircle"));
     m_arrows = addChild(scenery::image(*this, "hookCrosshairArrows"));
     m_text = add<TextField>(100, 100, "", Styles::whiteBlack20.withColor(DARK_RED).withFilters({}))
-                 ->centeredAt(0, COUNT_DROP);
+                 ->centeredAt(0, *COUNT_DROP);
     m_circle->alpha = m_arrows->alpha = m_text->alpha = 0;
     setPosition(peter());
 

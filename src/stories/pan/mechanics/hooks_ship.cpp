@@ -49,20 +49,33 @@ Script FxCannonBallShoot::fly(Point from, Point to) {
 }
 
 void HooksShip::awake() {
-    constexpr double ROLL = toRadian(0.75);
-    constexpr Point DRIFT{-1.5, -1.5};
-
     SpriteComponent::awake();
     setPosition(*POSITION);
     m_ball = keep(make<FxCannonBallShoot>());
-    Image* hull = addChild(scenery::image(*this, "b04_ch02_ship", Point{158, 144}));
-    hull->rotation = -ROLL;
-    tween(Level::juggler(), hull, 3).moveTo(DRIFT).rotateTo(ROLL).ease(Ease::IN_OUT).repeat(Tween::ENDLESS).reverse();
+    m_hull = addChild(scenery::image(*this, "b04_ch02_ship", Point{158, 144}));
+    rock();
 
     addAppListener(events::HooksShip::TRIGGER_FIRE, [this](bool atItself) {
         if (!m_shot)
-            m_shot = fire(atItself).run(*this, [] { appBroadcast(events::HooksShip::FIRE_COMPLETE); });
+            m_shot = fire(atItself).run(*this, [this] {
+                appBroadcast(events::HooksShip::FIRE_COMPLETE);
+                rock();
+            });
     });
+}
+
+void HooksShip::rock() {
+    constexpr double ROLL = toRadian(0.75);
+    constexpr Point DRIFT{-1.5, -1.5};
+
+    m_rocking.destroy();
+    m_hull->rotation = -ROLL;
+    m_rocking = tween(Level::juggler(), m_hull, 3)
+                    .moveTo(DRIFT)
+                    .rotateTo(ROLL)
+                    .ease(Ease::IN_OUT)
+                    .repeat(Tween::ENDLESS)
+                    .reverse();
 }
 
 Script HooksShip::fire(bool atItself) {

@@ -38,10 +38,14 @@ public:
 
 private:
     void awake() override;
+    // From its starting lean, wherever the last rocking left it.
+    void rock();
     Script fire(bool atItself);
 
     Handle<Object> m_shot;
     FxCannonBallShoot* m_ball = nullptr;
+    Image* m_hull = nullptr;
+    Handle<Tween> m_rocking;
 };
 
 } // namespace pan
