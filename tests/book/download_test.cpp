@@ -85,7 +85,7 @@ TEST_F(ChapterDownloadTest, AFailedDownloadIsReportedAtOnceAndNeverShowsAsWhole)
     double most = 0;
     Broadcaster::addAppListener(events::LoadingManager::ON_PACKAGE_PROGRESS, &owner,
                                 [&most](double ratio) { most = std::max(most, ratio); });
-    for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::CUT, Fault::HOTSPOT, Fault::DAMAGE, Fault::ENDLESS}) {
+    for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::CUT, Fault::HOTSPOT, Fault::DAMAGE}) {
         SCOPED_TRACE(static_cast<int>(fault));
         server.setFault("/ios11/", fault, 1);
         openChapter();
@@ -95,7 +95,16 @@ TEST_F(ChapterDownloadTest, AFailedDownloadIsReportedAtOnceAndNeverShowsAsWhole)
         game->tapText(phrase("back"));
         EXPECT_FALSE(DownloadingContent::active());
     }
+
+    // A body without end, until the player gives up on it.
+    server.setFault("/ios11/", Fault::ENDLESS, 1);
+    openChapter();
+    game->waitUntil(
+        "more than the package", [&most] { return most >= 0.99; }, 2 * DownloadingContent::STALL_TIME);
+    game->wait(1);
     EXPECT_DOUBLE_EQ(most, 0.99);
+    EXPECT_TRUE(playtest::findText("99%"));
+    Game::setState(Screens::book());
 
     openChapter();
     playFirstLevel();
