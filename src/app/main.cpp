@@ -6,6 +6,7 @@
 #include "platform/options.h"
 #include "platform/platform.h"
 #include "services/constants.h"
+#include "services/save/save_file.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -21,6 +22,10 @@ int main(int argc, char** argv) try {
     platform::Platform machine(platform::Platform::Kind::DESKTOP, options);
     if (!machine.files().exists(platform::inApplication("embedded"))) {
         fmt::print(stderr, "There is no baked content in {}. ./play bakes it.\n", machine.options().contentFolder);
+        return 1;
+    }
+    if (const std::string fault = SaveFile::folderFault(); !fault.empty()) {
+        fmt::print(stderr, "{}\n", fault);
         return 1;
     }
     const Main game;

@@ -57,7 +57,8 @@ void GameIntro::playLogos() {
 }
 
 void GameIntro::showGameLogo() {
-    auto* word = add<TextField>(Constants::GameWidth(), 25, loadingWord(), Styles::whiteBlack.withSize(15));
+    const TextFieldStyle style{.fontName = Styles::whiteBlack.fontName, .size = 15, .color = Styles::whiteBlack.color};
+    auto* word = add<TextField>(Constants::GameWidth(), 25, loadingWord(), style);
     word->y = Constants::CenterY() + WORD_DROP;
     word->alpha = 0;
     tween(defaultJuggler(), word, APPEAR_TIME).fadeTo(1);

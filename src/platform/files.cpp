@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -115,6 +116,11 @@ bool Files::ownsFile(const Path& file) const {
     return !own.empty() && ::access(own.c_str(), F_OK) == 0;
 }
 
+std::string Files::writeFault(const Path& folder) const {
+    const std::string native = writable(folder);
+    return native.empty() ? "it lies outside the storage folder" : platform::writeFault(native);
+}
+
 std::optional<std::string> Files::read(const Path& file, std::string* fault) const {
     return readNativeFile(locate(file), fault);
 }
@@ -216,6 +222,25 @@ bool Files::rename(const Path& from, const Path& to, std::string* fault) const {
 
 bool Files::remove(const Path& file) const {
     return ::unlink(writable(file).c_str()) == 0;
+}
+
+std::string writeFault(const std::string& folder) {
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made)
+        return made.message();
+    if (!fs::is_directory(folder, made))
+        return "it is not a folder";
+    // A block, since a full disk may still take an empty file.
+    std::string probe = folder + "/.written-XXXXXX";
+    const Descriptor out{::mkostemp(probe.data(), O_CLOEXEC)};
+    if (out.number < 0)
+        return std::strerror(errno);
+    const std::string block(4096, '\0');
+    const bool written = writeAll(out.number, block) && ::fsync(out.number) == 0;
+    const int fault = errno;
+    ::unlink(probe.c_str());
+    return written ? "" : std::strerror(fault);
 }
 
 std::optional<std::string> readNativeFile(const std::string& name, std::string* fault) {

@@ -50,6 +50,8 @@ public:
     std::string locate(const Path& path) const;
     // Whether the storage folder has a file of its own there, rather than the installed packages'.
     bool ownsFile(const Path& file) const;
+    // Why nothing can be saved in a folder of the storage; empty if something can.
+    std::string writeFault(const Path& folder) const;
 
     // Replaces a storage file, making missing folders. Whatever happens, the old file or the new one is there, whole.
     // Of failures in a row, the first is noted in the log with its reason.
@@ -76,6 +78,10 @@ private:
     std::string m_packages;
     mutable bool m_failing = false;
 };
+
+// Why nothing can be saved in a folder anywhere on the machine, which is made if it is missing: empty if a file can be
+// written there and flushed to the disk. Leaves nothing behind.
+std::string writeFault(const std::string& folder);
 
 // A regular file anywhere on the machine.
 std::optional<std::string> readNativeFile(const std::string& name, std::string* fault = nullptr);

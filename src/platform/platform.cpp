@@ -117,7 +117,7 @@ struct Platform::Parts {
     bool simulated;
     std::optional<TemporaryFolder> temporary;
     Options options;
-    // Before anything reads the storage folder.
+    // Before anything reads the storage folder. One that this copy cannot write or have to itself ends the game.
     StorageLock storageLock{options.storageFolder};
     Device device = describeDevice(options, simulated);
     Settings settings = loadSettings(options);
@@ -133,14 +133,21 @@ struct Platform::Parts {
     std::unique_ptr<Mixer> mixer;
 };
 
+namespace {
+
+// A write beyond a file-size limit then fails with an error, which every write is ready for, rather than ending the
+// game in the middle of its save. Before the storage folder is tried.
+bool ignoreFileSizeLimitSignal() {
+    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+}
+
+} // namespace
+
 Platform::Platform(Kind kind, const Options& options)
-    : m_parts(std::make_unique<Parts>(kind == Kind::SIMULATED, options)) {
+    : m_parts((ignoreFileSizeLimitSignal(), std::make_unique<Parts>(kind == Kind::SIMULATED, options))) {
     if (s_current)
         fatal("There already is a platform");
     s_current = this;
-    // A write beyond a file-size limit then fails with an error, which every write is ready for, rather than ending
-    // the game in the middle of its save.
-    std::signal(SIGXFSZ, SIG_IGN);
     showDeveloperNotes(options.developerNotes);
     returnLargeBlocksWhenFreed();
     m_parts->files.durable = !simulated();

@@ -29,6 +29,7 @@ public:
 
 FriendPortrait::FriendPortrait(std::vector<FriendInfo> friends, bool isLeft) : m_direction(isLeft ? 1 : -1) {
     if (friends.size() > MOST_PHOTOS) {
+        // A fair shuffle: a sort that tosses a coin for each comparison is none, and may not even end.
         randomShuffle(friends);
         friends.resize(MOST_PHOTOS);
     }

@@ -7,39 +7,56 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
 
 namespace {
 
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> list;
+    for (std::string& text : texts)
+        list.push_back(text.data());
+    list.push_back(nullptr);
+    return list;
+}
+
+// How the game is started, beyond the storage folder.
+struct Launch {
+    std::vector<std::string> flags;
+    // Before the test's own environment, so that they win.
+    std::vector<std::string> variables;
+    // On the size of the files that it writes.
+    std::optional<rlim_t> fileSizeLimit;
+};
+
 // The game as a player starts it, in a window that nobody sees, on a storage folder of the test's.
 class RunningGame {
 public:
-    // Under a limit on the size of the files that it writes, if given.
-    explicit RunningGame(const std::string& storage, std::optional<rlim_t> fileSizeLimit = {}) {
+    explicit RunningGame(const std::string& storage, Launch launch = {}) {
         int output[2];
         if (::pipe2(output, O_CLOEXEC) != 0)
             throw std::runtime_error("cannot make a pipe");
-        std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                           // Under the sanitizers, the drivers' blocks at exit are no leaks of ours.
-                                           "ASAN_OPTIONS=detect_leaks=0:intercept_tls_get_addr=0"};
+        std::vector<std::string> variables = launch.variables;
+        // Under the sanitizers, the drivers' blocks at exit are no leaks of ours.
+        for (const char* variable : {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                     "ASAN_OPTIONS=detect_leaks=0:intercept_tls_get_addr=0"})
+            variables.emplace_back(variable);
         for (char** entry = environ; *entry; ++entry)
             variables.emplace_back(*entry);
-        std::vector<char*> environment;
-        for (std::string& variable : variables)
-            environment.push_back(variable.data());
-        environment.push_back(nullptr);
-        std::string program = GAME_PROGRAM;
-        std::string flag = "--storage";
-        std::string folder = storage;
         // Its notes on the window tell when the first picture is up.
-        std::string notes = "--developer-notes";
-        char* arguments[] = {program.data(), flag.data(), folder.data(), notes.data(), nullptr};
+        std::vector<std::string> arguments{GAME_PROGRAM, "--storage", storage, "--developer-notes"};
+        arguments.insert(arguments.end(), launch.flags.begin(), launch.flags.end());
+        std::vector<char*> environment = pointers(variables);
+        std::vector<char*> argumentList = pointers(arguments);
 
         // Only calls that are safe after a fork of a process with threads, until the game replaces it.
         m_id = ::fork();
@@ -47,9 +64,10 @@ public:
         if (m_id < 0)
             throw std::runtime_error("cannot start the game");
         if (m_id == 0) {
-            const rlimit limit{fileSizeLimit.value_or(RLIM_INFINITY), fileSizeLimit.value_or(RLIM_INFINITY)};
+            const rlim_t size = launch.fileSizeLimit.value_or(RLIM_INFINITY);
+            const rlimit limit{size, size};
             if (::setrlimit(RLIMIT_FSIZE, &limit) == 0 && ::dup2(output[1], STDERR_FILENO) >= 0)
-                ::execve(arguments[0], arguments, environment.data());
+                ::execve(argumentList[0], argumentList.data(), environment.data());
             ::_exit(127);
         }
         ::close(output[1]);
@@ -102,6 +120,7 @@ public:
     }
 
     const std::string& written() const { return m_written; }
+    pid_t id() const { return m_id; }
 
 private:
     // The sanitizers' build starts slowly.
@@ -114,7 +133,7 @@ private:
 };
 
 // Its first picture has been shown, after all of the start-up that a signal could meet.
-constexpr const char* STARTED = "The window keeps its picture";
+constexpr const char* STARTED = "its picture between frames";
 
 bool leftUnfinished(const std::string& storage) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(storage))
@@ -122,6 +141,87 @@ bool leftUnfinished(const std::string& storage) {
             return true;
     return false;
 }
+
+// An X display of its own, which nobody sees, for the game's real window. Xvfb and xdotool are among the packages.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int number[2];
+        if (::pipe2(number, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        std::vector<std::string> arguments{"Xvfb", "-displayfd",  "3",         "-screen",
+                                           "0",    "1200x900x24", "-nolisten", "tcp"};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, number[1], 3);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int failed =
+            ::posix_spawnp(&m_id, arguments[0].c_str(), &actions, nullptr, pointers(arguments).data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(number[1]);
+        char digits[16] = {};
+        const ssize_t count = failed ? -1 : ::read(number[0], digits, sizeof digits - 1);
+        ::close(number[0]);
+        if (count <= 0)
+            throw std::runtime_error("cannot start Xvfb: ./check installs it");
+        m_name = ":" + std::string(digits, static_cast<size_t>(count) - (digits[count - 1] == '\n'));
+        // It names the display a moment before it takes connections, and a busy machine makes that moment long.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!tool({"xdotool", "getdisplaygeometry"})) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("Xvfb does not answer on " + m_name);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    VirtualDisplay(const VirtualDisplay&) = delete;
+
+    ~VirtualDisplay() {
+        ::kill(m_id, SIGTERM);
+        ::waitpid(m_id, nullptr, 0);
+    }
+
+    std::vector<std::string> variables() const { return {"DISPLAY=" + m_name, "SDL_VIDEODRIVER=x11"}; }
+
+    // What a tool on this display printed, which fails the test unless the tool succeeded.
+    std::string run(std::vector<std::string> arguments) const {
+        std::optional<std::string> printed = tool(arguments);
+        EXPECT_TRUE(printed) << arguments[0] << " " << arguments[1] << " failed: ./check installs it";
+        return printed.value_or("");
+    }
+
+private:
+    // What a tool printed, if it succeeded.
+    std::optional<std::string> tool(std::vector<std::string> arguments) const {
+        int output[2];
+        if (::pipe2(output, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        std::vector<std::string> variables{"DISPLAY=" + m_name};
+        for (char** entry = environ; *entry; ++entry)
+            variables.emplace_back(*entry);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t id = -1;
+        const int failed = ::posix_spawnp(&id, arguments[0].c_str(), &actions, nullptr, pointers(arguments).data(),
+                                          pointers(variables).data());
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(output[1]);
+        std::string printed;
+        char block[256];
+        for (ssize_t count; (count = ::read(output[0], block, sizeof block)) > 0;)
+            printed.append(block, static_cast<size_t>(count));
+        ::close(output[0]);
+        int status = -1;
+        if (!failed)
+            ::waitpid(id, &status, 0);
+        return status == 0 ? std::optional(printed) : std::nullopt;
+    }
+
+    pid_t m_id = -1;
+    std::string m_name;
+};
 
 TEST(DesktopTest, ASecondCopyOnTheSameStorageSaysSoInOneLineAndEnds) {
     const platform::TemporaryFolder storage;
@@ -138,6 +238,79 @@ TEST(DesktopTest, ASecondCopyOnTheSameStorageSaysSoInOneLineAndEnds) {
     EXPECT_TRUE(third.waitForText(STARTED)) << third.written();
 }
 
+// A window being resized is not read back until it has settled: the software driver does not survive meeting a
+// drawable of another size than the one that it has just drawn.
+TEST(DesktopTest, FiftyQuickResizesOfARealWindowEndNothing) {
+    const VirtualDisplay display;
+    for (const char* device : {"tablet", "phone"}) {
+        const platform::TemporaryFolder storage;
+        RunningGame game(storage.name(), {.flags = {"--device", device}, .variables = display.variables()});
+        ASSERT_TRUE(game.waitForText(STARTED)) << device << "\n" << game.written();
+        const std::string windows = display.run({"xdotool", "search", "--pid", std::to_string(game.id())});
+        const std::string window = windows.substr(0, windows.find('\n'));
+        for (int step = 0; step < 50; ++step) {
+            display.run({"xdotool", "windowsize", window, step % 2 ? "1000" : "800", step % 2 ? "700" : "600"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        // Long enough for the window to be asked again, once it has settled.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_EQ(game.end(SIGTERM), 0) << device << "\n" << game.written();
+    }
+}
+
+// A copy that cannot write its storage folder, or cannot have it to itself, would lose every win or save over another
+// copy's: it says so in one line and ends, before its window opens.
+TEST(DesktopTest, AStorageFolderThatCannotBeWrittenOrHeldIsRefusedInOneLine) {
+    const platform::TemporaryFolder place;
+    const std::string plainFile = place.name() + "/plain";
+    std::ofstream(plainFile) << "not a folder";
+    const std::string tooLong = place.name() + "/" + std::string(5000, 'x');
+    struct Case {
+        std::string storage;
+        // Made in the folder before the game starts.
+        std::function<void(const std::string&)> arrange;
+        std::optional<rlim_t> fileSizeLimit;
+        std::string line;
+    };
+    const auto folder = [&](const char* name) { return place.name() + "/" + name; };
+    const std::vector<Case> cases{
+        {plainFile, nullptr, {}, "The game cannot save in the storage folder " + plainFile + " (Not a directory)"},
+        {tooLong, nullptr, {}, "The game cannot save in the storage folder " + tooLong + " (File name too long)"},
+        {"/proc/self/x",
+         nullptr,
+         {},
+         "The game cannot save in the storage folder /proc/self/x (No such file or directory)"},
+        {folder("full"), nullptr, 0,
+         "The game cannot save in the storage folder " + folder("full") + " (File too large)"},
+        {folder("save-is-a-file"),
+         [](const std::string& in) { std::ofstream(in + "/qvr_savedata") << "x"; },
+         {},
+         "The game cannot save in " + folder("save-is-a-file") + "/qvr_savedata (Not a directory)"},
+        {folder("lock-is-a-folder"),
+         [](const std::string& in) { std::filesystem::create_directory(in + "/.lock"); },
+         {},
+         "The game cannot hold the storage folder " + folder("lock-is-a-folder") + " for itself, since " +
+             folder("lock-is-a-folder") + "/.lock cannot be locked (Is a directory)"},
+        {folder("lock-leads-nowhere"),
+         [](const std::string& in) { std::filesystem::create_symlink(in + "/gone/.lock", in + "/.lock"); },
+         {},
+         "The game cannot hold the storage folder " + folder("lock-leads-nowhere") + " for itself, since " +
+             folder("lock-leads-nowhere") + "/.lock cannot be locked (Too many levels of symbolic links)"},
+    };
+    for (const Case& refused : cases) {
+        if (refused.arrange) {
+            std::filesystem::create_directories(refused.storage);
+            refused.arrange(refused.storage);
+        }
+        RunningGame game(refused.storage, {.fileSizeLimit = refused.fileSizeLimit});
+        EXPECT_EQ(game.wait(), 1) << refused.storage.substr(0, 80);
+        EXPECT_THAT(game.written(), testing::StartsWith(refused.line)) << refused.storage.substr(0, 80);
+        EXPECT_EQ(std::ranges::count(game.written(), '\n'), 1) << game.written();
+    }
+    // Nothing was made where the link pointed.
+    EXPECT_FALSE(std::filesystem::exists(folder("lock-leads-nowhere") + "/gone"));
+}
+
 // A closed terminal ends the game as a request to quit does, which saves.
 TEST(DesktopTest, TheEndOfTheTerminalSavesAndQuitsAsARequestToQuitDoes) {
     for (const int signal : {SIGTERM, SIGHUP}) {
@@ -148,10 +321,11 @@ TEST(DesktopTest, TheEndOfTheTerminalSavesAndQuitsAsARequestToQuitDoes) {
     }
 }
 
-// The audio library's pool and the save then fail as a full disk fails them, and the game carries on.
+// Beyond what starting needs, the audio library's pool and the save fail as a disk that fills fails them, and the
+// game carries on.
 TEST(DesktopTest, AFileSizeLimitFailsTheWritesButEndsNothing) {
     const platform::TemporaryFolder storage;
-    RunningGame game(storage.name(), 0);
+    RunningGame game(storage.name(), {.fileSizeLimit = 4096});
     // The level files are copied into the storage folder as it starts.
     ASSERT_TRUE(game.waitForText("File too large")) << game.written();
     EXPECT_EQ(game.end(SIGTERM), 0) << game.written();

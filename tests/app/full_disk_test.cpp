@@ -1,7 +1,10 @@
 #include "playtest/bot/bot.h"
 #include "services/game.h"
+#include "services/language_manager.h"
 #include "services/save/save_manager.h"
 #include "support/game_test.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,20 +19,71 @@ protected:
     static bool isWon(const char* level) {
         return Game::saveManager().getSaveChapter(level)->state() >= LevelRecordState::FINISHED_1;
     }
+
+    bool shows(const char* phrase) const {
+        const std::vector<std::string> texts = game->texts();
+        return std::ranges::count(texts, LanguageManager::instance().getPhrase(phrase)) == 1;
+    }
+
+    platform::Files& files() { return game->machine().files(); }
+
+    static inline const platform::Path SAVE = platform::inStorage("qvr_savedata/qvr_savedata.xml");
+    static inline const platform::Path COPY = platform::inStorage("qvr_savedata/qvr_savedata_copy.xml");
 };
 
-TEST_F(FullDiskTest, IsLoggedOnceAndCostsNeitherTheOldSaveNorTheGame) {
+// The player is told once, and may play on: each later save tries again.
+TEST_F(FullDiskTest, IsToldOnScreenOnceAndCostsNeitherTheOldSaveNorTheGame) {
     start();
     win("ChapterWonderland11");
 
     start([](platform::Platform& machine) { machine.files().failsAt = platform::WriteStep::WRITE; });
+    game->loginAsGuest();
+    Game::saveManager().pushDataNow();
+    game->step();
+    EXPECT_TRUE(shows("saveFailing"));
+    game->tapText(LanguageManager::instance().getPhrase("back"));
+    game->step();
+    EXPECT_FALSE(shows("saveFailing"));
     win("ChapterWonderland12");
     win("ChapterWonderland13");
+    EXPECT_FALSE(shows("saveFailing"));
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("could not be saved")));
 
     start().loginAsGuest();
     EXPECT_TRUE(isWon("ChapterWonderland11"));
     EXPECT_FALSE(isWon("ChapterWonderland12"));
+}
+
+// A save cut short, or with a NUL in it, comes back from the copy of the last save that was read back whole. Where
+// the copy is damaged too, a new game begins, and both files are kept.
+TEST_F(FullDiskTest, ADamagedSaveComesBackFromItsCopyAndThePlayerIsTold) {
+    start();
+    win("ChapterWonderland11");
+    start();
+    const std::string whole = files().read(SAVE).value();
+    ASSERT_EQ(files().read(COPY), whole);
+
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() / 2), whole.substr(0, 40) + '\0' + whole.substr(41)}) {
+        start([&](platform::Platform& machine) { ASSERT_TRUE(machine.files().write(SAVE, damaged)); });
+        game->waitForText(LanguageManager::instance().getPhrase("saveRestoredFromCopy"));
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("the save cannot be read")));
+        EXPECT_EQ(files().read(SAVE), whole);
+        game->loginAsGuest();
+        EXPECT_TRUE(isWon("ChapterWonderland11"));
+    }
+    EXPECT_EQ(files().read(SAVE.parent() / "unreadable_save_1.txt"), whole.substr(0, whole.size() / 2));
+
+    start([&](platform::Platform& machine) {
+        ASSERT_TRUE(machine.files().write(SAVE, whole.substr(0, 100)));
+        ASSERT_TRUE(machine.files().write(COPY, whole.substr(0, 200)));
+    });
+    game->waitForText(LanguageManager::instance().getPhrase("saveStartedAnew"));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("the save cannot be read"),
+                                                   testing::HasSubstr("its copy cannot be read either")));
+    game->loginAsGuest();
+    EXPECT_FALSE(isWon("ChapterWonderland11"));
+    EXPECT_EQ(files().read(SAVE.parent() / "unreadable_save_3.txt"), whole.substr(0, 100));
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "book/shelf/shelf.h"
 #include "book_test.h"
 #include "engine/display/image.h"
+#include "engine/text/text_field.h"
 #include "events/interface_events.h"
 #include "events/keyboard_manager.h"
+#include "models/language_dictionary.h"
 #include "playtest/sight.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
+#include "ui/widgets/internet_monitor_icon.h"
 
 #include <algorithm>
 #include <functional>
@@ -170,6 +173,26 @@ TEST_P(ShelfTest, AFinishedBookIsCelebratedAndTheNextUnlockedWhateverThePlayerPr
     EXPECT_THAT(opened, testing::ElementsAre(books::BOOK_OZ));
     EXPECT_FALSE(locked(1));
     EXPECT_TRUE(Game::saveManager().getSaveBook(books::BOOK_OZ)->unlocked);
+}
+
+// Offline, the icon in the corner stands beside the friends bar's caption, in every language.
+TEST_P(ShelfTest, TheOfflineIconLeavesTheSignInCaptionWhole) {
+    for (const char* language : LanguageDictionary::CODES) {
+        SCOPED_TRACE(language);
+        options.language = language;
+        startOn(GetParam());
+        enterShelf();
+        const auto* caption = dynamic_cast<const TextField*>(playtest::findShown([](const DisplayObject& object) {
+            const auto* text = dynamic_cast<const TextField*>(&object);
+            return text && text->text() == upperPhrase("friendsSignIn");
+        }));
+        const auto* icon = playtest::findShown<InternetMonitorIcon>();
+        ASSERT_TRUE(caption);
+        ASSERT_TRUE(icon);
+        const Rect ink = caption->stageTransform().apply(caption->textBounds());
+        const Rect corner = icon->stageBounds();
+        EXPECT_TRUE(ink.right() < corner.x || ink.bottom() < corner.y) << ink.right() << " " << corner.x;
+    }
 }
 
 } // namespace

@@ -74,6 +74,24 @@ TEST_F(TurningPagesTest, EveryTouchLeavesTheBookAtRestOnTheSideOfItsRelease) {
     }
 }
 
+// No leaf lies under the first chapter's left page, so a finger on its picture leaves the live page where it is; on
+// the next chapter's it takes the leaf before.
+TEST_F(TurningPagesTest, OnlyTheFirstChaptersLeftPageKeepsItsTouches) {
+    constexpr Point PICTURE{300, 470};
+    openSecondChapter("tablet");
+    hold({PICTURE});
+    EXPECT_FALSE(nodesAreLive());
+    runtime().stage().pointerUp(PICTURE);
+    game->wait(0.6);
+
+    stroke({{110, 675}, {900, 600}});
+    game->wait(0.6);
+    ASSERT_EQ(shownPage(), 0);
+    hold({PICTURE});
+    EXPECT_TRUE(nodesAreLive());
+    runtime().stage().pointerUp(PICTURE);
+}
+
 TEST_F(TurningPagesTest, ATabletsBookmarkTurnsLeafByLeafAndIgnoresTapsMeanwhile) {
     openSecondChapter("tablet");
     const std::vector<std::string>& sounds = heard();

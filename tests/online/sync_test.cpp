@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 #include "events/connecting_facebook_popup.h"
+#include "events/main_menu.h"
 #include "playtest/sight.h"
 #include "services/online/flurry_manager.h"
 #include "services/online/gift_manager.h"
@@ -296,6 +297,44 @@ TEST_F(SyncTest, ScoresFromTheBackendAreReadIntoRangeWithTheLevelsOwnObjectives)
                              R"(the backend's objective "b12" of ChapterWonderland12 is left out)",
                              "the backend's state -1 of ChapterWonderland13 is out of range, and reads as 0"})
         EXPECT_THAT(log, HasSubstr(line));
+}
+
+// A sign-in refused with a reason logs the player out to the login and says so; one cancelled, or refused without a
+// reason, leaves the guest on the main menu with nothing to close.
+TEST_F(SyncTest, ARefusedSignInLogsOutOnlyWhenItGivesAReason) {
+    const struct {
+        Fault fault;
+        int logOuts;
+        bool told;
+    } cases[] = {{Fault::FAIL, 1, true}, {Fault::CANCEL, 0, false}, {Fault::EMPTY, 0, false}};
+    playAsGuest("phone");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.fault));
+        // The guest logged out by the refusal before logs in again.
+        startOn("phone", "Ann").wait(3);
+        if (!playtest::findText(phrase("hello")))
+            game->tapText("play");
+        game->waitForText(phrase("hello"));
+        const int& logOuts = count(events::MainMenu::LOGOUT);
+        server.setFault("/dialog/oauth", each.fault, 1);
+        tapConnect();
+        game->wait(3);
+        EXPECT_EQ(logOuts, each.logOuts);
+        EXPECT_EQ(playtest::findText(phrase("facebookConnectionError")).has_value(), each.told);
+        EXPECT_EQ(playtest::findText(phrase("hello")).has_value(), !each.told);
+        EXPECT_FALSE(isConnecting());
+    }
+}
+
+TEST(FriendsInfoReply, KeepsEachFriendsProgressAndLocks) {
+    const auto read = wire::readFriendsInfo(
+        R"({"result": {"7": {"level": 4, "openLevels": 12, "lastUpdate": 172800000, "lockedData": 3}}})");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1u);
+    const FriendProgress& one = read->front();
+    EXPECT_EQ(std::tuple(one.id, one.level, one.openLevels, one.lastUpdateMilliseconds, one.lockedData),
+              std::tuple("7", 4, 12, 172800000.0, 3));
+    EXPECT_EQ(wire::readFriendsInfo("{}")->size(), 0u);
 }
 
 TEST_F(SyncTest, ALostReplyToCreatePlayerCostsTheGuestNothing) {

@@ -119,6 +119,25 @@ TEST_F(SaveTest, WhatCannotBeReadIsKeptBesideTheSave) {
     EXPECT_EQ(coinsOnDisk(), 0);
 }
 
+// An editor may write the save again in UTF-16, which is still the same XML.
+TEST_F(SaveTest, ASaveWrittenAgainInUtf16IsReadAsItWas) {
+    const std::u16string save = u"<SPSC cp=\"\"><spl><Ps><SavePlayer n=\"Zoë 🍄\" id=\"LocalGuest\" t=\"guest\"/>"
+                                u"</Ps></spl></SPSC>";
+    for (const bool bigEndian : {false, true}) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : save) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        ASSERT_TRUE(machine.files().write(SAVE, bytes));
+        ASSERT_TRUE(machine.files().remove(SAVE.parent() / "qvr_savedata_copy.xml"));
+        restart();
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_EQ(saves().savePlayers().getGuest()->name, "Zoë 🍄");
+    }
+}
+
 // A pipe would hold the start up for ever, waiting for a writer.
 TEST_F(SaveTest, WhatIsNotARegularFileIsNotReadAndIsSetAsideLikeAnUnreadableSave) {
     const std::string save = machine.files().locate(SAVE);

@@ -1,3 +1,4 @@
+#include "engine/text/utf8.h"
 #include "fuzz/target.h"
 #include "models/books.h"
 #include "models/config/qvr_config.h"
@@ -33,6 +34,10 @@ void usePlainOrCiphered(std::string_view text) {
 // The input is a save file, or one player's progress: mutations seldom survive being escaped inside the file.
 void fuzz(std::string_view input) {
     usePlainOrCiphered(input);
+    // A save that an editor has written again in UTF-16.
+    if (const std::optional<std::string> widened = utf8::fromUtf16(input))
+        if (const std::optional<SavePlayers> save = tryRead<SavePlayers>(*widened))
+            requireRoundTrip(*save);
     if (const std::optional<SavePlayers> save = tryRead<SavePlayers>(input)) {
         requireRoundTrip(*save);
         for (const SavePlayer& player : save->playersList.players)

@@ -78,6 +78,7 @@ void PageFlipContainer::onTouch(const Touch& touch) {
             liftLeaf(*m_grabbed, m_leftPageNum + pagesTurnedFrom(*m_grabbed));
         m_leaf->drag = {std::clamp(point.x, 0.0, m_bookSize.x), std::clamp(point.y, 0.0, m_bookSize.y)};
     } else if (touch.ended()) {
+        // Cleared at every end, however far the finger went: left set, it would hide the live page of a resting book.
         m_touchOn = false;
         // A leaf let go where it was taken settles too: left in the air, it would keep the book from ever resting.
         if (std::exchange(m_grabbed, std::nullopt) && m_leaf)
@@ -141,6 +142,7 @@ void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()
         .animate(m_leaf->drag.y, place.y)
         .ease(Ease::OUT)
         .onComplete([this, on, onLanded = std::move(onLanded)] {
+            m_lastLanding = on;
             if (on != m_leaf->side())
                 m_leftPageNum = m_leftPageBeyond;
             m_leaf.destroy();
@@ -153,6 +155,13 @@ void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()
         });
     appBroadcast(started);
     Game::soundManager().playSfx(QVRSoundManager::SFX_PAGE_TURN);
+}
+
+double PageFlipContainer::flipingPageLocationX() const {
+    if (!m_leaf)
+        return m_lastLanding == PageSide::RIGHT ? 1 : -1;
+    const double spine = m_bookSize.x / 2;
+    return std::clamp((m_leaf->drag.x - spine) / spine, -1.0, 1.0);
 }
 
 void PageFlipContainer::showPages(int left, int right) {

@@ -27,6 +27,16 @@ public:
 
     // No finger is on the book, and no leaf is turning or still to turn.
     bool resting() const { return !m_touchOn && !m_leaf && !m_target; }
+    // A finger is on the book.
+    bool touchOn() const { return m_touchOn; }
+    // An opening by code is under way, backwards or forwards.
+    bool openingLeft() const { return m_target && *m_target < m_leftPageNum; }
+    bool openingRight() const { return m_target && *m_target > m_leftPageNum; }
+    // Where the turning leaf's edge is, from -1 on the left edge of the book to 1 on the right; with no leaf turning,
+    // the side on which the last one came to lie.
+    double flipingPageLocationX() const;
+    // The left page that an opening is on its way to, or -1.
+    int target() const { return m_target.value_or(-1); }
     // The right page of the spread on which a leaf last landed.
     int fixedPageNumber() const { return m_leftPageNum + 1; }
 
@@ -65,4 +75,6 @@ private:
     std::optional<int> m_target;
     std::optional<PageSide> m_grabbed;
     bool m_touchOn = false;
+    // Before any turn the first page lies on the left.
+    PageSide m_lastLanding = PageSide::LEFT;
 };

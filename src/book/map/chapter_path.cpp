@@ -80,6 +80,7 @@ ChapterPath::ChapterPath(const ChapterItem& chapter)
 void ChapterPath::awake() {
     SpriteComponent::awake();
     touchable = true;
+    sortPortraitLayer();
 }
 
 SaveChapter* ChapterPath::recordOf(int level) const {
@@ -146,8 +147,11 @@ void ChapterPath::movePortrait(double x, double y) {
         tween(defaultJuggler(), m_portrait, GLIDE_TIME).moveTo(x, y - GLIDE_RISE);
 }
 
+// One pass a call: in a ride the portrait moves only a little each frame.
 void ChapterPath::sortPortraitLayer() {
-    m_portraitLayer->sortChildren(PellarUtils::sortY);
+    for (int i = 0; i + 1 < m_portraitLayer->numChildren(); ++i)
+        if (DisplayObject* child = m_portraitLayer->getChildAt(i); child->y > m_portraitLayer->getChildAt(i + 1)->y)
+            m_portraitLayer->setChildIndex(child, i + 1);
 }
 
 void ChapterPath::playCompletedObjectiveParticles() {

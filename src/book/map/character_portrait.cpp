@@ -51,6 +51,7 @@ void CharacterPortrait::downAnimation() {
     tween(defaultJuggler(), m_pin, DROP_TIME).yTo(0);
 }
 
+// The float waits for the rise, and then starts from the rest height, so that the portrait does not jump.
 void CharacterPortrait::upAnimation() {
     m_busy = true;
     tween(defaultJuggler(), m_pin, RISE_TIME).yTo(REST_OFFSET).ease(Ease::OUT_BACK).onComplete([this] {

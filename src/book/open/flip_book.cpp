@@ -8,6 +8,8 @@
 #include "events/game.h"
 #include "events/page_flip_container.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double DIRECT_TURN_TIME = 0.05;
@@ -59,12 +61,17 @@ void FlipBook::assemble(int startPage) {
 }
 
 void FlipBook::update() {
-    const bool resting = m_bookFlip->resting();
-    if (m_chapterContainer->visible && !resting) {
-        appBroadcast(events::ChapterPage::UPDATE_RENDERER);
-        appBroadcast(events::PageFlipContainer::UPDATE_TEXTURES);
+    const PageFlipContainer& book = *m_bookFlip;
+    if (book.touchOn() || book.openingLeft() || book.openingRight()) {
+        if (m_chapterContainer->visible) {
+            appBroadcast(events::ChapterPage::UPDATE_RENDERER);
+            appBroadcast(events::PageFlipContainer::UPDATE_TEXTURES);
+        }
+        m_chapterContainer->visible = false;
+        return;
     }
-    m_chapterContainer->visible = resting;
+    // The live page lies over the book only while a leaf lies flat.
+    m_chapterContainer->visible = std::abs(book.flipingPageLocationX()) == 1;
 }
 
 void FlipBook::onLeafLanded() {

@@ -159,6 +159,7 @@ void BaseChapterPage::checkContentExists() {
         download();
         return;
     }
+    m_chapterPath->playCompletedObjectiveParticles();
     // A page whose reveal has only just begun fades from below the dimmed opacity; a package found just now only
     // lifts a page that was dimmed for it.
     const double opacity = m_chapterPath->alpha;

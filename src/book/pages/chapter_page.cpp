@@ -38,9 +38,10 @@ TextFieldStyle numberStyle() {
 
 ChapterPage::ChapterPage(const ChapterItem& chapter, int pageNumber)
     : BaseChapterPage(chapter, pageNumber, ALPHA_BLOCKED), m_left(add<Sprite>()), m_right(add<Sprite>()) {
-    // Only the nodes take touches. All others go through to the leaves beneath.
-    m_left->touchable = false;
-    book_art::addFromCorner(*m_left, "page_0");
+    // Touches go through to the leaves beneath, but for the nodes and the first chapter's left page, which no leaf
+    // lies under.
+    m_left->touchable = pageNumber == 0;
+    book_art::addFromCorner(*m_left, "page_0")->touchable = false;
     fillLeftPage(chapter);
 
     m_right->x = PAGE_SIZE.x;

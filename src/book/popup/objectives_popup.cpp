@@ -25,6 +25,8 @@ constexpr Rect PANEL_GRID{68, 159, 74, 75};
 constexpr double PANEL_HEIGHT = 480;
 constexpr double TOP = -220;
 constexpr double CLOSE_INSET = 34;
+constexpr double TITLE_Y = TOP - 12;
+constexpr Point TITLE_BAND{380, 40};
 
 constexpr double MAIN_HEADING_Y = -155;
 constexpr double FIRST_ROW_Y = -90;
@@ -69,7 +71,9 @@ void ObjectivesPopup::awake() {
 
 void ObjectivesPopup::addHeadings() {
     const TextFieldStyle title{.size = 40, .nativeFilters = SHADOW};
-    add<TitleBanner>(TitleBanner::BLUE, upperPhrase("objectivesCompleteThis"), title, 8)->y = TOP - 12;
+    auto* banner = add<TitleBanner>(TitleBanner::BLUE, upperPhrase("objectivesCompleteThis"), title, 8);
+    banner->y = TITLE_Y;
+    banner->addBacking(TITLE_BAND);
     add<TextField>(LAYOUT->width, 56, upperPhrase("mainObjective"), Styles::bigYellow.withSize(50))
         ->centeredAt(0, MAIN_HEADING_Y);
 

@@ -26,14 +26,12 @@ namespace {
 
 constexpr double FOOT_OFFSET = 366;
 constexpr double BANNER_BOTTOM = -150;
-// The close button stands on the ribbon's right end, so a long chapter's title bends no further than this: at ±11° its
-// last letter would go under the button.
-constexpr double MAX_TITLE_HALF_ANGLE = 10;
 // The level's title arches a little flatter than other banners', and hangs from the ribbon's top.
 constexpr double TITLE_RADIUS = 1450;
 constexpr double TITLE_GAP = 8;
 constexpr double PROMPT_Y = -120;
 constexpr double PLAY_Y = 190;
+// On a phone's 640 stage, 300 to the right would push the button's round edge 13 px past the screen: it stands in so.
 constexpr PerDevice<Point> CLOSE_AT{.phone = {286, -200}, .tablet = {300, -200}};
 
 constexpr int MAX_CELLS = 3;
@@ -145,8 +143,7 @@ void PowerupSelect::addCells(const ChapterLevel& rules) {
 void PowerupSelect::addBanner() {
     const std::string chapter = upperPhrase(m_chapterId + "Title");
     // A degree more for every four letters.
-    const int bend = 5 + utf8::length(chapter) / 4;
-    const double halfAngle = std::min<double>(bend, MAX_TITLE_HALF_ANGLE);
+    const double halfAngle = 5 + static_cast<int>(utf8::length(chapter)) / 4;
     const std::string title = chapter + " - " + std::to_string(m_level);
     // Our lettering is broader than the bend allows for, so a long chapter name takes a smaller size to keep its
     // letters apart on the shorter arch.

@@ -33,6 +33,33 @@ std::string encode(std::u32string_view characters) {
     return text;
 }
 
+std::optional<std::string> fromUtf16(std::string_view bytes) {
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    if (bytes.size() < 2 || bytes.size() % 2 != 0)
+        return std::nullopt;
+    const bool bigEndian = (byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0 && byte(1) == '<');
+    const bool littleEndian = (byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == '<' && byte(1) == 0);
+    if (!bigEndian && !littleEndian)
+        return std::nullopt;
+    const auto unit = [&](size_t at) -> char32_t {
+        return bigEndian ? byte(at) << 8 | byte(at + 1) : byte(at + 1) << 8 | byte(at);
+    };
+    std::u32string characters;
+    for (size_t at = unit(0) == 0xFEFF ? 2 : 0; at < bytes.size(); at += 2) {
+        char32_t character = unit(at);
+        if (character >= 0xDC00 && character < 0xE000)
+            return std::nullopt;
+        if (character >= 0xD800 && character < 0xDC00) {
+            at += 2;
+            if (at >= bytes.size() || unit(at) < 0xDC00 || unit(at) >= 0xE000)
+                return std::nullopt;
+            character = 0x10000 + ((character - 0xD800) << 10) + (unit(at) - 0xDC00);
+        }
+        characters += character;
+    }
+    return encode(characters);
+}
+
 int length(std::string_view text) {
     return static_cast<int>(decode(text).size());
 }

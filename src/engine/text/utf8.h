@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@ namespace utf8 {
 
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view characters);
+// UTF-16 bytes, told by their byte-order mark or by the zero beside a first "<", as UTF-8. None for any other text, or
+// for UTF-16 that breaks off or pairs its surrogates wrongly.
+std::optional<std::string> fromUtf16(std::string_view bytes);
 
 int length(std::string_view text);
 // A range that reaches outside the text is cut to it.

@@ -14,13 +14,11 @@
 
 namespace {
 
-struct Layout {
-    double caption;
-    double countdown;
-    double buyButton;
-};
-constexpr Layout WITH_FRIENDS{214, 245, 302};
-constexpr Layout ALONE{244, 288, 382};
+constexpr double CAPTION_Y = 214;
+constexpr double COUNTDOWN_Y = 245;
+constexpr double BUY_BUTTON_Y = 302;
+// Without friends to ask, the buy button takes their place.
+constexpr double BUY_BUTTON_DROP = 80;
 constexpr double OR_Y = 343;
 constexpr double ASK_BUTTON_Y = 393;
 
@@ -35,14 +33,13 @@ OutOfLivesPopup::OutOfLivesPopup(bool showBackdrop, Callback onClose)
                  .silent = true},
                 std::move(onClose)) {
     const bool hasFriends = Game::currentPlayer().id != SavePlayer::GUEST_ID;
-    const Layout& layout = hasFriends ? WITH_FRIENDS : ALONE;
     addRingPicture("ui_display_life_heart", 0.5)->alpha = 0.3;
-    addLine(upperPhrase("timeUntilNextLife"), layout.caption, 24, 15);
-    m_timeField = addLine("00:00", layout.countdown, 54, 42, 0xFFFF00);
+    addLine(upperPhrase("timeUntilNextLife"), CAPTION_Y, 24, 15);
+    m_timeField = addLine("00:00", COUNTDOWN_Y, 54, 42, 0xFFFF00);
 
     m_buyMoreButton = addCentered(make<BaseButton>(
                                       phrase("buyMoreLives"), [this] { buyMoreLives(); }, 284, 60),
-                                  layout.buyButton);
+                                  BUY_BUTTON_Y + (hasFriends ? 0 : BUY_BUTTON_DROP));
     if (hasFriends) {
         addLine(phrase("or"), OR_Y, 22, 15);
         auto* ask = make<BaseButton>(

@@ -56,10 +56,10 @@ void PurchasePowerupPopup::deliver() {
     appBroadcast(events::PowerupSelectCell::UPDATE_DATA);
     appBroadcast(events::DisplayCoins::UPDATE_COINS);
     appBroadcast(events::Hud::UPDATE_POWERUPS);
+    Game::flurryManager().powerupPurchase(m_powerupId + "_pack");
     // This makes the device's progress the newer one when the backend's is compared with it.
     ++progress.sessionNumber;
     appBroadcast(events::ParseManager::UPDATE_PLAYER_DATA);
-    Game::flurryManager().powerupPurchase(m_powerupId + "_pack");
     close();
 }
 

@@ -41,6 +41,7 @@ void Login::loadGuest() {
     SaveManager& saves = Game::saveManager();
     if (SavePlayer* guest = saves.savePlayers().getGuest()) {
         Game::services().currentPlayer = guest;
+        guest->type = SavePlayer::TYPE_GUEST;
         saves.savePlayers().currentPlayer = guest->id;
         saves.setSaveProgress(guest->data);
         return;

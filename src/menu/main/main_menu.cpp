@@ -30,15 +30,14 @@ constexpr double BUTTON_SCALE = 0.8;
 constexpr Point INVITATION_OFFSET{10, 55};
 constexpr double INVITATION_RADIUS = 800;
 constexpr Point VERSION_SIZE{200, 30};
-constexpr double VERSION_MARGIN = 4;
 constexpr Color INK = 0x2A1640;
 
-// With a thick edge, since the scene beneath is light in places.
+// A dense shadow, since the scene beneath is light in places.
 TextFieldStyle onScene(double size) {
-    const double edge = size / 5;
+    const double blur = size / 6;
     return {.size = size,
-            .nativeFilters = {GlowFilter{.color = INK, .blurX = edge, .blurY = edge, .strength = 20},
-                              DropShadowFilter{.distance = 2, .angle = 90, .color = INK}}};
+            .nativeFilters = {DropShadowFilter{
+                .distance = 2, .angle = 90, .color = INK, .blurX = blur, .blurY = blur, .strength = 4}}};
 }
 
 void connectLate() {
@@ -99,6 +98,8 @@ MainMenu::MainMenu() {
     auto* invitation = add<CurvedText>(text, onScene(36), INVITATION_RADIUS, -halfAngle, halfAngle);
     invitation->centerPivot();
     invitation->setPosition(Constants::center() + INVITATION_OFFSET);
+    // A tap on the words is a tap on the scene beneath.
+    invitation->touchable = false;
 
     addAppListener(events::PlayerTab::LOGOUT, [] { appBroadcast(events::MainMenu::LOGOUT); });
     add<PlayerTab>(Game::saveManager().saveProgress()->playerName)
@@ -112,6 +113,6 @@ MainMenu::MainMenu() {
 
     add<TextField>(VERSION_SIZE.x, VERSION_SIZE.y, "version: " + std::string(Constants::VERSION), Styles::gameVersion)
         ->aligned(HAlign::RIGHT, VAlign::BOTTOM)
-        ->at(Constants::GameWidth() - VERSION_SIZE.x - VERSION_MARGIN, Constants::GameHeight() - VERSION_SIZE.y)
+        ->at(Constants::GameWidth() - VERSION_SIZE.x, Constants::GameHeight() - VERSION_SIZE.y)
         ->touchable = false;
 }

@@ -41,8 +41,6 @@ constexpr double TITLE_HALF_ANGLE = 6;
 // Anticlockwise.
 constexpr double TITLE_TURN = -1;
 constexpr Point THANKS_SIZE{380, 34};
-// Where the rows end behind the banner, which hides them from here up.
-constexpr double ROWS_TOP = 100;
 constexpr Point BACK_SIZE{200, 60};
 
 } // namespace
@@ -54,9 +52,7 @@ void CreditsScreen::awake() {
 
     add<Image>(Game::assets().getTexture("loadingBackground"))->setScale(BACKGROUND_SCALE);
     add<Backdrop>(0.5);
-    auto* view = add<Sprite>();
-    view->clipRect = Rect{0, ROWS_TOP, static_cast<double>(Constants::GameWidth()), Constants::GameHeight() - ROWS_TOP};
-    m_containerTexts = view->add<Sprite>();
+    m_containerTexts = add<Sprite>();
     generateTextFields(readXml<Credits>(Game::xmlManager().getXml("credits")));
     addHeader();
     addBackButton();
@@ -82,8 +78,8 @@ void CreditsScreen::addHeader() {
     const double middle = Constants::CenterX();
     add<RectShape>(Point{middle, HEADER_Y}, STRIP_SIZE.x, STRIP_SIZE.y, ShapeStyle{.fill = 0x0D1014}, STRIP_SIZE.y / 2);
     addPicture(*this, "ui_blue_banner_1", {middle, HEADER_Y})->touchable = false;
-    auto* title = add<CurvedText>(upperPhrase("titleCredits"), shadowed(36, 0xDBD426), TitleBanner::ARCH_RADIUS,
-                                  -TITLE_HALF_ANGLE, TITLE_HALF_ANGLE);
+    auto* title = add<CurvedText>(upperPhrase("titleCredits"), TextFieldStyle{.size = 36, .color = 0xDBD426},
+                                  TitleBanner::ARCH_RADIUS, -TITLE_HALF_ANGLE, TITLE_HALF_ANGLE);
     title->centerPivot();
     title->setPosition(middle, HEADER_Y - TITLE_RISE);
     title->rotation = PellarUtils::toRadian(TITLE_TURN);
@@ -103,6 +99,7 @@ void CreditsScreen::addBackButton() {
 void CreditsScreen::startTween() {
     const double length = m_containerTexts->height();
     m_containerTexts->y = Constants::GameHeight() + ENTRY_MARGIN;
+    // At least a second: credits shorter than a second's roll would otherwise start again every frame.
     tween(defaultJuggler(), m_containerTexts, std::max(1.0, std::floor(length / ROLL_SPEED)))
         .yTo(-(length + EXIT_MARGIN))
         .repeat(Tween::ENDLESS);

@@ -10,6 +10,7 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/popups/backdrop.h"
 #include "ui/text/phrase.h"
+#include "ui/text/styles.h"
 #include "ui/widgets/base_button.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/ribbon_button.h"
@@ -29,6 +30,7 @@ constexpr double MUSIC_Y = 162;
 constexpr double EFFECTS_Y = 210;
 constexpr double OKAY_Y = 273;
 constexpr double CREDITS_Y = 290;
+constexpr double CREDITS_LABEL_SIZE = 14;
 
 constexpr double ON_X = 210;
 constexpr double OFF_X = 292;
@@ -58,7 +60,15 @@ OptionsMenu::OptionsMenu() : m_backdrop(add<Backdrop>(0)), m_window(add<Sprite>(
 
 void OptionsMenu::addFrame() {
     const auto openCredits = [this] { appBroadcast(events::Game::PUSH_CHILD, make<CreditsScreen>()); };
-    m_window->add<RibbonButton>(upperPhrase("optionsCredits"), openCredits)->setPosition(MIDDLE, CREDITS_Y + 14);
+    auto* credits = m_window->add<RibbonButton>(upperPhrase("optionsCredits"), openCredits);
+    credits->setPosition(MIDDLE, CREDITS_Y + 14);
+    // The word once more, smaller and white, lies over the ribbon's own label, just above the ribbon's middle.
+    const TextField& label = credits->label();
+    credits
+        ->add<TextField>(label.boxSize().x, CREDITS_LABEL_SIZE * 2, upperPhrase("optionsCredits"),
+                         shadowed(CREDITS_LABEL_SIZE).withSpacing(Styles::ribbonButton.letterSpacing))
+        ->centeredAt(label.x - label.pivotX + label.boxSize().x / 2, label.y - label.pivotY + label.boxSize().y / 2)
+        ->touchable = false;
     addWindow(*m_window, WIDTH, HEIGHT);
     addPicture(*m_window, "window_topDesign", {MIDDLE, -42});
     m_window->add<TitleBanner>(TitleBanner::BLUE, upperPhrase("titleOptions"), shadowed(28), 4, Point{0.8, 0.8})
@@ -90,7 +100,8 @@ Slider* OptionsMenu::addVolumeLine(std::string_view phraseKey, double lineY, dou
     auto* line = m_window->add<Sprite>();
     line->setPosition(BAR_X, lineY);
     const Point middle{BAR_FILL_LENGTH / 2, 0};
-    line->add<RectShape>(middle, 220, 23, ShapeStyle{.fill = 0x170C24, .fillAlpha = 0.6}, 23);
+    line->add<RectShape>(middle, 220, 23, ShapeStyle{.fill = 0x170C24, .fillAlpha = 0.6}, 23)->blendMode =
+        BlendMode::MULTIPLY;
 
     auto* fill = line->add<Sprite>();
     const Rect full = addPicture(*fill, "ui_slider_fill", middle, Game::assetsMenu())->bounds();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <dlfcn.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -20,6 +22,75 @@ PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferAttacher(SDL_Renderer* renderer) {
         return nullptr;
     const std::string_view name = info.name;
     return name == "opengl" || name == "opengles2" ? attacher : nullptr;
+}
+
+// The few names of GLX and EGL that tell what a present leaves in the window, without the window systems' headers.
+constexpr int GLX_SCREEN = 0x800C;
+constexpr int GLX_FBCONFIG_ID = 0x8013;
+constexpr int GLX_SWAP_METHOD_OML = 0x8060;
+constexpr int GLX_SWAP_COPY_OML = 0x8062;
+constexpr int EGL_DRAW = 0x3059;
+constexpr int EGL_SWAP_BEHAVIOR = 0x3093;
+constexpr int EGL_BUFFER_PRESERVED = 0x3094;
+
+// A function of a window system's library that SDL has already loaded, or null.
+template <class Function>
+Function* loaded(const char* library, const char* name) {
+    void* handle = ::dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    Function* function = handle ? reinterpret_cast<Function*>(::dlsym(handle, name)) : nullptr;
+    if (handle)
+        ::dlclose(handle);
+    return function;
+}
+
+// The configuration that a GLX context was made with promises whether a present copies the picture or swaps it away.
+std::optional<bool> glxKeeps() {
+    const auto context = loaded<void*()>("libGL.so.1", "glXGetCurrentContext");
+    const auto display = loaded<void*()>("libGL.so.1", "glXGetCurrentDisplay");
+    const auto query = loaded<int(void*, void*, int, int*)>("libGL.so.1", "glXQueryContext");
+    const auto configurations = loaded<void**(void*, int, int*)>("libGL.so.1", "glXGetFBConfigs");
+    const auto attribute = loaded<int(void*, void*, int, int*)>("libGL.so.1", "glXGetFBConfigAttrib");
+    const auto release = loaded<int(void*)>("libX11.so.6", "XFree");
+    if (!context || !display || !query || !configurations || !attribute || !release || !context())
+        return std::nullopt;
+    int screen = 0;
+    int id = 0;
+    if (query(display(), context(), GLX_SCREEN, &screen) != 0 || query(display(), context(), GLX_FBCONFIG_ID, &id) != 0)
+        return false;
+    int count = 0;
+    void** list = configurations(display(), screen, &count);
+    bool copies = false;
+    for (int index = 0; index < count; ++index) {
+        int value = 0;
+        if (attribute(display(), list[index], GLX_FBCONFIG_ID, &value) == 0 && value == id)
+            copies = attribute(display(), list[index], GLX_SWAP_METHOD_OML, &value) == 0 && value == GLX_SWAP_COPY_OML;
+    }
+    if (list)
+        release(list);
+    return copies;
+}
+
+// An EGL surface is asked to preserve its buffer across a present, and says whether it does.
+std::optional<bool> eglKeeps() {
+    const auto context = loaded<void*()>("libEGL.so.1", "eglGetCurrentContext");
+    const auto display = loaded<void*()>("libEGL.so.1", "eglGetCurrentDisplay");
+    const auto surface = loaded<void*(int)>("libEGL.so.1", "eglGetCurrentSurface");
+    const auto set = loaded<unsigned(void*, void*, int, int)>("libEGL.so.1", "eglSurfaceAttrib");
+    const auto query = loaded<unsigned(void*, void*, int, int*)>("libEGL.so.1", "eglQuerySurface");
+    if (!context || !display || !surface || !set || !query || !context())
+        return std::nullopt;
+    int behaviour = 0;
+    set(display(), surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    return query(display(), surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
+// Whether a present leaves the picture in the window, as the driver promises. Drawing there and reading it back would
+// tell more, but reading a window back while it is being resized can crash the software driver, which then meets a
+// drawable of another size than the one it has just drawn; and a resize can begin at any moment.
+bool windowKeepsPicture() {
+    if (const std::optional<bool> glx = glxKeeps())
+        return *glx;
+    return eglKeeps().value_or(false);
 }
 
 } // namespace
@@ -179,6 +250,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool vsync) {
     if (!renderer)
         fatal(std::string("Cannot start OpenGL: ") + SDL_GetError());
     m_renderer.reset(renderer, SDL_DestroyRenderer);
+    m_keeps = windowKeepsPicture();
     if (SDL_Texture* texel = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         const Uint32 clear = 0;
         SDL_UpdateTexture(texel, nullptr, &clear, sizeof clear);
@@ -200,7 +272,7 @@ void SdlRenderer::useBackBuffer(int width, int height) {
 
 void SdlRenderer::windowChanged() {
     ++m_windowPixels;
-    m_presentsToAsk = 2;
+    m_wholePresents = 2;
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int height) {
@@ -314,38 +386,8 @@ void SdlRenderer::finish() {
     SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-std::optional<uint32_t> SdlRenderer::windowPixel(int x, int y) {
-    const SDL_Rect area{x, y, 1, 1};
-    Uint32 pixel = 0;
-    if (SDL_RenderReadPixels(m_renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel) != 0)
-        return std::nullopt;
-    // Red, green and blue: a window may have no alpha to keep.
-    return pixel & 0xFFFFFF;
-}
-
-// A back buffer is undefined after a swap: it may be kept, be the one before (which the second marker tells), or be
-// anything at all. Only a window that shows each marker back where it was drawn keeps them. The corner shows the
-// second marker until the next picture, which is drawn whole.
-bool SdlRenderer::keepsAcrossPresents() {
-    constexpr uint8_t MARKERS[][3] = {{0x13, 0x5A, 0xC4}, {0xE9, 0x27, 0x8B}};
-    GpuTexture* const target = m_target;
-    setTarget(nullptr);
-    bool kept = true;
-    for (const auto& color : MARKERS) {
-        const auto corner = [&](float x, float y) { return Vertex{x, y, color[0], color[1], color[2], 255, 0, 0}; };
-        const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
-        constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
-        draw(nullptr, BlendMode::NONE, corners, QUAD);
-        SDL_RenderPresent(m_renderer.get());
-        const uint32_t expected = color[0] | color[1] << 8 | color[2] << 16;
-        kept = kept && windowPixel(0, 0) == expected;
-    }
-    setTarget(target);
-    return kept;
-}
-
 std::optional<uint64_t> SdlRenderer::keptWindow() {
-    if (m_backBuffer || m_keeps == true)
+    if (m_backBuffer || m_keeps)
         return m_windowPixels;
     return std::nullopt;
 }
@@ -356,32 +398,12 @@ void SdlRenderer::present() {
         return;
     }
     setTarget(nullptr);
-    if (m_presentsToAsk > 0) {
-        SDL_RenderPresent(m_renderer.get());
-        ++m_windowPixels;
-        if (--m_presentsToAsk > 0)
-            return;
-        const bool keeps = keepsAcrossPresents();
-        if (m_keeps != keeps)
-            logDeveloperNote(keeps ? "The window keeps its picture between frames, so only what changes is drawn"
-                                   : "The window loses its picture between frames, so a copy of it is kept");
-        m_keeps = keeps;
-        ++m_windowPixels;
-        return;
-    }
-    if (m_keeps != true) {
-        SDL_RenderPresent(m_renderer.get());
-        return;
-    }
-    // Where a window that kept its pixels stops doing so, it is drawn whole again, from a copy of its own.
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
-    const auto before = windowPixel(width / 2, height / 2);
     SDL_RenderPresent(m_renderer.get());
-    if (windowPixel(width / 2, height / 2) != before) {
-        logDeveloperNote("The window has lost its picture between frames, so a copy of it is kept from now on");
-        m_keeps = false;
+    if (!std::exchange(m_told, true))
+        logDeveloperNote(m_keeps ? "The window keeps its picture between frames, so only what changes is drawn"
+                                 : "The window loses its picture between frames, so a copy of it is kept");
+    if (m_wholePresents > 0) {
+        --m_wholePresents;
         ++m_windowPixels;
     }
 }

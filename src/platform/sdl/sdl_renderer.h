@@ -24,8 +24,7 @@ public:
 
     // From now on "the window" is a texture of this size. An offscreen window cannot be resized; this can.
     void useBackBuffer(int width, int height);
-    // The window may have lost its pixels, as to a new size, an expose or a change of focus: it is drawn whole, and
-    // asked again whether it keeps them.
+    // The window may have lost its pixels, as to a new size, an expose or a change of focus: it is drawn whole.
     void windowChanged();
 
     std::unique_ptr<GpuTexture> createTexture(const Bitmap& bitmap) override;
@@ -47,8 +46,6 @@ public:
 private:
     std::unique_ptr<GpuTexture> create(int access, int width, int height);
     std::unique_ptr<GpuTexture> cleared(int access, int width, int height);
-    bool keepsAcrossPresents();
-    std::optional<uint32_t> windowPixel(int x, int y);
 
     std::shared_ptr<SDL_Renderer> m_renderer;
     // A clear texel that the textures draw with as they go, so that the driver lets them go.
@@ -59,11 +56,12 @@ private:
     // SDL takes an empty clip for none at all.
     bool m_clippedAway = false;
     std::vector<Vertex> m_clamped;
-    // Whether the window keeps its pixels across a present: unknown until it has been asked.
-    std::optional<bool> m_keeps;
-    // Presents until it is asked. A window that has just changed takes its new buffers at the first present after,
-    // which loses what was drawn in between: until it is asked, each picture is drawn whole.
-    int m_presentsToAsk = 1;
+    // Whether the window keeps its pixels across a present, as its driver promises.
+    bool m_keeps;
+    // Presents still drawn whole. A window that has just changed takes its new buffers at the first present after,
+    // which loses what was drawn in between.
+    int m_wholePresents = 1;
+    bool m_told = false;
     uint64_t m_windowPixels = 1;
     std::shared_ptr<TextureLedger> m_ledger = std::make_shared<TextureLedger>();
 };

@@ -80,6 +80,7 @@ void VuzuFacebookManager::initFacebook() {
         return;
     }
 
+    // A sign-in under way gives way to this one: both answering would make the player current twice.
     disconnect();
     if (isSessionOpen())
         return askWhoIsPlaying();
@@ -90,9 +91,13 @@ void VuzuFacebookManager::initFacebook() {
         if (outcome == SocialNetwork::SignIn::OPENED)
             return askWhoIsPlaying();
         appBroadcast(events::ConnectingFacebookPopup::CLOSE);
-        appBroadcast(events::MainMenu::SIGN_IN_ABANDONED);
-        if (outcome == SocialNetwork::SignIn::FAILED)
-            appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("facebookConnectionError"));
+        if (outcome == SocialNetwork::SignIn::CANCELLED) {
+            // Waiting at start-up, the menu has no panel yet and shows the login; anywhere else the player stays.
+            appBroadcast(events::MainMenu::SIGN_IN_ABANDONED);
+            return;
+        }
+        appBroadcast(events::MainMenu::LOGOUT);
+        appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("facebookConnectionError"));
     });
 }
 
@@ -116,6 +121,7 @@ void VuzuFacebookManager::welcome(const std::string& id, const std::string& name
         m_friendsPlayed.clear();
         m_friendsNotPlayed.clear();
         m_giftsAndRequests.reset();
+        // The cached boards rank the last account's friends, who are not this one's.
         m_leaderboardBuffer.clear();
         Game::giftManager().forgetAccount();
     }
@@ -183,6 +189,7 @@ void VuzuFacebookManager::takeFriendsProgress(const std::vector<FriendProgress>&
         info->level = known.level;
         info->openLevels = known.openLevels;
         info->lastUpdate = static_cast<int>(std::clamp(known.lastUpdateMilliseconds / MILLISECONDS_A_DAY, 0.0, 1e6));
+        info->chaptersLock = known.lockedData;
         if (const LevelPlace* place = Game::saveManager().getChapterIdAndLevel(known.openLevels)) {
             info->chapterId = place->chapterId;
             info->chapterLevel = place->level;
@@ -192,6 +199,7 @@ void VuzuFacebookManager::takeFriendsProgress(const std::vector<FriendProgress>&
 
 void VuzuFacebookManager::shuffleFriendsWithGame() {
     if (m_connected)
+        // A fair shuffle: a sort that tosses a coin for each comparison is none, and may not even end.
         randomShuffle(m_friendsPlayed);
 }
 

@@ -26,7 +26,8 @@ public:
 
     explicit VuzuFacebookManager(SpriteContainer* container);
 
-    // Signs in, and ends in FACEBOOK_CONNECTED, in SIGN_IN_ABANDONED, or in an error popup that leads to the login.
+    // Signs in, and ends in FACEBOOK_CONNECTED, in SIGN_IN_ABANDONED when the player turns it down, or in an error
+    // popup that leads to the login.
     void initFacebook();
     bool isSessionOpen() const;
     // Closes the session, or gives up a sign-in that is under way.
@@ -52,6 +53,9 @@ public:
     void setGiftsAndRequests(std::optional<std::vector<ReceivedEntry>> entries);
     // Changes the stored entries, if there are any, without telling anybody.
     void editGiftsAndRequests(const std::function<void(std::vector<ReceivedEntry>&)>& edit);
+
+    // Only what the game's screens use: no posts to the feed by the graph, suggestion or login dialogs, or lookups
+    // and deletions of single requests.
 
     // To all of the ids, or without them to whomever the player picks there. The callback is not run if the dialog
     // fails.

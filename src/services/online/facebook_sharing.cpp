@@ -49,7 +49,8 @@ void VuzuFacebookManager::openRequestsDialog(const std::string& message, const S
     if (!ids.empty())
         parameters.emplace_back("to", strings::join(ids));
     m_network->dialog(connection(), "apprequests", parameters, [onReply = std::move(onReply)](const wire::Json& reply) {
-        if (onReply && !reply.is_null())
+        // A dialog that failed leaves things as they were, like one that never answered.
+        if (onReply && !reply.is_null() && wire::member(reply, "error_code").is_null())
             onReply(wire::readRequestReply(wire::text(reply, "params")));
     });
 }

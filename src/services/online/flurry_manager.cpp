@@ -44,8 +44,8 @@ void FlurryManager::init() {
     startVisit();
     addAppListener(events::Game::DEACTIVATE, [this] { post("end", {}); });
     addAppListener(events::Game::ACTIVATE, [this] {
-        setUserId();
         startVisit();
+        setUserId();
     });
 }
 

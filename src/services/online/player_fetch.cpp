@@ -104,6 +104,7 @@ void PlayerFetch::fetchScores(bool merge) {
     m_backend.m_link->send(*this, {"getScores", [this] { return request(); }, onReply});
 }
 
+// The guest's progress is emptied only once the account holds it, so that a lost reply to createPlayer costs nothing.
 void PlayerFetch::finish() {
     const SavePlayer* guest = m_save.savePlayers().getPlayer(SavePlayer::GUEST_ID);
     if (guest && guest->data == m_takenFromGuest)
@@ -112,6 +113,8 @@ void PlayerFetch::finish() {
     m_onDone();
 }
 
+// By what this device keeps for the account, not by who was playing: a player who logged out comes back to what they
+// played here, which may be more than the backend has.
 bool PlayerFetch::isReturning() const {
     const SavePlayer* stored = m_save.savePlayers().getPlayer(m_id);
     return stored && !stored->data.empty();

@@ -7,6 +7,7 @@
 // travels in a header, where no log of addresses sees it.
 class SocialNetwork : public Object {
 public:
+    // A sign-in that is refused without a reason counts as cancelled.
     enum class SignIn { OPENED, CANCELLED, FAILED };
     // Null when no reply came, or one that is no JSON.
     using Reply = std::function<void(const wire::Json&)>;

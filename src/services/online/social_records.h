@@ -30,6 +30,8 @@ struct FriendInfo {
     int openLevels = 0;
     // In days of Unix time.
     int lastUpdate = 0;
+    // The friend's chapter locks, as the backend keeps them.
+    int chaptersLock = 0;
     // The furthest open level; no chapter if that is not on our shelf.
     std::string chapterId;
     int chapterLevel = 0;
@@ -41,6 +43,7 @@ struct FriendProgress {
     int level = 0;
     int openLevels = 0;
     double lastUpdateMilliseconds = 0;
+    int lockedData = 0;
 };
 
 // A gift or a request that a friend has sent.

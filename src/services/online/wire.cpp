@@ -134,7 +134,8 @@ std::optional<std::vector<ScoreRecord>> readScores(std::string_view reply) {
 
 std::optional<std::vector<FriendProgress>> readFriendsInfo(std::string_view reply) {
     return readItems<FriendProgress>(reply, Json::value_t::object, [](const std::string& id, const Json& info) {
-        return FriendProgress{id, integer(info, "level"), integer(info, "openLevels"), number(info, "lastUpdate")};
+        return FriendProgress{id, integer(info, "level"), integer(info, "openLevels"), number(info, "lastUpdate"),
+                              integer(info, "lockedData")};
     });
 }
 

@@ -1,10 +1,14 @@
 #include "services/save/save_file.h"
 
+#include "engine/text/utf8.h"
 #include "engine/xml/xml_mapper.h"
 #include "models/save/save_players.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/options.h"
 #include "platform/platform.h"
+
+#include <utility>
 
 namespace {
 
@@ -14,6 +18,29 @@ const platform::Files& files() {
 
 platform::Path savePath() {
     return platform::inStorage("qvr_savedata/qvr_savedata.xml");
+}
+
+platform::Path copyPath() {
+    return platform::inStorage("qvr_savedata/qvr_savedata_copy.xml");
+}
+
+// The players of a save's text, in UTF-8 or UTF-16; none, with the fault, if it cannot be read.
+std::optional<SavePlayers> parseSave(const std::string& text, const std::string& name, std::string& fault) {
+    try {
+        return readXml<SavePlayers>(XmlDocument(utf8::fromUtf16(text).value_or(text), name));
+    } catch (const XmlError& error) {
+        fault = error.what();
+        return std::nullopt;
+    }
+}
+
+// The same of a file, whose fault also names it.
+std::optional<SavePlayers> readSave(const platform::Path& path, std::optional<std::string>& text, std::string& fault) {
+    const std::string name = files().locate(path);
+    text = files().read(path, &fault);
+    if (!text)
+        fault = name + ": " + fault;
+    return text ? parseSave(*text, name, fault) : std::nullopt;
 }
 
 platform::Path freePathBesideSave(const std::string& stem) {
@@ -30,31 +57,62 @@ std::string SaveFile::location() {
     return files().locate(savePath());
 }
 
+std::string SaveFile::folderFault() {
+    const std::string fault = files().writeFault(savePath().parent());
+    if (fault.empty())
+        return "";
+    return "The game cannot save in " + platform::current().options().storageFolder + "/" +
+           savePath().parent().relative + " (" + fault + "), so it ends: choose another folder with --storage.";
+}
+
 std::optional<SavePlayers> SaveFile::read() {
     if (!files().exists(savePath()))
         return std::nullopt;
-    const std::string name = location();
+    std::optional<std::string> text;
     std::string fault;
-    try {
-        if (const std::optional<std::string> text = files().read(savePath(), &fault))
-            return readXml<SavePlayers>(XmlDocument(*text, name));
-        fault = name + ": " + fault;
-    } catch (const XmlError& error) {
-        fault = error.what();
+    if (std::optional<SavePlayers> players = readSave(savePath(), text, fault)) {
+        if (files().read(copyPath()) != text)
+            keepCopy(*text);
+        return players;
     }
-    // The next write moves it aside, and says so, or says why it could not.
+    // The next write moves it aside, and says so, or says why it could not: at once below, where the copy stands in.
     platform::logError("the save cannot be read: " + fault);
     m_fileUnreadable = true;
-    return std::nullopt;
+    std::string copyFault;
+    std::optional<SavePlayers> copy = files().exists(copyPath()) ? readSave(copyPath(), text, copyFault) : std::nullopt;
+    if (copy) {
+        platform::logInfo("the save is taken from its copy, " + files().locate(copyPath()));
+        // At once, so that the damaged file is set aside before anything else is written.
+        write(*copy);
+    } else if (!copyFault.empty())
+        platform::logError("its copy cannot be read either: " + copyFault);
+    if (m_notice == Notice::NONE)
+        m_notice = copy ? Notice::RESTORED_FROM_COPY : Notice::STARTED_ANEW;
+    return copy;
 }
 
 void SaveFile::write(const SavePlayers& players) {
     std::string fault;
-    const bool failed = !moveUnreadableAside(fault) || !files().write(savePath(), writeXml(players));
-    if (failed && !m_failing)
+    const std::string text = writeXml(players);
+    const bool failed = !moveUnreadableAside(fault) || !files().write(savePath(), text);
+    if (failed && !m_failing) {
         platform::logError((fault.empty() ? "the game could not be saved" : fault) +
                            "; every later save will try again");
+        m_notice = Notice::CANNOT_SAVE;
+    }
     m_failing = failed;
+    // Only what is there whole becomes the copy.
+    if (!failed && files().read(savePath()) == text)
+        keepCopy(text);
+}
+
+SaveFile::Notice SaveFile::takeNotice() {
+    return std::exchange(m_notice, Notice::NONE);
+}
+
+void SaveFile::keepCopy(const std::string& text) {
+    // A copy that cannot be written leaves the one before, which is whole too.
+    static_cast<void>(files().write(copyPath(), text));
 }
 
 void SaveFile::keepUnreadableProgress(const std::string& text) {

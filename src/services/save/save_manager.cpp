@@ -5,6 +5,7 @@
 #include "events/display_coins.h"
 #include "events/display_life.h"
 #include "events/facebook_manager.h"
+#include "events/game.h"
 #include "events/life_time_manager.h"
 #include "events/parse_manager.h"
 #include "models/books.h"
@@ -51,6 +52,19 @@ SaveManager::SaveManager(SpriteContainer* container)
     } else {
         generateNewSavePlayers();
     }
+    addAppListener(events::Game::UPDATE, &SaveManager::tellNotice);
+}
+
+void SaveManager::tellNotice() {
+    static constexpr std::pair<SaveFile::Notice, const char*> PHRASES[] = {
+        {SaveFile::Notice::RESTORED_FROM_COPY, "saveRestoredFromCopy"},
+        {SaveFile::Notice::STARTED_ANEW, "saveStartedAnew"},
+        {SaveFile::Notice::CANNOT_SAVE, "saveFailing"},
+    };
+    const SaveFile::Notice notice = m_file.takeNotice();
+    for (const auto& [kind, key] : PHRASES)
+        if (kind == notice)
+            appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase(key));
 }
 
 const LevelPlace* SaveManager::getChapterIdAndLevel(int n) const {

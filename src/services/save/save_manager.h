@@ -90,6 +90,8 @@ private:
     void submitScore(const SaveChapter& record, int state);
     void pushDeferred(const std::string& playerId);
     bool savedRecently() const;
+    // Once a frame, so that what was found while the popups could not open yet is told once they can.
+    void tellNotice();
 
     LevelLibrary m_library;
     SaveFile m_file;

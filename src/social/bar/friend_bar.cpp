@@ -31,6 +31,7 @@ constexpr double UNDERLAY_OVERHANG = 4;
 constexpr Color UNDERLAY = 0x0D0D0D;
 constexpr double ARROW_Y = -45;
 constexpr double INVITE_Y = -134;
+constexpr double INVITE_LABEL_SIZE = 12;
 constexpr double SIGN_IN_Y = -100;
 constexpr double CONNECT_Y = -40;
 constexpr Point CONNECT_SIZE{320, 80};
@@ -71,20 +72,20 @@ void FriendBar::requestFriends() {
 
 void FriendBar::addBackground() {
     const double middleY = -BACKGROUND_HEIGHT / 2;
-    const Image* middle =
-        social::addMenuPicture(*m_content, "friends_bar_background_2", {Constants::CenterX(), middleY});
+    Image* middle = social::addMenuPicture(*m_content, "friends_bar_background_2", {Constants::CenterX(), middleY});
     m_content->addChildAt(make<RectShape>(Point{Constants::CenterX(), -UNDERLAY_HEIGHT / 2},
                                           middle->width() + UNDERLAY_OVERHANG, UNDERLAY_HEIGHT,
                                           ShapeStyle{.fill = UNDERLAY}),
                           0);
     if (Constants::isPhone())
         return;
-    for (const int side : {-1, 1}) {
-        Image* end = social::addMenuPicture(*m_content, "friends_bar_background_1");
-        // A little over the middle piece, so that no seam shows at any scale.
-        end->setPosition(middle->x + side * ((middle->width() + end->width()) / 2 - 2), middleY);
-        end->scaleX = -side;
-    }
+    // End, middle and mirrored end side by side from the left edge; the three are as wide as the stage.
+    Image* left = social::addMenuPicture(*m_content, "friends_bar_background_1", {0, middleY});
+    left->x = left->width() / 2;
+    middle->x = left->width() + middle->width() / 2;
+    Image* right = social::addMenuPicture(*m_content, "friends_bar_background_1", {0, middleY});
+    right->x = left->width() + middle->width() + right->width() / 2;
+    right->scaleX = -1;
 }
 
 void FriendBar::addControls() {
@@ -100,7 +101,9 @@ void FriendBar::addControls() {
     auto* invite = m_content->add<TextureButton>(Game::assetsMenu().getTexture("friends_bar_button"),
                                                  [] { InviteFriends::open(); });
     invite->setPosition(Constants::CenterX(), INVITE_Y);
-    invite->add<TextField>(invite->width() - 30, 20, phrase("inviteMoreFriend"), Styles::whiteBlack14)
+    invite
+        ->add<TextField>(invite->width() - 30, 20, phrase("inviteMoreFriend"),
+                         Styles::whiteBlack14.withSize(INVITE_LABEL_SIZE))
         ->centeredAt(0, -1);
 }
 

@@ -54,7 +54,7 @@ void FriendCell::reset(int entry) {
 
 void FriendCell::addBanner(int entry, const std::string& name) {
     social::addMenuPicture(*m_face, entry % 2 == 0 ? "fb_green_banner" : "fb_blue_banner", {0, BANNER_Y});
-    m_face->add<TextField>(TEXT_WIDTH, 24, utf8::upper(name), Styles::portraitName.withSize(19))->centeredAt(0, NAME_Y);
+    m_face->add<TextField>(TEXT_WIDTH, 24, utf8::upper(name), Styles::portraitName)->centeredAt(0, NAME_Y);
 }
 
 void FriendCell::showFriend(int entry, const FriendInfo& person) {

@@ -8,10 +8,12 @@
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 #include "ui/widgets/sliders/vertical_objects_slider.h"
+#include "ui/widgets/title_banner.h"
 
 namespace {
 
 constexpr double HEIGHT = 590;
+constexpr Point TITLE_BACKING{380, 40};
 
 class GiftCell : public FriendRow {
 public:
@@ -30,7 +32,9 @@ int titleSize(std::string_view title) {
 
 } // namespace
 
-GiftPanel::GiftPanel() : ListPanel(upperPhrase("titleGifts"), titleSize(phrase("titleGifts")), HEIGHT) {}
+GiftPanel::GiftPanel() : ListPanel(upperPhrase("titleGifts"), titleSize(phrase("titleGifts")), HEIGHT) {
+    banner().addBacking(TITLE_BACKING);
+}
 
 void GiftPanel::awake() {
     ListPanel::awake();

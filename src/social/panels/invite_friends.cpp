@@ -22,8 +22,8 @@ constexpr double SETUP_DELAY = 0.6;
 constexpr double SEARCH_DELAY = 0.5;
 constexpr double SEE_ALL_DELAY = 0.5;
 
-constexpr Rect SEARCH_LABEL{135, 40, 120, 26};
-constexpr Rect SEARCH_FIELD{265, 40, 240, 26};
+constexpr Rect SEARCH_LABEL{135, 26, 120, 26};
+constexpr Rect SEARCH_FIELD{265, 26, 240, 26};
 constexpr int LONGEST_SEARCH = 64;
 constexpr double SEE_ALL_DROP = 20;
 
@@ -48,6 +48,7 @@ void InviteFriends::open(Mode mode) {
 
 SocialIds InviteFriends::chooseAsked(VuzuFacebookManager::Friends picked) {
     if (picked.size() > VuzuFacebookManager::MOST_ASKED) {
+        // A fair shuffle: a sort that tosses a coin for each comparison is none, and may not even end.
         randomShuffle(picked);
         picked.resize(VuzuFacebookManager::MOST_ASKED);
         VuzuFacebookManager::sortByName(picked);
@@ -90,7 +91,7 @@ void InviteFriends::setupFriends() {
 void InviteFriends::addSearch() {
     window()
         .add<TextField>(SEARCH_LABEL.width, SEARCH_LABEL.height, upperPhrase("search"), Styles::search)
-        ->aligned(HAlign::RIGHT)
+        ->aligned(HAlign::LEFT)
         ->at(SEARCH_LABEL.x, SEARCH_LABEL.y);
     auto* field = window().add<TextInput>(SEARCH_FIELD.width, SEARCH_FIELD.height,
                                           TextFieldStyle{.fontName = FONT_GROBOLD, .size = 18}, LONGEST_SEARCH);

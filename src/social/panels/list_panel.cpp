@@ -18,7 +18,7 @@ namespace {
 
 // At full size the window is wider than a phone.
 constexpr PerDevice<double> SCALE{.phone = 0.92, .tablet = 1};
-constexpr PerDevice<double> TOP{.phone = 180, .tablet = 120};
+constexpr double TOP = 120;
 constexpr double BACKDROP_ALPHA = 0.6;
 constexpr double FADE_TIME = 0.5;
 constexpr double SLIDE_TIME = 0.3;
@@ -28,10 +28,11 @@ constexpr Rect LIST{44, 80, 590, 440};
 constexpr int ROW_SPACING = -6;
 constexpr double MIDDLE = ListPanel::WIDTH / 2;
 constexpr double TITLE_Y = -12;
+constexpr double TITLE_HALF_ANGLE = 8;
 constexpr Point CLOSE_AT{ListPanel::WIDTH - 28, 24};
 // Above the window's foot.
 constexpr double OKAY_LIFT = 20;
-constexpr double SELECT_ALL_LIFT = 76;
+constexpr double SELECT_ALL_LIFT = 80;
 constexpr Point SELECT_ALL_SIZE{300, 40};
 constexpr double SELECT_ALL_BOX_ROOM = 46;
 
@@ -47,9 +48,8 @@ ListPanel::ListPanel(const std::string& title, double titleSize, double height)
     m_list->setupScroll(Game::assets().getTexture("scrollbar"));
 
     const TextFieldStyle style{.size = titleSize, .nativeFilters = {DropShadowFilter{.distance = 2}}};
-    // A short title would look torn apart if it were spread along the whole ribbon.
-    const double halfAngle = std::min(8.0, 0.6 * utf8::length(title));
-    m_window->add<TitleBanner>(TitleBanner::RED, title, style, halfAngle)->setPosition(MIDDLE, TITLE_Y);
+    m_banner = m_window->add<TitleBanner>(TitleBanner::RED, title, style, TITLE_HALF_ANGLE);
+    m_banner->setPosition(MIDDLE, TITLE_Y);
     m_window
         ->add<BaseButton>(
             phrase("okay"), [this] { confirm(); }, 235, 60)
@@ -68,7 +68,7 @@ void ListPanel::awake() {
     m_window->setScale(*SCALE);
     m_window->setPosition(Constants::CenterX(), -m_height);
     tween(defaultJuggler(), m_backdrop, FADE_TIME).fadeTo(BACKDROP_ALPHA);
-    tween(defaultJuggler(), m_window, SLIDE_TIME).yTo(*TOP).ease(Ease::OUT);
+    tween(defaultJuggler(), m_window, SLIDE_TIME).yTo(TOP).ease(Ease::OUT);
 }
 
 void ListPanel::addSelectAll(std::string_view labelKey, std::function<void(bool)> onToggle) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class TitleBanner;
 class VerticalObjectsSlider;
 
 // What the social panels share: a window with a title, a scrolling list and an okay button, which slides in from above.
@@ -21,6 +22,7 @@ protected:
     // Its origin is its top left corner.
     Sprite& window() const { return *m_window; }
     VerticalObjectsSlider& list() const { return *m_list; }
+    TitleBanner& banner() const { return *m_banner; }
     // A labelled check box below the list.
     void addSelectAll(std::string_view labelKey, std::function<void(bool ticked)> onToggle);
 
@@ -29,4 +31,5 @@ private:
     DisplayObject* m_backdrop;
     Sprite* m_window;
     VerticalObjectsSlider* m_list;
+    TitleBanner* m_banner;
 };

@@ -10,7 +10,6 @@
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 #include "ui/widgets/pictures.h"
-#include "ui/widgets/shape_images.h"
 #include "ui/widgets/sliders/vertical_objects_slider.h"
 
 #include <algorithm>
@@ -22,7 +21,8 @@ using Entries = std::vector<ReceivedEntry>;
 constexpr double HEIGHT = 620;
 constexpr Point LETTER_AT{ListPanel::WIDTH / 2, 49};
 constexpr double LINE_OFFSET = 16;
-constexpr Point BADGE_AT{0, 19};
+constexpr Point COUNT_AT{0, 15};
+constexpr Point COUNT_SIZE{80, 30};
 
 // Help to unlock a chapter is only news: there is nothing to take.
 bool isHelpGift(const ReceivedEntry& entry) {
@@ -151,18 +151,12 @@ void NotificationsPanel::confirm() {
 
 NotificationButton::NotificationButton(const Texture& texture, Callback callback)
     : TextureButton(texture, std::move(callback)) {
-    // The button is too bright for white figures.
-    auto* badge = add<Circle>(BADGE_AT, 11, ShapeStyle{.fill = 0xCF2F4B, .borderThickness = 2, .border = 0x3B2342});
-    const TextFieldStyle style = Styles::smallBlue.withSize(14).withColor(WHITE).withSpacing(0);
-    TextField* text = add<TextField>(24, 22, "", style)->centeredAt(BADGE_AT.x, BADGE_AT.y);
-    const auto show = [badge, text](int count) {
-        badge->visible = true;
-        text->setText(std::to_string(count));
-    };
-    addAppListener(events::NotificationButton::UPDATE, show);
+    TextField* text = add<TextField>(COUNT_SIZE.x, COUNT_SIZE.y, "", Styles::smallBlue.withSize(14).withColor(WHITE))
+                          ->centeredAt(COUNT_AT.x, COUNT_AT.y);
+    text->touchable = false;
+    addAppListener(events::NotificationButton::UPDATE, [text](int count) { text->setText(std::to_string(count)); });
 
     dropViewedHelp();
-    badge->visible = false;
     if (const Entries entries = storedEntries(); !entries.empty())
-        show(static_cast<int>(entries.size()));
+        text->setText(std::to_string(entries.size()));
 }

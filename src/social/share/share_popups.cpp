@@ -19,12 +19,19 @@ constexpr Rect BUBBLE_GRID{132, 117, 30, 7};
 constexpr double BUBBLE_HEIGHT = 400;
 constexpr double NARROW = 460;
 constexpr double WIDE = 500;
-constexpr double RIBBON_Y = -216;
-constexpr double CREST_OVER_RIBBON_Y = -262;
+constexpr double TOP_DESIGN_Y = -BUBBLE_HEIGHT / 2 + 22;
+constexpr double BOTTOM_DESIGN_Y = TOP_DESIGN_Y + 215;
+constexpr double RIBBON_STRETCH = 0.9;
+constexpr double RIBBON_HALF_ANGLE = 6;
+constexpr double RIBBON_RADIUS = 1200;
+constexpr double LEVEL_UP_RADIUS = 700;
+constexpr double TITLE_HALF_ANGLE = 8;
+// The wider panel's ornaments are drawn wider with it.
+constexpr double PASS_TOP_DESIGN_STRETCH = 1.17;
+constexpr double PASS_BOTTOM_DESIGN_STRETCH = 1.2;
 constexpr double TITLE_Y = -136;
 constexpr double RIVALS_Y = -5;
 constexpr double RIVAL_X = 132;
-constexpr double DIVIDER_Y = 74;
 // Clear of the share button, which stands a third of its height up into the panel.
 constexpr double PLEA_Y = 96;
 constexpr Point BUTTON_SIZE{200, 102};
@@ -39,7 +46,8 @@ constexpr double LEVEL_ON_STAR_Y = 4;
 constexpr Rect WINDOW_GRID{68, 159, 74, 75};
 constexpr Point WINDOW_SIZE{500, 320};
 constexpr double WINDOW_TEXT_X = 65;
-constexpr double WINDOW_TEXT_WIDTH = 300;
+constexpr Point BEAT_TITLE{320, 80};
+constexpr Point BEAT_TEXT{320, 240};
 constexpr double HERO_RIGHT_EDGE = -92;
 constexpr double WINDOW_BELOW_STAGE = 180;
 constexpr double WINDOW_TIME = 0.5;
@@ -78,14 +86,15 @@ void SharePopup::awake() {
 void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize) {
     m_panel->add<Scale9Image>(Game::assets().getTexture("tutorial_bubble"), BUBBLE_GRID, width, BUBBLE_HEIGHT)
         ->centerPivot();
-    m_crest = addPicture(*m_panel, "window_topDesign", {0, -BUBBLE_HEIGHT / 2});
-    addPicture(*m_panel, "window_bottomDesign", {0, DIVIDER_Y});
+    m_crest = addPicture(*m_panel, "window_topDesign", {0, TOP_DESIGN_Y});
+    m_divider = addPicture(*m_panel, "window_bottomDesign", {0, BOTTOM_DESIGN_Y});
 
     const TextFieldStyle style{
         .size = 26,
         .color = 0xFFD904,
         .nativeFilters = {BevelFilter{1, 90, WHITE, 1, WHITE, 0, 0, 0, 1}, DropShadowFilter{.distance = 2}}};
-    auto* title = m_panel->add<CurvedText>(upperPhrase("congratulations"), style, 1100, -7, 7);
+    auto* title =
+        m_panel->add<CurvedText>(upperPhrase("congratulations"), style, 1100, -TITLE_HALF_ANGLE, TITLE_HALF_ANGLE);
     title->centerPivot();
     title->y = TITLE_Y;
     m_panel->add<TextField>(width - 110, 40, upperPhrase("shareYourProgressOnFacebook"), plain(15))
@@ -96,11 +105,12 @@ void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize
     social::addCloseButton(*m_panel, {width / 2 - CLOSE_INSET, CLOSE_INSET - BUBBLE_HEIGHT / 2}, [this] { destroy(); });
 }
 
-void SharePopup::addRibbon(const std::string& text, double size) {
-    auto* ribbon =
-        make<TitleBanner>(TitleBanner::RED, text, Styles::yellowOrangeBanner.withSize(size), 6, Point{0.8, 1});
-    ribbon->y = RIBBON_Y;
-    m_crest->y = CREST_OVER_RIBBON_Y;
+void SharePopup::addRibbon(const std::string& text, double size, double radius) {
+    auto* ribbon = make<TitleBanner>(TitleBanner::RED, text, Styles::yellowOrangeBanner.withSize(size),
+                                     RIBBON_HALF_ANGLE, Point{RIBBON_STRETCH, 1}, radius);
+    // A third of it stands above the panel's top edge.
+    const Rect bounds = ribbon->bounds();
+    ribbon->y = -BUBBLE_HEIGHT / 2 - bounds.height / 3 - bounds.y;
     // Beneath the close button.
     m_panel->addChildAt(ribbon, m_panel->numChildren() - 1);
 }
@@ -126,7 +136,7 @@ HighScorePopUp::HighScorePopUp(int score, const std::string& friendId, int frien
     addBubble(NARROW, BaseButton::COLOR_BLUE, BUTTON_SIZE);
     const std::string news = upperPhrase("newHighscore");
     const int size = 36 - utf8::length(news) / 3;
-    addRibbon(news, size);
+    addRibbon(news, size, RIBBON_RADIUS);
     addRivals(score, friendId, friendName, friendScore);
 }
 
@@ -136,6 +146,8 @@ PassFriendPopUp::PassFriendPopUp(const std::string& friendId, const std::string&
     const double letters = static_cast<double>(utf8::length(phrase("share")));
     addBubble(WIDE, BaseButton::COLOR_BLUE,
               {std::max(PASS_BUTTON_WIDEST, PASS_BUTTON_LETTER * letters), PASS_BUTTON_HEIGHT});
+    m_crest->scaleX = PASS_TOP_DESIGN_STRETCH;
+    m_divider->scaleX = PASS_BOTTOM_DESIGN_STRETCH;
     m_panel
         ->add<TextField>(WIDE - 90, 34, phrase("friendPassedOnChapterLevel", level, phrase(chapterId + "Title")),
                          plain(16))
@@ -148,7 +160,7 @@ LevelUpPopUp::LevelUpPopUp(int playerLevel)
     addBubble(NARROW, BaseButton::COLOR_GOLD, BUTTON_SIZE);
     const std::string news = upperPhrase("levelUp");
     const int size = 32 - utf8::length(news) / 2;
-    addRibbon(news, size);
+    addRibbon(news, size, LEVEL_UP_RADIUS);
     for (const int side : {-1, 1})
         addPicture(*m_panel, "small_star0001", {side * SIDE_STAR.x, SIDE_STAR.y})->setScale(0.7);
     addPicture(*m_panel, "small_star0001")->setScale(1.1);
@@ -165,9 +177,9 @@ BeatLevelPopup::BeatLevelPopup(const std::string& chapterId, int level)
     hero->setPosition(HERO_RIGHT_EDGE - hero->width() / 2, corner.y - hero->height() / 2);
 
     const TextFieldStyle heading = Styles::yellowOrangeBanner.withFilters(Styles::whiteBlack.nativeFilters);
-    m_panel->add<TextField>(WINDOW_TEXT_WIDTH - 20, 70, phrase("socialBeatLevelTitle"), heading)
-        ->centeredAt(WINDOW_TEXT_X - 10, -100);
-    m_panel->add<TextField>(WINDOW_TEXT_WIDTH, 150, phrase("socialBeatLevelText"), Styles::whiteBlack.withSize(24))
+    m_panel->add<TextField>(BEAT_TITLE.x, BEAT_TITLE.y, phrase("socialBeatLevelTitle"), heading)
+        ->centeredAt(WINDOW_TEXT_X, -100);
+    m_panel->add<TextField>(BEAT_TEXT.x, BEAT_TEXT.y, phrase("socialBeatLevelText"), Styles::whiteBlack.withSize(24))
         ->centeredAt(WINDOW_TEXT_X, 15);
     addShareButton("migrationUseProgress", {WINDOW_TEXT_X, corner.y - 20}, {200, 70}, BaseButton::COLOR_GOLD,
                    BaseButton::NO_ICON);

@@ -12,7 +12,7 @@ protected:
 
     // The usual panel, with its title, ornaments, plea and both buttons.
     void addBubble(double width, BaseButton::Look look, Point buttonSize);
-    void addRibbon(const std::string& text, double size);
+    void addRibbon(const std::string& text, double size, double radius);
     // The player and a friend side by side. A score of 0 is not shown.
     void addRivals(int score, const std::string& friendId, const std::string& friendName, int friendScore);
     void addShareButton(std::string_view labelKey, Point center, Point size, BaseButton::Look look,
@@ -21,10 +21,12 @@ protected:
     DisplayObject* m_backdrop;
     // Its origin is its middle.
     Sprite* m_panel;
+    // The ornaments at the top and across the middle.
+    DisplayObject* m_crest = nullptr;
+    DisplayObject* m_divider = nullptr;
 
 private:
     Callback m_post;
-    DisplayObject* m_crest = nullptr;
 };
 
 // The new score has moved the player past a friend on the level's leaderboard.

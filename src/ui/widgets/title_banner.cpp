@@ -2,6 +2,7 @@
 
 #include "ui/text/curved_text.h"
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/shape_images.h"
 
 #include <cmath>
 
@@ -10,6 +11,7 @@ namespace {
 // Below the picture's top. The blue ribbon's band is deeper.
 constexpr double RED_BAND_MIDDLE = 33;
 constexpr double BLUE_BAND_MIDDLE = 39;
+constexpr Color BACKING = 0x0D1014;
 
 } // namespace
 
@@ -31,4 +33,8 @@ TitleBanner::TitleBanner(Cloth cloth, const std::string& title, const TextFieldS
 
 void TitleBanner::hangTitle(double gap) {
     m_caption->y += m_ribbon->bounds().y + gap - m_caption->bounds().y;
+}
+
+void TitleBanner::addBacking(Point size) {
+    addChildAt(make<RectShape>(Point{}, size.x, size.y, ShapeStyle{.fill = BACKING}, size.y / 2), 0);
 }

@@ -20,6 +20,8 @@ public:
 
     // Stands the title's top `gap` pixels below the ribbon's top, in place of the middle of its band.
     void hangTitle(double gap);
+    // A dark rounded band of that size behind the ribbon, on the middle of its band.
+    void addBacking(Point size);
 
 private:
     DisplayObject* m_ribbon;
