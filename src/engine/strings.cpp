@@ -45,7 +45,7 @@ std::string_view trim(std::string_view text) {
     return first == text.npos ? std::string_view{} : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
-double toNumber(std::string_view text) {
+std::optional<double> parseNumber(std::string_view text) {
     text = trim(text);
     if (text.starts_with('+'))
         text.remove_prefix(1);
@@ -56,8 +56,13 @@ double toNumber(std::string_view text) {
     double number = 0;
     const char* end = text.data() + text.size();
     const auto format = hexadecimal ? std::chars_format::hex : std::chars_format::general;
-    const bool whole = std::from_chars(text.data(), end, number, format).ptr == end;
-    return whole && std::isfinite(number) ? number : 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, number, format);
+    return !text.empty() && error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number)
+                                                                                         : std::nullopt;
+}
+
+double toNumber(std::string_view text) {
+    return parseNumber(text).value_or(0);
 }
 
 int toInt(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,9 @@ bool contains(std::string_view text, std::string_view part);
 // Whether one of the items between the separators is exactly `item`.
 bool lists(std::string_view text, std::string_view item, char separator = ',');
 
-// Decimal, or hexadecimal after "0x". Whatever is no finite number reads as 0.
+// Decimal, or hexadecimal after "0x", with blanks around it. None for whatever is no finite number.
+std::optional<double> parseNumber(std::string_view text);
+// As parseNumber, but what is no number reads as 0.
 double toNumber(std::string_view text);
 // As toNumber, with the fraction cut off.
 int toInt(std::string_view text);

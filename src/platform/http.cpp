@@ -71,7 +71,7 @@ struct Http::Transfer {
         curl_slist_free_all(headers);
     }
 
-    void send(CURLM* through, const HttpRequest& request);
+    void send(CURLM* through, const HttpRequest& request, const std::string& trustedCertificates);
     void finish(CURLcode result);
     void fail(std::string error);
     uint64_t expectedBytes() const;
@@ -92,9 +92,11 @@ struct Http::Transfer {
     curl_slist* headers = nullptr;
 };
 
-void Http::Transfer::send(CURLM* through, const HttpRequest& request) {
+void Http::Transfer::send(CURLM* through, const HttpRequest& request, const std::string& trustedCertificates) {
     multi = through;
     easy = curl_easy_init();
+    if (!trustedCertificates.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCertificates.c_str());
     for (const auto& [name, value] : request.headers)
         headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -110,6 +112,9 @@ void Http::Transfer::send(CURLM* through, const HttpRequest& request) {
         // Only here: the other requests carry keys, which must not follow a redirect to another host.
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        // What was asked for over TLS is not let down to plain text on its way.
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         request.url.starts_with("https://") ? "https" : "http,https");
     } else {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
@@ -159,6 +164,7 @@ struct Http::State {
     void perform();
     void report(Id id);
 
+    std::string trustedCertificates;
     // Made for the first request, so that a game with no hosts never starts curl.
     CURLM* multi = nullptr;
     std::map<Id, std::shared_ptr<Transfer>> transfers;
@@ -199,7 +205,9 @@ void Http::State::report(Id id) {
         transfer->onDone(transfer->response);
 }
 
-Http::Http() : m_state(std::make_unique<State>()) {}
+Http::Http(std::string trustedCertificates) : m_state(std::make_unique<State>()) {
+    m_state->trustedCertificates = std::move(trustedCertificates);
+}
 
 Http::~Http() = default;
 
@@ -219,7 +227,7 @@ Http::Id Http::start(const HttpRequest& request, Done onDone, Progress onProgres
             [[maybe_unused]] static const CURLcode s_started = curl_global_init(CURL_GLOBAL_DEFAULT);
             m_state->multi = curl_multi_init();
         }
-        transfer->send(m_state->multi, request);
+        transfer->send(m_state->multi, request, m_state->trustedCertificates);
     }
     m_state->transfers[++m_state->lastId] = std::move(transfer);
     return m_state->lastId;

@@ -54,7 +54,8 @@ public:
     // The total is 0 while it is not known.
     using Progress = std::function<void(uint64_t received, uint64_t total)>;
 
-    Http();
+    // A TLS server must show a certificate from these, a file of them in PEM, or from the system's when none is given.
+    explicit Http(std::string trustedCertificates = {});
     ~Http();
 
     // The functions are only ever called from poll.

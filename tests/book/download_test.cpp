@@ -57,12 +57,17 @@ TEST_F(ChapterDownloadTest, AChapterComesInBehindItsOverlayAndPlays) {
 
 TEST_F(ChapterDownloadTest, AStallIsReportedAndTheNextTryWorks) {
     startWithoutPackages("tablet");
-    server.setFault("/ios11/", Fault::FAIL);
+    // The book's files come, and then the chapter's first trickles in too slowly to move the percentage.
+    server.setFault(std::string(CHAPTER) + "/", Fault::TRICKLE, 1);
+    double ratio = 0;
+    Broadcaster::addAppListener(events::LoadingManager::ON_PACKAGE_PROGRESS, &owner,
+                                [&ratio](double now) { ratio = now; });
     openChapter();
-    appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, 0.379);
     game->back();
     game->wait(2 * DownloadingContent::STALL_TIME - 1);
-    EXPECT_TRUE(playtest::findText("37%"));
+    const int percent = static_cast<int>(ratio * 100);
+    EXPECT_GT(percent, 0);
+    EXPECT_TRUE(playtest::findText(std::to_string(percent) + "%"));
     EXPECT_FALSE(playtest::findText(phrase("downloadError")));
 
     game->wait(2);
@@ -70,9 +75,40 @@ TEST_F(ChapterDownloadTest, AStallIsReportedAndTheNextTryWorks) {
     game->tapText(phrase("back"));
     EXPECT_FALSE(DownloadingContent::active());
 
-    server.setFault("/ios11/", Fault::NONE);
     openChapter();
     playFirstLevel();
+}
+
+// The player hears at once what the loader knows at once, and a chapter shows as whole only once it is.
+TEST_F(ChapterDownloadTest, AFailedDownloadIsReportedAtOnceAndNeverShowsAsWhole) {
+    startWithoutPackages("phone");
+    double most = 0;
+    Broadcaster::addAppListener(events::LoadingManager::ON_PACKAGE_PROGRESS, &owner,
+                                [&most](double ratio) { most = std::max(most, ratio); });
+    for (const Fault fault : {Fault::FAIL, Fault::EMPTY, Fault::CUT, Fault::HOTSPOT, Fault::DAMAGE}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server.setFault("/ios11/", fault, 1);
+        openChapter();
+        game->waitUntil(
+            "the error", [] { return playtest::findText(phrase("downloadError")).has_value(); },
+            DownloadingContent::STALL_TIME / 3);
+        game->tapText(phrase("back"));
+        EXPECT_FALSE(DownloadingContent::active());
+    }
+
+    // A body without end, until the player gives up on it.
+    server.setFault("/ios11/", Fault::ENDLESS, 1);
+    openChapter();
+    game->waitUntil(
+        "more than the package", [&most] { return most >= 0.99; }, 2 * DownloadingContent::STALL_TIME);
+    game->wait(1);
+    EXPECT_DOUBLE_EQ(most, 0.99);
+    EXPECT_TRUE(playtest::findText("99%"));
+    Game::setState(Screens::book());
+
+    openChapter();
+    playFirstLevel();
+    EXPECT_DOUBLE_EQ(most, 1);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <fmt/core.h>
+#include <regex>
 
 using devserver::Fault;
 using testing::HasSubstr;
@@ -30,7 +31,7 @@ protected:
     static void achieve(int score, int coins) {
         saves().getSaveChapter(LEVEL)->bestScore = score;
         saves().setLevelState(*saves().getSaveChapter(LEVEL), LevelRecordState::OPEN);
-        saves().addObjective("ChapterWonderland1", 1, "a");
+        saves().addObjective("ChapterWonderland1", 1, "a11");
         saves().setCoins(coins);
         saves().saveProgress()->sessionNumber += 2;
         saves().pushDataNow();
@@ -206,6 +207,96 @@ TEST_F(SyncTest, APushIsSkippedOnlyIfTheSameDataHasArrived) {
     server.setFault("updatePlayerData", Fault::FAIL, 5);
     EXPECT_EQ(pushesOf(push), 5u);
     EXPECT_EQ(pushesOf(push), 1u);
+}
+
+// The backend may send any number as a text of its digits. What is no number at all leaves the device's own in place,
+// and so is never sent back changed.
+TEST_F(SyncTest, NumbersWrittenAsTextAreReadAndOthersAreNotTaken) {
+    signInOn("phone", "Ann");
+    achieve(7000, 4000);
+    saves().addObjective("ChapterWonderland1", 1, "b11");
+    saves().addObjective("ChapterWonderland1", 1, "c11");
+    saves().pushDataNow();
+    settle();
+    // One more for the start on the tablet.
+    const int sessions = saves().saveProgress()->sessionNumber + 1;
+
+    const auto progress = [] {
+        return std::tuple(saves().coins(), saves().life(), saves().getSaveChapter(LEVEL)->state(),
+                          saves().getSaveChapter(LEVEL)->bestScore);
+    };
+    const auto won = std::tuple(4000, SaveProgress::MAX_LIFES, LevelRecordState::FINISHED_3, 7000);
+    server.setFault("getPlayerData", Fault::QUOTED_NUMBERS);
+    server.setFault("getScores", Fault::QUOTED_NUMBERS);
+    signInOn("tablet", "Ann");
+    settle();
+    EXPECT_EQ(progress(), won);
+    EXPECT_EQ(saves().saveProgress()->sessionNumber, sessions);
+    server.setFault("getPlayerData", Fault::NONE);
+    server.setFault("getScores", Fault::NONE);
+    // So that no push of the tablet's, on its way out, takes the place of what the backend is given next.
+    saves().pushDataNow();
+    settle();
+    runtime().quit();
+
+    // Newer than the tablet's, so that the tablet takes what it can of it.
+    wire::Json stored = wire::parse(server.requests("updatePlayerData").back().body);
+    ASSERT_EQ(stored["coins"], 4000);
+    stored["sessionNumber"] = 100;
+    stored["coins"] = "lots";
+    stored["life"] = wire::Json::array({3});
+    stored["lastTimeUpdate"] = "soon";
+    server.callBackend("updatePlayerData", stored.dump());
+    testing::internal::CaptureStderr();
+    signInOn("tablet", "Ann");
+    settle();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(progress(), won);
+    EXPECT_EQ(saves().saveProgress()->sessionNumber, 100 + 1);
+    for (const char* line : {R"(the backend's coins "lots" is no number, and is not taken)",
+                             "the backend's life [3] is no number, and is not taken",
+                             R"(the backend's lastTimeUpdate "soon" is no number, and is not taken)"})
+        EXPECT_THAT(log, HasSubstr(line));
+
+    saves().setCoins(4001);
+    saves().pushDataNow();
+    settle();
+    const wire::Json sent = wire::parse(server.requests("updatePlayerData").back().body);
+    EXPECT_EQ(std::tuple(sent["coins"], sent["life"]), std::tuple(4001, SaveProgress::MAX_LIFES));
+}
+
+TEST_F(SyncTest, ScoresFromTheBackendAreReadIntoRangeWithTheLevelsOwnObjectives) {
+    signInOn("phone", "Ann");
+    settle();
+    const auto store = [&](const char* levelId, int score, int state, int tries, const char* objectives) {
+        const wire::Json record{{"facebookId", Game::facebookManager().id()},
+                                {"chapterId", levelId},
+                                {"score", score},
+                                {"state", state},
+                                {"tries", tries},
+                                {"objectives", objectives}};
+        server.callBackend("setScore", record.dump());
+    };
+    store("ChapterWonderland12", -5, 9, -3, "zz,b12,../../x,b12");
+    store("ChapterWonderland13", 800, -1, 2, "c13");
+    testing::internal::CaptureStderr();
+    signInOn("tablet", "Ann");
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    const auto stored = [](const char* levelId) {
+        const SaveChapter& level = *saves().getSaveChapter(levelId);
+        return std::tuple(level.bestScore, level.state(), level.tries, level.getObjectivesString());
+    };
+    EXPECT_EQ(stored("ChapterWonderland12"), std::tuple(0, LevelRecordState::FINISHED_3, 0, "b12"));
+    EXPECT_EQ(stored("ChapterWonderland13"), std::tuple(800, LevelRecordState::LOCKED, 2, "c13"));
+    for (const char* line : {"the backend's score -5 of ChapterWonderland12 is out of range, and reads as 0",
+                             "the backend's state 9 of ChapterWonderland12 is out of range, and reads as 4",
+                             "the backend's tries -3 of ChapterWonderland12 is out of range, and reads as 0",
+                             R"(the backend's objective "zz" of ChapterWonderland12 is left out)",
+                             R"(the backend's objective "../../x" of ChapterWonderland12 is left out)",
+                             R"(the backend's objective "b12" of ChapterWonderland12 is left out)",
+                             "the backend's state -1 of ChapterWonderland13 is out of range, and reads as 0"})
+        EXPECT_THAT(log, HasSubstr(line));
 }
 
 // A sign-in refused with a reason logs the player out to the login and says so; one cancelled, or refused without a
@@ -396,6 +487,30 @@ TEST_F(SignInFaultTest, AnAnswerThatCannotBeReadEndsTheSignInAtOnceAndSaysSo) {
             server.setFault(function, Fault::NONE);
         }
     }
+}
+
+// Asking again brought the same error, so the player is told that the server answered, in place of the wait.
+TEST_F(SignInFaultTest, AnErrorStatusIsToldApartFromNoAnswer) {
+    const auto signInFails = [&](const std::string& settings) {
+        serverSettings = settings;
+        startOn("tablet", "Ann").loginAsGuest();
+        startOn("tablet", "Ann");
+        testing::internal::CaptureStderr();
+        tapConnect();
+        game->waitForText(phrase("serverAnswerUnusable"));
+        EXPECT_FALSE(playtest::findText(phrase("loadingPlayerData")));
+        EXPECT_FALSE(playtest::findText(phrase("connection_error")));
+        waitForAWayOn();
+        EXPECT_FALSE(Game::facebookManager().connected());
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string settings = serverSettings;
+    server.setFault("getPlayerData", Fault::FAIL);
+    EXPECT_THAT(signInFails(settings), HasSubstr("the backend answered getPlayerData with 500"));
+    server.setFault("getPlayerData", Fault::NONE);
+    const std::string wrongKey =
+        std::regex_replace(settings, std::regex("<backendRestKey>[^<]*"), "<backendRestKey>" + std::string(40, 'k'));
+    EXPECT_THAT(signInFails(wrongKey), HasSubstr("the backend answered getPlayerData with 401"));
 }
 
 // The sign-in dialog can keep the player waiting as long as the rest of the sign-in.

@@ -67,6 +67,36 @@ TEST_F(UpdatesTest, AnUpdateChangesALevelAndAPriceOnce) {
     EXPECT_EQ(server.requests("VedEr.xml").size(), 1u);
 }
 
+// A price below nothing would make coins, and one that is no number would give the item away.
+TEST_F(UpdatesTest, APriceThatIsNoPriceIsNeitherFetchedNorRead) {
+    restart();
+    const std::string shipped = stored("VedEr.xml");
+    const auto pricedAt = [&](const char* price) {
+        return std::regex_replace(shipped, std::regex(R"(k="0" v="\d+")"), std::string(R"(k="0" v=")") + price + "\"");
+    };
+    const auto lifePrice = [] { return Game::publicConfig().coinsPricing.getCoinsPrice(CoinsPricing::PACKAGE_LIFE); };
+    server.publishUpdate(R"(<upx v="5"><ufd n="VedEr.xml"/></upx>)", {{"VedEr.xml", pricedAt("-5000")}});
+    restart();
+    EXPECT_EQ(lifePrice(), 5000);
+    EXPECT_EQ(stored("VedEr.xml"), shipped);
+    EXPECT_THAT(stored("version.xml"), HasSubstr(R"(v="4")"));
+
+    // As an older game would have stored them.
+    server.publishUpdate("");
+    for (const char* price : {"-5000", "abc", "", "2.5", "1e12"}) {
+        SCOPED_TRACE(price);
+        ASSERT_TRUE(game->machine().files().write(inStorage("package_external_xmls/VedEr.xml"), pricedAt(price)));
+        restart();
+        EXPECT_EQ(lifePrice(), 5000);
+        const std::vector<std::string> errors = takeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], testing::EndsWith(fmt::format(
+                                   R"(VedEr.xml:3: v="{}" is no whole number from 0 to 99999999; the shipped copy is )"
+                                   "read instead",
+                                   price)));
+    }
+}
+
 TEST_F(UpdatesTest, AFailedUpdateKeepsTheOldRecordAndIsTriedAgain) {
     publishVersion5();
     for (const char* route : {"/index.php", "ChapterWonderland12.xml"}) {

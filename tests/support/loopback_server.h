@@ -3,12 +3,17 @@
 #include <httplib.h>
 
 #include <thread>
+#include <type_traits>
 
-// A real HTTP server on a free port of this machine. Give it its routes, then start it.
-class LoopbackServer : public httplib::Server {
+// A real HTTP server on a free port of this machine, or an HTTPS one given its certificate and key files. Give it its
+// routes, then start it.
+template <class Base>
+class BasicLoopbackServer : public Base {
 public:
-    ~LoopbackServer() override {
-        stop();
+    using Base::Base;
+
+    ~BasicLoopbackServer() override {
+        this->stop();
         if (m_thread.joinable())
             m_thread.join();
     }
@@ -16,14 +21,18 @@ public:
     // Returns its address, without a closing slash.
     std::string start() {
         // A connection that is kept open would hold up the stop.
-        set_keep_alive_max_count(1);
-        const int port = bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { listen_after_bind(); });
-        while (!is_running())
+        this->set_keep_alive_max_count(1);
+        const int port = this->bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { this->listen_after_bind(); });
+        while (!this->is_running())
             std::this_thread::yield();
-        return "http://127.0.0.1:" + std::to_string(port);
+        return std::string(std::is_same_v<Base, httplib::SSLServer> ? "https" : "http") +
+               "://127.0.0.1:" + std::to_string(port);
     }
 
 private:
     std::thread m_thread;
 };
+
+using LoopbackServer = BasicLoopbackServer<httplib::Server>;
+using LoopbackTlsServer = BasicLoopbackServer<httplib::SSLServer>;

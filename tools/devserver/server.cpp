@@ -62,6 +62,24 @@ void cutShort(Response& response) {
     });
 }
 
+void quoteNumbers(Json& value) {
+    if (value.is_number())
+        value = value.dump();
+    else if (value.is_structured())
+        for (Json& inner : value)
+            quoteNumbers(inner);
+}
+
+// Without a length, so that only the client can end it.
+void sendEndlessly(Response& response) {
+    const std::string body = std::exchange(response.body, {});
+    response.set_chunked_content_provider(BYTES_TYPE, [body, begun = false](size_t, httplib::DataSink& sink) mutable {
+        static const std::string NOISE(size_t{1} << 16, 'z');
+        const std::string& next = std::exchange(begun, true) || body.empty() ? NOISE : body;
+        return sink.write(next.data(), next.size());
+    });
+}
+
 } // namespace
 
 struct Server::State {
@@ -139,6 +157,13 @@ void Server::State::handle(const Request& request, Response& response) {
             trickle(response);
         else if (fault == Fault::DAMAGE)
             damage(response.body);
+        else if (fault == Fault::ENDLESS)
+            sendEndlessly(response);
+        else if (fault == Fault::QUOTED_NUMBERS) {
+            Json answer = Json::parse(response.body);
+            quoteNumbers(answer);
+            response.body = answer.dump();
+        }
     }
 }
 
@@ -194,8 +219,8 @@ void Server::State::serveBackend(const std::string& function, const Request& req
     if (request.get_header_value("X-Parse-Application-Id") != applicationId ||
         request.get_header_value("X-Parse-REST-API-Key") != restKey) {
         response.status = 401;
-    } else if (const auto reply =
-                   callBackend(database, function, Json::parse(request.body), std::time(nullptr) + clockOffset)) {
+    } else if (const auto reply = devserver::callBackend(database, function, Json::parse(request.body),
+                                                         std::time(nullptr) + clockOffset)) {
         response.set_content(reply->dump(), JSON_TYPE);
     } else {
         response.status = 404;
@@ -276,6 +301,12 @@ void Server::publishUpdate(std::string record, std::map<std::string, std::string
 void Server::setFault(const std::string& pathPart, Fault fault, int count) {
     const std::lock_guard lock(m_state->mutex);
     m_state->faults[pathPart] = {fault, count};
+}
+
+void Server::callBackend(const std::string& function, const std::string& jsonBody) {
+    const std::lock_guard lock(m_state->mutex);
+    devserver::callBackend(m_state->database, function, Json::parse(jsonBody),
+                           std::time(nullptr) + m_state->clockOffset);
 }
 
 void Server::advanceClock(int seconds) {

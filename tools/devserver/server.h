@@ -10,8 +10,26 @@ namespace devserver {
 // What a request is answered with in place of the truth. With CUT, LOSE_REPLY, TRICKLE, DAMAGE and SLOW it takes
 // effect all the same. TRICKLE sends the true answer one byte every half second, and then blanks, without end. HOTSPOT
 // is the login page of a public network, DAMAGE keeps the true answer's first bytes and makes the rest noise, DEEP is
-// JSON nested far deeper than any message, and SLOW sends the true answer after SLOW_SECONDS.
-enum class Fault { NONE, FAIL, HANG, EMPTY, GARBAGE, CUT, CANCEL, LOSE_REPLY, TRICKLE, HOTSPOT, DAMAGE, DEEP, SLOW };
+// JSON nested far deeper than any message, SLOW sends the true answer after SLOW_SECONDS, QUOTED_NUMBERS sends each
+// number of the true answer as a text of its digits, and ENDLESS sends the true answer and then noise, as fast as it
+// goes and without end.
+enum class Fault {
+    NONE,
+    FAIL,
+    HANG,
+    EMPTY,
+    GARBAGE,
+    CUT,
+    CANCEL,
+    LOSE_REPLY,
+    TRICKLE,
+    HOTSPOT,
+    DAMAGE,
+    DEEP,
+    SLOW,
+    QUOTED_NUMBERS,
+    ENDLESS,
+};
 inline constexpr int SLOW_SECONDS = 3;
 
 struct LoggedRequest {
@@ -49,6 +67,8 @@ public:
     // For the next requests whose path contains the text; a negative count is for all. NONE lifts the fault.
     void setFault(const std::string& pathPart, Fault fault, int count = -1);
     void advanceClock(int seconds);
+    // Runs one of the backend's functions as a request of the player's would, for data that the game would never send.
+    void callBackend(const std::string& function, const std::string& jsonBody);
 
     // Those whose target contains the text, oldest first.
     std::vector<LoggedRequest> requests(const std::string& targetPart = "") const;

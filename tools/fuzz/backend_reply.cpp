@@ -20,7 +20,16 @@ void fuzz(std::string_view input) {
     wire::readSent(input);
     wire::readRequestReply(input);
 
-    if (const auto scores = wire::readScores(input)) {
+    if (auto scores = wire::readScores(input)) {
+        for (const ScoreRecord& record : *scores)
+            require(record.score >= 0 && record.tries >= 0 && record.state >= LevelRecordState::LOCKED &&
+                        record.state <= LevelRecordState::FINISHED_3,
+                    "a level's record holds what a level can");
+        ChapterLevel level;
+        level.objectiveList.elements.emplace_back().id = "a1";
+        player_sync::dropUnknownObjectives(*scores, [&level](std::string_view) { return &level; });
+        for (const ScoreRecord& record : *scores)
+            require(record.objectives.empty() || record.objectives == "a1", "only the level's own objectives are kept");
         SaveProgress merged = progressOnDevice(), overwritten = progressOnDevice();
         player_sync::mergeScores(merged, *scores);
         player_sync::overwriteScores(overwritten, *scores);

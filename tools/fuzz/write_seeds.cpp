@@ -74,5 +74,9 @@ int main() {
            R"({"result":{"board":[{"id":"7","score":900}]}})",
            R"({"result":[{"objectId":"o","requestId":"r","sender":"7","receiver":"1","type":1,"amount":1,)"
            R"("isRequest":true,"viewed":false,"pick":false}]})",
-           "request=12&to%5B0%5D=7&to%5B1%5D=8"});
+           "request=12&to%5B0%5D=7&to%5B1%5D=8",
+           R"({"result":{"playerData":{"coins":"4000","life":"3","sessionNumber":"7","openLevels":[2],)"
+           R"("musicVolume":"0.5","lastTimeUpdate":"soon","saveBooks":"{}","powerups":"<SPU/>"}}})",
+           R"({"result":[{"chapterId":"ChapterOz11","score":-5,"state":"4","tries":-3,"objectives":"zz,a1,a1"},)"
+           R"({"chapterId":"ChapterOz11","score":"lots"}]})"});
 }

@@ -38,6 +38,8 @@ DownloadingContent::DownloadingContent() {
                        ->centeredAt(middle.x, middle.y + PERCENTAGE_Y);
 
     addAppListener(events::LoadingManager::ON_PACKAGE_PROGRESS, &DownloadingContent::showProgress);
+    // What the loader knows to have failed need not wait for the check to find it stalled.
+    addAppListener(events::LoadingManager::ON_PACKAGE_FAILED, &DownloadingContent::reportFailure);
     delayCall(&DownloadingContent::checkDownloadBlocked, STALL_TIME);
 }
 
@@ -52,7 +54,13 @@ void DownloadingContent::showProgress(double ratio) {
 
 void DownloadingContent::checkDownloadBlocked() {
     if (std::exchange(m_percentAtLastCheck, m_percent) == m_percent)
-        appBroadcast(events::Game::ERROR_POPUP, phrase("downloadError"), [] { Game::setState(Screens::book()); });
+        reportFailure();
     else
         delayCall(&DownloadingContent::checkDownloadBlocked, STALL_TIME);
+}
+
+void DownloadingContent::reportFailure() {
+    killDelayCall(&DownloadingContent::checkDownloadBlocked);
+    removeAppListener(events::LoadingManager::ON_PACKAGE_FAILED);
+    appBroadcast(events::Game::ERROR_POPUP, phrase("downloadError"), [] { Game::setState(Screens::book()); });
 }

@@ -4,7 +4,7 @@
 
 class TextField;
 
-// Covers the book screen while a chapter downloads, and reports a download that has stopped moving.
+// Covers the book screen while a chapter downloads, and reports a download that has stopped moving or failed.
 class DownloadingContent : public Actor<Sprite> {
 public:
     static constexpr double STALL_TIME = 30;
@@ -17,6 +17,8 @@ public:
 private:
     void showProgress(double ratio);
     void checkDownloadBlocked();
+    // Once, and the checks end.
+    void reportFailure();
 
     TextField* m_percentage;
     int m_percent = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
@@ -57,6 +58,17 @@ void XmlMapper::attribute(const char* name, int& value, int low, int high) {
 
 void XmlMapper::attribute(const char* name, double& value, double low, double high) {
     bounded(name, value, low, high);
+}
+
+void XmlMapper::requiredAttribute(const char* name, int& value, int low, int high) {
+    if (!reading())
+        return put(name, std::to_string(value));
+    const std::string text = m_from.text(name);
+    // Not a number fails every comparison.
+    const double number = m_from.has(name) ? strings::parseNumber(text).value_or(NAN) : NAN;
+    require(number == std::trunc(number) && number >= low && number <= high,
+            fmt::format("{}=\"{}\" is no whole number from {} to {}", name, text, low, high));
+    value = static_cast<int>(number);
 }
 
 void XmlMapper::attribute(const char* name, int& value) {

@@ -35,6 +35,9 @@ public:
     // A number that must lie from `low` to `high`: one outside is logged, and read as the nearer end.
     void attribute(const char* name, int& value, int low, int high);
     void attribute(const char* name, double& value, double low, double high);
+    // A whole number from `low` to `high` that must be there: while reading, any other throws an XmlError that quotes
+    // it. For a number that nothing could stand in for, such as a price.
+    void requiredAttribute(const char* name, int& value, int low, int high);
 
     void attribute(const char* name, int& value);
     void attribute(const char* name, unsigned& value);

@@ -3,6 +3,9 @@
 #include "engine/xml/xml_mapper.h"
 #include "models/lookup.h"
 #include "models/powerups.h"
+#include "models/save/save_progress.h"
+
+#include <climits>
 
 namespace {
 
@@ -24,9 +27,10 @@ constexpr PowerupKey POWERUP_KEYS[] = {
 
 } // namespace
 
+// A price that is no number, or one below nothing, would give away coins or what they buy: such a file is not taken.
 void CoinsPricingItem::mapXml(XmlMapper& xml) {
-    xml.attribute("k", key);
-    xml.attribute("v", value);
+    xml.requiredAttribute("k", key, INT_MIN, INT_MAX);
+    xml.requiredAttribute("v", value, 0, SaveProgress::MAX_COINS);
 }
 
 int CoinsPricing::getCoinsPrice(int key) const {

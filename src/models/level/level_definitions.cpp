@@ -62,6 +62,10 @@ ObjectiveItem* ChapterLevel::getMainObjective() {
     return findBy(objectiveList.elements, &ObjectiveItem::mainObjective, true);
 }
 
+bool ChapterLevel::hasObjective(std::string_view objectiveId) const {
+    return findBy(objectiveList.elements, &ObjectiveItem::id, objectiveId) != nullptr;
+}
+
 int ChapterLevel::getStars(std::string_view objectiveId) const {
     const ObjectiveItem* item = findBy(objectiveList.elements, &ObjectiveItem::id, objectiveId);
     return item ? item->stars : 0;

@@ -44,6 +44,7 @@ struct ChapterLevel {
     // The objectives that take part in the level.
     std::vector<ObjectiveItem*> getObjectiveItems();
     ObjectiveItem* getMainObjective();
+    bool hasObjective(std::string_view objectiveId) const;
     // 0 for an objective that the level does not have.
     int getStars(std::string_view objectiveId) const;
 

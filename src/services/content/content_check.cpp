@@ -4,6 +4,7 @@
 #include "engine/particles/particle_config.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/xml/xml_mapper.h"
+#include "models/config/public_config.h"
 #include "models/level/level_definitions.h"
 #include "platform/image_codec.h"
 #include "platform/ogg_file.h"
@@ -50,6 +51,8 @@ void readDocument(const platform::Path& file, std::string_view bytes) {
         readSkeleton(root);
     else if (name == LevelDefinitions::XML_NAME)
         readXml<LevelDefinitions>(document);
+    else if (name == PublicConfig::XML_NAME)
+        readXml<PublicConfig>(document);
     else if (const std::string wanted = shippedRoot(file); name != wanted)
         root.fail(wanted.empty() ? "the game reads no such document" : "it should be a <" + wanted + ">");
 }

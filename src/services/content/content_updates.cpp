@@ -151,16 +151,22 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
 
     auto* download = make<Downloader>(std::move(items), Downloader::PACKAGE_FILE,
                                       [this, packageIds, files, done = whileAlive(owner, onDone)](bool complete) {
-                                          if (!complete)
+                                          if (!complete) {
+                                              appBroadcast(events::LoadingManager::ON_PACKAGE_FAILED);
                                               return;
+                                          }
                                           // Each was read on its way in.
                                           m_whole.insert(files.begin(), files.end());
                                           recordForcedVersions(packageIds);
+                                          if (runtime().active())
+                                              appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, 1.0);
                                           done();
                                       });
     download->progressed.connect(this, [totalBytes](double bytes) {
-        if (runtime().active())
-            appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, std::min(bytes / totalBytes, 1.0));
+        // Only what has all come and been read is whole, however many bytes a server sends.
+        constexpr double ALL_BUT_WHOLE = 0.99;
+        if (runtime().active() && totalBytes > 0)
+            appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, std::min(bytes / totalBytes, ALL_BUT_WHOLE));
     });
     m_download = download;
 }

@@ -12,6 +12,8 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 
+#include <fmt/core.h>
+
 void BackendLink::send(Object& owner, const Call& call, int tryCount) {
     if (Game::internetStatus() == Constants::INTERNET_OFF)
         return;
@@ -28,7 +30,7 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
                               .body = std::move(body)};
     owner.make<HttpCall>(request, [this, &owner, call, tryCount](const HttpResponse& response) {
         if (!response.ok())
-            fail(owner, call, tryCount);
+            fail(owner, call, tryCount, response.status);
         else if (call.onReply && !call.onReply(response.body))
             giveUpOnUnreadable(call);
     });
@@ -44,15 +46,21 @@ void BackendLink::tellWaitingPlayer(const char* phrase) {
         return;
     // So that nothing that comes later signs the player in behind the error.
     appBroadcast(events::FacebookManager::MARK_NOT_CONNECTED);
+    appBroadcast(events::ConnectingFacebookPopup::CLOSE);
     appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase(phrase), Game::gotoToLogin);
 }
 
-void BackendLink::fail(Object& owner, const Call& call, int tryCount) {
+void BackendLink::fail(Object& owner, const Call& call, int tryCount, int status) {
     if (call.onFailure)
         call.onFailure();
     if (tryCount > RETRY_MAX) {
-        platform::logInfo("the backend did not answer " + call.function);
-        tellWaitingPlayer("connection_error");
+        if (status == 0) {
+            platform::logInfo("the backend did not answer " + call.function);
+            tellWaitingPlayer("connection_error");
+        } else {
+            platform::logInfo(fmt::format("the backend answered {} with {}", call.function, status));
+            tellWaitingPlayer("serverAnswerUnusable");
+        }
         return;
     }
 

@@ -28,10 +28,11 @@ public:
     void send(Object& owner, const Call& call, int tryCount = 0);
 
 private:
-    void fail(Object& owner, const Call& call, int tryCount);
+    // The status is 0 when no answer came at all.
+    void fail(Object& owner, const Call& call, int tryCount, int status);
     // Asking again would only bring the same answer.
     static void giveUpOnUnreadable(const Call& call);
-    // Only a player who is waiting to be signed in is told, and the sign-in then ends.
+    // Only a player who is waiting to be signed in is told, in place of the wait, and the sign-in then ends.
     static void tellWaitingPlayer(const char* phrase);
 
     std::map<std::string, Handle<Object>> m_retries;

@@ -80,12 +80,16 @@ void PlayerFetch::takePlayer(const player_sync::RemotePlayer& remote) {
 
 void PlayerFetch::fetchScores(bool merge) {
     const auto onReply = [this, merge](const std::string& reply) {
-        const auto scores = wire::readScores(reply);
+        auto scores = wire::readScores(reply);
         if (!scores)
             return false;
         const SavePlayer* current = Game::services().currentPlayer;
         if (!current || current->id != m_id || !m_save.saveProgress())
             return true;
+        player_sync::dropUnknownObjectives(*scores, [this](std::string_view levelId) -> const ChapterLevel* {
+            const LevelDefinitions* level = m_save.getLevelDefinitions(levelId);
+            return level ? &level->chapterLevel : nullptr;
+        });
         SaveProgress& progress = *m_save.saveProgress();
         if (!merge)
             player_sync::overwriteScores(progress, *scores);

@@ -2,8 +2,10 @@
 
 #include "engine/strings.h"
 #include "engine/xml/xml_mapper.h"
+#include "platform/log.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace player_sync {
 
@@ -20,7 +22,7 @@ std::vector<SaveObjective> objectivesOf(const ScoreRecord& record) {
 
 void takeOutcome(SaveChapter& level, const ScoreRecord& record) {
     level.saveObjectives = objectivesOf(record);
-    level.setStateNoSave(std::clamp(record.state, LevelRecordState::LOCKED, LevelRecordState::FINISHED_3));
+    level.setStateNoSave(record.state);
 }
 
 bool isOpen(const SaveChapter& level) {
@@ -36,18 +38,26 @@ std::optional<RemotePlayer> readPlayer(std::string_view reply) {
     if (!books.is_object())
         return std::nullopt;
 
-    RemotePlayer remote{std::clamp(number(data, "musicVolume"), 0.0, 1.0),
-                        std::clamp(number(data, "sfxVolume"), 0.0, 1.0), flag(data, "tutorialEnabled"),
-                        integer(data, "origin"), integer(data, "openLevels")};
+    // Unlike the other numbers, a missing origin is the backend's way of giving 0.
+    const std::optional<int> origin = member(data, "origin").is_null() ? 0 : readInteger(data, "origin");
+    const auto volume = [&data](const char* key) {
+        const std::optional<double> level = readNumber(data, key);
+        return level ? std::optional(std::clamp(*level, 0.0, 1.0)) : std::nullopt;
+    };
+    RemotePlayer remote{.musicVolume = volume("musicVolume"),
+                        .sfxVolume = volume("sfxVolume"),
+                        .tutorialEnabled = flag(data, "tutorialEnabled"),
+                        .origin = origin,
+                        .openLevels = readInteger(data, "openLevels"),
+                        .coins = readInteger(data, "coins"),
+                        .life = readInteger(data, "life"),
+                        .sessionNumber = readInteger(data, "sessionNumber"),
+                        .currentBook = readInteger(data, "currentBook"),
+                        .lastTimeUpdate = readNumber(data, "lastTimeUpdate")};
     SaveProgress& progress = remote.progress;
-    progress.coins = integer(data, "coins");
-    progress.currentBook = std::max(integer(data, "currentBook"), 0);
     progress.wasPlaying = flag(data, "wasPlaying");
     progress.setTutorials(text(data, "tutorials"));
-    progress.life = integer(data, "life");
     progress.storyboards = text(data, "storyboards");
-    progress.sessionNumber = integer(data, "sessionNumber");
-    progress.lastTimeUpdate = number(data, "lastTimeUpdate");
     for (const Json& book : books) {
         const std::string locks = text(book, "chaptersLocked");
         progress.saveBooks.push_back(
@@ -98,22 +108,47 @@ Json writeScoreBlock(const std::string& playerId, const SaveProgress& progress) 
 }
 
 bool deviceIsNewer(const SaveProgress& device, const RemotePlayer& remote) {
-    return device.sessionNumber > remote.progress.sessionNumber || device.openLevels() > remote.openLevels;
+    return device.sessionNumber > remote.sessionNumber.value_or(0) ||
+           device.openLevels() > remote.openLevels.value_or(0);
 }
 
 void takeRemote(const RemotePlayer& remote, SavePlayer& player, SaveProgress& progress) {
-    player.musicVolume = remote.musicVolume;
-    player.sfxVolume = remote.sfxVolume;
+    player.musicVolume = remote.musicVolume.value_or(player.musicVolume);
+    player.sfxVolume = remote.sfxVolume.value_or(player.sfxVolume);
     player.tutorialEnabled = remote.tutorialEnabled;
-    player.origin = remote.origin;
+    player.origin = remote.origin.value_or(player.origin);
 
     SaveProgress taken = remote.progress;
     taken.playerName = std::move(progress.playerName);
     taken.saveChapters = std::move(progress.saveChapters);
+    taken.coins = remote.coins.value_or(progress.coins);
+    taken.life = remote.life.value_or(progress.life);
     if (taken.life < 0 || taken.life > SaveProgress::MAX_LIFES)
         taken.life = progress.life;
+    taken.sessionNumber = remote.sessionNumber.value_or(progress.sessionNumber);
+    taken.currentBook = std::max(remote.currentBook.value_or(progress.currentBook), 0);
+    taken.lastTimeUpdate = remote.lastTimeUpdate.value_or(progress.lastTimeUpdate);
     taken.boundCounts();
     progress = std::move(taken);
+}
+
+void dropUnknownObjectives(std::vector<ScoreRecord>& remote,
+                           const std::function<const ChapterLevel*(std::string_view levelId)>& levelOf) {
+    for (ScoreRecord& record : remote) {
+        const ChapterLevel* level = levelOf(record.levelId);
+        if (!level)
+            continue;
+        std::vector<std::string> kept;
+        for (std::string& id : strings::splitUnlessEmpty(record.objectives)) {
+            if (level->hasObjective(id) && std::ranges::count(kept, id) == 0) {
+                kept.push_back(std::move(id));
+                continue;
+            }
+            platform::logInfo(fmt::format("the backend's objective \"{}\" of {} is left out",
+                                          id.substr(0, QUOTED_CHARACTERS), record.levelId));
+        }
+        record.objectives = strings::join(kept);
+    }
 }
 
 void overwriteScores(SaveProgress& progress, const std::vector<ScoreRecord>& remote) {

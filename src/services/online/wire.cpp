@@ -1,9 +1,13 @@
 #include "services/online/wire.h"
 
 #include "engine/strings.h"
+#include "models/save/level_record_state.h"
 #include "platform/http.h"
+#include "platform/log.h"
 
 #include <algorithm>
+#include <climits>
+#include <fmt/core.h>
 
 namespace wire {
 namespace {
@@ -26,6 +30,36 @@ std::optional<std::vector<Item>> readItems(std::string_view reply, Json::value_t
     for (const auto& item : result.items())
         items.push_back(read(item.key(), item.value()));
     return items;
+}
+
+// One level's record, with its numbers brought within what a record holds. None if one of them is no number at all.
+std::optional<ScoreRecord> readScore(const Json& record) {
+    struct Bounds {
+        const char* key;
+        int ScoreRecord::*field;
+        int low;
+        int high;
+    };
+    static constexpr Bounds NUMBERS[] = {
+        {"score", &ScoreRecord::score, 0, INT_MAX},
+        {"state", &ScoreRecord::state, LevelRecordState::LOCKED, LevelRecordState::FINISHED_3},
+        {"tries", &ScoreRecord::tries, 0, INT_MAX},
+    };
+    ScoreRecord score{.levelId = text(record, "chapterId"), .objectives = text(record, "objectives")};
+    for (const Bounds& bounds : NUMBERS) {
+        // What the backend leaves out is 0.
+        const std::optional<int> value = member(record, bounds.key).is_null() ? 0 : readInteger(record, bounds.key);
+        if (!value) {
+            platform::logInfo("the backend's record of " + score.levelId.substr(0, QUOTED_CHARACTERS) + " is left out");
+            return std::nullopt;
+        }
+        int& field = score.*bounds.field;
+        field = std::clamp(*value, bounds.low, bounds.high);
+        if (field != *value)
+            platform::logInfo(fmt::format("the backend's {} {} of {} is out of range, and reads as {}", bounds.key,
+                                          *value, score.levelId.substr(0, QUOTED_CHARACTERS), field));
+    }
+    return score;
 }
 
 GiftType giftType(const Json& entry) {
@@ -55,14 +89,31 @@ std::string text(const Json& object, const char* key) {
 }
 
 double number(const Json& object, const char* key) {
-    const Json& value = member(object, key);
-    return value.is_number() ? value.get<double>() : 0;
+    return readNumber(object, key).value_or(0);
 }
 
 int integer(const Json& object, const char* key) {
-    // Well inside an int, so that adding to what was read cannot overflow.
+    return readInteger(object, key).value_or(0);
+}
+
+std::optional<double> readNumber(const Json& object, const char* key) {
+    const Json& value = member(object, key);
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_null())
+        return std::nullopt;
+    const std::optional<double> written =
+        value.is_string() ? strings::parseNumber(value.get_ref<const std::string&>()) : std::nullopt;
+    if (!written)
+        platform::logInfo(fmt::format("the backend's {} {} is no number, and is not taken", key,
+                                      encode(value).substr(0, QUOTED_CHARACTERS)));
+    return written;
+}
+
+std::optional<int> readInteger(const Json& object, const char* key) {
     constexpr double LARGEST = 1e9;
-    return static_cast<int>(std::clamp(number(object, key), -LARGEST, LARGEST));
+    const std::optional<double> value = readNumber(object, key);
+    return value ? std::optional(static_cast<int>(std::clamp(*value, -LARGEST, LARGEST))) : std::nullopt;
 }
 
 bool flag(const Json& object, const char* key) {
@@ -70,10 +121,15 @@ bool flag(const Json& object, const char* key) {
 }
 
 std::optional<std::vector<ScoreRecord>> readScores(std::string_view reply) {
-    return readItems<ScoreRecord>(reply, Json::value_t::array, [](const std::string&, const Json& record) {
-        return ScoreRecord{text(record, "chapterId"), integer(record, "score"), integer(record, "state"),
-                           integer(record, "tries"), text(record, "objectives")};
-    });
+    const auto records = readItems<std::optional<ScoreRecord>>(
+        reply, Json::value_t::array, [](const std::string&, const Json& record) { return readScore(record); });
+    if (!records)
+        return std::nullopt;
+    std::vector<ScoreRecord> scores;
+    for (const std::optional<ScoreRecord>& record : *records)
+        if (record)
+            scores.push_back(*record);
+    return scores;
 }
 
 std::optional<std::vector<FriendProgress>> readFriendsInfo(std::string_view reply) {

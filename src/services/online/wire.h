@@ -23,6 +23,15 @@ double number(const Json& object, const char* key);
 int integer(const Json& object, const char* key);
 bool flag(const Json& object, const char* key);
 
+// A number, or a text that holds one, as the backend sends some of them. None for a missing member; none, with a line
+// that names it, for one that is neither.
+std::optional<double> readNumber(const Json& object, const char* key);
+// Cut to a whole number well inside an int, so that adding to what was read cannot overflow.
+std::optional<int> readInteger(const Json& object, const char* key);
+
+// As much of a value as a line of the log quotes.
+inline constexpr size_t QUOTED_CHARACTERS = 40;
+
 // The backend's way of saying that it has nothing.
 inline constexpr std::string_view EMPTY_REPLY = "{}";
 
