@@ -93,6 +93,8 @@ void BookScreen::enter() {
     addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, [] { Game::setState(Screens::book()); });
 
     offerMapTutorial();
+    if (!m_tutorialContainer)
+        m_shelf->setTitle(m_startBookId.empty() ? books::BOOK_WONDERLAND : m_startBookId);
     const int current = currentBook();
     if (m_shelf->books().at(current)->locked())
         m_bookComplete = firstBookOpen(current).run(*this);
@@ -171,7 +173,7 @@ void BookScreen::onOpenBook(const std::string& bookId, const std::string& packag
 void BookScreen::takeBook(const std::string& bookId, const std::string& package) {
     m_bookId = bookId;
     Game::soundManager().playMusic(QVRSoundManager::bookMusic(package));
-    m_shelf->takeBook(bookId);
+    m_shelf->takeBook();
     if (m_friendBar)
         m_friendBar->transitionOut();
     m_osselBook = m_container->add<BookCover>(package, m_layout.flight);
@@ -190,15 +192,24 @@ Script BookScreen::open(double shelfX, double shelfScale) {
     co_await initBook();
 }
 
+Sprite& BookScreen::loadingTexts() {
+    if (!m_loadingTexts) {
+        m_loadingTexts = keep(make<Sprite>());
+        const TextFieldStyle style = Styles::loadingBook.withSize(Styles::loadingBook.size * m_layout.loadingTextScale);
+        for (const Rect& box : m_layout.loadingTexts)
+            m_loadingTexts->add<TextField>(box.width, box.height, phrase("loadingBookContent"), style)
+                ->at(box.x, box.y);
+        m_loadingTexts->touchable = false;
+    }
+    return *m_loadingTexts;
+}
+
 Script BookScreen::finishLoading() {
-    m_loadingTexts = m_osselBook->parent()->add<Sprite>();
-    const TextFieldStyle style = Styles::loadingBook.withSize(Styles::loadingBook.size * m_layout.loadingTextScale);
-    for (const Rect& box : m_layout.loadingTexts)
-        m_loadingTexts->add<TextField>(box.width, box.height, phrase("loadingBookContent"), style)->at(box.x, box.y);
-    m_loadingTexts->touchable = false;
-    m_loadingTexts->alpha = 0;
-    // A book that lies open unseen has no paper to write on yet.
-    tween(defaultJuggler(), m_loadingTexts, LOADING_FADE_IN_TIME).fadeTo(m_osselBook->alpha);
+    Sprite& texts = loadingTexts();
+    defaultJuggler().removeTweens(&texts);
+    m_topHudContainer->addChildAt(&texts, 0);
+    texts.alpha = 0;
+    tween(defaultJuggler(), &texts, LOADING_FADE_IN_TIME).fadeTo(1);
 
     co_await gone(m_loading);
     co_await Pause{defaultJuggler(), m_layout.readyDelay};
@@ -217,14 +228,13 @@ Script BookScreen::initBook() {
     m_pages->revealEnded.connect(this, [this] { touchable = true; });
     co_await m_pages->build(*Game::saveManager().getBookDefinition(m_bookId), startPage());
 
-    tween(defaultJuggler(), m_loadingTexts, LOADING_FADE_OUT_TIME).fadeTo(0).onComplete([texts = m_loadingTexts] {
-        texts.destroy();
+    tween(defaultJuggler(), m_loadingTexts, LOADING_FADE_OUT_TIME).fadeTo(0).onComplete([this] {
+        m_loadingTexts->removeFromParent();
     });
 }
 
 Script BookScreen::backToBookSelect() {
     m_pages.destroy();
-    m_loadingTexts.destroy();
     touchable = true;
     m_shelf->focus(m_bookId);
     Game::assetsBook().purge();
@@ -233,8 +243,7 @@ Script BookScreen::backToBookSelect() {
     co_await m_osselBook->shut();
     m_shelf->bookShut();
     m_showFriendsBar |= m_layout.shuttingShowsFriends;
-    if (!m_bookComplete)
-        friendBarIn();
+    friendBarIn();
     co_await m_osselBook->flyBack();
     m_shelf->putBookBack(m_layout.coversFadeIn);
     m_osselBook.destroy();
@@ -272,6 +281,8 @@ Script BookScreen::playCompleteBook(int finishedBook) {
     co_await gone(closingTime);
 
     m_shelf->hideTitle();
+    if (m_friendBar)
+        m_friendBar->transitionOut();
     m_shelf->focus(finishedBook);
     co_await Pause{defaultJuggler(), PAUSE_BEFORE_CELEBRATION};
     co_await m_shelf->books()[finishedBook]->playComplete();

@@ -54,6 +54,8 @@ private:
     void takeBook(const std::string& bookId, const std::string& package);
     int startPage() const;
     Script open(double shelfX, double shelfScale);
+    // Made once, and shown again at each opening.
+    Sprite& loadingTexts();
     Script finishLoading();
     Script initBook();
     Script backToBookSelect();
@@ -74,7 +76,8 @@ private:
     Handle<Sprite> m_tutorialContainer;
     Handle<BookCover> m_osselBook;
     Handle<OpenBook> m_pages;
-    Handle<Sprite> m_loadingTexts;
+    // Lives as long as the screen, on the top layer only while a book loads.
+    Sprite* m_loadingTexts = nullptr;
     Quad* m_whiteScreen = nullptr;
     // Lives until the book's pictures have loaded.
     Handle<Object> m_loading;

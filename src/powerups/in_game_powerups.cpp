@@ -143,6 +143,7 @@ void InGamePowerupB::hide() {
 }
 
 void InGamePowerupB::onDestroy() {
+    // One that the round-up ended before a gem was chosen leaves no armed tap behind.
     appBroadcast(events::GemManager::SPECIAL_POWERUP, false);
     hideMask();
     appBroadcast(events::GemManager::ENABLE_GEMS);

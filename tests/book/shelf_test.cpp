@@ -122,6 +122,31 @@ TEST_P(ShelfTest, BackWaitsForTheOpeningAndThenShutsTheBookEvenInTheMiddleOfItsR
     waitForPages();
 }
 
+// The words that say the pages are on their way lie over them as they come in, at every opening.
+TEST_P(ShelfTest, TheLoadingTextFadesAwayOverThePagesAtEveryOpening) {
+    const std::string loading = phrase("loadingBookContent");
+    const std::string chapter = phrase("chapterNumber", 1);
+    game->enterBook("ChapterWonderland1");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        game->waitUntil("the pages", [] { return screen()->openBook() != nullptr; });
+        game->wait(0.5);
+        std::vector<std::string> texts;
+        for (const playtest::ShownText& shown : playtest::shownTexts())
+            texts.push_back(shown.text);
+        const auto page = std::ranges::find(texts, chapter);
+        ASSERT_NE(page, texts.end());
+        EXPECT_EQ(std::count(page, texts.end(), loading), GetParam() == std::string("phone") ? 1 : 2);
+        EXPECT_EQ(std::count(texts.begin(), page, loading), 0);
+
+        game->wait(1);
+        EXPECT_THAT(game->texts(), testing::Not(Contains(loading)));
+        game->back();
+        game->wait(3);
+        game->tap(Constants::center());
+    }
+}
+
 TEST_P(ShelfTest, OnePlayersUnlockedBookStaysLockedForTheNext) {
     Game::saveManager().getSaveBook(books::BOOK_OZ)->unlocked = true;
     enterShelf();

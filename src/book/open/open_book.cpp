@@ -34,8 +34,8 @@ void OpenBook::awake() {
 Script OpenBook::build(const BookDefinitions& book, int startPage) {
     const Handle<Object> buildTime = after(defaultJuggler(), m_layout.buildTime, [] {});
     for (const ChapterItem& chapter : book.chapterList.elements) {
-        if (!m_chapters.empty())
-            co_await Pause{defaultJuggler(), m_layout.pageInterval};
+        if (const double wait = m_chapters.empty() ? m_layout.firstPageDelay : m_layout.pageInterval; wait > 0)
+            co_await Pause{defaultJuggler(), wait};
         m_chapters.push_back(makePage(chapter, static_cast<int>(m_chapters.size())));
     }
     co_await gone(buildTime);

@@ -29,6 +29,8 @@ public:
 protected:
     struct Layout {
         double pageInterval;
+        // Before the first page is made.
+        double firstPageDelay = 0;
         double buildTime;
         double revealTime;
         Point firstBookmark;

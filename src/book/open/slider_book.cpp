@@ -22,6 +22,7 @@ constexpr double BAR_SLIDE_TIME = 0.8;
 
 SliderBook::SliderBook()
     : OpenBook({.pageInterval = 0.04,
+                .firstPageDelay = 0.04,
                 .buildTime = 0.32,
                 .revealTime = 1,
                 .firstBookmark = {70, 914},

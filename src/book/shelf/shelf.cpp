@@ -69,10 +69,9 @@ void Shelf::fadeIn() {
     tween(defaultJuggler(), m_horizontalSlider, FADE_IN_TIME).fadeTo(1);
 }
 
-void Shelf::takeBook(std::string_view bookId) {
+void Shelf::takeBook() {
     m_bookOpen = true;
     m_horizontalSlider->visible = false;
-    m_bookTitle->setText(upperPhrase(bookId));
     hideTitle();
 }
 
@@ -102,8 +101,11 @@ void Shelf::onFocusChanged() {
 }
 
 void Shelf::showFocusedTitle() {
-    const std::string title =
-        upperPhrase(static_cast<ShelfCover*>(m_horizontalSlider->getFocusedObject())->productId());
+    setTitle(static_cast<ShelfCover*>(m_horizontalSlider->getFocusedObject())->productId());
+}
+
+void Shelf::setTitle(std::string_view phraseKey) {
+    const std::string title = upperPhrase(phraseKey);
     if (title == m_bookTitle->text())
         return;
     m_bookTitle->setText(title);

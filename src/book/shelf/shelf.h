@@ -25,11 +25,13 @@ public:
     void fadeIn();
 
     // A book is taken out: the covers go, and the title fades until the book has been shut.
-    void takeBook(std::string_view bookId);
+    void takeBook();
     void bookShut();
     void putBookBack(bool fadeOthersIn);
 
     void hideTitle();
+    // Pops in, unless it already reads so.
+    void setTitle(std::string_view phraseKey);
 
 private:
     void onFocusChanged();

@@ -53,9 +53,10 @@ Script IGPPan2(Stage& stage) {
     co_await stage.leaveBook();
 
     stage.fadeMask();
-    scenery::pushOver(cannonFlash(stage, *HooksShip::CANNON));
     auto* ball = stage.keep(stage.make<FxCannonBallShoot>());
     ball->shoot(*HooksShip::CANNON, stage.target());
+    // Over the ball, which leaves the mouth small.
+    scenery::pushOver(cannonFlash(stage, *HooksShip::CANNON));
     co_await ball->landed;
     ball->destroy();
     // The ball's landing ends the power-up, and its blast comes after.
