@@ -189,6 +189,7 @@ double Gem::shuffleTo(Cell cell, double delay) {
 }
 
 void Gem::takeCell(Cell cell) {
+    // A selected gem that leaves its cell, or explodes, is selected no more: the marks would stand over another gem.
     m_board.selection->release(*this);
     m_cell = cell;
     m_ready = false;
