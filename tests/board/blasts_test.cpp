@@ -434,6 +434,9 @@ TEST_F(Specials, AGemsLooksAreMadeOnceAndOnlyTheShownOnesPlay) {
     red.playHint();
     red.playHint();
     EXPECT_EQ(playing(), 2);
+    // A special given meanwhile leaves the ring running; only the end of the hint takes it away.
+    red.directPowerup(Special::TIME);
+    EXPECT_EQ(playing(), 2);
     red.stopHint();
     EXPECT_EQ(playing(), 1);
     EXPECT_EQ(partsOf(), parts);
