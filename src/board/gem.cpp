@@ -50,6 +50,7 @@ Gem::Gem(Board& board)
     addAppListener(events::Gem::ACTIVE_SCRUMBLE, &Gem::activeScrumble);
     addAppListener(events::Gem::DEACTIVATE_SCRUMBLE, &Gem::deactivateScrumble);
     addAppListener(events::Gem::UPDATE_MULTIPLIER, [this] {
+        // One on its way out keeps its look: a pop-in would grow it back while it vanishes.
         if (m_powerup == Special::MULTIPLIER && !m_explodeStart)
             directPowerup(m_powerup);
     });
@@ -87,6 +88,9 @@ void Gem::resetGem(GemKind kind, int column, Special special) {
     if (m_powerup == Special::NONE && special != Special::NONE)
         takeSpecial(special);
     m_look->show();
+    // A special that turns into a pen gem is given again, as at the start of the bonus game.
+    if (m_powerup != Special::NONE && m_powerup != Special::HYPER_STAR && becomesPenGem(kind) && inBonusGame())
+        m_look->popIn();
 }
 
 void Gem::setupLocked() {
@@ -185,6 +189,7 @@ double Gem::shuffleTo(Cell cell, double delay) {
 }
 
 void Gem::takeCell(Cell cell) {
+    // A selected gem that leaves its cell, or explodes, is selected no more: the marks would stand over another gem.
     m_board.selection->release(*this);
     m_cell = cell;
     m_ready = false;
@@ -220,6 +225,7 @@ void Gem::setDelayExplode(double seconds) {
 void Gem::explode() {
     if (m_type == GemIds::HOLE)
         appBroadcast(events::BrickManager::HIT_BRICK, column(), line());
+    // An empty cell has no gem to lose.
     if (m_explodeStart || m_type == GemIds::HOLE || m_type == GemIds::BLOCK || m_type == GemIds::EMPTY)
         return;
 

@@ -1,6 +1,7 @@
 #include "board/board_test.h"
 #include "board/play/selection.h"
 #include "events/chapter_state.h"
+#include "events/fx_hyper_match.h"
 #include "events/garden.h"
 #include "events/objective_manager.h"
 #include "garden/garden_element.h"
@@ -204,11 +205,23 @@ TEST_F(Specials, AHyperStarSpreadsItsPartnersSpecial) {
     EXPECT_EQ(blasted(), "####### .#....# .#....# .#....# .#....# .#....# #######");
     EXPECT_EQ(specials(Special::CROSS_FIRE), 0);
 
+    // Five bombs are drawn cell by cell: never onto an obstacle or into the partner's own square, and a gem drawn
+    // twice holds one bomb.
     const std::string obstacles = "W O X _ W O X";
     play({obstacles, obstacles, obstacles, obstacles, "", "", "* o"});
+    std::vector<Cell> shotAt;
+    Broadcaster::addAppListener(events::FxHyperMatch::HYPER_EFFECT_PROGRESS, &owner,
+                                [&](Gem* target, bool) { shotAt.push_back(target->cell()); });
     swap({0, 0}, {1, 0});
     waitForBlast();
-    EXPECT_EQ(specials(Special::BOMB), 5);
+    EXPECT_EQ(shotAt.size(), 5U);
+    std::vector<Cell> bombs;
+    for (Cell cell : shotAt) {
+        EXPECT_TRUE(cell.line <= 2 && (cell.column > 2 || cell.line == 2)) << cell.column << "," << cell.line;
+        if (std::ranges::count(bombs, cell) == 0)
+            bombs.push_back(cell);
+    }
+    EXPECT_EQ(specials(Special::BOMB), std::ssize(bombs));
     EXPECT_EQ(gem({0, 5}).type(), GemIds::WALL);
 }
 
@@ -218,6 +231,63 @@ TEST_F(Specials, TwoHyperStarsClearAllButOtherStars) {
     waitForBlast();
     EXPECT_EQ(blasted(), "####### ####### ####### ####### ####### ####### ##.###.");
     EXPECT_EQ(heard(HYPERSTAR), 1);
+
+    // The lower volley has fewer gems and is done first, but the scene stays dimmed until the blast ends.
+    const auto secondsOf = [this](std::string_view name) {
+        std::vector<std::string> seconds;
+        for (const std::string& line : heardLines())
+            if (line.find(" " + std::string(name) + " ") != std::string::npos)
+                seconds.push_back(line.substr(0, line.find(' ')));
+        return seconds;
+    };
+    const std::string end = secondsOf(HYPERSTAR.name).at(0);
+    EXPECT_THAT(secondsOf(events::ChapterState::HIDE_CHAPTER_MASK.name), testing::ElementsAre(end, end));
+}
+
+// It is not taken, but it keeps the first delay and the look of the blast for when it goes itself.
+TEST_F(Specials, AHyperStarInABlastsPathKeepsItsDelayAndLook) {
+    using namespace events::GemManager;
+    const struct {
+        const char* blast;
+        Drawing board;
+        std::function<void()> fire;
+        Cell star;
+        double delay;
+        Gem::MatchType look;
+    } cases[] = {
+        {"a bomb beside it",
+         {"* o"},
+         [this] {
+             appBroadcast(EXPLODE_NEXT_SELECTED_GEM);
+             tap({1, 0});
+         },
+         {0, 0},
+         Gem::BOMB_DELAY,
+         Gem::MATCH_BOMB},
+        {"a row sweep four cells away",
+         {"r r- b r . *"},
+         [this] {
+             swap({3, 0}, {2, 0});
+         },
+         {5, 0},
+         0.4,
+         Gem::LINECRASHER_HORIZONTAL},
+        {"power-up B's column from the top",
+         {"*"},
+         [] { appBroadcast(SPECIAL_POWERUP_DESTROY_COLUMN, 0, 3); },
+         {0, 0},
+         0.6,
+         Gem::MATCH_LG},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.blast);
+        play(one.board);
+        one.fire();
+        waitForBlast();
+        EXPECT_EQ(gem(one.star).type(), GemIds::HYPERSTAR);
+        EXPECT_NEAR(gem(one.star).delayExplode(), one.delay, 1e-9);
+        EXPECT_EQ(gem(one.star).matchType(), one.look);
+    }
 }
 
 TEST_F(Specials, NeitherAnEarlierBlastNorAResumeFreesTheBoardUnderAHyperStar) {
@@ -363,6 +433,9 @@ TEST_F(Specials, AGemsLooksAreMadeOnceAndOnlyTheShownOnesPlay) {
     }
     red.playHint();
     red.playHint();
+    EXPECT_EQ(playing(), 2);
+    // A special given meanwhile leaves the ring running; only the end of the hint takes it away.
+    red.directPowerup(Special::TIME);
     EXPECT_EQ(playing(), 2);
     red.stopHint();
     EXPECT_EQ(playing(), 1);

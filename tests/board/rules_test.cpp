@@ -87,7 +87,17 @@ TEST_F(BoardRules, AGapThatNoGemReachesStaysEmpty) {
         const Arrival gap = refill(layoutOf({"X X X X", roof, ". ?"}))[{1, 0}];
         EXPECT_FALSE(gap.from) << roof;
         EXPECT_EQ(gap.newKind, GemIds::EMPTY) << roof;
+        // Made once by each of the two passes.
+        EXPECT_EQ(gap.made, 1) << roof;
     }
+}
+
+// Every column is topped up before any gem slides, so the gem that a slide makes room for comes later.
+TEST_F(BoardRules, NewGemsAreMadeColumnsFirstThenSlides) {
+    const Grid<Arrival> arrivals = refill(layoutOf({"b X", ". g", ". ? . ?"}));
+    EXPECT_EQ((arrivals[{3, 6}].made), 0);
+    EXPECT_EQ((arrivals[{0, 6}].made), 1);
+    EXPECT_THAT((arrivals[{1, 1}].sideSteps), ElementsAre(SideStep{1, 3}));
 }
 
 TEST_F(BoardRules, NoRefillLosesAGemOrMovesWhatIsFixed) {

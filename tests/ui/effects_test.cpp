@@ -129,7 +129,8 @@ TEST_F(EffectsTest, LettersComeToRestUprightAndInOrder) {
     }
 }
 
-TEST_F(EffectsTest, AConsolationTooLongForAPhoneIsCentredLineByLine) {
+// The block as a whole is centred; its lines start at its left edge, as the letters are laid out.
+TEST_F(EffectsTest, AConsolationTooLongForAPhoneWrapsIntoLinesThatStartAlike) {
     Constants::setDevice(Constants::PHONE);
     const auto* luck = stage.add<FxBetterLuck>();
     std::map<double, Rect> lines;
@@ -140,7 +141,7 @@ TEST_F(EffectsTest, AConsolationTooLongForAPhoneIsCentredLineByLine) {
         line->second = line->second.united(letter->bounds());
     }
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_NEAR(lines.begin()->second.center().x, lines.rbegin()->second.center().x, 1);
+    EXPECT_EQ(lines.begin()->second.x, lines.rbegin()->second.x);
 }
 
 TEST_F(EffectsTest, TheTutorialHandSlidesOneCellAndStartsOver) {

@@ -30,7 +30,8 @@ struct Overlay {
 constexpr Point BOMB_OFFSET{0, -10};
 constexpr Overlay OVERLAYS[] = {
     {Special::HYPER_STAR, "gem_hyperstar_idle_", {0, -Gem::PIVOT_Y_OFFSET}, MovieClip::DEFAULT_FPS},
-    {Special::BOMB, "fx_gem_bomb", BOMB_OFFSET},
+    // A bomb hides its picture, and goes to the back so that its chains and its glow show over it.
+    {.special = Special::BOMB, .frames = "fx_gem_bomb", .offset = BOMB_OFFSET, .behindPicture = true},
     {Special::TIME, "fx_gem_time", {0, -15}},
     {.special = Special::LINE_CRASHER, .frames = "linecrasher_", .shrinksPicture = true},
     {.special = Special::CROSS_FIRE, .frames = "crossfire_", .behindPicture = true, .shrinksPicture = true},
@@ -115,9 +116,10 @@ void GemLook::show() {
     m_gem.setScale(1);
     m_heat->visible = false;
     showPicture();
-    showOverlay();
+    // Chains stay over the picture, even when it is drawn afresh; a special's overlay goes over both.
     if (m_chains)
         m_gem.addChild(m_chains);
+    showOverlay();
 }
 
 void GemLook::showPicture() {
@@ -200,6 +202,7 @@ void GemLook::playHint() {
 
 void GemLook::stopHint() {
     dropEffect();
+    play(*m_hintRing, false);
     m_gem.setScale(1);
 }
 
@@ -246,8 +249,8 @@ void GemLook::addGlow(const Texture& texture) {
     m_glow->alpha = 0;
 }
 
+// The hint ring is left as it is: only stopHint takes it away.
 void GemLook::dropEffect() {
     m_effect.destroy();
     m_glow.destroy();
-    play(*m_hintRing, false);
 }

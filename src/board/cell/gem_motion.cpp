@@ -88,6 +88,7 @@ void GemMotion::goAway() {
         .delay(randomReal(0, GO_AWAY_SCATTER) + GO_AWAY_DELAY_PER_LINE * m_gem.line())
         .ease(Ease::IN)
         .yTo(m_gem.y + Constants::GameHeight())
+        // Hidden, not destroyed: the board's table holds its gems until the level goes.
         .onComplete([this] { m_gem.visible = false; });
 }
 

@@ -10,7 +10,6 @@
 #include "events/gem_manager.h"
 #include "events/objective_manager.h"
 #include "models/powerups.h"
-#include "services/board_geometry.h"
 #include "services/level.h"
 #include "ui/effects/fx_burst.h"
 
@@ -135,25 +134,27 @@ void Blasts::sweep(Cell origin, Axis axis, bool crossFire, const Firing& firing,
         m_board.destroyList->addAdjacentRocks(cell);
         const double delay = heritageDelay + stepsBetween(origin, cell) * DESTROY_SEQUENCE_TIME;
         reach(cell, delay, sweepLook(axis, crossFire), cell == origin ? nullptr : &reached);
+        // The streak goes with the gem, which may keep an earlier delay.
         if (!crossFire)
-            after(Level::juggler(), delay, [this, cell, axis] { showStreak(cell, axis); });
+            after(Level::juggler(), m_board.at(cell).delayExplode(), [this, cell, axis] { showStreak(cell, axis); });
     }
     gutterShot(origin, axis);
 }
 
-// Lists the gem in a cell and, given a firing, sets off its special if it was not listed before. Hyper stars survive.
-void Blasts::reach(Cell cell, double delay, Gem::MatchType look, const Firing* firing) {
+// Lists the gem in a cell and, given a firing, sets off its special if it was not listed before. A hyper star survives,
+// but keeps the delay and, unless told otherwise, the look of the blast for when it does go.
+void Blasts::reach(Cell cell, double delay, Gem::MatchType look, const Firing* firing, bool marksStar) {
     Gem& gem = m_board.at(cell);
-    if (gem.type() == GemIds::HYPERSTAR)
-        return;
     gem.setDelayExplode(delay);
-    if (m_board.destroyList->add(gem) && firing)
+    const bool star = gem.type() == GemIds::HYPERSTAR;
+    if (!star && m_board.destroyList->add(gem) && firing)
         fire(gem, *firing);
-    gem.raiseMatchType(look);
+    if (!star || marksStar)
+        gem.raiseMatchType(look);
 }
 
 void Blasts::showStreak(Cell cell, Axis axis) {
-    const Point at = BoardGeometry::cellCenter(cell.column, cell.line);
+    const Point at = m_board.at(cell).position();
     const char* streak = axis == Axis::ROW ? "fx_streakHorizontal" : "fx_streakVertical";
     pushOver(make<FxBurst>(at, "fx_streakSparkle", "streakSparkle", STREAK_TIME));
     pushOver(make<FxBurst>(at, streak, "fx_streak", STREAK_TIME));
@@ -175,7 +176,7 @@ void Blasts::powerupSweep(Cell spared, Axis axis, const PowerupBlast& settings) 
     for (Cell cell : cellsThrough(spared, axis)) {
         const double delay = settings.delay + std::abs(indexAlong(cell, axis) - origin) * settings.step;
         if (cell.onBoard())
-            reach(cell, delay, Gem::MATCH_BOMB, cell == spared ? nullptr : &reached);
+            reach(cell, delay, Gem::MATCH_BOMB, cell == spared ? nullptr : &reached, false);
     }
     scheduleEnd(Board::DELAY_TO_UPDATE + BOARD_SIZE * settings.step + POWERUP_SWEEP_REST);
     m_board.destroyList->handleExplodingGems();

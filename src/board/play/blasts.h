@@ -59,7 +59,7 @@ private:
     void executeLineCrasher(Gem& gem, const Firing& firing);
     void executeCrossfire(Gem& gem, const Firing& firing);
     void renewAsLineCrasher(Gem& gem, const Firing& firing);
-    void reach(Cell cell, double delay, Gem::MatchType look, const Firing* firing);
+    void reach(Cell cell, double delay, Gem::MatchType look, const Firing* firing, bool marksStar = true);
     void showStreak(Cell cell, Axis axis);
     void afterEffectEnable();
 

@@ -48,6 +48,8 @@ Layout Board::layout() const {
 }
 
 std::vector<Gem*> Board::pickPlainGems(int count) const {
+    // Rocks and placeholders are left out, as are gems on their way out: a special there would be lost or make a bomb
+    // gem that nothing can match, and a second pay-out of a leaving gem would count its score twice.
     std::vector<Gem*> gems;
     for (Gem* gem : table)
         if (gem->piece().canTakeSpecial() && !gem->explodeStart() && !destroyList->isListed(*gem))

@@ -93,8 +93,22 @@ void BoardFiller::updateTable() {
     });
 
     const Grid<Gem*> before = m_board.table;
-    for (Cell cell : ALL_CELLS)
-        m_board.table[cell] = arrivals[cell].from ? before[*arrivals[cell].from] : recycle(pool, cell, arrivals[cell]);
+    std::vector<Cell> made;
+    for (Cell cell : ALL_CELLS) {
+        if (arrivals[cell].from)
+            m_board.table[cell] = before[*arrivals[cell].from];
+        else
+            made.push_back(cell);
+    }
+    // Queued power-ups go to the new gems in the order they are made; a placeholder takes one too, and loses it.
+    std::ranges::sort(made, {}, [&](Cell cell) { return arrivals[cell].made; });
+    int next = 0;
+    for (Cell cell : made) {
+        for (; next < arrivals[cell].made; ++next)
+            takeQueuedPowerup(GemIds::EMPTY);
+        m_board.table[cell] = recycle(pool, cell, arrivals[cell]);
+        ++next;
+    }
     startFalls(arrivals);
     m_board.tableChanged = true;
 }

@@ -49,10 +49,12 @@ void DestroyList::explodeGem(Gem& gem) {
     if (gem.type() == GemIds::BLOCK || gem.type() == GemIds::EMPTY || gem.explodeStart())
         return;
     m_board.tableChanged = true;
-    if (std::ranges::count(m_protected, &gem) > 0)
-        hitBrickUnder(gem);
-    else
+    if (std::ranges::count(m_protected, &gem) > 0) {
+        if (gem.type() != GemIds::ROCK && gem.type() != GemIds::WALL)
+            hitBrickUnder(gem);
+    } else {
         gem.explode();
+    }
 }
 
 void hitBrickUnder(const Gem& gem) {

@@ -5,8 +5,11 @@
 #include "board/play/board.h"
 #include "board/play/destroy_list.h"
 #include "board/play/end_of_play.h"
+#include "engine/random.h"
+#include "events/counters.h"
 #include "events/fx_hyper_match.h"
 #include "events/objective_manager.h"
+#include "events/time_bar.h"
 #include "services/level.h"
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr int BOMBS_GIVEN = 5;
+constexpr int BOMB_REDRAWS = 31;
 constexpr double POLL_TIME = 0.1;
 
 } // namespace
@@ -21,7 +25,6 @@ constexpr double POLL_TIME = 0.1;
 void HyperStar::fire(Gem& one, Gem& other) {
     m_running = true;
     m_board.disableTable();
-    m_board.stopClock();
     take(one);
     take(other);
 
@@ -29,6 +32,7 @@ void HyperStar::fire(Gem& one, Gem& other) {
     const Gem& partner = oneIsStar ? other : one;
     m_origin = (oneIsStar ? one : other).position();
     m_sequencesLeft = partner.powerup() == Special::HYPER_STAR ? 2 : 1;
+    stopClock(partner.powerup());
     switch (partner.powerup()) {
     case Special::NONE:
         return killAllOfKind(partner.checkType());
@@ -39,6 +43,15 @@ void HyperStar::fire(Gem& one, Gem& other) {
     default:
         return givePowerupToKind(partner.checkType(), partner.powerup());
     }
+}
+
+// Taking a kind stops the hourglass even in the bonus game, where the bonus game's own clock stops as well.
+void HyperStar::stopClock(Special partner) {
+    if (partner != Special::NONE && partner != Special::HYPER_STAR)
+        return m_board.stopClock();
+    appBroadcast(events::HourGlass::STOP_CLOCK);
+    if (inBonusGame())
+        appBroadcast(events::TimeBar::TIMEBAR_STOP);
 }
 
 // A special fires the moment it is taken.
@@ -73,6 +86,7 @@ void HyperStar::killEverything() {
         std::vector<Gem*> targets;
         for (Cell cell : snake) {
             Gem& gem = m_board.at(cell);
+            // A gem that has gone leaves nothing to shoot at.
             if (GemIds::isObstacle(gem.type()) || gem.hasExploded())
                 continue;
             strike(gem);
@@ -86,8 +100,9 @@ void HyperStar::killEverything() {
 
 void HyperStar::givePowerupToKind(GemKind kind, Special special) {
     std::vector<Gem*> targets;
+    // A gem that has gone leaves nothing to shoot at.
     for (Gem* gem : m_board.table)
-        if (gem->checkType() == kind && !gem->explodeStart())
+        if (gem->checkType() == kind && !gem->hasExploded())
             targets.push_back(gem);
 
     const auto fireAll = [this, targets] {
@@ -103,16 +118,47 @@ void HyperStar::givePowerupToKind(GemKind kind, Special special) {
 
 // The new bombs stay on the board for the player.
 void HyperStar::giveBombs() {
-    shoot(m_board.pickPlainGems(BOMBS_GIVEN), [](Gem& gem) { gem.directPowerup(Special::BOMB); });
+    shoot(pickBombTargets(), [](Gem& gem) { gem.directPowerup(Special::BOMB); });
+}
+
+// Drawn cell by cell, so a gem may be picked twice. The redraws of all picks share one budget; when it runs out the
+// last gem drawn is taken if it can hold a bomb at all, and the budget starts again.
+std::vector<Gem*> HyperStar::pickBombTargets() const {
+    const auto draw = [this] { return &m_board.at({randomInt(0, LAST_INDEX), randomInt(0, LAST_INDEX)}); };
+    // Neither an obstacle nor a gem that this blast takes anyway keeps a bomb.
+    const auto canHold = [this](const Gem& gem) {
+        return !GemIds::isObstacle(gem.type()) && !m_board.destroyList->isListed(gem);
+    };
+    const auto wanted = [&](const Gem& gem) {
+        return canHold(gem) && gem.powerup() == Special::NONE && gem.type() != GemIds::POWERUP_BOMB &&
+               !gem.explodeStart();
+    };
+    std::vector<Gem*> picks;
+    int redrawsLeft = BOMB_REDRAWS;
+    for (int pick = 0; pick < BOMBS_GIVEN; ++pick) {
+        Gem* gem = draw();
+        while (!wanted(*gem) && redrawsLeft > 0) {
+            --redrawsLeft;
+            gem = draw();
+        }
+        if (redrawsLeft == 0)
+            redrawsLeft = BOMB_REDRAWS;
+        if (canHold(*gem))
+            picks.push_back(gem);
+    }
+    return picks;
 }
 
 void HyperStar::shoot(const std::vector<Gem*>& targets, const std::function<void(Gem&)>& onHit, Callback onComplete) {
     addAppListener(events::FxHyperMatch::HYPER_EFFECT_PROGRESS, [onHit](Gem* gem) { onHit(*gem); });
     auto* shots = make<FxHyperMatch>();
+    // Of two volleys, the first goes when it is done and the last when the blast ends.
+    m_lastVolley = shots;
     shots->onComplete = whileAlive(*this, [this, shots, onComplete] {
         if (onComplete)
             onComplete();
-        shots->destroy();
+        if (shots != m_lastVolley.get())
+            shots->destroy();
         sequenceComplete();
     });
     pushOver(shots);
@@ -124,6 +170,7 @@ void HyperStar::sequenceComplete() {
         return;
     removeAppListener(events::FxHyperMatch::HYPER_EFFECT_PROGRESS);
     appBroadcast(events::ObjectiveManager::HYPERSTAR);
+    m_lastVolley.destroy();
     replaceDelayCall(Level::juggler(), &HyperStar::enableTableAfterHyperStar, POLL_TIME);
 }
 

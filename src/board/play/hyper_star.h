@@ -4,6 +4,7 @@
 #include "core/actor.h"
 
 class Board;
+class FxHyperMatch;
 class Gem;
 
 // The hyper star's blast. With a plain gem it takes all of that kind, with a special it spreads that special, and with
@@ -17,12 +18,14 @@ public:
     bool isRunning() const { return m_running; }
 
 private:
+    void stopClock(Special partner);
     void take(Gem& gem);
     void strike(Gem& gem);
     void killAllOfKind(GemKind kind);
     void killEverything();
     void givePowerupToKind(GemKind kind, Special special);
     void giveBombs();
+    std::vector<Gem*> pickBombTargets() const;
     void shoot(const std::vector<Gem*>& targets, const std::function<void(Gem&)>& onHit, Callback onComplete = {});
     void sequenceComplete();
     void enableTableAfterHyperStar();
@@ -31,6 +34,7 @@ private:
     bool m_running = false;
     Point m_origin;
     int m_sequencesLeft = 0;
+    Handle<FxHyperMatch> m_lastVolley;
     // They explode when the last shot has landed.
     std::vector<Gem*> m_taken;
 };

@@ -108,7 +108,8 @@ void MatchScanner::explodeSpecialRun(const Run& run, const Firing& firing) {
 void MatchScanner::explodePlainRun(const Run& run, const Firing& firing) {
     m_board.at(run.middle()).score += firing.runScore();
     const bool earnsLineCrasher = run.length == Run::FOR_LINE_CRASHER;
-    const int luckyIndex = earnsLineCrasher && m_matchLevel > 0 ? randomIndex(run.length) : -1;
+    // Drawn for every run of four, though only a cascade's run uses it.
+    const int luckyIndex = earnsLineCrasher ? randomIndex(run.length) : -1;
 
     for (int i = 0; i < run.length; ++i) {
         Gem& gem = m_board.at(run.cell(i));

@@ -16,10 +16,18 @@ public:
 
     Grid<Arrival> plan() {
         fillOnce();
-        // The slides of one pass can open a way that it has already passed.
-        if (std::ranges::any_of(m_tokens, [](const auto& token) { return !token; }))
+        // The slides of one pass can open a way that it has already passed. The placeholders of the first pass are
+        // made all the same.
+        if (const auto gaps = std::ranges::count_if(m_tokens, [](const auto& token) { return !token; }); gaps > 0) {
+            m_made += static_cast<int>(gaps);
             fillOnce();
-        return withHolesPutBack();
+        }
+        Grid<Arrival> arrivals = withHolesPutBack();
+        for (int line = 0; line < BOARD_SIZE; ++line)
+            for (int column = 0; column < BOARD_SIZE; ++column)
+                if (Arrival& arrival = arrivals[{column, line}]; !arrival.from && arrival.made < 0)
+                    arrival.made = m_made++;
+        return arrivals;
     }
 
 private:
@@ -72,7 +80,7 @@ private:
             if (neighbour.onBoard() && m_tokens[neighbour])
                 neighbours.push_back(m_tokens[neighbour]->piece.kind);
         const GemKind kind = m_drawKind(neighbours);
-        m_tokens[cell] = Token{{GemIds::checkKind(kind)}, {.newKind = kind}};
+        m_tokens[cell] = Token{{GemIds::checkKind(kind)}, {.newKind = kind, .made = m_made++}};
     }
 
     void slideAll() {
@@ -135,6 +143,7 @@ private:
     const Layout& m_layout;
     const KindSource& m_drawKind;
     Grid<std::optional<Token>> m_tokens;
+    int m_made = 0;
 };
 
 } // namespace

@@ -24,6 +24,9 @@ struct Arrival {
     // Of a new gem, as drawn. EMPTY fills a cell that no gem can reach.
     GemKind newKind = GemIds::EMPTY;
     std::vector<SideStep> sideSteps;
+    // Of a new gem or placeholder, its place in the order the refill makes them. A number that no cell holds went to
+    // a placeholder that a second pass took back.
+    int made = -1;
 };
 
 // Draws a new gem's kind, given the check kinds of the gems below it and beside it.

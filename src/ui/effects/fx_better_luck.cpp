@@ -5,9 +5,6 @@
 #include "ui/effects/letter_bevel.h"
 #include "ui/text/phrase.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 constexpr double ROTATION = 25 * PI / 180;
@@ -25,35 +22,10 @@ TextFieldStyle letterStyle() {
             .nativeFilters = {letterBevel(), GlowFilter{.color = BLACK, .blurX = 5, .blurY = 5, .strength = 10}}};
 }
 
-// On a phone the phrase wraps, and a short last line that starts at the left looks dropped.
-void centreLines(const std::vector<BaseTextField*>& letters) {
-    struct Line {
-        size_t begin;
-        size_t end;
-        double width; // to the end of its last letter that is not a blank
-    };
-    std::vector<Line> lines;
-    for (size_t i = 0; i < letters.size(); ++i) {
-        if (lines.empty() || letters[i]->y != letters[lines.back().begin]->y)
-            lines.push_back({i, i, 0});
-        Line& line = lines.back();
-        line.end = i + 1;
-        if (letters[i]->text() != " ")
-            line.width = letters[i]->x + letters[i]->spacingWidth;
-    }
-    if (lines.empty())
-        return;
-    const double widest = std::ranges::max(lines, {}, &Line::width).width;
-    for (const Line& line : lines)
-        for (size_t i = line.begin; i < line.end; ++i)
-            letters[i]->x += std::trunc((widest - line.width) / 2);
-}
-
 } // namespace
 
 FxBetterLuck::FxBetterLuck()
     : TextFieldEffect(Constants::GameWidth(), upperPhrase("betterLuckNextTime"), letterStyle()) {
-    centreLines(m_characters);
     centerPivotOnWholePixels();
     setPosition(Constants::center());
     for (BaseTextField* letter : m_characters) {
