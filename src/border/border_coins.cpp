@@ -59,6 +59,7 @@ private:
 
     void awake() override {
         SpriteComponent::awake();
+        touchable = false;
         addChild(scenery::image(*this, "coins_summary"));
     }
 

@@ -73,6 +73,8 @@ BorderComponent* BorderManager::fill(Place& place) {
     if (!factory)
         return nullptr;
     place.content = m_container->addChild((*factory)(*this, place));
+    // The path reacts to the walker, never to a finger.
+    place.content->touchable = false;
     return place.content;
 }
 

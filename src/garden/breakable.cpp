@@ -13,13 +13,16 @@ bool Breakable::doAction() {
     }
     burst();
     ++m_hits;
+    if (m_kind.scoresFirst)
+        scoreGardenHit(*this);
     if (m_kind.breakDelay > 0)
         replaceDelayCall(m_juggler, &Breakable::breakStep, m_kind.breakDelay);
     else
         breakStep();
     if (m_kind.sound)
         scenery::playSfx(*m_kind.sound);
-    countGardenHit(*this);
+    if (!m_kind.scoresFirst)
+        countGardenHit(*this);
     return true;
 }
 

@@ -23,6 +23,8 @@ struct BreakableKind {
     bool hitsFromSlot = false;
     bool popsIn = true;
     std::optional<QVRSoundManager::Id> sound;
+    // The hit is scored and counted before it breaks anything, rather than after.
+    bool scoresFirst = false;
 
     // The burst of the first hit, of the second and so on, the last one for every hit after it.
     std::array<std::string_view, 2> bursts{};

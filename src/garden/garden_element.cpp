@@ -31,6 +31,11 @@ void countGardenHit(IGardenComponent& element) {
     element.checkScore();
 }
 
+void scoreGardenHit(IGardenComponent& element) {
+    element.checkScore();
+    appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
+}
+
 void countGardenHit(DisplayObject& element, int score) {
     appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
     scenery::awardScore(element, score);

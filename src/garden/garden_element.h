@@ -47,6 +47,8 @@ protected:
 
 // What a hit that takes effect is worth: one for the objective, and the element's score.
 void countGardenHit(IGardenComponent& element);
+// The same, with the score added before the objective hears of the hit.
+void scoreGardenHit(IGardenComponent& element);
 // The same, for an element whose hits earn a score of their own or none.
 void countGardenHit(DisplayObject& element, int score);
 

@@ -11,6 +11,8 @@ GardenManager::GardenManager(SpriteContainer* container) : Manager(container) {
     for (GardenSlot& slot : m_slots) {
         if (const auto* factory = gardenElements().find(slot.type)) {
             slot.setContent((*factory)(*this, slot));
+            // The ring reacts to shots and cues, never to a finger.
+            slot.content()->body().touchable = false;
             container->addChild(&slot.content()->body());
         }
     }

@@ -15,6 +15,7 @@
 #include "services/save/save_manager.h"
 #include "support/game_test.h"
 
+#include <optional>
 #include <set>
 
 // The first level of one of a book's chapters, with the test's own rings and goals that it cannot reach.
@@ -27,6 +28,8 @@ protected:
         int slot;
         std::string_view type;
         std::string args;
+        // The level's own, if none.
+        std::optional<int> score;
     };
 
     // What its chapter ids begin with, such as "ChapterOz".
@@ -131,6 +134,8 @@ private:
         for (const Placed& thing : things) {
             ring[thing.slot].type = thing.type;
             ring[thing.slot].argsArray = strings::split(thing.args);
+            if (thing.score)
+                ring[thing.slot].score = *thing.score;
         }
     }
 

@@ -232,7 +232,8 @@ private:
         constexpr double SWIPE_DISTANCE = 200;
 
         collectQuietly();
-        const Point away = m_startPos + onSide(OUTWARD, *m_side) * SWIPE_DISTANCE;
+        // Away from the board; to the level's corner for a monkey that faces no side.
+        const Point away = isSide(*m_side) ? m_startPos + onSide(OUTWARD, *m_side) * SWIPE_DISTANCE : Point{};
         m_transition = &tween(Level::juggler(), this, FADE_TIME).moveTo(away).fadeTo(0).ease(Ease::OUT);
         appBroadcast(events::JungleMonkey::ALLOW_RESPAWN.at(m_id));
     }

@@ -113,20 +113,21 @@ public:
 private:
     static constexpr std::string_view IDLE = "animation_idle";
     static constexpr std::string_view HIT = "animation_hit";
-    static constexpr int DOWN = 6;
 
     void awake() override {
         Element::awake();
         m_side = sideOfTarget();
         addAnimation(IDLE, clip("b05ch02_monkey_idle_", MONKEY_IDLE_PIVOTS));
-        addAnimation(HIT, clip("b05ch02_monkey_hit_", MONKEY_HIT_PIVOTS));
+        MovieClip* hit = clip("b05ch02_monkey_hit_", MONKEY_HIT_PIVOTS);
+        m_hitFrames = hit->numFrames();
+        addAnimation(HIT, hit);
         setAnimation(IDLE, looping());
 
         m_swinging = keep(clip("b05ch02_monkey_appear_", MONKEY_APPEAR_PIVOTS));
         m_swinging->visible = m_swinging->touchable = false;
         scenery::pushOver(m_swinging);
 
-        addAppListener(events::JungleMonkey::ALLOW_RESPAWN.at(m_target), [this] { m_mayReturn = !visible; });
+        addAppListener(events::JungleMonkey::ALLOW_RESPAWN.at(m_target), [this] { m_mayReturn = true; });
         addAppListener(events::JungleMonkey::CHECK_RESPAWN, &JungleMonkey::swingBack);
     }
 
@@ -135,22 +136,33 @@ private:
     }
     Point home() const { return {m_slot.x, m_slot.y}; }
 
+    // The eighth of a turn, in whole degrees, from the target to the garden point.
     int sideOfTarget() const {
         constexpr int DIRECTIONS = 8;
+        constexpr double EIGHTH = 45;
         const Point inward = home() - borderPoint(m_target);
-        const int eighths = std::lround(std::atan2(inward.y, inward.x) / (2 * PI) * DIRECTIONS);
-        return (eighths + DIRECTIONS) % DIRECTIONS;
+        double degrees = std::trunc(std::atan2(inward.y, inward.x) * 180 / PI);
+        if (degrees < 0)
+            degrees += 360;
+        return static_cast<int>(std::floor(degrees / EIGHTH + 0.5)) % DIRECTIONS;
     }
 
     void onHit() override {
         scenery::starBurst(*this, position());
-        setAnimation(HIT);
-        const double falling = m_tween->totalTime();
-        tween(m_juggler, this, falling).moveTo(borderPoint(m_target)).onComplete([this] {
-            visible = false;
-            setPosition(home());
-            appBroadcast(events::JungleMonkeyBorder::ACTIVE_JUNGLE_MONKEY.at(m_target), m_side);
-        });
+        // The fall shows the hit clip's frames in step with the way down, the last one on landing.
+        setAnimationFrame(HIT, 0);
+        MovieClip* falling = animation(HIT);
+        const int frames = m_hitFrames;
+        tween(m_juggler, this, frames / scenery::FPS)
+            .moveTo(borderPoint(m_target))
+            .onProgress([falling, frames](double progress) {
+                falling->setCurrentFrame(static_cast<int>(std::floor((frames - 1) * progress)));
+            })
+            .onComplete([this] {
+                visible = false;
+                setPosition(home());
+                appBroadcast(events::JungleMonkeyBorder::ACTIVE_JUNGLE_MONKEY.at(m_target), m_side);
+            });
     }
 
     void swingBack() {
@@ -158,7 +170,8 @@ private:
 
         if (!std::exchange(m_mayReturn, false))
             return;
-        m_swinging->setPosition(home() + onSide(SWINGS_FROM, m_side));
+        // From the level's corner, for a monkey that faces no side.
+        m_swinging->setPosition(isSide(m_side) ? home() + onSide(SWINGS_FROM, m_side) : Point{});
         m_swinging->visible = true;
         m_swinging->alpha = 0;
         tween(m_juggler, m_swinging.get(), 0.75)
@@ -174,6 +187,7 @@ private:
     }
 
     int m_side = 0;
+    int m_hitFrames = 0;
     bool m_mayReturn = false;
     // In front of the board, which it crosses.
     Handle<MovieClip> m_swinging;

@@ -5,8 +5,12 @@
 
 namespace jungle_book {
 
+bool isSide(int side) {
+    return side >= 0 && side % 2 == 0 && side / 2 < static_cast<int>(std::tuple_size_v<BySide>);
+}
+
 Point onSide(const BySide& table, int side) {
-    return side >= 0 && side % 2 == 0 && side / 2 < std::ssize(table) ? table[side / 2] : Point{};
+    return isSide(side) ? table[side / 2] : Point{};
 }
 
 std::string runFor(const char* stem, int side) {

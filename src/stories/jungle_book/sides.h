@@ -25,6 +25,7 @@ inline constexpr BySide MONKEY_APPEAR_PIVOTS{{{10, 54}, {38, 34}, {54, 53}, {32,
 // monkeys below the board stand there, so that their heads clear it.
 inline constexpr PerDevice<double> MONKEY_DOWN_LOWERED{.phone = 0, .tablet = 23};
 
+bool isSide(int side);
 // The origin, for a number that is no side.
 Point onSide(const BySide& table, int side);
 // The name of a run that is drawn once for each side.

@@ -21,27 +21,28 @@ private:
 // Shrinks Alice or makes her grow, and comes back through a rabbit door.
 class RabbitCake : public Item {
 public:
-    explicit RabbitCake(const Slot& slot) : Item(slot), m_isSmall(slot.intArg(0) == 1) {}
+    explicit RabbitCake(const Slot& slot) : Item(slot), m_kind(slot.intArg(0)) {}
 
+    // A second cue before the cake is back does not hold it back: the earlier return comes first.
     bool recall(int order, bool phoneLayout) override {
         if (m_picked)
-            replaceDelayCall(Level::juggler(), &RabbitCake::comeBack, phoneLayout ? randomReal(0.8, 1.1) : 1.3 * order,
-                             phoneLayout);
+            delayCallCustomJuggler(Level::juggler(), &RabbitCake::comeBack,
+                                   phoneLayout ? randomReal(0.8, 1.1) : 1.3 * order, phoneLayout);
         return m_picked;
     }
 
 private:
     void awake() override {
         Item::awake();
-        m_movie = addChild(scenery::reel(*this, m_isSmall ? "alice_chapter1_element_1_" : "alice_chapter1_element_2_"));
-        m_movie->pivotY += m_isSmall ? 10 : 3;
+        m_movie = addChild(scenery::reel(*this, "alice_chapter1_element_" + std::to_string(m_kind) + "_"));
+        m_movie->pivotY += isSmall() ? 10 : 3;
         scheduleWiggle();
     }
 
     void leave() override {
         Item::leave();
         Level::juggler().removeTweens(m_movie);
-        appBroadcast(events::Alice::SET_SIZE, m_isSmall ? Alice::FULL_SIZE / 2 : Alice::FULL_SIZE);
+        appBroadcast(events::Alice::SET_SIZE, isSmall() ? Alice::FULL_SIZE / 2 : Alice::FULL_SIZE);
     }
 
     void scheduleWiggle() { replaceDelayCall(Level::juggler(), &RabbitCake::wiggle, randomReal(1, 11)); }
@@ -84,7 +85,9 @@ private:
         scheduleWiggle();
     }
 
-    bool m_isSmall;
+    bool isSmall() const { return m_kind == 1; }
+
+    const int m_kind;
     MovieClip* m_movie = nullptr;
 };
 
@@ -133,7 +136,7 @@ public:
 
     bool recall(int order, bool) override {
         if (m_picked)
-            replaceDelayCall(Level::juggler(), &Cup::goToPlace, 0.5 * order);
+            delayCallCustomJuggler(Level::juggler(), &Cup::goToPlace, 0.5 * order);
         return m_picked;
     }
 
@@ -203,18 +206,20 @@ public:
 
 private:
     void awake() override {
-        // The paint reaches the left, top, right and bottom sides after so many seconds.
-        constexpr double PAINT_DELAYS[] = {2, 1, 3.95, 3};
         constexpr int SLOTS_A_SIDE = 10;
+        // The paint reaches the left, top and bottom sides after so many seconds, and the rest after the last.
+        constexpr double PAINT_DELAYS[] = {2, 1, 3.95, 3};
+        const int side = m_id / SLOTS_A_SIDE;
+        const double delay = PAINT_DELAYS[side >= 0 && side < std::ssize(PAINT_DELAYS) ? side : 2];
 
         Item::awake();
         const std::string stem = "roses_" + scenery::variant(0, 2);
         m_image = addChild(scenery::image(*this, stem + "_0"));
         m_imagePainted = addChild(scenery::image(*this, stem + "_1"));
         m_imagePainted->alpha = 0;
-        addAppListener(events::Rose::PAINT, [this, delay = PAINT_DELAYS[m_id / SLOTS_A_SIDE % 4]] {
-            replaceDelayCall(Level::juggler(), &Rose::paint, delay);
-        });
+        // Each cue paints it, also a second one before the first has.
+        addAppListener(events::Rose::PAINT,
+                       [this, delay] { delayCallCustomJuggler(Level::juggler(), &Rose::paint, delay); });
     }
 
     bool isReady() const override { return m_isPainted; }

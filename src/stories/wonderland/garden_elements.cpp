@@ -3,6 +3,7 @@
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
+#include "events/objective_manager.h"
 #include "garden/breakable.h"
 #include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
@@ -30,9 +31,6 @@ protected:
         GardenElement::awake();
         scenery::popIn(*this);
     }
-
-    // The slot's first argument picks one of several looks.
-    int look(int count) const { return std::clamp(m_slot.intArg(0), 0, count - 1); }
 };
 
 // Each stage stands on a pivot of its own, and so does each look of the flowers.
@@ -46,6 +44,7 @@ constexpr BreakableKind Mushrooms{.art = "mushrooms_",
                                   .hits = 3,
                                   .hitsFromSlot = true,
                                   .sound = Sound::SFX_MUSHROOM,
+                                  .scoresFirst = true,
                                   .bursts = {"fx_mushroom_explosion_"},
                                   .burstsWhenGone = true};
 constexpr BreakableKind WildFlowers{.art = "wildflowers_",
@@ -54,6 +53,7 @@ constexpr BreakableKind WildFlowers{.art = "wildflowers_",
                                     .hits = 4,
                                     .hitsFromSlot = true,
                                     .sound = Sound::SFX_PICKUP_5,
+                                    .scoresFirst = true,
                                     .bursts = {"fx_wildflower_explosion_"},
                                     .burstsWhenGone = true};
 
@@ -87,28 +87,37 @@ class Teapot : public Element {
 public:
     using Element::Element;
 
-    bool active() const override { return !m_errand; }
+    bool active() const override { return m_active; }
+    // A shot launched before the last one landed starts it all again, from the puff.
     bool doAction() override {
-        m_errand.destroy();
-        m_errand = pour().run(*this);
-        countGardenHit(*this);
+        m_active = false;
+        m_frames.destroy();
+        m_poof->visible = true;
+        m_frames = scenery::playOnce(m_poof).onComplete([this] { pour(); });
+        checkScore();
+        m_image->alpha = 0;
+        appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
         return true;
     }
 
 private:
     static constexpr double POUR_DROP = 15;
+    static constexpr double FILL_DELAY = 0.3;
 
     void awake() override {
         constexpr int LOOKS = 9;
-
-        Element::awake();
-        const int type = look(LOOKS);
         constexpr Point PIVOTS[LOOKS] = {{31, 39}, {26, 46}, {32, 47}, {29, 41}, {27, 47},
                                          {28, 44}, {31, 44}, {33, 45}, {27, 42}};
         constexpr Point POUR_PIVOT{50, 95};
 
-        m_image = addChild(scenery::image(*this, "teapot_" + std::to_string(type), PIVOTS[type]));
-        m_movie = addChild(scenery::clip(*this, "teapot_anim_" + std::to_string(type) + "_", POUR_PIVOT, SLOW_FPS));
+        Element::awake();
+        const int type = m_slot.intArg(0);
+        const std::string look = std::to_string(type);
+        m_image = addChild(scenery::image(*this, "teapot_" + look));
+        const bool known = type >= 0 && type < LOOKS;
+        m_image->setPivot(known ? PIVOTS[type].x : std::floor(m_image->width() / 2),
+                          known ? PIVOTS[type].y : m_image->height() - 20);
+        m_movie = addChild(scenery::clip(*this, "teapot_anim_" + look + "_", POUR_PIVOT, SLOW_FPS));
         m_poof = addChild(scenery::reel(*this, "fx_teapot_poof"));
         m_movie->visible = m_poof->visible = false;
 
@@ -119,39 +128,37 @@ private:
 
     int cupSlot() const { return m_slot.intArg(1); }
 
-    Script pour() {
-        m_image->alpha = 0;
-        m_movie->visible = false;
-        co_await puff();
-
+    void pour() {
         // With no cup to aim at, it bends down to the ground.
         y = m_slot.y + (appBroadcast(events::BorderManager::GET_PICKED, cupSlot()) ? POUR_DROP : 0);
         scenery::pushOver(this);
         m_poof->visible = false;
         m_movie->visible = true;
+        m_frames = scenery::playOnce(m_movie).onComplete([this] { finish(); });
         scenery::playSfx(Sound::SFX_TEA_POURING);
-        const Handle<Tween> pouring = scenery::playOnce(m_movie);
-        co_await Pause{m_juggler, 0.3};
-        appBroadcast(events::Cup::FILL, cupSlot());
-        co_await pouring;
+        // A pour cut short by another hit still fills the cup.
+        delayCallCustomJuggler(m_juggler, &Teapot::fill, FILL_DELAY);
+    }
 
+    void fill() { appBroadcast(events::Cup::FILL, cupSlot()); }
+
+    void finish() {
         y = m_slot.y;
         m_originalParent->addChild(this);
         m_movie->visible = false;
-        m_image->alpha = 1;
         // The puff rests on its last frame, which is clear.
-        puff();
-    }
-
-    Tween& puff() {
         m_poof->visible = true;
-        return scenery::playOnce(m_poof);
+        m_frames = scenery::playOnce(m_poof);
+        m_image->alpha = 1;
+        m_active = true;
     }
 
     Image* m_image = nullptr;
     MovieClip* m_movie = nullptr;
     MovieClip* m_poof = nullptr;
-    Handle<Object> m_errand;
+    // The puff's or the pour's.
+    Handle<Tween> m_frames;
+    bool m_active = true;
 };
 
 // Hit while it has the ball, it passes it to the flamingo on the garden slot that its second argument names.
@@ -166,12 +173,15 @@ public:
         if (!m_hasBall)
             return false;
         scenery::playSfx(Sound::SFX_FLAMINGO);
-        countGardenHit(*this);
-        replaceDelayCall(m_juggler, &Flamingo::passBall, 0.3);
+        scoreGardenHit(*this);
+        // Each hit passes the ball, to the same flamingo.
+        delayCallCustomJuggler(m_juggler, &Flamingo::passBall, PASS_DELAY);
         return true;
     }
 
 private:
+    static constexpr double PASS_DELAY = 0.3;
+
     void awake() override {
         struct Stance {
             Point pivot;
@@ -180,11 +190,12 @@ private:
         constexpr Stance STANCES[] = {{{70, 84}, 2}, {{28, 85}, -2}, {{53, 98}, 0}};
 
         Element::awake();
-        const int type = look(std::size(STANCES));
+        const int type = m_slot.intArg(0);
+        const Stance stance = type >= 0 && type < std::ssize(STANCES) ? STANCES[type] : Stance{};
         const std::string suffix = std::to_string(type) + "_";
-        addAnimation(IDLE, scenery::clip(*this, "flamingo_idle_" + suffix, STANCES[type].pivot, SLOW_FPS));
-        addAnimation(HIT, scenery::clip(*this, "flamingo_hit_" + suffix, STANCES[type].pivot, SLOW_FPS));
-        y += STANCES[type].drop;
+        addAnimation(IDLE, scenery::clip(*this, "flamingo_idle_" + suffix, stance.pivot, SLOW_FPS));
+        addAnimation(HIT, scenery::clip(*this, "flamingo_hit_" + suffix, stance.pivot, SLOW_FPS));
+        y += stance.drop;
         idle();
 
         addAppListener(events::Flamingo::SET_BALL, [this](int slot) {
@@ -242,19 +253,22 @@ class CardSoldier : public Element {
 public:
     using Element::Element;
 
-    bool active() const override { return currentAnimation() == IDLE; }
+    bool active() const override { return m_pose == Pose::STANDING; }
     bool doAction() override {
         if (!active())
             return false;
+        appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
+        m_pose = Pose::FALLEN;
         setAnimation(HIT);
         scenery::playSfx(Sound::SFX_CARD_SOLDIER);
         scenery::playEffect(*this, "fx_star_pow", position());
-        countGardenHit(*this);
+        checkScore();
         return true;
     }
 
 private:
     static constexpr std::string_view UP = "animation_up";
+    enum class Pose { STANDING, FALLEN, RISING };
 
     void awake() override {
         struct Stance {
@@ -266,22 +280,32 @@ private:
         constexpr Stance STANCES[] = {{"1_", -1, {-27, -33}}, {"2_", 1, {0, -20}}, {"1_", 1, {-25, -33}}};
 
         Element::awake();
-        const Stance& stance = STANCES[look(std::size(STANCES))];
-        const auto addRun = [&](std::string_view id, const std::string& stem) {
-            MovieClip* clip = addAnimation(id, scenery::clip(*this, stem + stance.art, {}, SLOW_FPS));
-            clip->setPivot(clip->pivotX + stance.pivot.x, clip->height() + stance.pivot.y);
-            clip->scaleX = stance.mirror;
-        };
-        addRun(IDLE, "cardsoldier_idle_");
-        addRun(HIT, "cardsoldier_fall_");
-        addRun(UP, "cardsoldier_up_");
-        setAnimation(IDLE, looping());
+        // Only these three are drawn.
+        if (const int type = m_slot.intArg(0); type >= 0 && type < std::ssize(STANCES)) {
+            const Stance& stance = STANCES[type];
+            const auto addRun = [&](std::string_view id, const std::string& stem) {
+                MovieClip* clip = addAnimation(id, scenery::clip(*this, stem + stance.art, {}, SLOW_FPS));
+                clip->setPivot(clip->pivotX + stance.pivot.x, clip->height() + stance.pivot.y);
+                clip->scaleX = stance.mirror;
+            };
+            addRun(IDLE, "cardsoldier_idle_");
+            addRun(HIT, "cardsoldier_fall_");
+            addRun(UP, "cardsoldier_up_");
+            setAnimation(IDLE, looping());
+        }
 
         addAppListener(events::CardSoldier::UP_CARD, [this] {
-            if (currentAnimation() == HIT)
-                playThenLoop(UP, IDLE);
+            if (m_pose != Pose::FALLEN)
+                return;
+            m_pose = Pose::RISING;
+            setAnimation(UP, {.onComplete = [this] {
+                             m_pose = Pose::STANDING;
+                             setAnimation(IDLE, looping());
+                         }});
         });
     }
+
+    Pose m_pose = Pose::STANDING;
 };
 
 } // namespace

@@ -192,6 +192,30 @@ TEST_F(JungleBookTest, AGardenMonkeyBelowTheBoardFallsFromWhereItDancesOntoThePa
     }
 }
 
+TEST_F(JungleBookTest, AFallingMonkeysHitClipKeepsStepWithItsFallAndComesToItsLastFrameAsItLands) {
+    enter(2, {{35, S::JUNGLE_MONKEY}}, {{28, S::JUNGLE_MONKEY, "35"}});
+    auto& monkey = dynamic_cast<MultiAnimatedComponent&>(element(28).body());
+    const Point from = monkey.position();
+    element(28).doAction();
+    const MovieClip& fall = *monkey.currentFrameReel();
+    // Its own frames, and the copy of the last one that every added animation gets.
+    const int frames = fall.numFrames() - 1;
+    ASSERT_GT(frames, 2);
+    const double way = distance(from, borderPoint(35));
+    std::vector<int> mismatches;
+    int lastFrameShown = 0;
+    while (monkey.visible) {
+        const double progress = distance(from, monkey.position()) / way;
+        if (fall.currentFrame() != static_cast<int>(std::floor((frames - 1) * progress + 1e-9)))
+            mismatches.push_back(fall.currentFrame());
+        lastFrameShown += fall.currentFrame() == frames - 1;
+        game->step();
+    }
+    EXPECT_THAT(mismatches, testing::IsEmpty());
+    EXPECT_EQ(lastFrameShown, 0);
+    EXPECT_EQ(fall.currentFrame(), frames - 1);
+}
+
 TEST(BuckChaseTest, ArgumentsThatMakeNoSenseLeaveTheDefaults) {
     const std::tuple<const char*, int, double> CASES[] = {{"chaseBuck,15,5", 15, 5},     {"chaseBuck,15", 15, 1},
                                                           {"chaseBuck", 20, 1},          {"x,chaseBuck,9,2.5", 9, 2.5},

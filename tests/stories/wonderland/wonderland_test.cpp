@@ -1,5 +1,6 @@
 #include "border/border_character.h"
 #include "border/border_item.h"
+#include "events/score_bar.h"
 #include "playtest/sight.h"
 #include "stories/wonderland/characters.h"
 #include "stories/wonderland/cues.h"
@@ -25,7 +26,7 @@ TEST_F(WonderlandTest, CakesResizeAliceAndComeBackThroughTheDoorsUnlessSheStands
     EXPECT_EQ(collected, 3);
 }
 
-TEST_F(WonderlandTest, OnPhonesACakeFliesBackFromTheDoorAndASecondCueRestartsItsWait) {
+TEST_F(WonderlandTest, OnPhonesACakeFliesBackFromTheDoorAndASecondCueDoesNotHoldItBack) {
     options.device = "phone";
     enter(1, {{2, S::RABBIT_CAKE, "1"}});
     const auto eaten = [] { return *appBroadcast(events::BorderManager::GET_PICKED, 2).value(); };
@@ -33,11 +34,10 @@ TEST_F(WonderlandTest, OnPhonesACakeFliesBackFromTheDoorAndASecondCueRestartsIts
     appBroadcast(events::ChapterWonderland1::CHECK_RABBITS_DOORS);
     game->wait(0.5);
     appBroadcast(events::ChapterWonderland1::CHECK_RABBITS_DOORS);
-    // The first cue's wait would have ended by now, the second's not yet.
-    game->wait(0.7);
-    EXPECT_TRUE(eaten());
-    game->wait(2);
+    // The first cue's wait of at most 1.1 s is over; the second's need not be.
+    game->wait(0.65);
     EXPECT_FALSE(eaten());
+    game->wait(2);
     walkTo(2);
     EXPECT_EQ(collected, 2);
 }
@@ -123,14 +123,57 @@ TEST_F(WonderlandTest, TwoShotsLandingTogetherOnATeapotOrTheBallHolderBothCount)
     EXPECT_EQ(struck, 2);
 
     enter(5, {}, {{3, S::FLAMINGO, "0,10"}, {10, S::FLAMINGO, "0,3"}});
+    std::vector<int> passes;
+    listener->addAppListener(events::Flamingo::SET_BALL, [&](int slot) { passes.push_back(slot); });
     element(3).doAction();
     element(3).doAction();
     EXPECT_EQ(struck, 2);
     game->wait(1);
+    EXPECT_THAT(passes, testing::ElementsAre(10, 10)) << "each hit passes the ball";
     element(3).doAction();
     EXPECT_EQ(struck, 2) << "the ball has gone on";
     element(10).doAction();
     EXPECT_EQ(struck, 3);
+}
+
+TEST_F(WonderlandTest, AHitDuringThePourPuffsAgainAndEachPourBegunFillsTheCup) {
+    enter(4, {{4, S::CUP}}, {{3, S::TEAPOT, "0,4"}});
+    int fills = 0;
+    listener->addAppListener(events::Cup::FILL, [&](int slot) { fills += slot == 4; });
+    element(3).doAction();
+    // The puff takes 0.4 s; the pour then fills the cup 0.3 s after it begins.
+    game->wait(0.5);
+    ASSERT_FALSE(element(3).active());
+    element(3).doAction();
+    game->wait(0.3);
+    EXPECT_EQ(fills, 1) << "the cut pour's";
+    game->wait(3);
+    EXPECT_EQ(fills, 2);
+    EXPECT_EQ(struck, 2);
+    EXPECT_TRUE(element(3).active());
+}
+
+TEST_F(WonderlandTest, EachElementScoresAndCountsItsHitInItsOwnOrder) {
+    const struct {
+        int chapter;
+        std::string_view type;
+        const char* args;
+        bool scoresFirst;
+    } CASES[] = {{2, S::MUSHROOM, "", true},
+                 {3, S::WILD_FLOWER, "", true},
+                 {4, S::TEAPOT, "0,4", true},
+                 {5, S::FLAMINGO, "0,10", true},
+                 {6, S::CARD_SOLDIER, "1", false}};
+    for (const auto& element : CASES) {
+        enter(element.chapter, {}, {{3, element.type, element.args, 70}});
+        std::string heard;
+        listener->addAppListener(events::ScoreBar::ADD_SCORE,
+                                 [&](int score) { heard += "score " + std::to_string(score) + ";"; });
+        listener->addAppListener(events::ObjectiveManager::PICKUP_GARDEN_ITEM, [&] { heard += "count;"; });
+        StoryTest::element(3).doAction();
+        EXPECT_EQ(heard, element.scoresFirst ? "score 70;count;" : "count;score 70;") << element.type;
+        listener.destroy();
+    }
 }
 
 TEST_F(WonderlandTest, OnlyPaintedRosesArePickedAndTheyGrowBackWhite) {

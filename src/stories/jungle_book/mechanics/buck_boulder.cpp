@@ -16,6 +16,7 @@ void BuckBoulder::awake() {
     GardenElement::awake();
     addChild(scenery::image(*this, "b05ch04_boulder_obstacle", Point{30, 34}))->setScale(scenery::STANDING_SCALE);
     m_lifeClip = addChild(scenery::clip(*this, "b05ch04_boulder_obstacle_timer_0"));
+    m_lifeClip->setPivot(m_lifeClip->width() / 2, m_lifeClip->height() / 2);
     m_lifeClip->setScale(scenery::STANDING_SCALE);
     m_lifeClip->setPosition(-1.5, -7);
     m_lifeClip->visible = false;
@@ -55,7 +56,10 @@ void BuckBoulder::rollOff() {
     m_life.destroy();
     m_lifeClip->visible = false;
     m_move.destroy();
-    m_move = tween(m_juggler, this, MOVE_TIME).moveTo(position() * 2 - home()).fadeTo(0).ease(Ease::OUT);
+    m_move =
+        tween(m_juggler, this, MOVE_TIME).moveTo(position() * 2 - home()).fadeTo(0).ease(Ease::OUT).onComplete([this] {
+            visible = false;
+        });
 }
 
 void BuckBoulder::comeBack() {
@@ -65,6 +69,7 @@ void BuckBoulder::comeBack() {
     setPosition(home());
     setScale(0);
     alpha = 1;
+    visible = true;
     m_move.destroy();
     m_move = tween(m_juggler, this, MOVE_TIME).scaleTo(1).ease(Ease::OUT_BACK).onComplete([this] {
         m_place = Place::GARDEN;

@@ -14,7 +14,7 @@ struct ItemKind {
     enum Motion { DROP_IN, FALL_AND_BOUNCE };
 
     const char* type;
-    // One of them, picked at random.
+    // The first, or now and then the second.
     std::vector<const char*> pictures;
     // The centre, if none.
     std::optional<Point> pivot;
@@ -63,7 +63,9 @@ private:
         constexpr double LATEST_ARRIVAL = 0.5;
 
         BorderItem::awake();
-        addChild(scenery::image(*this, randomPick(m_kind.pictures), m_kind.pivot));
+        // The second drawing when a roll of 0 to 100 comes out above 50.
+        const bool second = m_kind.pictures.size() > 1 && randomReal(0, 100) > 50;
+        addChild(scenery::image(*this, m_kind.pictures[second ? 1 : 0], m_kind.pivot));
         if (m_kind.aimed)
             addAppListener(m_kind.cue->at(m_id), &Item::checkRespawn);
         else
