@@ -70,19 +70,31 @@ bool TutorialManager::setState(std::string_view id) {
 }
 
 void TutorialManager::begin(bool forceTop) {
-    if (!m_state)
+    if (!m_state) {
+        platform::logError("[TutorialManager] Beginning tutorial failed. Make sure to call "
+                           "TutorialManager.instance.setState before attempting to begin a tutorial.");
         return;
+    }
     m_forceTop = forceTop;
     getUpIndex();
     m_state->begin();
 }
 
+// Without a lesson the level still pauses and resumes, so that a stray call cannot leave it running under its menu.
 void TutorialManager::gamePaused(const Callback& levelPause) {
-    m_state ? m_state->pause(levelPause) : levelPause();
+    if (m_state)
+        return m_state->pause(levelPause);
+    platform::logError("[TutorialManager] Pause tutorial failed. Make sure to call TutorialManager.instance.setState "
+                       "before attempting to pause a tutorial.");
+    levelPause();
 }
 
 void TutorialManager::gameUnpaused(const Callback& levelResume) {
-    m_state ? m_state->unpause(levelResume) : levelResume();
+    if (m_state)
+        return m_state->unpause(levelResume);
+    platform::logError("[TutorialManager] Unpause tutorial failed. Make sure to call TutorialManager.instance.setState "
+                       "before attempting to unpause a tutorial.");
+    levelResume();
 }
 
 void TutorialManager::redraw() {

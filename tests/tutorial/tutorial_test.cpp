@@ -170,7 +170,8 @@ TEST_F(TutorialTest, APauseDuringTheGoBannerStartsPlayAtTheResume) {
     game->back();
     waitForPlay();
     EXPECT_TRUE(tutorials().isCompleted(TutorialManager::MOVE_TUTORIAL));
-    tutorials().begin(); // Without a state, and harmless.
+    tutorials().begin(); // Without a state: logged, and harmless.
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Beginning tutorial failed.")));
 }
 
 TEST_F(TutorialTest, ThePowerupIsLentOnceAndTheTutorialLeavesWithItsLevel) {
@@ -260,6 +261,18 @@ TEST_F(TutorialTest, AFaultyTutorialIsLoggedAndItsLevelStaysPlayable) {
         waitForPlay();
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(message)));
     }
+}
+
+TEST_F(TutorialTest, CallsWithoutALessonAreLoggedAndTheLevelStillPausesAndResumes) {
+    startAsGuest();
+    tutorials().begin();
+    int levelCalls = 0;
+    tutorials().gamePaused([&levelCalls] { ++levelCalls; });
+    tutorials().gameUnpaused([&levelCalls] { ++levelCalls; });
+    EXPECT_EQ(levelCalls, 2);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("[TutorialManager] Beginning tutorial failed."),
+                                          HasSubstr("[TutorialManager] Pause tutorial failed."),
+                                          HasSubstr("[TutorialManager] Unpause tutorial failed.")));
 }
 
 TEST_F(TutorialTest, SwitchingThemOffAndOnBringsThemAllBack) {

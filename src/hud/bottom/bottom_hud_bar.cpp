@@ -25,6 +25,9 @@ constexpr Point PHONE_METER{50, -43};
 constexpr Point PHONE_PAUSE{608, -33};
 constexpr Point PHONE_OBJECTIVE{336, -25};
 constexpr double PHONE_METER_SCALE = 0.8;
+// The ring is drawn wide enough to go round a power-up button at .4; at full size on a phone it would reach the figure
+// standing on the path's first slot just above the meter, so there it is drawn smaller, on the dial's rim.
+constexpr PerDevice<double> HIGHLIGHT_SCALE{.phone = 0.51, .tablet = 1};
 
 constexpr PerDevice<Point> OBJECTIVE_SCALE{.phone = {0.59, 0.64}, .tablet = {0.75, 0.75}};
 constexpr Point HIGHLIGHT_OFFSET{0, -3};
@@ -78,7 +81,7 @@ void BottomHudBar::addMeter(Sprite& piece, Point position, double scale) {
     m_meter = piece.add<ObjectiveBar>();
     m_meter->setPosition(position);
     m_meter->setScale(scale);
-    piece.add<Highlight>("EventHighlight", position + HIGHLIGHT_OFFSET)
+    piece.add<Highlight>("EventHighlight", position + HIGHLIGHT_OFFSET, *HIGHLIGHT_SCALE)
         ->answer(events::IBottomHudBar::HIGHLIGHT_METER, events::IBottomHudBar::UNHIGHLIGHT_METER);
 }
 

@@ -39,9 +39,8 @@ class MainObjectiveAnimation : public SpriteComponent {
     void awake() override {
         SpriteComponent::awake();
         auto* glare = add<Image>(Game::assets().getTexture("round_complete0002"));
-        // Behind the banner's middle: our glare is the objective bar's too, and hung by its corner a stage width to the
-        // left it would light only the stage's top left corner.
-        glare->centerPivot();
+        glare->setPosition(-Constants::GameWidth(), -Constants::GameHeight() / 2);
+        glare->setScale(GLARE_SCALE);
         glare->alpha = 0;
         add<Image>(drawBanner())->centerPivot();
 

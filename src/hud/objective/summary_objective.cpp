@@ -45,7 +45,7 @@ constexpr double TEXT_Y = -3;
 // Of the icons, above the description's middle.
 constexpr double ICON_RISE = 2;
 constexpr double COMPLETION_TEXT_Y = -5;
-constexpr double COMPLETION_TEXT_INSET = 40;
+constexpr double PHONE_COMPLETION_INSET = 40;
 
 constexpr double LIVE_FILL_TIME = 0.3;
 constexpr double SILENT_FILL = 0.05;
@@ -263,8 +263,8 @@ TextField* SummaryObjective::showCompletionText(bool withoutLimit) {
     m_description->visible = false;
     m_fillWindow->visible = false;
 
-    // The caps stand on the ends of the bar, so a box as wide as the bar would let a long phrase run under them.
-    const double width = 2 * (*CAP_X - COMPLETION_TEXT_INSET);
+    // The phone's narrower bar leaves a long phrase no room between its caps, so there the words keep clear of them.
+    const double width = Constants::isPhone() ? 2 * (*CAP_X - PHONE_COMPLETION_INSET) : m_barSize.x;
     auto* text =
         m_content->add<TextField>(width, m_barSize.y, upperPhrase("objectiveComplete"), Styles::smallBlueGreen48);
     text->centeredAt(0, COMPLETION_TEXT_Y)->alpha = 0;

@@ -45,9 +45,10 @@ PowerupButton::PowerupButton(std::string powerupId, std::string_view icon, Point
     picture->centerPivot();
     picture->setPosition(button->image().bounds().center());
 
+    // The ring lies on the button, beneath the stock that it crosses.
+    m_highlight = add<Highlight>("EventHighlight", Point{}, HIGHLIGHT_SCALE, true);
     m_stockText = add<TextField>(face.width(), face.height(), "", Styles::whiteBlack14)->at(STOCK_OFFSET, STOCK_OFFSET);
     m_stockText->touchable = false;
-    m_highlight = add<Highlight>("EventHighlight", Point{}, HIGHLIGHT_SCALE, true);
 }
 
 void PowerupButton::awake() {

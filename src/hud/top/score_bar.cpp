@@ -10,6 +10,8 @@
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double COUNT_TIME = 1;
@@ -40,6 +42,8 @@ void ScoreBar::setScore(int score) {
 
     // Earlier counts run on to their own ends, under this one, which is the last to end.
     tween(Level::juggler(), this, COUNT_TIME).animate(m_shownScore, m_score).onUpdate([this] {
+        // Kept whole, so that a count started now sets out from the number on screen.
+        m_shownScore = std::trunc(m_shownScore);
         m_scoreText->setText(formatThousands(static_cast<int>(m_shownScore)));
     });
 }

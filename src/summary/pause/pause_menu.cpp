@@ -81,9 +81,9 @@ void PauseMenu::buildMenu() {
         slideAway(Constants::GameHeight() + Constants::CenterX());
     });
 
-    // On a phone the panel is 40 px wider than the stage. Its picture is the other panels' one with the frame drawn
-    // 24 px inside the sides, so that the frame shows whole; those panels keep theirs, which their contents fill.
-    const Texture panel = Game::assets().getTexture("ui_pause_bg_scale9");
+    // On a phone the panel is 40 px wider than the stage. There its picture is the other panels' one with the frame
+    // drawn 24 px inside the sides, so that the frame shows whole; those panels keep theirs, which their contents fill.
+    const Texture panel = Game::assets().getTexture(Constants::isPhone() ? "ui_pause_bg_scale9" : "ui_menu_bg_scale9");
     m_menu->add<Scale9Image>(panel, PANEL_GRID, LAYOUT->panelWidth, PANEL_HEIGHT)->centerPivot();
 
     double barY = FIRST_BAR_Y;
