@@ -43,8 +43,7 @@ void Reshuffle::blockedShuffle() {
     after(Level::juggler(), BANNER_LEAD, [this, steps] { moveGems(*steps); });
 }
 
-// The table changes only now, together with the gems' cells, so that nothing that strikes the board meanwhile hits a
-// gem that stands elsewhere.
+// The table changes only now, with the gems' cells, so that nothing striking the board meanwhile hits a gem elsewhere.
 void Reshuffle::moveGems(const std::vector<ShuffleStep>& steps) {
     m_running = false;
     const Grid<Gem*> before = m_board.table;

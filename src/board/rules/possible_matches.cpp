@@ -43,8 +43,7 @@ bool fixedInPlace(GemKind kind) {
     return kind == GemIds::BLOCK || kind == GemIds::HOLE || kind == GemIds::WALL;
 }
 
-// A shape counts only for a swap that the board takes: one that needs a chained gem, or a rock beside a bomb, would
-// promise a move that cannot be made.
+// A shape counts only for a swap the board takes, so a chained gem or a rock beside a bomb promises no move.
 bool canBeMade(const Layout& layout, Move move) {
     return judgeSwap(layout, move) != SwapKind::REFUSED ||
            judgeSwap(layout, {move.touched, move.selected}) != SwapKind::REFUSED;
