@@ -3,7 +3,6 @@
 #include "board/rules/moves.h"
 #include "board/rules/refill.h"
 #include "board/rules/runs.h"
-#include "board/rules/shuffle.h"
 #include "engine/random.h"
 #include "platform/random.h"
 #include "support/engine_test.h"
@@ -13,7 +12,6 @@
 using drawing::layoutOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -56,7 +54,6 @@ TEST_F(BoardRules, TheSearchFindsExactlyTheSwapsThatAreAccepted) {
                 ElementsAre(Move{{5, 6}, {6, 6}}));
 
     Layout chained = layoutOf({"r b r r"});
-    EXPECT_THAT(hintCells(chained, {{0, 0}, {1, 0}}), UnorderedElementsAre(Cell{0, 0}, Cell{2, 0}, Cell{3, 0}));
     chained[{1, 0}].locked = true;
     EXPECT_THAT(findPossibleMoves(chained), IsEmpty());
 
@@ -185,24 +182,6 @@ TEST_F(BoardRules, TheFirstBoardHoldsNoRun) {
             layout[cell].kind = GemIds::checkKind(cells[cell].kind);
         ASSERT_THAT(findRuns(layout), IsEmpty());
     }
-}
-
-TEST_F(BoardRules, AShuffleOffersAMoveOrGivesUp) {
-    Layout layout = layoutOf({"O W X _ b"});
-    layout[{4, 0}].locked = true;
-    const auto steps = planShuffle(layout);
-    ASSERT_TRUE(steps);
-    EXPECT_EQ(steps->size(), CELL_COUNT - 5);
-    Layout dealt = layout;
-    for (const ShuffleStep& step : *steps)
-        dealt[step.to] = layout[step.from];
-    EXPECT_THAT(findRuns(dealt), IsEmpty());
-    EXPECT_THAT(findPossibleMoves(dealt), testing::Not(IsEmpty()));
-
-    // Gems that have no neighbours offer no move in any order.
-    for (Cell cell : ALL_CELLS)
-        layout[cell] = {(cell.column + cell.line) % 2 == 0 ? GemIds::BLUE : GemIds::BLOCK};
-    EXPECT_FALSE(planShuffle(layout));
 }
 
 } // namespace

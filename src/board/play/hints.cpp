@@ -4,7 +4,7 @@
 #include "board/gem.h"
 #include "board/play/board.h"
 #include "board/play/reshuffle.h"
-#include "board/rules/moves.h"
+#include "board/rules/possible_matches.h"
 #include "engine/random.h"
 #include "events/chapter_state.h"
 #include "events/tutorial_manager.h"
@@ -16,13 +16,12 @@ Hints::Hints(Board& board) : m_board(board), m_hint(make<FxHint>()) {
 }
 
 void Hints::findPossibleMatches() {
-    const Layout layout = m_board.layout();
-    const std::vector<Move> moves = findPossibleMoves(layout);
-    if (moves.empty())
+    const std::vector<PossibleMatch> possibleMatches = ::possibleMatches(m_board.layout());
+    if (possibleMatches.empty())
         return m_board.reshuffle->tableBlocked();
 
     std::vector<Gem*> gems;
-    for (Cell cell : hintCells(layout, randomPick(moves)))
+    for (Cell cell : randomPick(possibleMatches).cells)
         gems.push_back(m_board.table[cell]);
     m_hint->setVisible(false);
     m_hint->setHints(gems);

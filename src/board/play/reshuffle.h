@@ -11,12 +11,13 @@ public:
     explicit Reshuffle(Board& board) : m_board(board) {}
 
     void tableBlocked();
-    // From the banner until the last gem has arrived.
+    // From the banner until the gems set off.
     bool isRunning() const { return m_running; }
 
 private:
+    void blockedShuffle();
     void moveGems(const std::vector<ShuffleStep>& steps);
-    void shuffleComplete();
+    void shuffleGemComplete();
     void blockedExplode();
     void awaitExplosions();
 

@@ -26,21 +26,6 @@ Layout swapped(Layout layout, Move move) {
     return layout;
 }
 
-// The gem that moves from one cell to the other, and the two nearest of the run that it completes there.
-std::vector<Cell> gemsLiningUp(const Layout& after, Cell from, Cell to) {
-    for (Axis axis : {Axis::ROW, Axis::COLUMN}) {
-        const Run run = stretchThrough(after, to, axis);
-        if (run.length < Run::SHORTEST)
-            continue;
-        std::vector<Cell> cells{from};
-        for (int offset : {-1, 1, -2, 2})
-            if (const Cell cell = to + stepAlong(axis) * offset; run.contains(cell) && cells.size() < Run::SHORTEST)
-                cells.push_back(cell);
-        return cells;
-    }
-    return {};
-}
-
 } // namespace
 
 std::optional<SwapKind> combinationOf(Special one, Special other) {
@@ -84,12 +69,4 @@ std::vector<Move> findPossibleMoves(const Layout& layout) {
         }
     }
     return moves;
-}
-
-std::vector<Cell> hintCells(const Layout& layout, Move move) {
-    if (judgeSwap(layout, move) != SwapKind::MAKES_RUN)
-        return {move.selected, move.touched};
-    const Layout after = swapped(layout, move);
-    std::vector<Cell> cells = gemsLiningUp(after, move.selected, move.touched);
-    return cells.empty() ? gemsLiningUp(after, move.touched, move.selected) : cells;
 }

@@ -36,5 +36,3 @@ SwapKind judgeSwap(const Layout& layout, Move move);
 
 // Every pair of neighbours that can be swapped, once.
 std::vector<Move> findPossibleMoves(const Layout& layout);
-// The gems to point out for a possible move: three that would line up, or the pair itself.
-std::vector<Cell> hintCells(const Layout& layout, Move move);
