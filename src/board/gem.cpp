@@ -118,6 +118,8 @@ void Gem::takeSpecial(Special special) {
         // The bomb's kind has no picture and no colour, so it must go with the bomb.
         m_type = playedAs(m_originalType);
     }
+    // Searched when the board is next at rest, not at once: a search in mid-cascade reads cells still
+    // falling or empty and could judge a live board blocked and shuffle or blow it up.
     m_board.searchDue = true;
 }
 
