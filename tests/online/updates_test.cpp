@@ -1,6 +1,8 @@
+#include "engine/xml/xml_mapper.h"
 #include "events/loading.h"
 #include "models/config/public_config.h"
 #include "models/level/level_definitions.h"
+#include "models/update_xml.h"
 #include "services/content/content_updates.h"
 #include "services/content/loading_manager.h"
 #include "services/save/save_manager.h"
@@ -238,6 +240,49 @@ TEST_F(UpdatesTest, AForcedVersionCountsOnlyOnceItHasArrived) {
     EXPECT_TRUE(download("ChapterWonderland2"));
     restart();
     EXPECT_TRUE(exists("ChapterWonderland2"));
+}
+
+// The record is this device's; what another kind of device fetched stays as it is, and does not stand for ours.
+TEST_F(UpdatesTest, AForcedVersionIsRecordedForThisKindOfDeviceAlone) {
+    restart();
+    server.publishUpdate(R"(<upx v="4" f="ChapterWonderland2,2,0;ChapterWonderland2,2,1"/>)");
+    ASSERT_TRUE(game->machine().files().write(
+        inStorage("package_external_xmls/version.xml"),
+        R"(<upx v="4"><ufd/><forceList><forced assetp="ChapterWonderland2" versionp="1" device="1"/></forceList></upx>)"));
+    restart();
+    EXPECT_FALSE(exists(CHAPTER));
+    ASSERT_TRUE(download(CHAPTER));
+    EXPECT_TRUE(exists(CHAPTER));
+
+    restart();
+    EXPECT_TRUE(exists(CHAPTER));
+    const UpdateXML record = readXml<UpdateXML>(XmlDocument(stored("version.xml"), "version.xml"));
+    ASSERT_EQ(record.forceList.size(), 2u);
+    EXPECT_EQ(record.forceList[0].device, 1);
+    EXPECT_EQ(record.forceList[0].versionPackage, 1);
+    EXPECT_EQ(record.forceList[1].device, 0);
+    EXPECT_EQ(record.forceList[1].versionPackage, 2);
+}
+
+TEST_F(UpdatesTest, APackageThatArrivesInTheBackgroundIsToldOfOnTheReturn) {
+    options.packages = false;
+    restart();
+    std::vector<double> progress;
+    Broadcaster::addAppListener(events::LoadingManager::ON_PACKAGE_PROGRESS, &owner,
+                                [&](double now) { progress.push_back(now); });
+    bool done = false;
+    Game::loadingManager().downloadPackage(CHAPTER, owner, [&] { done = true; });
+    game->background();
+    progress.clear();
+    settle();
+    game->wait(2);
+    EXPECT_FALSE(done);
+    EXPECT_THAT(progress, testing::IsEmpty());
+
+    game->foreground();
+    game->wait(ContentUpdates::BACKGROUND_HOLD);
+    EXPECT_TRUE(done);
+    EXPECT_THAT(progress, testing::ElementsAre(1.0));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "services/content/content_updates.h"
 
 #include "engine/http_call.h"
+#include "engine/interval_timer.h"
 #include "engine/runtime.h"
 #include "engine/xml/xml_mapper.h"
 #include "events/game.h"
@@ -88,9 +89,15 @@ void ContentUpdates::store(const UpdateXML& record) {
 }
 
 int ContentUpdates::forcedVersion(std::string_view packageId) const {
+    // Against this device's own entry: a record that lists the other kind's first would have the package fetched
+    // again at every visit.
+    const auto fetched = std::ranges::find_if(m_record.forceList, [&](const ForceDownload& entry) {
+        return entry.assetPackage == packageId && entry.device == Constants::device();
+    });
+    const int fetchedVersion = fetched == m_record.forceList.end() ? 0 : fetched->versionPackage;
     for (const ForceDownload& entry : m_forced)
         if (entry.assetPackage == packageId && entry.device == Constants::device() &&
-            entry.versionPackage > m_record.getPackageVersion(packageId))
+            entry.versionPackage > fetchedVersion)
             return entry.versionPackage;
     return 0;
 }
@@ -157,10 +164,10 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
                                           }
                                           // Each was read on its way in.
                                           m_whole.insert(files.begin(), files.end());
+                                          // Only now: a version recorded for a download cut short would leave the
+                                          // old files current for good.
                                           recordForcedVersions(packageIds);
-                                          if (runtime().active())
-                                              appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, 1.0);
-                                          done();
+                                          tellComplete(done);
                                       });
     download->progressed.connect(this, [totalBytes](double bytes) {
         // Only what has all come and been read is whole, however many bytes a server sends.
@@ -171,11 +178,26 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
     m_download = download;
 }
 
+void ContentUpdates::tellComplete(const Callback& done) {
+    // The page that asked waits for the game to be back.
+    if (!runtime().active()) {
+        m_download = make<IntervalTimer>(BACKGROUND_HOLD, [this, done] {
+            if (runtime().active()) {
+                m_download.destroy();
+                tellComplete(done);
+            }
+        });
+        return;
+    }
+    appBroadcast(events::LoadingManager::ON_PACKAGE_PROGRESS, 1.0);
+    after(defaultJuggler(), FREE_MEMORY_DELAY, platform::returnFreedMemory);
+    done();
+}
+
 void ContentUpdates::recordForcedVersions(const std::vector<std::string>& packageIds) {
     for (const std::string& id : packageIds) {
-        while (const int version = forcedVersion(id)) {
+        if (const int version = forcedVersion(id)) {
             UpdateXML record = m_record;
-            std::erase_if(record.forceList, [&](const ForceDownload& entry) { return entry.assetPackage == id; });
             record.savePackage(id, version, Constants::device());
             store(record);
         }

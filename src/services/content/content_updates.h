@@ -11,6 +11,9 @@
 class ContentUpdates : public Actor<> {
 public:
     static constexpr double CHECK_TIMEOUT = 10;
+    // How often a download that ended in the background looks whether the game is back.
+    static constexpr double BACKGROUND_HOLD = 0.25;
+    static constexpr double FREE_MEMORY_DELAY = 0.2;
 
     explicit ContentUpdates(DownloadDescriptor descriptor) : m_descriptor(std::move(descriptor)) {}
 
@@ -32,6 +35,7 @@ private:
     // The version that the package must be fetched again for; 0 for none.
     int forcedVersion(std::string_view packageId) const;
     void recordForcedVersions(const std::vector<std::string>& packageIds);
+    void tellComplete(const Callback& done);
 
     const DownloadDescriptor m_descriptor;
     UpdateXML m_record;

@@ -30,6 +30,7 @@ void Downloader::fetchNext() {
             platform::logInfo("could not fetch " + item.file.relative + ": " + fault);
             return end(false);
         }
+        platform::returnFreedMemory();
         m_bytesLoaded += static_cast<double>(response.body.size());
         progressed.emit(m_bytesLoaded);
         m_next < m_items.size() ? fetchNext() : end(true);

@@ -20,6 +20,7 @@ platform::Path savePath() {
     return platform::inStorage("qvr_savedata/qvr_savedata.xml");
 }
 
+// The last save that was read back whole: a save spoilt on the disk would otherwise take every player's progress.
 platform::Path copyPath() {
     return platform::inStorage("qvr_savedata/qvr_savedata_copy.xml");
 }

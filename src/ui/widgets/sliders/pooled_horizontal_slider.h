@@ -18,7 +18,8 @@ public:
     // Makes a cell with the owner's make().
     using CellMaker = std::function<IPoolCell*(Object& owner)>;
 
-    // The pool must be large enough to fill the view. Without entries or without a pool the list stays empty.
+    // The pool must be large enough to fill the view. Without entries or without a pool the list stays empty, so that a
+    // player without friends has an empty bar rather than none.
     PooledHorizontalSlider(const CellMaker& makeCell, int entryCount, int poolSize, const Rect& area,
                            double spaceBetween = 20, double cellScale = 1);
 
