@@ -38,10 +38,9 @@ private:
         constexpr std::pair<int, Point> DOORS_BY_SLOT[] = {{2, {143, 477}},  {7, {140, 200}},  {12, {303, 12}},
                                                            {17, {565, 5}},   {22, {782, 162}}, {27, {779, 360}},
                                                            {32, {608, 644}}, {37, {363, 655}}};
-        // Each flickers at a rate of its own. All share one picture, which the bars would cover at either the top pair
-        // or the bottom pair of points, so the bottom pair stand on the lawn and beside the ring instead.
+        // Each flickers at a rate of its own.
         constexpr std::pair<Point, int> LIGHTS[] = {{{124, -31}, 25}, {{730, -38}, 27}, {{766, 300}, 26},
-                                                    {{941, 170}, 24}, {{336, 360}, 28}, {{78, 292}, 22}};
+                                                    {{730, 604}, 24}, {{122, 593}, 28}, {{78, 292}, 22}};
         for (const auto& [slot, at] : DOORS_BY_SLOT)
             m_elementsContainer->add<Rabbit>(slot, at);
         for (const auto& [at, fps] : LIGHTS)

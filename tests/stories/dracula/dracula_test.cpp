@@ -14,6 +14,8 @@
 #include "support/story_test.h"
 #include "ui/effects/fx_burst.h"
 
+#include <cmath>
+
 namespace {
 
 using playtest::findShown;
@@ -185,6 +187,8 @@ TEST_F(DraculaTest, TheSistersReachJonathanInThirtyMovesAndLeaveOneAMeter) {
     };
     makeMoves(10);
     EXPECT_LT(distance(last->position(), borderPoint(20)), 45);
+    const Point stand = last->position();
+    EXPECT_EQ(stand, Point(std::trunc(stand.x), std::trunc(stand.y))) << "each goal is a whole pixel";
     cue(events::ChapterDracula2::TRIGGER_EVENT);
     EXPECT_EQ(sistersLeft(), 2);
     makeMoves(22);

@@ -230,8 +230,10 @@ void ThreeSisters::drawGoals() {
     for (Point& goal : m_goals) {
         const auto crowds = [&](const Point& other) { return &other != &goal && distance(other, goal) < MIN_DISTANCE; };
         do {
-            goal = m_path[m_current] +
-                   Point{randomReal(-MAX_DISTANCE, MAX_DISTANCE), randomReal(-MAX_DISTANCE, MAX_DISTANCE)};
+            // Goals are whole pixels.
+            const Point at = m_path[m_current];
+            goal = {std::trunc(at.x + randomReal(-MAX_DISTANCE, MAX_DISTANCE)),
+                    std::trunc(at.y + randomReal(-MAX_DISTANCE, MAX_DISTANCE))};
         } while (std::any_of(m_goals.begin(), m_goals.end(), crowds));
     }
 }

@@ -160,6 +160,8 @@ void Runner::recover() {
     enterPhase(Phase::RUNNING);
     setTimeScale(m_stumbleTimeScale);
     m_moveCount = std::max(m_moveCount - 1, 0);
+    // Also during a step still under way: its end would find the idle already current, and leave him frozen on the
+    // last frame of the stumble.
     if (m_moveCount == 0)
         restartAnimation(ANIMATION_IDLE, looping());
 }

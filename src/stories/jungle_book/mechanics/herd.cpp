@@ -27,6 +27,7 @@ MowgliHerd::MowgliHerd() : BorderCharacter(looks::MowgliHerd()) {}
 
 void MowgliHerd::initListeners() {
     BorderCharacter::initListeners();
+    // Where no cattle graze, nobody else would say that the herd stands still, and the level could never end.
     if (gardenHasCattle())
         removeAppListener(events::BorderCharacter::IS_STOPPED);
 }
