@@ -450,6 +450,7 @@ TEST_F(SignInFaultTest, ABackendThatTakesTooLongIsGivenUpAndItsLateAnswerChanges
     game->waitUntil(
         "the time-out", [] { return playtest::findText(phrase("connection_error")).has_value(); },
         ConnectingFacebookPopup::TIME_OUT + 5);
+    EXPECT_FALSE(playtest::findText(phrase("loadingPlayerData")));
     // A retry would now be answered, once the hung attempt has timed out on the wall clock.
     server.setFault("getPlayerData", Fault::NONE);
     const auto givenUp = std::chrono::steady_clock::now();

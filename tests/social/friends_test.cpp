@@ -242,10 +242,13 @@ TEST_F(TwoPlayersTest, PlayersInProcessesOfTheirOwnMeetAndAThirdDeviceTakesOver)
     EXPECT_TRUE(GameProcess("Ann on a new device", serverSettings).next());
 }
 
-TEST_F(MadeUpFriendsTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
+// The thanks that answer the requests fail: with no answer at all, or with one that names an error.
+class ThanksFaultTest : public MadeUpFriendsTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(ThanksFaultTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
     arriveAs("Ann");
     saves().setLife(0);
-    server.setFault("/dialog/apprequests", Fault::FAIL, 3);
+    server.setFault("/dialog/apprequests", GetParam(), 3);
     for (int opening = 0; opening < 2; ++opening) {
         if (opening > 0)
             game->back();
@@ -255,6 +258,8 @@ TEST_F(MadeUpFriendsTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
             EXPECT_THAT(server.requests("giftUpdate"), IsEmpty());
             tapPhrase("okay");
             settle();
+            // Still open, with its picks, for another try.
+            ASSERT_EQ(opening == 1 && press == 1, findShown<NotificationsPanel>() == nullptr) << opening << press;
         }
     }
     EXPECT_EQ(saves().life(), 1);
@@ -266,6 +271,8 @@ TEST_F(MadeUpFriendsTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
     EXPECT_THAT(server.requests("getGiftRequest"), SizeIs(2));
     EXPECT_FALSE(shows("sent you"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ThanksFaultTest, testing::Values(Fault::FAIL, Fault::DIALOG_ERROR));
 
 TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
     arriveAs("Ann");

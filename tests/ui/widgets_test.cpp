@@ -115,15 +115,14 @@ TEST_F(Widgets, OneBackPressClosesEveryErrorAndRunsEachCallbackOnce) {
     EXPECT_FALSE(runtime().hasQuit());
 }
 
-TEST_F(Widgets, ALoginThatTakesTooLongIsReportedAndMayStillComplete) {
+TEST_F(Widgets, ALoginThatTakesTooLongIsReportedInPlaceOfTheWait) {
     appBroadcast(events::Game::FACEBOOK_LOADING);
     game->wait(60.5);
     EXPECT_THAT(game->texts(), Not(Contains(phrase("connection_error"))));
+    EXPECT_THAT(game->texts(), Contains(phrase("loadingPlayerData")));
     game->wait(1);
     EXPECT_THAT(game->texts(), Contains(phrase("connection_error")));
-    EXPECT_TRUE(appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING));
-
-    appBroadcast(events::FacebookManagerEvent::FACEBOOK_CONNECTED);
+    EXPECT_THAT(game->texts(), Not(Contains(phrase("loadingPlayerData"))));
     EXPECT_FALSE(appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING));
 }
 

@@ -56,18 +56,26 @@ TextFieldStyle plain(double size) {
     return {.size = size, .nativeFilters = {DropShadowFilter{.distance = 2}}};
 }
 
-// A picture between a first name and a score, centred on its position.
+// A picture between a first name and a score, laid out from the backing's top left corner and centred on the
+// backing's middle.
 class FaceBookScoreCell : public Sprite {
 public:
     static constexpr int IMAGE_SIZE = 80;
+    static constexpr Point IMAGE_AT{28, 6};
+    static constexpr Point RIBBON_AT{-2, -24};
+    static constexpr double NAME_Y = -14;
+    static constexpr double SCORE_Y = 83;
+    static constexpr double TEXT_HEIGHT = 24;
 
     FaceBookScoreCell(const std::string& name, int score, const std::string& id) {
-        addPicture(*this, "newHighscore_friendBacker");
-        add<ProfilePicture>(id, IMAGE_SIZE);
-        addPicture(*this, "newHighscore_nameRibbon", {0, -57});
-        add<TextField>(108, 24, social::shortName(name), Styles::portraitName)->centeredAt(0, -59);
-        if (score != 0)
-            add<TextField>(108, 22, std::to_string(score), Styles::portraitLevel)->centeredAt(0, 53);
+        const double width = add<Image>(Game::assets().getTexture("newHighscore_friendBacker"))->width();
+        auto* picture = add<ProfilePicture>(id, IMAGE_SIZE);
+        picture->setPosition(IMAGE_AT + Point{IMAGE_SIZE / 2.0, IMAGE_SIZE / 2.0});
+        add<Image>(Game::assets().getTexture("newHighscore_nameRibbon"))->setPosition(RIBBON_AT);
+        add<TextField>(width + 1, TEXT_HEIGHT, social::shortName(name), Styles::portraitName)->at(0, NAME_Y);
+        add<TextField>(width, TEXT_HEIGHT, score == 0 ? "" : std::to_string(score), Styles::portraitLevel)
+            ->at(0, SCORE_Y);
+        setPivot(width / 2, getChildAt(0)->height() / 2);
     }
 };
 
