@@ -27,8 +27,8 @@ struct Layout {
     double messageWidth;
 };
 // A phone's stage is 640 wide: from its middle, a cell at -350 would hang off its left edge, and a message 500 wide
-// would run under the cell.
-constexpr PerDevice<Layout> LAYOUT{.phone = {-302, 400}, .tablet = {-350, 500}};
+// would run under the cell's banner.
+constexpr PerDevice<Layout> LAYOUT{.phone = {-302, 360}, .tablet = {-350, 500}};
 
 constexpr double CELL_WIDTH = 94;
 constexpr Point TITLE_SIZE{400, 0};
