@@ -21,6 +21,7 @@
 #include "social/panels/invite_block.h"
 #include "social/panels/invite_friends.h"
 #include "social/panels/notifications_panel.h"
+#include "social/profile_picture.h"
 #include "social/share/share_offers.h"
 #include "social/share/share_popups.h"
 
@@ -354,6 +355,24 @@ TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {
     settle();
     ASSERT_THAT(server.requests("/dialog/apprequests"), SizeIs(1));
     EXPECT_THAT(server.requests("/dialog/apprequests")[0].body, testing::EndsWith("to=1005%2C1007"));
+}
+
+TEST_F(MadeUpFriendsTest, APickerEntryWhosePictureCannotBeHadLeavesItsFrameEmpty) {
+    arriveAs("Ann");
+    server.setFault("/picture", Fault::FAIL);
+    InviteFriends::open(InviteFriends::ASK_LIFE);
+    game->wait(1);
+    settle();
+    const auto shown = shownEntries();
+    ASSERT_THAT(shown, SizeIs(4));
+    for (const auto& [entry, look] : shown) {
+        const ProfilePicture* picture = nullptr;
+        for (const DisplayObject* child : entry->children())
+            picture = picture ? picture : dynamic_cast<const ProfilePicture*>(child);
+        ASSERT_NE(picture, nullptr) << entry->person().name;
+        EXPECT_THAT(picture->children(), IsEmpty()) << entry->person().name;
+    }
+    EXPECT_THAT(server.requests("picture?width=38&height=38"), SizeIs(4));
 }
 
 // Each shown entry has a look of its own, whose tick says whether the entry is picked.
