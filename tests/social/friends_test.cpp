@@ -273,7 +273,10 @@ TEST_P(ThanksFaultTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
     EXPECT_FALSE(shows("sent you"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ThanksFaultTest, testing::Values(Fault::FAIL, Fault::DIALOG_ERROR));
+INSTANTIATE_TEST_SUITE_P(Answers, ThanksFaultTest, testing::Values(Fault::FAIL, Fault::DIALOG_ERROR),
+                         [](const testing::TestParamInfo<Fault>& info) {
+                             return info.param == Fault::FAIL ? "None" : "ErrorCode";
+                         });
 
 TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
     arriveAs("Ann");
