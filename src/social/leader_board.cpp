@@ -1,5 +1,7 @@
 #include "social/leader_board.h"
 
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
 #include "engine/text/text_field.h"
 #include "services/game.h"
 #include "services/online/facebook_manager.h"
@@ -19,14 +21,14 @@ namespace {
 constexpr int MOST_CELLS = 7;
 constexpr int LEADERS = 4;
 
-// Cells and text boxes are placed by their top left corners.
+// Cells, pictures and text boxes are placed by their top left corners.
 struct Layout {
     double guestCellX;
     double messageWidth;
 };
 // A phone's stage is 640 wide: from its middle, a cell at -350 would hang off its left edge, and a message 500 wide
-// would run under the cell.
-constexpr PerDevice<Layout> LAYOUT{.phone = {-302, 400}, .tablet = {-350, 500}};
+// would run under the cell's banner.
+constexpr PerDevice<Layout> LAYOUT{.phone = {-302, 360}, .tablet = {-350, 500}};
 
 constexpr double CELL_WIDTH = 94;
 constexpr Point TITLE_SIZE{400, 0};
@@ -34,7 +36,7 @@ constexpr double TITLE_Y = 40;
 constexpr double ROW_Y = 80;
 constexpr double GUEST_CELL_Y = 75;
 constexpr double ROW_MARGIN = 8;
-constexpr double ELLIPSIS_Y = 58;
+constexpr Point ELLIPSIS_AT{50, 130};
 constexpr Rect GUEST_MESSAGE{0, 60, 0, 50};
 // The guest's message shrinks on one line. Our text would wrap in a box that tall, and a second line would climb
 // onto the title, so its box is one line high, on the same middle.
@@ -43,44 +45,72 @@ constexpr Rect LONE_MESSAGE{-300, 60, 600, 60};
 constexpr Point CONNECT_AT{0, 150};
 constexpr Point CONNECT_SIZE{270, 88};
 
-// A picture between a name and a score. Its origin is the middle of its top edge.
+// A picture between a name and a score, with its place below the picture. The card is drawn narrower than its
+// texture, so that cells a pitch apart stand clear of each other although the picture keeps to the right.
 class LeaderBoardCell : public Sprite {
 public:
     static constexpr int IMAGE_SIZE = 100;
-    static constexpr Point IMAGE_AT{0, 78};
+    static constexpr Point IMAGE_AT{34, 26};
+    static constexpr Point IMAGE_MIDDLE = IMAGE_AT + Point{IMAGE_SIZE / 2.0, IMAGE_SIZE / 2.0};
+    static constexpr Point HIGHLIGHT_AT{-3, -5};
+    static constexpr double HIGHLIGHT_SCALE = 1.1;
+    static constexpr double BACKGROUND_SCALE = 0.9;
+    static constexpr double BANNER_X = 18;
+    static constexpr double BANNER_SCALE = 0.9;
+    static constexpr double NAME_X = 5;
+    static constexpr double NAME_HEIGHT = 32;
+    static constexpr double PLACE_Y = 103;
+    static constexpr double SUFFIX_Y = 108;
+    static constexpr double SUFFIX_TUCK = 10;
+    static constexpr double PLAQUE_MARGIN = 7;
+    static constexpr double PLAQUE_HEIGHT = 28;
+    static constexpr Rect SCORE{0, 128, 100, 24};
+    static constexpr Point HEART_AT{129, 40};
     static constexpr double SCALE = 0.72;
 
     // Without an id it is the guest's.
     LeaderBoardCell(const std::string& id, const std::string& name, int score) {
         const bool isPlayer = id.empty() || id == Game::facebookManager().id();
-        if (isPlayer)
-            social::addMenuPicture(*this, "leaderboard_cellBackground", {0, 82});
-        social::addMenuPicture(*this, "leaderboard_background", {0, 82});
+        if (isPlayer) {
+            auto* highlight = add<Image>(Game::assetsMenu().getTexture("leaderboard_cellBackground"));
+            highlight->setPosition(HIGHLIGHT_AT);
+            highlight->setScale(HIGHLIGHT_SCALE);
+        }
+        auto* background = add<Image>(Game::assetsMenu().getTexture("leaderboard_background"));
+        background->setScale(BACKGROUND_SCALE);
+        m_width = background->width();
         if (id.empty())
-            social::addMenuPicture(*this, "default_portrait", IMAGE_AT);
+            social::addMenuPicture(*this, "default_portrait", IMAGE_MIDDLE);
         else
-            add<ProfilePicture>(id, IMAGE_SIZE)->setPosition(IMAGE_AT);
-        social::addMenuPicture(*this, "fb_blue_banner", {0, 16})->setScale(0.8);
+            add<ProfilePicture>(id, IMAGE_SIZE)->setPosition(IMAGE_MIDDLE);
+        auto* banner = add<Image>(Game::assetsMenu().getTexture("fb_blue_banner"));
+        banner->x = BANNER_X;
+        banner->setScale(BANNER_SCALE);
 
-        const TextFieldStyle style = Styles::portraitName.withSize(20);
-        add<TextField>(108, 24, social::shortName(name), style)->centeredAt(0, 14);
-        add<TextField>(104, 24, std::to_string(score), style)->centeredAt(0, 143);
+        add<TextField>(m_width, NAME_HEIGHT, social::shortName(name), Styles::portraitName)->at(NAME_X, 0);
+        add<TextField>(SCORE.width, SCORE.height, std::to_string(score), Styles::portraitName)
+            ->at((m_width - SCORE.width) / 2, SCORE.y);
         if (!isPlayer)
-            add<LifeHeart>(id, name)->setPosition(43, 49);
+            add<LifeHeart>(id, name)->setPosition(HEART_AT);
         setScale(SCALE);
     }
 
     void showPlace(int place) {
-        auto* tag = add<Sprite>();
-        tag->setPosition(-20, 115);
-        auto* number = tag->add<TextField>(std::to_string(place), Styles::portraitLevel.withSize(24));
-        auto* suffix = tag->add<TextField>(LeaderBoard::rankSuffix(place), Styles::portraitLevel.withSize(15));
-        const double width = number->width() + suffix->width();
-        number->at(-width / 2, -number->height() / 2);
-        suffix->at(width / 2 - suffix->width(), 2 - suffix->height() / 2);
+        auto* number = add<TextField>(std::to_string(place), Styles::portraitLevel.withSize(24));
+        number->at((m_width - number->width()) / 2, PLACE_Y);
+        auto* suffix = add<TextField>(LeaderBoard::rankSuffix(place), Styles::portraitLevel.withSize(15));
+        suffix->at(m_width / 2 + number->width() - SUFFIX_TUCK, SUFFIX_Y);
+        // The place stands on the lower edge of the picture, where a light shirt would swallow its pale letters.
+        const double left = number->x - PLAQUE_MARGIN;
+        const double right = suffix->x + suffix->width() + PLAQUE_MARGIN;
         const ShapeStyle plaque{.fill = 0x2F1C46, .borderThickness = 1.5, .border = 0xF5BE4A};
-        tag->addChildAt(make<RectShape>(Point{}, width + 14, 26, plaque, 22), 0);
+        addChildAt(make<RectShape>(Point{(left + right) / 2, PLACE_Y + PLAQUE_HEIGHT / 2}, right - left, PLAQUE_HEIGHT,
+                                   plaque, PLAQUE_HEIGHT),
+                   getChildIndex(number));
     }
+
+private:
+    double m_width;
 };
 
 std::string nameOf(const std::string& id) {
@@ -141,26 +171,28 @@ void LeaderBoard::showBoard(const Leaderboard& result) {
     if (const double room = Constants::GameWidth() - 2 * ROW_MARGIN; rowWidth > room)
         row->setScale(room / rowWidth);
 
-    double middle = (CELL_WIDTH - rowWidth) / 2;
+    // Seven or fewer are centred; a row with a gap has the gap at 0.
+    double left = std::ssize(ranks) > MOST_CELLS ? -LEADERS * CELL_WIDTH : -rowWidth / 2;
     for (const int rank : ranks) {
         if (rank == GAP) {
-            social::addMenuPicture(*row, "leaderboard_elipsis", {middle, ELLIPSIS_Y});
+            row->add<Image>(Game::assetsMenu().getTexture("leaderboard_elipsis"))
+                ->setPosition(ELLIPSIS_AT - Point{0, ROW_Y});
         } else {
             const Leaderboard::Entry& entry = result.board[rank];
             auto* cell = make<LeaderBoardCell>(entry.id, nameOf(entry.id), entry.score);
             cell->showPlace(rank + 1);
-            cell->x = middle;
-            // Beneath its left neighbour, whose heart reaches over it.
+            cell->x = left;
+            // Beneath all that is shown already, so that a heart reaches over its right neighbour.
             row->addChildAt(cell, 0);
         }
-        middle += CELL_WIDTH;
+        left += CELL_WIDTH;
     }
 }
 
 void LeaderBoard::showGuest() {
     const SaveChapter* record = Game::saveManager().getSaveChapter(m_levelId);
     add<LeaderBoardCell>("", phrase("you"), record ? record->bestScore : 0)
-        ->setPosition(LAYOUT->guestCellX + CELL_WIDTH / 2, GUEST_CELL_Y);
+        ->setPosition(LAYOUT->guestCellX, GUEST_CELL_Y);
     Rect message = GUEST_MESSAGE;
     message.width = LAYOUT->messageWidth;
     message.x = -message.width / 2;

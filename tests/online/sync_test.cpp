@@ -23,6 +23,12 @@ namespace {
 
 constexpr const char* LEVEL = "ChapterWonderland11";
 
+// The first line of the wait for a sign-in, which a shown text holds with its line breaks made blanks.
+std::string waitingText() {
+    const std::string waiting = phrase("loadingPlayerData");
+    return waiting.substr(0, waiting.find('\n'));
+}
+
 class SyncTest : public OnlineTest {
 protected:
     static SaveManager& saves() { return Game::saveManager(); }
@@ -450,6 +456,7 @@ TEST_F(SignInFaultTest, ABackendThatTakesTooLongIsGivenUpAndItsLateAnswerChanges
     game->waitUntil(
         "the time-out", [] { return playtest::findText(phrase("connection_error")).has_value(); },
         ConnectingFacebookPopup::TIME_OUT + 5);
+    EXPECT_FALSE(playtest::findText(waitingText()));
     // A retry would now be answered, once the hung attempt has timed out on the wall clock.
     server.setFault("getPlayerData", Fault::NONE);
     const auto givenUp = std::chrono::steady_clock::now();
@@ -498,7 +505,7 @@ TEST_F(SignInFaultTest, AnErrorStatusIsToldApartFromNoAnswer) {
         testing::internal::CaptureStderr();
         tapConnect();
         game->waitForText(phrase("serverAnswerUnusable"));
-        EXPECT_FALSE(playtest::findText(phrase("loadingPlayerData")));
+        EXPECT_FALSE(playtest::findText(waitingText()));
         EXPECT_FALSE(playtest::findText(phrase("connection_error")));
         waitForAWayOn();
         EXPECT_FALSE(Game::facebookManager().connected());

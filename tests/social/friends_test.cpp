@@ -21,6 +21,7 @@
 #include "social/panels/invite_block.h"
 #include "social/panels/invite_friends.h"
 #include "social/panels/notifications_panel.h"
+#include "social/profile_picture.h"
 #include "social/share/share_offers.h"
 #include "social/share/share_popups.h"
 
@@ -242,10 +243,13 @@ TEST_F(TwoPlayersTest, PlayersInProcessesOfTheirOwnMeetAndAThirdDeviceTakesOver)
     EXPECT_TRUE(GameProcess("Ann on a new device", serverSettings).next());
 }
 
-TEST_F(MadeUpFriendsTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
+// The thanks that answer the requests fail: with no answer at all, or with one that names an error.
+class ThanksFaultTest : public MadeUpFriendsTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(ThanksFaultTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
     arriveAs("Ann");
     saves().setLife(0);
-    server.setFault("/dialog/apprequests", Fault::FAIL, 3);
+    server.setFault("/dialog/apprequests", GetParam(), 3);
     for (int opening = 0; opening < 2; ++opening) {
         if (opening > 0)
             game->back();
@@ -255,6 +259,8 @@ TEST_F(MadeUpFriendsTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
             EXPECT_THAT(server.requests("giftUpdate"), IsEmpty());
             tapPhrase("okay");
             settle();
+            // Still open, with its picks, for another try.
+            ASSERT_EQ(opening == 1 && press == 1, findShown<NotificationsPanel>() == nullptr) << opening << press;
         }
     }
     EXPECT_EQ(saves().life(), 1);
@@ -266,6 +272,11 @@ TEST_F(MadeUpFriendsTest, AGiftCountsOnceHoweverOftenTheDialogFails) {
     EXPECT_THAT(server.requests("getGiftRequest"), SizeIs(2));
     EXPECT_FALSE(shows("sent you"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ThanksFaultTest, testing::Values(Fault::FAIL, Fault::DIALOG_ERROR),
+                         [](const testing::TestParamInfo<Fault>& info) {
+                             return info.param == Fault::FAIL ? "None" : "ErrorCode";
+                         });
 
 TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
     arriveAs("Ann");
@@ -347,6 +358,24 @@ TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {
     settle();
     ASSERT_THAT(server.requests("/dialog/apprequests"), SizeIs(1));
     EXPECT_THAT(server.requests("/dialog/apprequests")[0].body, testing::EndsWith("to=1005%2C1007"));
+}
+
+TEST_F(MadeUpFriendsTest, APickerEntryWhosePictureCannotBeHadLeavesItsFrameEmpty) {
+    arriveAs("Ann");
+    server.setFault("/picture", Fault::FAIL);
+    InviteFriends::open(InviteFriends::ASK_LIFE);
+    game->wait(1);
+    settle();
+    const auto shown = shownEntries();
+    ASSERT_THAT(shown, SizeIs(4));
+    for (const auto& [entry, look] : shown) {
+        const ProfilePicture* picture = nullptr;
+        for (const DisplayObject* child : entry->children())
+            picture = picture ? picture : dynamic_cast<const ProfilePicture*>(child);
+        ASSERT_NE(picture, nullptr) << entry->person().name;
+        EXPECT_THAT(picture->children(), IsEmpty()) << entry->person().name;
+    }
+    EXPECT_THAT(server.requests("picture?width=38&height=38"), SizeIs(4));
 }
 
 // Each shown entry has a look of its own, whose tick says whether the entry is picked.

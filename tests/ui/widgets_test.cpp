@@ -13,6 +13,7 @@
 #include "ui/widgets/base_button.h"
 #include "ui/widgets/player_displays.h"
 
+#include <algorithm>
 #include <cmath>
 
 using testing::Contains;
@@ -115,15 +116,21 @@ TEST_F(Widgets, OneBackPressClosesEveryErrorAndRunsEachCallbackOnce) {
     EXPECT_FALSE(runtime().hasQuit());
 }
 
-TEST_F(Widgets, ALoginThatTakesTooLongIsReportedAndMayStillComplete) {
+TEST_F(Widgets, ALoginThatTakesTooLongIsReportedInPlaceOfTheWait) {
+    // The wait's first line, as a shown text holds it.
+    const std::string waiting = phrase("loadingPlayerData").substr(0, phrase("loadingPlayerData").find('\n'));
+    const auto showsWaiting = [&] {
+        const std::vector<std::string> texts = game->texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& text) { return text.starts_with(waiting); });
+    };
     appBroadcast(events::Game::FACEBOOK_LOADING);
     game->wait(60.5);
     EXPECT_THAT(game->texts(), Not(Contains(phrase("connection_error"))));
+    EXPECT_TRUE(showsWaiting());
     game->wait(1);
     EXPECT_THAT(game->texts(), Contains(phrase("connection_error")));
-    EXPECT_TRUE(appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING));
-
-    appBroadcast(events::FacebookManagerEvent::FACEBOOK_CONNECTED);
+    EXPECT_FALSE(showsWaiting());
     EXPECT_FALSE(appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING));
 }
 

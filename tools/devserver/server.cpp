@@ -134,6 +134,8 @@ void Server::State::handle(const Request& request, Response& response) {
         return response.set_content("\xFF\xFE[{\"result\": oops", JSON_TYPE);
     case Fault::CANCEL:
         return response.set_content(R"({"cancelled": true})", JSON_TYPE);
+    case Fault::DIALOG_ERROR:
+        return response.set_content(R"({"error_code": 4201, "error_message": "The dialog was refused"})", JSON_TYPE);
     case Fault::HOTSPOT:
         return response.set_content(HOTSPOT_PAGE, "text/html");
     case Fault::DEEP:

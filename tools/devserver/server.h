@@ -12,7 +12,7 @@ namespace devserver {
 // is the login page of a public network, DAMAGE keeps the true answer's first bytes and makes the rest noise, DEEP is
 // JSON nested far deeper than any message, SLOW sends the true answer after SLOW_SECONDS, QUOTED_NUMBERS sends each
 // number of the true answer as a text of its digits, and ENDLESS sends the true answer and then noise, as fast as it
-// goes and without end.
+// goes and without end. DIALOG_ERROR is a dialog's answer that names an error by its code.
 enum class Fault {
     NONE,
     FAIL,
@@ -29,6 +29,7 @@ enum class Fault {
     SLOW,
     QUOTED_NUMBERS,
     ENDLESS,
+    DIALOG_ERROR,
 };
 inline constexpr int SLOW_SECONDS = 3;
 

@@ -71,9 +71,9 @@ public:
     void openBeatLevel(const std::string& chapterId, int level, Callback onClosed = nullptr);
 
     // Delivers a new image of the size asked for, which belongs to the owner. After a failure it is the default
-    // portrait; it is null if that is not loaded, or if there is no picture.
+    // portrait, unless `standIn` is false; it is null if that is not loaded, or if there is no picture.
     void loadProfileImage(Object& owner, const std::string& id, std::function<void(Image*)> onLoaded, int width = 50,
-                          int height = 50);
+                          int height = 50, bool standIn = true);
 
     // At once from the cache, unless the player's best score has risen since.
     void getLeaderboard(Object& owner, const std::string& levelId, std::function<void(const Leaderboard&)> onReply);

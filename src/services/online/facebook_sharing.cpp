@@ -30,10 +30,11 @@ std::string plain(const std::string& key) {
     return LanguageManager::instance().getPhrase(key);
 }
 
-Texture portraitFrom(const HttpResponse& response) {
+Texture portraitFrom(const HttpResponse& response, bool standIn) {
     if (!response.ok())
-        return Game::assetsMenu().hasTexture(DEFAULT_PORTRAIT) ? Game::assetsMenu().getTexture(DEFAULT_PORTRAIT)
-                                                               : Texture{};
+        return standIn && Game::assetsMenu().hasTexture(DEFAULT_PORTRAIT)
+                   ? Game::assetsMenu().getTexture(DEFAULT_PORTRAIT)
+                   : Texture{};
     return decodeTexture(response.body);
 }
 
@@ -99,9 +100,10 @@ void VuzuFacebookManager::openFeedDialog(const std::string& caption, const std::
 }
 
 void VuzuFacebookManager::loadProfileImage(Object& owner, const std::string& id, std::function<void(Image*)> onLoaded,
-                                           int width, int height) {
-    const auto deliver = [&owner, onLoaded = std::move(onLoaded), width, height](const HttpResponse& response) {
-        const Texture texture = portraitFrom(response);
+                                           int width, int height, bool standIn) {
+    const auto deliver = [&owner, onLoaded = std::move(onLoaded), width, height,
+                          standIn](const HttpResponse& response) {
+        const Texture texture = portraitFrom(response, standIn);
         Image* image = texture ? owner.make<Image>(texture) : nullptr;
         if (image) {
             image->setWidth(width);

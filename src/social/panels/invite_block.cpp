@@ -97,7 +97,8 @@ void InviteBlock::setInView(bool inView) {
     addChild(m_look);
     setTick(m_look->tick());
     if (!m_picture) {
-        m_picture = make<ProfilePicture>(m_person.id, IMAGE_SIZE);
+        // Here a picture that cannot be had leaves its frame empty.
+        m_picture = make<ProfilePicture>(m_person.id, IMAGE_SIZE, false);
         m_picture->setPosition(IMAGE_AT);
     }
     addChild(m_picture);

@@ -42,6 +42,7 @@ constexpr double CLOSE_INSET = 22;
 // The middle star stands on the panel's middle.
 constexpr Point SIDE_STAR{104, 22};
 constexpr double LEVEL_ON_STAR_Y = 4;
+constexpr double LEVEL_UP_PLEA_SPACING = 1;
 
 constexpr Rect WINDOW_GRID{68, 159, 74, 75};
 constexpr Point WINDOW_SIZE{500, 320};
@@ -56,18 +57,26 @@ TextFieldStyle plain(double size) {
     return {.size = size, .nativeFilters = {DropShadowFilter{.distance = 2}}};
 }
 
-// A picture between a first name and a score, centred on its position.
+// A picture between a first name and a score, laid out from the backing's top left corner and centred on the
+// backing's middle.
 class FaceBookScoreCell : public Sprite {
 public:
     static constexpr int IMAGE_SIZE = 80;
+    static constexpr Point IMAGE_AT{28, 6};
+    static constexpr Point RIBBON_AT{-2, -24};
+    static constexpr double NAME_Y = -14;
+    static constexpr double SCORE_Y = 83;
+    static constexpr double TEXT_HEIGHT = 24;
 
     FaceBookScoreCell(const std::string& name, int score, const std::string& id) {
-        addPicture(*this, "newHighscore_friendBacker");
-        add<ProfilePicture>(id, IMAGE_SIZE);
-        addPicture(*this, "newHighscore_nameRibbon", {0, -57});
-        add<TextField>(108, 24, social::shortName(name), Styles::portraitName)->centeredAt(0, -59);
-        if (score != 0)
-            add<TextField>(108, 22, std::to_string(score), Styles::portraitLevel)->centeredAt(0, 53);
+        const double width = add<Image>(Game::assets().getTexture("newHighscore_friendBacker"))->width();
+        auto* picture = add<ProfilePicture>(id, IMAGE_SIZE);
+        picture->setPosition(IMAGE_AT + Point{IMAGE_SIZE / 2.0, IMAGE_SIZE / 2.0});
+        add<Image>(Game::assets().getTexture("newHighscore_nameRibbon"))->setPosition(RIBBON_AT);
+        add<TextField>(width + 1, TEXT_HEIGHT, social::shortName(name), Styles::portraitName)->at(0, NAME_Y);
+        add<TextField>(width, TEXT_HEIGHT, score == 0 ? "" : std::to_string(score), Styles::portraitLevel)
+            ->at(0, SCORE_Y);
+        setPivot(width / 2, getChildAt(0)->height() / 2);
     }
 };
 
@@ -83,7 +92,9 @@ void SharePopup::awake() {
     touchable = true;
 }
 
-void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize) {
+void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize, double pleaSpacing) {
+    // Its left edge stands where the wide panel's would, so the narrow one sits a little left of the middle.
+    m_panel->x = (Constants::GameWidth() - WIDE) / 2 + width / 2;
     m_panel->add<Scale9Image>(Game::assets().getTexture("tutorial_bubble"), BUBBLE_GRID, width, BUBBLE_HEIGHT)
         ->centerPivot();
     m_crest = addPicture(*m_panel, "window_topDesign", {0, TOP_DESIGN_Y});
@@ -97,7 +108,9 @@ void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize
         m_panel->add<CurvedText>(upperPhrase("congratulations"), style, 1100, -TITLE_HALF_ANGLE, TITLE_HALF_ANGLE);
     title->centerPivot();
     title->y = TITLE_Y;
-    m_panel->add<TextField>(width - 110, 40, upperPhrase("shareYourProgressOnFacebook"), plain(15))
+    m_panel
+        ->add<TextField>(width - 110, 40, upperPhrase("shareYourProgressOnFacebook"),
+                         plain(15).withSpacing(pleaSpacing))
         ->centeredAt(0, PLEA_Y);
 
     // Half on the panel's bottom edge, raised by a third of its height.
@@ -157,15 +170,15 @@ PassFriendPopUp::PassFriendPopUp(const std::string& friendId, const std::string&
 
 LevelUpPopUp::LevelUpPopUp(int playerLevel)
     : SharePopup(0.4, [=] { Game::facebookManager().openLevelUpDialog(playerLevel); }) {
-    addBubble(NARROW, BaseButton::COLOR_GOLD, BUTTON_SIZE);
+    addBubble(NARROW, BaseButton::COLOR_GOLD, BUTTON_SIZE, LEVEL_UP_PLEA_SPACING);
     const std::string news = upperPhrase("levelUp");
     const int size = 32 - utf8::length(news) / 2;
     addRibbon(news, size, LEVEL_UP_RADIUS);
     for (const int side : {-1, 1})
         addPicture(*m_panel, "small_star0001", {side * SIDE_STAR.x, SIDE_STAR.y})->setScale(0.7);
     addPicture(*m_panel, "small_star0001")->setScale(1.1);
-    const TextFieldStyle style{.size = 35, .color = 0xFFFF00, .nativeFilters = Styles::whiteBlack.nativeFilters};
-    m_panel->add<TextField>(70, 50, std::to_string(playerLevel), style)->centeredAt(0, LEVEL_ON_STAR_Y);
+    m_panel->add<TextField>(70, 50, std::to_string(playerLevel), plain(35).withColor(0xFFFF00))
+        ->centeredAt(0, LEVEL_ON_STAR_Y);
 }
 
 BeatLevelPopup::BeatLevelPopup(const std::string& chapterId, int level)

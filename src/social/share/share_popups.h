@@ -11,7 +11,7 @@ protected:
     void awake() override;
 
     // The usual panel, with its title, ornaments, plea and both buttons.
-    void addBubble(double width, BaseButton::Look look, Point buttonSize);
+    void addBubble(double width, BaseButton::Look look, Point buttonSize, double pleaSpacing = 0);
     void addRibbon(const std::string& text, double size, double radius);
     // The player and a friend side by side. A score of 0 is not shown.
     void addRivals(int score, const std::string& friendId, const std::string& friendName, int friendScore);

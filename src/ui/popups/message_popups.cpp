@@ -73,6 +73,7 @@ void ConnectingFacebookPopup::countSecond() {
     m_timer.destroy();
     // The sign-in is given up now, so that an answer that comes late cannot sign the player in behind the error.
     appBroadcast(events::FacebookManager::MARK_NOT_CONNECTED);
-    // Going to the login closes this popup too.
+    // The player is told only that it failed, not still asked to wait beneath it.
+    destroy();
     appBroadcast(events::Game::ERROR_POPUP, phrase("connection_error"), Callback(&Game::gotoToLogin));
 }
