@@ -84,7 +84,8 @@ void VuzuFacebookManager::initFacebook() {
     disconnect();
     if (isSessionOpen())
         return askWhoIsPlaying();
-    // The sign-in dialog may keep the player waiting as long as the rest of the sign-in does.
+    // On this desktop the sign-in has no dialog of its own to show, so the wait is shown from the tap; a device
+    // would show its dialog here instead.
     showConnecting();
     m_network->openSession(connection(), [this](SocialNetwork::SignIn outcome) {
         appBroadcast(events::ChapterState::HANDLE_FACEBOOK_CONNECT);
@@ -188,6 +189,7 @@ void VuzuFacebookManager::takeFriendsProgress(const std::vector<FriendProgress>&
             continue;
         info->level = known.level;
         info->openLevels = known.openLevels;
+        // A date from the backend far out of range would not fit the count of days.
         info->lastUpdate = static_cast<int>(std::clamp(known.lastUpdateMilliseconds / MILLISECONDS_A_DAY, 0.0, 1e6));
         info->chaptersLock = known.lockedData;
         if (const LevelPlace* place = Game::saveManager().getChapterIdAndLevel(known.openLevels)) {
