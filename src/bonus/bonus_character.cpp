@@ -53,7 +53,11 @@ void BonusCharacter::awake() {
     addState(HIT, [this] { playHit(); });
     addState(WIN, [this] { playWin(); });
     addState(LOSE, [this] { playLose(); });
-    addAppListener(events::BonusCharacter::SET_STATE, [this](const std::string& state) { setState(state); });
+    // Data files may name any state: one that a boss does not have is dropped without a word.
+    addAppListener(events::BonusCharacter::SET_STATE, [this](const std::string& state) {
+        if (state == IDLE || state == HIT || state == WIN || state == LOSE)
+            setState(state);
+    });
     setState(IDLE);
 }
 
@@ -126,6 +130,14 @@ ParticleEmitter* BonusCharacter::emitter(std::string_view particleFile, std::str
                                             pictures.getTexture(texture), Level::juggler());
     particles->setEmitterPosition(scaled(at));
     return particles;
+}
+
+void BonusCharacter::poof(ParticleEmitter& particles, double seconds) {
+    particles.start();
+    after(defaultJuggler(), seconds, [particles = Handle<ParticleEmitter>(&particles)] {
+        if (particles)
+            particles->stopAndDestroy();
+    });
 }
 
 Tween& BonusCharacter::move(Object* target, double seconds) {

@@ -68,6 +68,10 @@ protected:
     MovieClip* figureClip(std::string_view prefix, Point pivot, double fps);
     // On the level clock, and not started. The particle's picture may also be a common one.
     ParticleEmitter* emitter(std::string_view particleFile, std::string_view texture, Point at = {});
+    // Emits for a time counted by the wall clock, so that a pause does not stretch it, then goes when its last
+    // particle has died.
+    void poof(ParticleEmitter& particles, double seconds);
+    static constexpr double POOF_TIME = 0.1;
     // Puts a prop below the four animations; addChild puts it on top.
     template <class Prop>
     Prop* behind(Prop* child) {

@@ -208,6 +208,9 @@ TEST_F(BonusTest, TheBossIdlesAgainAfterAHitButNotAfterTheWin) {
         boss->setState(BonusCharacter::HIT);
         game->wait(5);
         EXPECT_EQ(boss->currentState(), BonusCharacter::IDLE);
+        // A level file may name a state that no boss has: it changes nothing and is not an error.
+        appBroadcast(events::BonusCharacter::SET_STATE, std::string("BonusCharacter.DANCE"));
+        EXPECT_EQ(boss->currentState(), BonusCharacter::IDLE);
 
         boss->setState(BonusCharacter::HIT);
         boss->setState(BonusCharacter::WIN);

@@ -55,18 +55,25 @@ class ScarecrowBonus : public BonusCharacter {
         BonusCharacter::awake();
     }
 
+    // A second of straw by the wall clock, so that a pause does not hold it back.
     void playHit() override {
         BonusCharacter::playHit();
-        m_straw->start(1);
+        m_straw->start();
+        delayCall(&ScarecrowBonus::stopStraw, 1);
     }
     void playWin() override {
         BonusCharacter::playWin();
-        m_straw->start();
+        shedForGood();
     }
     void playLose() override {
         BonusCharacter::playLose();
+        shedForGood();
+    }
+    void shedForGood() {
+        killDelayCall(&ScarecrowBonus::stopStraw);
         m_straw->start();
     }
+    void stopStraw() { m_straw->stop(); }
 
     ParticleEmitter* m_straw = nullptr;
 };
@@ -77,7 +84,7 @@ class WestWitchBonus : public BonusCharacter {
 
     void playWin() override {
         BonusCharacter::playWin();
-        addChild(emitter("fx_witch_bucketPoof", "B_WSwirl_light", {-60, -330}))->burst(0.1);
+        poof(*addChild(emitter("fx_witch_bucketPoof", "B_WSwirl_light", {-60, -330})), POOF_TIME);
         behind(prop("b02_ch05_witchwest_bonus_bucket.01", {60, 330}));
     }
 };

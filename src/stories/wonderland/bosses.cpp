@@ -52,7 +52,7 @@ class QueenBonus : public BonusCharacter {
         BonusCharacter::playWin();
         m_tarts->visible = false;
         scenery::playOnce(m_table);
-        addChild(emitter("fx_queen_tartPoof", "B_WSwirl_light", TARTS_AT))->burst(0.1);
+        poof(*addChild(emitter("fx_queen_tartPoof", "B_WSwirl_light", TARTS_AT)), POOF_TIME);
     }
 
     void playLose() override {
