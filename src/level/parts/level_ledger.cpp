@@ -72,6 +72,7 @@ LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
     SaveManager& save = Game::saveManager();
     LevelWin win{.objectives = objectives.getFinalVector(), .rankBefore = save.getLevelStars()};
     win.newlyAchieved = objectives.saveObjectiveProgress();
+    // With the win, not at the end of the closing scene: a game closed over the summary keeps the next book open.
     if (m_lastLevel)
         openWhatFollows();
 

@@ -48,6 +48,7 @@ void LevelMasks::showFullScreenMask(Sprite* container, int index, double targetA
     show(m_fullScreenMask, container ? *container : m_overlay, index, targetAlpha);
 }
 
+// As the chapter mask: a full-screen mask left on would take every touch.
 void LevelMasks::hideFullScreenMask() {
     if (m_fullScreenMask.picture->parent())
         hide(m_fullScreenMask);

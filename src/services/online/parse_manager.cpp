@@ -89,7 +89,7 @@ void ParseManager::updatePlayerData() {
         const std::string digest = PellarUtils::generateHash(body);
         return std::exchange(m_updatePlayerHash, digest) == digest ? "" : body;
     };
-    // Once every try has failed the backend lacks this data, so the same data is sent again with the next push.
+    // After a failed try the backend may lack this data, so the same data is sent again with the next push.
     m_link->send(*this, {"updatePlayerData", changedData, nullptr, [this] { m_updatePlayerHash.clear(); }});
 }
 
