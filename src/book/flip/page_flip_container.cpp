@@ -97,6 +97,7 @@ std::optional<PageSide> PageFlipContainer::leafAt(Point point) const {
 
 void PageFlipContainer::openPage(int page, double duration, bool direct) {
     const int leftPage = page % 2 == 1 ? page : page - 1;
+    // A refused opening leaves no target behind: the book would take it for where it lands and skip that page's check.
     if (!hasPage(page) || leftPage == m_leftPageNum || !resting())
         return;
     m_target = leftPage;

@@ -165,6 +165,7 @@ void ChapterPath::enableNodes(bool enabled) {
 }
 
 void ChapterPath::checkLockedStates() {
+    // One reveal at a time: a second one started over it would ride the portrait along the stretch twice.
     for (size_t i = 1; i < m_nodes.size() && !m_reveal; ++i)
         if (m_nodes[i]->locked() && m_nodes[i - 1]->finished())
             m_reveal = reveal(*m_nodes[i]).run(*this);
