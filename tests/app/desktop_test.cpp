@@ -146,6 +146,25 @@ bool leftUnfinished(const std::string& storage) {
 class VirtualDisplay {
 public:
     VirtualDisplay() {
+        // Now and then a display that has named itself never takes a connection; another one does.
+        for (int attempt = 1;; ++attempt) {
+            start();
+            if (answers(std::chrono::seconds(20)))
+                return;
+            stop();
+            if (attempt == 3)
+                throw std::runtime_error("Xvfb does not answer on " + m_name);
+        }
+    }
+
+    VirtualDisplay(const VirtualDisplay&) = delete;
+
+    ~VirtualDisplay() { stop(); }
+
+    std::vector<std::string> variables() const { return {"DISPLAY=" + m_name, "SDL_VIDEODRIVER=x11"}; }
+
+private:
+    void start() {
         int number[2];
         if (::pipe2(number, O_CLOEXEC) != 0)
             throw std::runtime_error("cannot make a pipe");
@@ -165,24 +184,25 @@ public:
         if (count <= 0)
             throw std::runtime_error("cannot start Xvfb: ./check installs it");
         m_name = ":" + std::string(digits, static_cast<size_t>(count) - (digits[count - 1] == '\n'));
-        // It names the display a moment before it takes connections, and a busy machine makes that moment long.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!tool({"xdotool", "getdisplaygeometry"})) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("Xvfb does not answer on " + m_name);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
     }
 
-    VirtualDisplay(const VirtualDisplay&) = delete;
+    // It names the display a moment before it takes connections, and a busy machine makes that moment long.
+    bool answers(std::chrono::seconds patience) const {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!tool({"xdotool", "getdisplaygeometry"})) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
 
-    ~VirtualDisplay() {
+    void stop() const {
         ::kill(m_id, SIGTERM);
         ::waitpid(m_id, nullptr, 0);
     }
 
-    std::vector<std::string> variables() const { return {"DISPLAY=" + m_name, "SDL_VIDEODRIVER=x11"}; }
-
+public:
     // What a tool on this display printed, which fails the test unless the tool succeeded.
     std::string run(std::vector<std::string> arguments) const {
         std::optional<std::string> printed = tool(arguments);
