@@ -153,15 +153,26 @@ public:
                 return;
             stop();
             if (attempt == 3)
-                throw std::runtime_error("Xvfb does not answer on " + m_name);
+                throw std::runtime_error("Xvfb does not answer on " + m_name + ": " + said());
         }
     }
 
     VirtualDisplay(const VirtualDisplay&) = delete;
 
-    ~VirtualDisplay() { stop(); }
+    ~VirtualDisplay() {
+        stop();
+        std::error_code ignored;
+        std::filesystem::remove(m_log, ignored);
+    }
 
     std::vector<std::string> variables() const { return {"DISPLAY=" + m_name, "SDL_VIDEODRIVER=x11"}; }
+
+    // What a tool on this display printed, which fails the test unless the tool succeeded.
+    std::string run(std::vector<std::string> arguments) const {
+        std::optional<std::string> printed = tool(arguments);
+        EXPECT_TRUE(printed) << arguments[0] << " " << arguments[1] << " failed: ./check installs it";
+        return printed.value_or("");
+    }
 
 private:
     void start() {
@@ -173,7 +184,7 @@ private:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, number[1], 3);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int failed =
             ::posix_spawnp(&m_id, arguments[0].c_str(), &actions, nullptr, pointers(arguments).data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -202,15 +213,13 @@ private:
         ::waitpid(m_id, nullptr, 0);
     }
 
-public:
-    // What a tool on this display printed, which fails the test unless the tool succeeded.
-    std::string run(std::vector<std::string> arguments) const {
-        std::optional<std::string> printed = tool(arguments);
-        EXPECT_TRUE(printed) << arguments[0] << " " << arguments[1] << " failed: ./check installs it";
-        return printed.value_or("");
+    // The server's own account of a display that never answered, for the failure message.
+    std::string said() const {
+        std::ifstream file(m_log);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
     }
 
-private:
     // What a tool printed, if it succeeded.
     std::optional<std::string> tool(std::vector<std::string> arguments) const {
         int output[2];
@@ -241,6 +250,8 @@ private:
 
     pid_t m_id = -1;
     std::string m_name;
+    std::string m_log =
+        (std::filesystem::temp_directory_path() / ("xvfb-" + std::to_string(::getpid()) + ".log")).string();
 };
 
 TEST(DesktopTest, ASecondCopyOnTheSameStorageSaysSoInOneLineAndEnds) {
