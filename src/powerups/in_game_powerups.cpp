@@ -116,6 +116,7 @@ void InGamePowerupB::awake() {
 }
 
 void InGamePowerupB::start(Gem* gem) {
+    // One gem a use: a second start would call a second character onto the board.
     removeAppListener(events::InGamePowerupB::START);
     setSpent();
     m_gem = gem;

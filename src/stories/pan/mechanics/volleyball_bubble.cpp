@@ -56,7 +56,8 @@ Script VolleyballBubble::spawn(int slot) {
 }
 
 void VolleyballBubble::passTo(int slot) {
-    // A mermaid who names no slot of the garden keeps the ball where it is.
+    // A mermaid who names no slot of the garden keeps the ball where it is. A pass while the ball pops in or flies is
+    // ignored: a second flight over the first would land it on one slot while it counts itself on another.
     if (m_slot && m_slot != slot && slot >= 0 && slot < std::ssize(m_path))
         fly(slot, m_path[slot]).run(*this);
 }
