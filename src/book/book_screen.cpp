@@ -135,8 +135,12 @@ void BookScreen::createTopHud() {
 }
 
 void BookScreen::friendBarIn() {
-    if (m_friendBar && m_showFriendsBar)
-        m_friendBar->transitionIn();
+    if (!m_friendBar || !m_showFriendsBar)
+        return;
+    // On phones it rises over everything else of the top layer.
+    if (Constants::isPhone())
+        m_topHudContainer->addChild(m_friendBar);
+    m_friendBar->transitionIn();
 }
 
 void BookScreen::openLevelPopup(const std::string& chapterClass, int level, double fromX, double fromY) {

@@ -42,16 +42,22 @@ BookTopBar::BookTopBar(Callback onHome) {
     strip->touchable = false;
     slideIn(strip, {}, {0, -strip->height()});
 
-    slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
-    add<DisplayLevel>()->setPosition(LAYOUT->level);
-    slideIn(add<DisplayCoins>(), LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
-
-    // Above the displays, whose pictures reach under them.
+    const auto addDisplays = [this] {
+        slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
+        add<DisplayLevel>()->setPosition(LAYOUT->level);
+        slideIn(add<DisplayCoins>(), LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
+    };
+    // On phones the buttons hang below the displays, which are drawn over them. On tablets they stand level with the
+    // coins, whose picture reaches under the settings button, so there they go above.
+    if (!Constants::isPhone())
+        addDisplays();
     addButton<TextureButton>("button_home", "toopTip_back", HOME, std::move(onHome));
     addButton<NotificationButton>("button_notifications", "toopTip_notifications", NOTIFICATIONS,
                                   [] { appBroadcast(events::Game::NOTIFICATION_PANEL); });
     addButton<TextureButton>("button_settings", "toopTip_options", SETTINGS,
                              [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
+    if (Constants::isPhone())
+        addDisplays();
 }
 
 template <class Kind>
