@@ -93,10 +93,11 @@ void Shelf::putBookBack(bool fadeOthersIn) {
     }
 }
 
-// A phone's chapter slider reports with the same event, and gets the same sound.
+// A phone's chapter slider reports with the same event, and gets the same sound; there an open book keeps the title
+// as it is, since the pages are swiped all the time.
 void Shelf::onFocusChanged() {
     Game::soundManager().playSfx(QVRSoundManager::SFX_NEXT_BOOK);
-    if (!m_bookOpen)
+    if (!m_bookOpen || !Constants::isPhone())
         showFocusedTitle();
 }
 
