@@ -67,6 +67,8 @@ void LevelButton::setState(int state) {
     m_number->setColor(locked() ? LOCKED_NUMBER_COLOR : WHITE);
     m_number->alpha = locked() ? LOCKED_NUMBER_ALPHA : 1;
 
+    // In front of everything on the node, a reveal's burst included.
+    addChild(m_number);
     if (locked()) {
         book_art::addCentered(*m_look, "node_locked");
         book_art::addCentered(*m_look, "node_sockets_locked", SOCKETS_AT);
