@@ -148,9 +148,7 @@ TextField* SummaryStars::addRankTitle(int level) {
         .size = 40,
         .color = 0xEECA34,
         .nativeFilters = {DropShadowFilter{.distance = 1, .angle = 90, .blurX = 2, .blurY = 2, .strength = 3}}};
-    // The ranks end before the levels do.
-    const int rank = Game::config().playerConfig.getLevelItem(level).level;
-    auto* title = add<TextField>(Constants::CenterX(), 100, phrase("levelTitle" + std::to_string(rank)), style);
+    auto* title = add<TextField>(Constants::CenterX(), 100, phrase("levelTitle" + std::to_string(level)), style);
     title->centeredAt(Constants::CenterX(), Constants::CenterY())->alpha = 0;
     return title;
 }
