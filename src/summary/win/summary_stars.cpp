@@ -205,7 +205,7 @@ void SummaryStars::explode() {
     tween(clock, flash, 0.4).fadeTo(0).onComplete([flash] { flash->destroy(); });
 
     for (int i = 0; i < CHUNK_BURSTS; ++i) {
-        const char* chunk = randomChance(0.5) ? "fx_levelupChunk_01" : "fx_levelupChunk_02";
+        const char* chunk = randomReal() > 0.5 ? "fx_levelupChunk_01" : "fx_levelupChunk_02";
         const Point at{randomReal(CHUNK_AREA.x, CHUNK_AREA.right()), randomReal(CHUNK_AREA.y, CHUNK_AREA.bottom())};
         add<FxBurst>(Constants::center() + at, "fx_levelup_chunk", chunk, 0.2, store, store);
     }
