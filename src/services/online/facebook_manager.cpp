@@ -110,6 +110,7 @@ void VuzuFacebookManager::showConnecting() {
 void VuzuFacebookManager::askWhoIsPlaying() {
     showConnecting();
     m_network->graph(connection(), "GET", {"me"}, {{"fields", "id,name,email"}}, [this](const wire::Json& me) {
+        // An answer that names nobody is as good as none: the player would be stored under an empty id.
         if (wire::text(me, "id").empty())
             failToLogin("Facebook Connection Error!");
         else
