@@ -215,6 +215,49 @@ TEST_F(SyncTest, APushIsSkippedOnlyIfTheSameDataHasArrived) {
     EXPECT_EQ(pushesOf(push), 1u);
 }
 
+TEST_F(SyncTest, TheOriginIsTheBackendsAndZeroForAPlayerItHasNot) {
+    signInOn("phone", "Ann");
+    settle();
+    wire::Json stored = wire::parse(server.requests("createPlayer").back().body);
+    ASSERT_EQ(stored["origin"], 0);
+    stored["origin"] = 5;
+    server.callBackend("updatePlayerData", stored.dump());
+    signInOn("tablet", "Ann");
+    settle();
+    EXPECT_EQ(Game::currentPlayer().origin, 5);
+
+    // The backend has lost the player, who is made again from this device.
+    server.setFault("getPlayerData", Fault::EMPTY, 1);
+    signInOn("tablet", "Ann");
+    settle();
+    EXPECT_EQ(Game::currentPlayer().origin, 0);
+    EXPECT_EQ(wire::parse(server.requests("createPlayer").back().body)["origin"], 0);
+}
+
+// Of the calls that carry no player of their own, the one that clears notifications is tried again whoever plays by
+// then, and the one that marks gifts taken whoever it is but the guest.
+TEST_F(SyncTest, ARetryWithoutAPlayerOfItsOwnIsSentWhoeverPlaysByThen) {
+    signInOn("phone", "Ann");
+    settle();
+    const auto failOnceThen = [&](const Callback& change) {
+        server.setFault("clearNotifications2", Fault::FAIL, 1);
+        server.setFault("giftUpdate", Fault::FAIL, 1);
+        const size_t cleared = server.requests("clearNotifications2").size();
+        const size_t taken = server.requests("giftUpdate").size();
+        Game::parseManager().clearNotifications({"n1"});
+        Game::parseManager().giftsUpdate({"g1"}, "");
+        settle();
+        change();
+        game->wait(2);
+        settle();
+        return std::pair(server.requests("clearNotifications2").size() - cleared,
+                         server.requests("giftUpdate").size() - taken);
+    };
+    using Sent = std::pair<size_t, size_t>;
+    EXPECT_EQ(failOnceThen([] { saves().addPlayer("other", "Other", SavePlayer::TYPE_FACEBOOK, ""); }), Sent(2, 2));
+    EXPECT_EQ(failOnceThen([] { saves().switchToGuest(); }), Sent(2, 1));
+}
+
 // The backend may send any number as a text of its digits. What is no number at all leaves the device's own in place,
 // and so is never sent back changed.
 TEST_F(SyncTest, NumbersWrittenAsTextAreReadAndOthersAreNotTaken) {

@@ -360,6 +360,22 @@ TEST_F(MadeUpFriendsTest, ThePickerSearchesByPrefixAndKeepsHiddenTicks) {
     EXPECT_THAT(server.requests("/dialog/apprequests")[0].body, testing::EndsWith("to=1005%2C1007"));
 }
 
+// The see-all entry goes by a single blank: a search for a blank finds it alone, any other search leaves it out.
+TEST_F(MadeUpFriendsTest, ThePickersSeeAllEntryIsFoundByABlank) {
+    arriveAs("Ann");
+    for (const auto& [typed, seesAll, seesAda] : {std::tuple("", true, true), {"a", false, true}, {" ", true, false}}) {
+        InviteFriends::open(InviteFriends::ASK_LIFE);
+        game->wait(1);
+        if (*typed)
+            runtime().handle({.kind = platform::InputEvent::Kind::TEXT, .text = typed});
+        game->wait(1);
+        EXPECT_EQ(shows(phrase("seeAllFriends")), seesAll) << '"' << typed << '"';
+        EXPECT_EQ(shows("Ada Quill"), seesAda) << '"' << typed << '"';
+        game->back();
+        game->wait(1);
+    }
+}
+
 TEST_F(MadeUpFriendsTest, APickerEntryWhosePictureCannotBeHadLeavesItsFrameEmpty) {
     arriveAs("Ann");
     server.setFault("/picture", Fault::FAIL);

@@ -84,8 +84,8 @@ void VuzuFacebookManager::initFacebook() {
     disconnect();
     if (isSessionOpen())
         return askWhoIsPlaying();
-    // On this desktop the sign-in has no dialog of its own to show, so the wait is shown from the tap; a device
-    // would show its dialog here instead.
+    // On this desktop the sign-in has no dialog of its own to cover the screen, so the wait covers it from the tap:
+    // left live, the menu would let a guest start to play, whom the sign-in's answer then replaces or logs out.
     showConnecting();
     m_network->openSession(connection(), [this](SocialNetwork::SignIn outcome) {
         appBroadcast(events::ChapterState::HANDLE_FACEBOOK_CONNECT);
@@ -110,6 +110,7 @@ void VuzuFacebookManager::showConnecting() {
 void VuzuFacebookManager::askWhoIsPlaying() {
     showConnecting();
     m_network->graph(connection(), "GET", {"me"}, {{"fields", "id,name,email"}}, [this](const wire::Json& me) {
+        // An answer that names nobody is as good as none: the player would be stored under an empty id.
         if (wire::text(me, "id").empty())
             failToLogin("Facebook Connection Error!");
         else
@@ -160,9 +161,10 @@ void VuzuFacebookManager::requestUpdateFriends(Callback onDone) {
         for (const wire::Json& person : wire::member(reply, "data")) {
             FriendInfo info{wire::text(person, "id"), wire::text(person, "name"), wire::text(person, "first_name"),
                             wire::text(person, "last_name")};
+            // Cells show the first name, so a friend who gives only the full name goes by that; one with no id can be
+            // sent nothing and has no picture, and one with no name at all would be a blank cell: both are left out.
             if (info.firstName.empty())
                 info.firstName = info.name;
-            // Whom the game cannot name, it cannot show.
             if (!info.id.empty() && !info.firstName.empty())
                 (wire::flag(person, "installed") ? m_friendsPlayed : m_friendsNotPlayed).push_back(std::move(info));
         }

@@ -31,6 +31,15 @@ BackendLink::Call playersCall(std::string function, const Json& body) {
             }};
 }
 
+// A call that carries no player of its own: each attempt only asks that the guest is not the one playing.
+BackendLink::Call nonGuestCall(std::string function, const Json& body) {
+    return {std::move(function), [text = wire::encode(body)] { return socialPlayerId().empty() ? "" : text; }};
+}
+
+BackendLink::Call fixedCall(std::string function, const Json& body) {
+    return {std::move(function), [text = wire::encode(body)] { return text; }};
+}
+
 template <class T>
 BackendLink::Call query(std::string function, const Json& body, std::optional<T> (*read)(std::string_view),
                         ParseManager::Reply<T> onReply) {
@@ -134,7 +143,7 @@ void ParseManager::getMyRequestsAndGifts(Object& owner, Reply<std::vector<SentEn
 }
 
 void ParseManager::giftsUpdate(const std::vector<std::string>& objectIds, const std::string& requestId) {
-    m_link->send(*this, playersCall("giftUpdate", {{"objectIds", objectIds}, {"requestId", requestId}}));
+    m_link->send(*this, nonGuestCall("giftUpdate", {{"objectIds", objectIds}, {"requestId", requestId}}));
 }
 
 void ParseManager::sendRequests(const SocialIds& ids, GiftType type, int amount, const std::string& requestId) {
@@ -157,11 +166,10 @@ void ParseManager::sendGifsBlock(const SocialIds& ids, const std::vector<GiftTyp
 
 void ParseManager::clearNotifications(const std::vector<std::string>& objectIds) {
     if (!objectIds.empty())
-        m_link->send(*this, playersCall("clearNotifications2", {{"requestIds", objectIds}}));
+        m_link->send(*this, fixedCall("clearNotifications2", {{"requestIds", objectIds}}));
 }
 
 void ParseManager::closeAllHelpUnlock(const std::string& playerId) {
     if (!playerId.empty() && playerId != SavePlayer::GUEST_ID)
-        m_link->send(
-            *this, {"closeAllHelpUnlockGifts", [text = wire::encode(Json{{"facebookId", playerId}})] { return text; }});
+        m_link->send(*this, fixedCall("closeAllHelpUnlockGifts", {{"facebookId", playerId}}));
 }

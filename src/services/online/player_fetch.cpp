@@ -45,6 +45,9 @@ void PlayerFetch::createPlayer(int tryCount) {
         m_save.setSaveProgress(*m_takenFromGuest);
     }
     makeCurrent();
+    // Where a player came from is the backend's to say, and a player it has only now been told of came from nowhere.
+    if (!m_takenFromGuest)
+        Game::currentPlayer().origin = 0;
     m_save.storeProgress();
     m_save.saveFilePlayers();
 

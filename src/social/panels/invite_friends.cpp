@@ -26,6 +26,7 @@ constexpr Rect SEARCH_LABEL{135, 26, 120, 26};
 constexpr Rect SEARCH_FIELD{265, 26, 240, 26};
 constexpr int LONGEST_SEARCH = 64;
 constexpr double SEE_ALL_DROP = 20;
+constexpr const char* SEE_ALL_NAME = " ";
 
 // Nobody is asked twice for help within the gift manager's memory, and nobody for a life soon after being given one.
 bool isSpared(InviteFriends::Mode mode, const std::string& id) {
@@ -124,7 +125,9 @@ void InviteFriends::search(std::string text) {
         row->addChild(entry)->setPosition(InviteBlock::BLOCK_WIDTH * (isLeft ? 0.5 : 1.5), row->pivotY);
         m_found.push_back(entry);
     }
-    if (asks() && text.empty())
+    // The see-all entry goes by a single blank, so a search for one finds it too. It keeps a row of its own: in the
+    // left place of a pair its 400 px button would hang over the list's edge.
+    if (asks() && std::string_view(SEE_ALL_NAME).starts_with(text))
         m_rows.push_back(makeSeeAllRow());
     list().newValues(m_rows);
 }
@@ -135,8 +138,7 @@ DisplayObject* InviteFriends::makeSeeAllRow() {
         defaultJuggler().delayCall(&Game::giftManager(), SEE_ALL_DELAY, [] { open(); });
     };
     auto* row = make<Sprite>();
-    auto* button =
-        row->add<BaseButton>(phrase("seeAllFriends"), seeAll, 400, 45, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 24);
+    auto* button = row->add<BaseButton>(phrase("seeAllFriends"), seeAll, 400, 45);
     button->setPosition(button->width() / 2, button->height() / 2 + SEE_ALL_DROP);
     return row;
 }

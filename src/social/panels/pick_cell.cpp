@@ -18,7 +18,8 @@ constexpr double FRAME_ALPHA = 0.3;
 constexpr double HEART_SCALE = 0.35;
 constexpr Point IMAGE_AT{60, 57};
 constexpr double TEXT_X = 116;
-// Narrower than the 400 that the rows could give it, so that a long name shrinks before it runs under the item.
+// Not 400: the 88 px frame, a 400 px line, the item (the heart at 0.35 is 77 px, the padlock 64) and the 44 px tick
+// need 596 px side by side, more than the list's 590 px view, so the line ends where the item begins.
 constexpr double TEXT_WIDTH = 325;
 constexpr Point ITEM_AT{481, 54};
 constexpr Point BOX_AT{547, 54};
