@@ -61,9 +61,12 @@ void BorderItem::collect() {
     checkScore();
 }
 
-void BorderItem::fadeOut(double seconds, Ease ease) {
+void BorderItem::fadeOut(double seconds, Ease ease, bool thenHide) {
     m_transition.destroy();
-    m_transition = &tween(Level::juggler(), this, seconds).fadeTo(0).ease(ease);
+    m_transition = &tween(Level::juggler(), this, seconds).fadeTo(0).ease(ease).onComplete([this, thenHide] {
+        if (thenHide)
+            visible = false;
+    });
 }
 
 void BorderItem::scheduleRespawn() {

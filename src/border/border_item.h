@@ -42,7 +42,8 @@ protected:
     // What every pick-up does: marks the item, sparkles, counts for the objective and scores. The sound and the way of
     // leaving are the item's own. A comeback that was still showing is cut short.
     void collect();
-    void fadeOut(double seconds = 0.5, Ease ease = Ease::OUT);
+    // Some books also put the item out of sight once it has faded.
+    void fadeOut(double seconds = 0.5, Ease ease = Ease::OUT, bool thenHide = false);
     // Drops in again some seconds from now, or later still while the walker is close by.
     void scheduleRespawn();
 

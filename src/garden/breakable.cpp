@@ -1,28 +1,36 @@
 #include "garden/breakable.h"
 
 #include "engine/random.h"
+#include "events/objective_manager.h"
 #include "ui/effects/fx_frame_reel.h"
 
 #include <algorithm>
 
 bool Breakable::doAction() {
+    using enum BreakableKind::BurstAt;
     if (!visible) {
         if (m_kind.burstsWhenGone)
-            burst();
+            burst(m_hits);
         return false;
     }
-    burst();
-    ++m_hits;
+    const int hit = m_hits++;
+    if (m_kind.burstAt == FIRST)
+        burst(hit);
     if (m_kind.scoresFirst)
-        scoreGardenHit(*this);
+        checkScore();
+    appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
+    if (m_kind.burstAt == AFTER_COUNT)
+        burst(hit);
     if (m_kind.breakDelay > 0)
         replaceDelayCall(m_juggler, &Breakable::breakStep, m_kind.breakDelay);
     else
         breakStep();
+    if (m_kind.burstAt == AFTER_BREAK)
+        burst(hit);
     if (m_kind.sound)
         scenery::playSfx(*m_kind.sound);
     if (!m_kind.scoresFirst)
-        countGardenHit(*this);
+        checkScore();
     return true;
 }
 
@@ -42,11 +50,11 @@ void Breakable::awake() {
         scenery::popIn(*this);
 }
 
-void Breakable::burst() {
+void Breakable::burst(int hit) {
     const auto last = std::find(m_kind.bursts.begin(), m_kind.bursts.end(), std::string_view{});
     if (last == m_kind.bursts.begin())
         return;
-    const std::string_view prefix = m_kind.bursts[std::min<size_t>(m_hits, last - m_kind.bursts.begin() - 1)];
+    const std::string_view prefix = m_kind.bursts[std::min<size_t>(hit, last - m_kind.bursts.begin() - 1)];
     const Point at{x, y - m_kind.burstLift};
     if (m_kind.burstOnLevelClock)
         scenery::pushOver(make<FxGeneric>(scenery::reel(*this, prefix, m_kind.burstFps), at, true, m_juggler));

@@ -26,8 +26,13 @@ struct BreakableKind {
     // The hit is scored and counted before it breaks anything, rather than after.
     bool scoresFirst = false;
 
+    // When the burst shows: before anything else, once the hit has counted, or once it has broken what it breaks at
+    // once.
+    enum class BurstAt { FIRST, AFTER_COUNT, AFTER_BREAK };
+
     // The burst of the first hit, of the second and so on, the last one for every hit after it.
     std::array<std::string_view, 2> bursts{};
+    BurstAt burstAt = BurstAt::FIRST;
     double burstFps = scenery::FPS;
     double burstLift = 0;
     // Otherwise it plays on during a pause.
@@ -53,7 +58,7 @@ protected:
     void awake() override;
 
 private:
-    void burst();
+    void burst(int hit);
     void breakStep();
     void showFrame();
 

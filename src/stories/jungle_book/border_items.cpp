@@ -19,6 +19,13 @@ public:
     explicit Item(const Slot& slot) : BorderItem(slot, Start::ABSENT) {}
 
 protected:
+    // Those that slide in from the garden, and the animals, are out of sight until their cue.
+    void startHidden() { visible = false; }
+    void leave() override {
+        collect();
+        fadeOut(FADE_TIME, Ease::OUT, true);
+    }
+
     // Animals go without the sparkle.
     void collectQuietly() {
         m_picked = true;
@@ -117,6 +124,7 @@ public:
 private:
     void awake() override {
         Item::awake();
+        startHidden();
         addChild(scenery::image(*this, "b05ch01_BonePile"));
         addAppListener(events::BonePile::CHECK_RESPAWN.at(m_id), [this](Point skull) { slideIn(skull, Ease::IN); });
     }
@@ -130,6 +138,7 @@ public:
 private:
     void awake() override {
         Item::awake();
+        startHidden();
         addChild(scenery::image(*this, "b05ch03_babysnake_6_001"));
         addAppListener(events::JungleSnake::CHECK_RESPAWN.at(m_id), [this] {
             slideIn(appBroadcast(events::GardenManager::GET_XY_SPOT, m_origin).valueOr(m_startPos), Ease::OUT);
@@ -142,10 +151,13 @@ private:
 // Takes the place of a garden animal that has landed on the slot. Its argument is the side that it came from.
 class LandedAnimal : public Item {
 public:
-    explicit LandedAnimal(const Slot& slot) : Item(slot), m_side(slot.intArg(0)) {}
+    // Only the pig is put out of sight once it has faded.
+    LandedAnimal(const Slot& slot, bool hidesAfterFade)
+        : Item(slot), m_side(slot.intArg(0)), m_hidesAfterFade(hidesAfterFade) {}
 
 protected:
     void landOn(Event<void()> cue) {
+        startHidden();
         addAppListener(cue.at(m_id), [this] {
             if (!m_picked)
                 return;
@@ -159,13 +171,15 @@ protected:
 private:
     void leave() override {
         collectQuietly();
-        fadeOut(FADE_TIME, Ease::LINEAR);
+        fadeOut(FADE_TIME, Ease::LINEAR, m_hidesAfterFade);
     }
+
+    const bool m_hidesAfterFade;
 };
 
 class JunglePigBorder : public LandedAnimal {
 public:
-    using LandedAnimal::LandedAnimal;
+    explicit JunglePigBorder(const Slot& slot) : LandedAnimal(slot, true) {}
 
 private:
     void awake() override {
@@ -177,7 +191,7 @@ private:
 
 class WolfRecuitBorder : public LandedAnimal {
 public:
-    using LandedAnimal::LandedAnimal;
+    explicit WolfRecuitBorder(const Slot& slot) : LandedAnimal(slot, false) {}
 
 private:
     void awake() override {
@@ -198,6 +212,7 @@ private:
     void awake() override {
         using namespace events::JungleMonkeyBorder;
         Item::awake();
+        startHidden();
         addAppListener(ACTIVE_JUNGLE_MONKEY.at(m_id), &JungleMonkeyBorder::land);
         addAppListener(IS_ACTIVE.at(m_id), [this] { return !m_picked; });
         addAppListener(DO_ACTION.at(m_id), [this] { doAction(); });
@@ -234,7 +249,10 @@ private:
         collectQuietly();
         // Away from the board; to the level's corner for a monkey that faces no side.
         const Point away = isSide(*m_side) ? m_startPos + onSide(OUTWARD, *m_side) * SWIPE_DISTANCE : Point{};
-        m_transition = &tween(Level::juggler(), this, FADE_TIME).moveTo(away).fadeTo(0).ease(Ease::OUT);
+        m_transition =
+            &tween(Level::juggler(), this, FADE_TIME).moveTo(away).fadeTo(0).ease(Ease::OUT).onComplete([this] {
+                visible = false;
+            });
         appBroadcast(events::JungleMonkey::ALLOW_RESPAWN.at(m_id));
     }
 

@@ -122,7 +122,7 @@ private:
         m_movie->visible = m_poof->visible = false;
 
         const Point cup = appBroadcast(events::BorderManager::GET_XY_SPOT, cupSlot()).valueOr(position());
-        // The pour is drawn with its pot over the cup, narrow enough to stay on a phone's stage at either edge.
+        // Drawn at the pot's scale, the pour reaches past the cup; each shape's art bends its stream back into it.
         m_movie->setPosition(cup - position() - Point{0, POUR_DROP});
     }
 

@@ -116,6 +116,27 @@ TEST_F(WonderlandTest, ACupMustBeThrownAndThenFilledByItsOwnTeapot) {
     EXPECT_EQ(collected, 1);
 }
 
+TEST_F(WonderlandTest, EveryTeaPartyPotIsOfTheShapeWhoseStreamReachesItsCup) {
+    start().loginAsGuest();
+    // Round pots pour to their left, tall ones to their right and square ones down; none stands on the top row.
+    const auto shapeFor = [](int gardenSlot) {
+        return gardenSlot >= 1 && gardenSlot <= 7     ? 0
+               : gardenSlot >= 17 && gardenSlot <= 23 ? 1
+               : gardenSlot >= 25                     ? 2
+                                                      : -1;
+    };
+    int pots = 0;
+    for (int level = 1; level <= 5; ++level)
+        for (const Slot& pot : Game::saveManager()
+                                   .getLevelDefinitions("ChapterWonderland4" + std::to_string(level))
+                                   ->spacePoints.gardenSpace.slot)
+            if (pot.type == S::TEAPOT) {
+                ++pots;
+                EXPECT_EQ(pot.intArg(0) % 3, shapeFor(pot.id)) << "level " << level << ", garden slot " << pot.id;
+            }
+    EXPECT_EQ(pots, 38);
+}
+
 TEST_F(WonderlandTest, TwoShotsLandingTogetherOnATeapotOrTheBallHolderBothCount) {
     enter(4, {{4, S::CUP}}, {{3, S::TEAPOT, "0,4"}});
     element(3).doAction();

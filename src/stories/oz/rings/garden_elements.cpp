@@ -3,6 +3,7 @@
 #include "engine/animation/script.h"
 #include "engine/random.h"
 #include "events/border.h"
+#include "events/objective_manager.h"
 #include "garden/breakable.h"
 #include "stories/oz/characters/companions.h"
 #include "stories/oz/cues.h"
@@ -22,6 +23,7 @@ constexpr BreakableKind Emerald{.art = "emerald_",
                                 .hits = 2,
                                 .sound = Sound::SFX_PICKUP_4,
                                 .bursts = {"fx_emerald_bust", "fx_emerald_explode"},
+                                .burstAt = BreakableKind::BurstAt::AFTER_COUNT,
                                 .burstFps = 30};
 
 // Leaves at the first hit, so only one shot at a time is fired at it.
@@ -35,8 +37,9 @@ public:
         m_active = false;
         if (!std::exchange(m_atHome, false))
             return false;
+        appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
         flee();
-        countGardenHit(*this);
+        checkScore();
         return true;
     }
 

@@ -2,6 +2,7 @@
 
 #include "border/border_character.h"
 #include "engine/random.h"
+#include "events/objective_manager.h"
 #include "garden/garden_element.h"
 #include "stories/oz/cues.h"
 #include "ui/stage/scenery.h"
@@ -45,9 +46,10 @@ public:
     bool doAction() final {
         if (!std::exchange(m_active, false))
             return false;
+        appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
         scenery::starBurst(*this, position(), m_juggler);
         flee();
-        countGardenHit(*this);
+        checkScore();
         return true;
     }
 
@@ -67,7 +69,7 @@ protected:
         addAppListener(wakeUp, [this] {
             if (m_active)
                 return;
-            // It may still be on its way out, which would end by hiding it.
+            // It may still be on its way out, which would end by hiding it once it is back and can be shot.
             m_moveTween.destroy();
             visible = true;
             wakeUpAgain();
@@ -100,6 +102,7 @@ private:
     void doActionMoving(const std::vector<int>& targets) {
         constexpr double STEP_TIME = 1;
 
+        // With fewer than two slots to walk, a turn would still lead off its list.
         if (!m_active || m_moveTween || m_positions.size() < 2 || std::ranges::count(targets, m_slot) > 0)
             return;
         if (m_index + m_inc < 0 || m_index + m_inc >= std::ssize(m_positions))
@@ -186,7 +189,7 @@ private:
 
         GardenMovingElement::awake();
         addChild(scenery::image(*this, "flyingmonkey_shadow"));
-        addRuns(ANIMATION_HIT, "flyingmonkey_hit_3_", PIVOT, false);
+        addRuns(ANIMATION_HIT, "flyingmonkey_hit_", PIVOT);
         addRuns(ANIMATION_IDLE, "flyingmonkey_idle_3_", PIVOT, false);
         addRuns(ANIMATION_WALK, "flyingmonkey_idle_", PIVOT);
         appear(events::FlyingMonkey::WAKE_UP_AGAIN, events::FlyingMonkey::IS_ACTIVE);

@@ -54,7 +54,8 @@ public:
 private:
     void leave() override {
         constexpr double RETURN_TIME = 5;
-        BorderItem::leave();
+        collect();
+        fadeOut(0.5, Ease::OUT, true);
         if (m_kind.start == ItemKind::FALLING)
             replaceDelayCall(Level::juggler(), &Item::checkRespawn, RETURN_TIME);
     }
@@ -71,8 +72,10 @@ private:
         else
             addAppListener(*m_kind.cue, &Item::checkRespawn);
 
-        if (m_kind.start != ItemKind::LYING)
+        if (m_kind.start != ItemKind::LYING) {
             startAbsent();
+            visible = false;
+        }
         if (m_kind.start == ItemKind::FALLING)
             replaceDelayCall(Level::juggler(), &Item::checkRespawn, randomReal(0, LATEST_ARRIVAL));
     }

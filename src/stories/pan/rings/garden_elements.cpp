@@ -210,8 +210,8 @@ private:
 
     void onHit() override {
         setAnimation(PASS, {.onComplete = [this] {
-                         setAnimation(IDLE, looping());
                          appBroadcast(events::VolleyballBubble::PASS_BALL, m_slot.intArg(1));
+                         setAnimation(IDLE, looping());
                      }});
     }
 };
