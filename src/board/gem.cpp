@@ -68,6 +68,7 @@ Point Gem::cellCenter() const {
 
 void Gem::resetGem(GemKind kind, int column, Special special) {
     Level::juggler().removeTweens(this);
+    // Steps left by a fall that the reset cut short would lead the next fall astray.
     m_motion->forgetSideSteps();
     m_cell = {column, -1};
     m_originalType = special == Special::HYPER_STAR ? GemIds::HYPERSTAR : kind;

@@ -51,7 +51,6 @@ void GemManager::listenForPlay() {
     });
     addAppListener(ALL_GEM_READY, &GemManager::allGemsReady);
     addAppListener(IS_TABLE_MOVING, &GemManager::isTableMoving);
-    addAppListener(RESET_HINT_TIME, [board] { board->hints->resetHintStartTime(); });
     addAppListener(DISABLE_HINTS, [board] { board->hints->setEnabled(false); });
     addAppListener(ENABLE_HINTS, [board] { board->hints->setEnabled(true); });
     // The pen gems turn back into kinds that may offer no move.
@@ -102,6 +101,7 @@ void GemManager::startGame() {
                    });
     addAppListener(events::GemManager::PUSH_POWER_UP,
                    [this](const std::string& id) { m_board->filler->queuePowerup(specialNamed(id)); });
+    addAppListener(events::GemManager::RESET_HINT_TIME, [this] { m_board->hints->resetHintStartTime(); });
     m_board->input->hearMoves();
     m_board->hints->setTableActive(true);
     m_board->hints->resetHintStartTime();
@@ -112,11 +112,14 @@ void GemManager::startGame() {
 
 void GemManager::update() {
     m_board->layer.sortChildren(PellarUtils::sortY);
-    if (!isBusy() && (m_board->tableChanged || (m_board->searchDue && !isTableMoving())))
+    // A busy board is only kept in order: its hint, too, stays as it was until the blast is over.
+    if (isBusy())
+        return;
+    if (m_board->tableChanged || (m_board->searchDue && !isTableMoving()))
         scanOrSearch();
     m_board->hints->update();
 
-    if (!isTableMoving() && !isBusy() && appBroadcast(events::ChapterState::IS_GAME_FINISHED)) {
+    if (!isTableMoving() && appBroadcast(events::ChapterState::IS_GAME_FINISHED)) {
         removeAppListener(events::Game::UPDATE);
         m_board->end->gameFinished();
     }

@@ -247,7 +247,10 @@ void ChapterState::startGame() {
     m_loseSummary.destroy();
     m_masks->hideChapterMask();
     m_masks->hideFullScreenMask();
+    m_roundUp->playStarted();
     m_pause->playStarted();
+    touchable = true;
+    m_hud->touchable = true;
     m_roundUp->watch(m_opening->mainObjectiveBar());
 
     appBroadcast(events::GemManager::ENABLE_TABLE);

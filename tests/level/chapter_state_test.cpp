@@ -80,6 +80,21 @@ TEST_F(ChapterStateTest, AnswersTheCommandsThatDataMaySend) {
         "the same level again", [] { return appBroadcast(GET_CHAPTER_LEVEL).valueOr(0) == 3; }, 22);
 }
 
+// A start over a finished play, with its HUD shut, opens it again.
+TEST_F(ChapterStateTest, AStartClearsAFinishAndHandsTheHudBack) {
+    play({});
+    appBroadcast(SET_GAME_FINISHED);
+    Hud& hud = *playtest::findShown<Hud>();
+    hud.touchable = false;
+    level().touchable = false;
+
+    appBroadcast(START_GAME);
+    EXPECT_FALSE(appBroadcast(IS_GAME_FINISHED).valueOr(true));
+    EXPECT_FALSE(appBroadcast(ROUND_COMPLETE).valueOr(true));
+    EXPECT_TRUE(hud.touchable);
+    EXPECT_TRUE(level().touchable);
+}
+
 // A pause holds the intro's motions, but not the waits that start them; the go cue then sounds twice at once.
 TEST_F(ChapterStateTest, TheIntroStartsItsBannerDuringAPauseAndEndsWithTwoGoCues) {
     enterLoadingScreen();
@@ -139,8 +154,8 @@ TEST_F(ChapterStateTest, ShootsTheMovesLeftAtTheBoardOnceTheObjectiveIsComplete)
     EXPECT_EQ(remaining(), 0);
     EXPECT_EQ(heard(ROUND_UP), 0);
     // Five of the shots make specials, and each fires.
-    EXPECT_EQ(heard(events::ObjectiveManager::LINE_CRASH), 2);
-    EXPECT_EQ(heard(events::ObjectiveManager::BONUS_BOMB), 3);
+    EXPECT_EQ(heard(events::ObjectiveManager::LINE_CRASH), 3);
+    EXPECT_EQ(heard(events::ObjectiveManager::BONUS_BOMB), 2);
     // Three of the eight explode, and pay twice.
     EXPECT_GE(record().bestScore, 3 * 2 * 1000);
     EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
@@ -396,6 +411,19 @@ TEST_F(ChapterStateTest, OverlappingShakesLeaveTheLevelInItsPlace) {
         EXPECT_NE(level().position(), Point{});
     }
     game->wait(1);
+    EXPECT_EQ(level().position(), Point{});
+}
+
+// Two jitters of 15 count their steps together: the second ends at 0.38 s, when the count passes 15, and the first
+// starts counting again from there, so it goes on until 1.15 s.
+TEST_F(ChapterStateTest, OverlappingJittersCountTheirStepsTogether) {
+    play({});
+    appBroadcast(SHAKE_SCREEN2, 15);
+    game->step();
+    appBroadcast(SHAKE_SCREEN2, 15);
+    game->wait(0.97);
+    EXPECT_NE(level().position(), Point{});
+    game->wait(0.2);
     EXPECT_EQ(level().position(), Point{});
 }
 

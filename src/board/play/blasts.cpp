@@ -100,7 +100,7 @@ void Blasts::executeLineCrasher(Gem& gem, const Firing& firing) {
 
     std::optional<Axis> axis = firing.run ? firing.run->axis : firing.sweep;
     if (!axis)
-        axis = randomChance(0.5) ? Axis::ROW : Axis::COLUMN;
+        axis = randomReal() > 0.5 ? Axis::ROW : Axis::COLUMN;
     sweep(gem.cell(), *axis, false, firing, gem.delayExplode());
 
     appBroadcast(events::ObjectiveManager::LINE_CRASH);

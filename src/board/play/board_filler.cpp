@@ -69,8 +69,9 @@ void BoardFiller::createGem(Cell cell, const StartCell& start) {
 }
 
 void BoardFiller::dropFirstGems() {
+    // Each gem is sent to the cell that it stands in now, even should the board change before its turn.
     for (Cell cell : ALL_CELLS)
-        after(Level::juggler(), firstDropDelay(cell), [this, cell] { m_board.at(cell).fallTo(cell, {}); });
+        after(Level::juggler(), firstDropDelay(cell), [gem = m_board.table[cell], cell] { gem->fallTo(cell, {}); });
     m_board.tableChanged = true;
 }
 

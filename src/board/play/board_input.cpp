@@ -58,6 +58,7 @@ bool BoardInput::gemClick(Gem& gem) {
     } else if (m_specialPowerup) {
         aimPowerupB(gem);
     } else if (!selection.reaches(gem)) {
+        // Not a chained gem, even while a hyper star is selected: once selected, it could be swapped out of its chains.
         if (!gem.piece().isLoose())
             return false;
         selection.select(gem);

@@ -2,9 +2,10 @@
 
 namespace {
 
-std::vector<GemKind> kindsCompletingRun(const Grid<StartCell>& cells, Cell cell) {
+// The cells beside it that are already dealt: a level's board is dealt from the right, a random one from the left.
+std::vector<GemKind> kindsCompletingRun(const Grid<StartCell>& cells, Cell cell, Cell dealtSide) {
     std::vector<GemKind> kinds;
-    for (Cell side : {BELOW, TO_RIGHT}) {
+    for (Cell side : {BELOW, dealtSide}) {
         if (!(cell + side * 2).onBoard())
             continue;
         const GemKind near = GemIds::checkKind(cells[cell + side].kind);
@@ -18,13 +19,17 @@ std::vector<GemKind> kindsCompletingRun(const Grid<StartCell>& cells, Cell cell)
 
 Grid<StartCell> dealFirstBoard(const std::optional<GemBoard>& board, const PickList& picks) {
     Grid<StartCell> cells;
+    if (!board) {
+        for (Cell cell : ALL_CELLS)
+            cells[cell].kind = picks.draw(kindsCompletingRun(cells, cell, TO_LEFT));
+        return cells;
+    }
     for (int line = 0; line < BOARD_SIZE; ++line) {
         for (int column = LAST_INDEX; column >= 0; --column) {
             StartCell& cell = cells[{column, line}];
-            if (board)
-                cell = board->cell(column, line);
+            cell = board->cell(column, line);
             if (cell.kind == GemIds::RANDOM)
-                cell.kind = picks.draw(kindsCompletingRun(cells, {column, line}));
+                cell.kind = picks.draw(kindsCompletingRun(cells, {column, line}, TO_RIGHT));
         }
     }
     return cells;

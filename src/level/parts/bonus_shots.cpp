@@ -60,7 +60,7 @@ void BonusShots::onShotLanded() {
 
 void BonusShots::onGemReached(Gem* gem, bool becomesSpecial) {
     if (becomesSpecial) {
-        gem->directPowerup(randomChance(0.5) ? Special::LINE_CRASHER : Special::BOMB);
+        gem->directPowerup(randomReal() > 0.5 ? Special::LINE_CRASHER : Special::BOMB);
         return;
     }
     const int multiplier = appBroadcast(events::ScoreBar::GET_MULTIPLIER).valueOr(1);

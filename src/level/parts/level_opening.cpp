@@ -19,6 +19,8 @@ constexpr double PANEL_RETRACT_DELAY = 1;
 constexpr double INTRO_MASK_ALPHA = 0.46;
 constexpr double BAR_SLIDE_DISTANCE = 100;
 constexpr double BAR_SLIDE_TIME = 1;
+// A phone's bottom bar then sets its own scale on the bar.
+constexpr double SHORT_FORM_BAR_SCALE = 0.75;
 
 } // namespace
 
@@ -83,6 +85,7 @@ void LevelOpening::playIntro() {
 }
 
 void LevelOpening::slideBarIn() {
+    m_bar->setScale(SHORT_FORM_BAR_SCALE);
     handBarToHud();
     const double restY = m_bar->y;
     m_bar->y += BAR_SLIDE_DISTANCE;

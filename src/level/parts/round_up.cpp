@@ -57,6 +57,11 @@ void RoundUp::watch(SummaryObjective* mainObjectiveBar) {
         m_bar->completed.connect(this, [this] { onMainObjectiveComplete(); });
 }
 
+void RoundUp::playStarted() {
+    if (m_phase >= Phase::DUE)
+        m_phase = Phase::PLAYING;
+}
+
 void RoundUp::checkLimit() {
     if (m_phase >= Phase::RUNNING || appBroadcast(events::BaseCounter::GET_REMAING_TIME_OR_MOVES).valueOr(1) > 0)
         return;

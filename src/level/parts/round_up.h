@@ -19,6 +19,8 @@ public:
 
     // In a level limited by moves, the main objective's completion ends play early.
     void watch(SummaryObjective* mainObjectiveBar);
+    // A start of play clears a round-up and a finish, should a level be started again over either.
+    void playStarted();
     // For when the moves or the time may have run out unnoticed.
     void checkLimit();
     void run();

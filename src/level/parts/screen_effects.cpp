@@ -34,15 +34,16 @@ void ScreenEffects::bounce() {
                    .onProgress([this](double progress) { m_level.setPosition(BOUNCE_REACH * progress); });
 }
 
-void ScreenEffects::jitter(int stepsLeft) {
-    killDelayCallCustomJuggler(Level::juggler(), &ScreenEffects::jitter);
-    if (stepsLeft <= 0) {
+// Overlapping shakes step one count between them, so together they end sooner than one after the other.
+void ScreenEffects::jitter(int steps) {
+    if (++m_shakeCount > steps) {
+        m_shakeCount = 0;
         m_level.setPosition(0, 0);
         return;
     }
+    delayCallCustomJuggler(Level::juggler(), &ScreenEffects::jitter, JITTER_INTERVAL, steps);
     m_level.x = randomReal(-JITTER_REACH, JITTER_REACH);
     m_level.y = randomReal(-JITTER_REACH, JITTER_REACH);
-    delayCallCustomJuggler(Level::juggler(), &ScreenEffects::jitter, JITTER_INTERVAL, stepsLeft - 1);
 }
 
 void ScreenEffects::shine() {

@@ -2,7 +2,8 @@
 
 #include "core/component.h"
 
-// Shakes the whole level and flashes the screen. A shake replaces the one under way, and all end at (0, 0).
+// Shakes the whole level and flashes the screen. A bounce replaces the one under way; jitters share their step count.
+// Every shake ends at (0, 0).
 class ScreenEffects : public Actor<> {
 public:
     explicit ScreenEffects(DisplayObject& level);
@@ -11,9 +12,10 @@ public:
 
 private:
     void bounce();
-    void jitter(int stepsLeft);
+    void jitter(int steps);
 
     DisplayObject& m_level;
     Handle<Tween> m_bounce;
+    int m_shakeCount = 0;
     Handle<DisplayObject> m_shine;
 };
