@@ -62,7 +62,7 @@ BookScreen::BookScreen(const ScreenArguments& arguments, Layout layout)
 
 void BookScreen::enter() {
     State::enter();
-    book_art::addFromCorner(*this, "library_in_background");
+    book_art::addCentered(*this, "library_in_background", Constants::center());
     m_container = add<Sprite>();
     m_topHudContainer = add<Sprite>();
     m_shelf = m_container->add<Shelf>();

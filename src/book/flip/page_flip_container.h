@@ -39,6 +39,7 @@ public:
     int target() const { return m_target.value_or(-1); }
     // The right page of the spread on which a leaf last landed.
     int fixedPageNumber() const { return m_leftPageNum + 1; }
+    // Nothing else is asked of it: no page numbers, drag distance or drawing on demand are kept for others to read.
 
 protected:
     void awake() override;

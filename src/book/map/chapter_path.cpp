@@ -34,6 +34,7 @@ constexpr double GLIDE_RISE = 50;
 // Friends stand beside a node, on the side towards the middle of the map.
 constexpr double MAP_MIDDLE = 190;
 constexpr double FRIENDS_DISTANCE = 40;
+constexpr Point PORTRAIT_START{150, 150};
 
 ChapterPathElement readLayout(const std::string& chapterId) {
     try {
@@ -65,12 +66,14 @@ ChapterPath::ChapterPath(const ChapterItem& chapter)
       m_nodeLayer(add<Sprite>()), m_portraitLayer(add<Sprite>()),
       m_portrait(m_portraitLayer->add<CharacterPortrait>()) {
     m_background->touchable = m_stretchLayer->touchable = m_portraitLayer->touchable = false;
+    m_portrait->setPosition(PORTRAIT_START);
     addAppListener(events::ChapterPath::MOVE_PORTRAIT, &ChapterPath::movePortrait);
 
     const ChapterPathElement layout = readLayout(chapter.id);
     addNodes(chapter, layout);
     addStretches(layout);
     placePortrait();
+    showStretches();
     for (const ChapterLayeredElement& decoration : layout.layersElements)
         addElement(*m_portraitLayer, decoration, decoration.image);
     sortPortraitLayer();
@@ -108,7 +111,6 @@ void ChapterPath::addStretches(const ChapterPathElement& layout) {
         if (const ChapterPathImage* stretch = layout.getPathImage(ChapterPathElement::idOf(level))) {
             addElement(*grey, *stretch, stretch->image + "b");
             coloured = addElement(*m_stretchLayer, *stretch, stretch->image);
-            coloured->alpha = m_nodes[level]->locked() ? 0 : 1;
         }
         m_stretches.push_back(coloured);
     }
@@ -129,17 +131,34 @@ void ChapterPath::addFriends() {
 }
 
 void ChapterPath::placePortrait() {
-    const LevelButton* toPlay = nullptr;
-    for (size_t i = 0; i < m_nodes.size(); ++i) {
-        const bool wayEndsHere = i + 1 < m_nodes.size() ? m_nodes[i + 1]->locked() : !m_nodes[i]->finished();
-        if (wayEndsHere && !m_nodes[i]->locked())
-            toPlay = m_nodes[i];
+    m_portrait->visible = false;
+    if (m_nodes.empty())
+        return;
+    const size_t last = m_nodes.size() - 1;
+    for (size_t i = 1; i < m_nodes.size(); ++i) {
+        if (m_nodes[i]->locked() && !m_nodes[i - 1]->locked()) {
+            if (!m_trail)
+                m_trail = book_art::addEmitter(*m_nodeLayer, "fx_pixieDust_blue", "particle_star_white");
+            showPortraitOn(*m_nodes[i - 1]);
+            // The guide waits at the level to play; a skeleton with no way into the first level leaves it be.
+            m_guide->gotoAndStop(ChapterPathElement::idOf(static_cast<int>(i) - 1));
+        } else if (i == last && m_nodes[i]->state() == LevelRecordState::OPEN) {
+            showPortraitOn(*m_nodes[i]);
+        }
     }
-    m_portrait->visible = toPlay != nullptr;
-    if (toPlay) {
-        m_portrait->setPosition(toPlay->position());
-        m_portrait->upAnimation();
-    }
+}
+
+void ChapterPath::showPortraitOn(const LevelButton& node) {
+    m_portrait->visible = true;
+    m_portrait->setPosition(node.position());
+    m_portrait->upAnimation();
+}
+
+void ChapterPath::showStretches() {
+    const bool noWayYet = !m_portrait->visible && !m_nodes.empty() && m_nodes.front()->locked();
+    for (size_t i = 0; i < m_stretches.size(); ++i)
+        if (Image* stretch = m_stretches[i])
+            stretch->alpha = noWayYet || m_nodes[i + 1]->locked() ? 0 : 1;
 }
 
 void ChapterPath::movePortrait(double x, double y) {
@@ -157,6 +176,11 @@ void ChapterPath::sortPortraitLayer() {
 void ChapterPath::playCompletedObjectiveParticles() {
     for (LevelButton* node : m_nodes)
         node->playCompletedObjectiveParticles();
+}
+
+void ChapterPath::stopCompletedObjectiveParticles() {
+    for (LevelButton* node : m_nodes)
+        node->stopCompletedObjectiveParticles();
 }
 
 void ChapterPath::enableNodes(bool enabled) {
@@ -177,7 +201,9 @@ Script ChapterPath::reveal(LevelButton& next) {
     if (SaveChapter* record = recordOf(next.level()))
         Game::saveManager().setLevelState(*record, LevelRecordState::OPEN);
 
-    ParticleEmitter* trail = book_art::addEmitter(*m_nodeLayer, "fx_pixieDust_blue", "particle_star_white");
+    if (!m_trail)
+        m_trail = book_art::addEmitter(*m_nodeLayer, "fx_pixieDust_blue", "particle_star_white");
+    ParticleEmitter* trail = m_trail;
     trail->setEmitterPosition(m_nodes[from - 1]->position());
     trail->start();
     Game::soundManager().playSfx(QVRSoundManager::SFX_REVEAL_PATH);
@@ -185,7 +211,7 @@ Script ChapterPath::reveal(LevelButton& next) {
         tween(defaultJuggler(), stretch, STRETCH_FADE_TIME).fadeTo(1).delay(STRETCH_FADE_DELAY);
     co_await travel(from, [trail](Point at) { trail->setEmitterPosition(at); });
 
-    trail->stopAndDestroy();
+    trail->stop();
     next.explosionAnimation();
     m_portrait->downAnimation();
     Game::soundManager().playSfx(QVRSoundManager::SFX_OPEN_NODE);
@@ -196,7 +222,6 @@ Script ChapterPath::reveal(LevelButton& next) {
         m_portrait->setPosition(at);
         sortPortraitLayer();
     });
-    m_portrait->setPosition(next.position());
     m_portrait->upAnimation();
 }
 
@@ -204,5 +229,7 @@ Script ChapterPath::travel(int fromLevel, std::function<void(Point)> moveTo) {
     m_guide->play(ChapterPathElement::idOf(fromLevel), OsselComponent::NONE, Armature::OWN, TRAVEL_TIME);
     addAppListener(events::Game::UPDATE, [this, moveTo] { moveTo(m_guide->armature().bonePosition("bone")); });
     co_await m_guide->completed;
+    // The frame on which it ends is a frame of the way too: the guide has arrived.
+    moveTo(m_guide->armature().bonePosition("bone"));
     removeAppListener(events::Game::UPDATE);
 }

@@ -11,6 +11,7 @@ class CharacterPortrait;
 class Image;
 class LevelButton;
 class OsselComponent;
+class ParticleEmitter;
 struct ChapterItem;
 struct ChapterPathElement;
 class SaveChapter;
@@ -24,6 +25,7 @@ public:
     void checkLockedStates();
     // Shows the stars of the finished levels.
     void playCompletedObjectiveParticles();
+    void stopCompletedObjectiveParticles();
     void enableNodes(bool enabled);
 
     Image& background() const { return *m_background; }
@@ -40,6 +42,9 @@ private:
     void addStretches(const ChapterPathElement& layout);
     void addFriends();
     void placePortrait();
+    void showPortraitOn(const LevelButton& node);
+    // Coloured up to the furthest level reached, grey beyond.
+    void showStretches();
     void movePortrait(double x, double y);
     void sortPortraitLayer();
 
@@ -59,4 +64,6 @@ private:
     // The coloured stretch that leaves each level; null where the file has none.
     std::vector<Image*> m_stretches;
     Handle<Object> m_reveal;
+    // Only where a level waits to be revealed; it runs only during the reveal.
+    ParticleEmitter* m_trail = nullptr;
 };

@@ -26,6 +26,8 @@ public:
 
     // Shows the stars of a finished node.
     void playCompletedObjectiveParticles();
+    // The stars stay once shown, so there is nothing to stop.
+    void stopCompletedObjectiveParticles() {}
     // The burst with which a node opens. Another one cuts the one before short.
     void explosionAnimation();
 

@@ -107,8 +107,12 @@ void BaseChapterPage::setState(PageState state) {
 }
 
 void BaseChapterPage::setActiveView(bool active) {
-    if (std::exchange(m_activeView, active) == active || !active)
+    if (std::exchange(m_activeView, active) == active)
         return;
+    if (!active) {
+        m_chapterPath->stopCompletedObjectiveParticles();
+        return;
+    }
 
     if (m_state == STATE_BLOCKED && anyLevelReachable()) {
         m_blockedMessage.destroy();
@@ -163,10 +167,13 @@ void BaseChapterPage::checkContentExists() {
     // A page whose reveal has only just begun fades from below the dimmed opacity; a package found just now only
     // lifts a page that was dimmed for it.
     const double opacity = m_chapterPath->alpha;
-    if (knownBefore ? opacity <= m_alphaBlocked : opacity == m_alphaBlocked) {
-        dimContent(1);
-        appBroadcast(events::InterfaceEvents::DO_SHOW_PAGE_ANIMATION, m_pageNumber, m_alphaBlocked);
-    }
+    if (knownBefore ? opacity <= m_alphaBlocked : opacity == m_alphaBlocked)
+        playUnlockAnimation();
+}
+
+void BaseChapterPage::playUnlockAnimation() {
+    dimContent(1);
+    appBroadcast(events::InterfaceEvents::DO_SHOW_PAGE_ANIMATION, m_pageNumber, m_alphaBlocked);
 }
 
 void BaseChapterPage::download() {
@@ -184,7 +191,7 @@ void BaseChapterPage::onDownloaded() {
     m_downloadOverlay.destroy();
     m_hasContent = true;
     m_chapterPath->enableNodes(true);
-    checkContentExists();
+    playUnlockAnimation();
     if (waitsForHelp())
         appBroadcast(events::InterfaceEvents::SHOW_BOOK_MARKS);
 }

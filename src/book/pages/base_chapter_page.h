@@ -54,6 +54,8 @@ private:
     void setState(PageState state);
     void download();
     void onDownloaded();
+    // Brings the page up from its dimmed look and has the book play its reveal.
+    void playUnlockAnimation();
     void checkStart();
 
     const ChapterItem& m_chapter;

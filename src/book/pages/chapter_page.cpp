@@ -50,6 +50,8 @@ ChapterPage::ChapterPage(const ChapterItem& chapter, int pageNumber)
 
     dimWithMap(m_leftContent);
     decideState({m_leftContent, &chapterPath()}, {PAGE_SIZE.x, PAGE_SIZE.y / 2}, MESSAGE_WIDTH);
+    // The locked words are white and yellow, which the paper cannot carry, and the paper stays light for every open
+    // chapter: they stand on a plaque of their own.
     if (Sprite* message = blockedMessage())
         message->setChildIndex(book_art::addCentered(*message, "chapterpage_locked_plaque"), 0);
 

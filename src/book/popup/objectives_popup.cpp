@@ -44,6 +44,14 @@ constexpr double OTHER_STAR_SCALE = 0.6;
 
 const Filters SHADOW{DropShadowFilter{.distance = 2}};
 
+// Raised, with a dark glow about it.
+TextFieldStyle mainHeading() {
+    TextFieldStyle style = Styles::bigYellow.withSize(50);
+    style.nativeFilters = {BevelFilter{3, 85, WHITE, 0.7, BLACK, 0.5, 2, 2, 4},
+                           GlowFilter{.color = BLACK, .blurX = 9, .blurY = 9, .strength = 4}};
+    return style;
+}
+
 } // namespace
 
 ObjectivesPopup::ObjectivesPopup(std::string chapterId, int level, Callback onClose)
@@ -74,8 +82,7 @@ void ObjectivesPopup::addHeadings() {
     auto* banner = add<TitleBanner>(TitleBanner::BLUE, upperPhrase("objectivesCompleteThis"), title, 8);
     banner->y = TITLE_Y;
     banner->addBacking(TITLE_BAND);
-    add<TextField>(LAYOUT->width, 56, upperPhrase("mainObjective"), Styles::bigYellow.withSize(50))
-        ->centeredAt(0, MAIN_HEADING_Y);
+    add<TextField>(LAYOUT->width, 56, upperPhrase("mainObjective"), mainHeading())->centeredAt(0, MAIN_HEADING_Y);
 
     auto* second =
         add<TextField>(upperPhrase("objectivesDecondObjective"), TextFieldStyle{.size = 26, .nativeFilters = SHADOW});

@@ -1,6 +1,5 @@
 #include "book/popup/powerup_select.h"
 
-#include "board/effects/fx_objective.h"
 #include "book/popup/powerup_select_cell.h"
 #include "engine/text/text_field.h"
 #include "events/game.h"
@@ -8,6 +7,7 @@
 #include "models/books.h"
 #include "models/level/level_definitions.h"
 #include "models/powerups.h"
+#include "services/language_manager.h"
 #include "services/level.h"
 #include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
@@ -103,7 +103,8 @@ void PowerupSelect::powerupRemember(const ChapterLevel& rules) {
 
 void PowerupSelect::startTutorial(std::string_view id) {
     TutorialManager& tutorials = TutorialManager::instance();
-    // A lesson of the level or the map beneath goes first; one of the panel's own gives way.
+    // A lesson already under way, of the level or the map beneath, is left to finish: taken over, it would stop where
+    // it stood. One of the panel's own gives way.
     if (tutorials.isCompleted(id) || (tutorials.currentState() && !m_tutorialContainer))
         return;
     m_tutorialContainer.destroy();
@@ -141,7 +142,7 @@ void PowerupSelect::addCells(const ChapterLevel& rules) {
 }
 
 void PowerupSelect::addBanner() {
-    const std::string chapter = upperPhrase(m_chapterId + "Title");
+    const std::string chapter = upperPhrase(m_chapterId);
     // A degree more for every four letters.
     const double halfAngle = 5 + static_cast<int>(utf8::length(chapter)) / 4;
     const std::string title = chapter + " - " + std::to_string(m_level);
@@ -156,11 +157,15 @@ void PowerupSelect::addBanner() {
 
 void PowerupSelect::addMainObjective(ChapterLevel& rules) {
     if (const ObjectiveItem* objective = rules.getMainObjective())
-        add<TextField>(460, 35, describeObjective(*objective), Styles::smallBlue)->centeredAt(0, -200);
+        add<TextField>(
+            460, 35,
+            LanguageManager::instance().getPhraseWithArgsArray(objective->descriptionText, objective->descriptionArgs),
+            Styles::smallBlue)
+            ->centeredAt(0, -200);
     const std::string limit =
         rules.isMoveBased() ? upperPhrase("inMoves", rules.moves) : upperPhrase("inSeconds", rules.time);
     add<TextField>(300, 50, limit, TextFieldStyle{.size = 14})->centeredAt(0, -175)->touchable = false;
-    add<TextField>(100, 50, phrase("tapToSeeMore"), TextFieldStyle{.fontName = FONT_CINNAMON})
+    add<TextField>(100, 50, phrase("tapToSeeMore"), TextFieldStyle{.fontName = FONT_CINNAMON, .size = 12})
         ->centeredAt(150, -174)
         ->touchable = false;
 

@@ -21,7 +21,6 @@ constexpr PerDevice<Layout> LAYOUT{
 
 constexpr int STARS = 2;
 constexpr double GLOW_SCALE = 2;
-constexpr Color DOORWAY_COLOR = 0x2A1640;
 
 constexpr double ZOOM_TIME = 1.8;
 constexpr double DOOR_DELAY = 0.5;
@@ -34,9 +33,6 @@ LibraryScene::LibraryScene() {
     m_door = make<MovieClip>(store.getTextures("open_door"));
     m_door->setPosition(LAYOUT->door);
 
-    // Halfway through the zoom the inside is a little smaller than the doorway.
-    m_doorway = add<Quad>(m_door->width(), m_door->height(), DOORWAY_COLOR);
-    m_doorway->setPosition(LAYOUT->door);
     m_inside = addPicture(*this, "library_in_background", LAYOUT->inside, store);
     m_inside->setScale(LIBRARY_START_ZOOM / BIG_ZOOM);
     m_inside->visible = false;
@@ -44,16 +40,16 @@ LibraryScene::LibraryScene() {
 
     m_wall = store.getTexture("library_out_background");
     m_outside = add<Image>(m_wall);
-    // Until the walk in, the doorway, the closed door and the wall around it never move apart, and the door's glow,
-    // which changes every frame, has the picture under it drawn again each time: one opaque layer costs less than
-    // three blended. The wall's image shows all three meanwhile; a wall that is missing keeps the door.
-    showAsOnePicture(*m_outside, {m_doorway, m_door, m_outside});
+    // Until the walk in, the closed door and the wall around it never move apart, and the door's glow, which changes
+    // every frame, has the picture under it drawn again each time: one opaque layer costs less than two blended. The
+    // wall's image shows both meanwhile; a wall that is missing keeps the door.
+    showAsOnePicture(*m_outside, {m_door, m_outside});
     for (int i = 0; i < STARS; ++i)
         add<FxShinningStar>();
 }
 
 void LibraryScene::showLayers() {
-    m_doorway->visible = m_door->visible = true;
+    m_door->visible = true;
     m_outside->setTexture(m_wall);
     m_outside->blendMode.reset();
 }

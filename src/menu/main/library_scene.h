@@ -4,7 +4,6 @@
 #include "engine/display/texture.h"
 
 class Image;
-class Quad;
 class MovieClip;
 
 // The library seen from outside, and the walk in through its door.
@@ -26,10 +25,9 @@ protected:
 private:
     void showLayers();
 
-    Quad* m_doorway;
     Image* m_inside;
     MovieClip* m_door;
-    // The wall, or while the door is shut, the wall with the door and the doorway.
+    // The wall, or while the door is shut, the wall with the door.
     Image* m_outside;
     Texture m_wall;
 };

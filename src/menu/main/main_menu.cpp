@@ -4,6 +4,7 @@
 #include "events/game.h"
 #include "events/main_menu.h"
 #include "menu/main/social_login.h"
+#include "menu/window.h"
 #include "services/game.h"
 #include "services/online/facebook_manager.h"
 #include "services/online/flurry_manager.h"
@@ -30,15 +31,6 @@ constexpr double BUTTON_SCALE = 0.8;
 constexpr Point INVITATION_OFFSET{10, 55};
 constexpr double INVITATION_RADIUS = 800;
 constexpr Point VERSION_SIZE{200, 30};
-constexpr Color INK = 0x2A1640;
-
-// A dense shadow, since the scene beneath is light in places.
-TextFieldStyle onScene(double size) {
-    const double blur = size / 6;
-    return {.size = size,
-            .nativeFilters = {DropShadowFilter{
-                .distance = 2, .angle = 90, .color = INK, .blurX = blur, .blurY = blur, .strength = 4}}};
-}
 
 void connectLate() {
     Game::flurryManager().lateConnectFacebook("mainMenu_playerTab");
@@ -64,7 +56,7 @@ void PlayerTab::setLoggedPlayer(const std::string& name) {
     const SavePlayer& player = Game::currentPlayer();
     m_greeting.destroy();
     m_greeting = add<TextField>(
-        phrase("hello") + utf8::substring(name.empty() ? player.name : name, 0, MAX_NAME_LENGTH), onScene(24));
+        phrase("hello") + utf8::substring(name.empty() ? player.name : name, 0, MAX_NAME_LENGTH), shadowed(24));
     m_greeting->autoSized(AutoSize::NONE);
     m_greeting->setWidth(m_greeting->boxSize().x + GREETING_MARGIN);
     m_greeting->centeredAt(0, socialLoginIsOffered() ? GREETING_Y : GREETING_ALONE_Y);
@@ -77,7 +69,7 @@ void PlayerTab::setLoggedPlayer(const std::string& name) {
 void PlayerTab::addLogOut() {
     m_social = add<Sprite>();
     m_social->y = LOG_OUT_Y;
-    m_social->add<TextField>(110, 20, upperPhrase("notyou"), onScene(16))->aligned(HAlign::RIGHT)->at(-115, -10);
+    m_social->add<TextField>(110, 20, upperPhrase("notyou"), shadowed(16))->aligned(HAlign::RIGHT)->at(-115, -10);
     // Neither shows again: the menu goes back to the login panel.
     const auto logOut = [this] {
         m_social->visible = m_guest->visible = false;
@@ -95,7 +87,7 @@ void PlayerTab::awake() {
 MainMenu::MainMenu() {
     const std::string text = upperPhrase(Constants::device() == Constants::WEB ? "clickToEnter" : "tapToEnter");
     const int halfAngle = 8 + static_cast<int>(utf8::length(text)) / 3;
-    auto* invitation = add<CurvedText>(text, onScene(36), INVITATION_RADIUS, -halfAngle, halfAngle);
+    auto* invitation = add<CurvedText>(text, shadowed(36), INVITATION_RADIUS, -halfAngle, halfAngle);
     invitation->centerPivot();
     invitation->setPosition(Constants::center() + INVITATION_OFFSET);
     // A tap on the words is a tap on the scene beneath.

@@ -3,7 +3,6 @@
 #include "core/pellar_utils.h"
 #include "engine/text/text_field.h"
 #include "engine/xml/xml_mapper.h"
-#include "menu/window.h"
 #include "models/credits.h"
 #include "services/keyboard_manager.h"
 #include "services/xml_manager.h"
@@ -84,7 +83,8 @@ void CreditsScreen::addHeader() {
     title->setPosition(middle, HEADER_Y - TITLE_RISE);
     title->rotation = PellarUtils::toRadian(TITLE_TURN);
     title->touchable = false;
-    add<TextField>(THANKS_SIZE.x, THANKS_SIZE.y, upperPhrase("creditsThanks"), shadowed(14, 0xF4D159))
+    add<TextField>(THANKS_SIZE.x, THANKS_SIZE.y, upperPhrase("creditsThanks"),
+                   TextFieldStyle{.size = 14, .color = 0xF4D159})
         ->centeredAt(middle, HEADER_Y);
 }
 

@@ -66,7 +66,7 @@ void OptionsMenu::addFrame() {
     const TextField& label = credits->label();
     credits
         ->add<TextField>(label.boxSize().x, CREDITS_LABEL_SIZE * 2, upperPhrase("optionsCredits"),
-                         shadowed(CREDITS_LABEL_SIZE).withSpacing(Styles::ribbonButton.letterSpacing))
+                         TextFieldStyle{.size = CREDITS_LABEL_SIZE}.withSpacing(Styles::ribbonButton.letterSpacing))
         ->centeredAt(label.x - label.pivotX + label.boxSize().x / 2, label.y - label.pivotY + label.boxSize().y / 2)
         ->touchable = false;
     addWindow(*m_window, WIDTH, HEIGHT);
@@ -77,7 +77,7 @@ void OptionsMenu::addFrame() {
 }
 
 void OptionsMenu::addLabel(std::string_view phraseKey, double lineY, double width) {
-    m_window->add<TextField>(width, 40, phrase(phraseKey), shadowed(LABEL_SIZE))
+    m_window->add<TextField>(width, 40, phrase(phraseKey), TextFieldStyle{.size = LABEL_SIZE})
         ->aligned(HAlign::LEFT)
         ->at(LABEL_X, lineY - 20);
 }

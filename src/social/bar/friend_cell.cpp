@@ -2,7 +2,6 @@
 
 #include "engine/display/image.h"
 #include "engine/text/text_field.h"
-#include "models/config/qvr_config.h"
 #include "services/game.h"
 #include "social/common.h"
 #include "social/life_heart.h"
@@ -62,11 +61,9 @@ void FriendCell::showFriend(int entry, const FriendInfo& person) {
     addBanner(entry, person.firstName);
 
     const int level = std::max(1, person.level);
-    // The ranks end before the levels do.
-    const int rank = Game::config().playerConfig.getLevelItem(level).level;
     m_face->add<TextField>(TEXT_WIDTH, 22, "LEVEL " + std::to_string(level), Styles::portraitLevel)
         ->centeredAt(0, LEVEL_Y);
-    m_face->add<TextField>(TEXT_WIDTH, 18, upperPhrase("levelTitle" + std::to_string(rank)), Styles::portraitRank)
+    m_face->add<TextField>(TEXT_WIDTH, 18, upperPhrase("levelTitle" + std::to_string(level)), Styles::portraitRank)
         ->centeredAt(0, TITLE_Y);
     m_face->add<LifeHeart>(person.id, person.firstName)->setPosition(HEART_AT);
 }
