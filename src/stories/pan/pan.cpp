@@ -164,7 +164,7 @@ private:
             m_elementsContainer->add<PanFight>();
             m_elementsContainer->add<GardenCaptainHook>();
         } else if (setUp == "captainHook") {
-            // His art has none of its own, since in the fight he stands on one of the code's.
+            // On the path as in the garden, Hook stands on a ground shadow of the code's: his art draws none.
             addGroundShadow(*m_elementsContainer->add<BorderCharacter>(looks::captainHook()));
         } else {
             m_elementsContainer->add<PeterPan>();

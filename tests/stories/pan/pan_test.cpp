@@ -162,6 +162,19 @@ TEST_F(PanTest, TheShadowUsesAnOnlyNightStandAgain) {
     knockOut(2);
 }
 
+// A catch told while he hides is none of his: he stays in his stump, and falls out of it when it is hit.
+TEST_F(PanTest, TootlesHearsACatchOnlyOnceHeIsKnockedOut) {
+    enter(3, {}, {{4, SpacePoints::STUMP, "5"}, {6, SpacePoints::STUMP, "7"}, {20, SpacePoints::STUMP, "99"}},
+          "tinker_bell");
+    game->wait(10);
+    appBroadcast(events::TinkerBell::CATCH_TOOTLES);
+    appBroadcast(events::TinkerBell::CATCH_TOOTLES_COMPLETE);
+    game->wait(5);
+    knockOut(6);
+    EXPECT_TRUE(appBroadcast(events::Tootles::IS_DAZED));
+    EXPECT_EQ(appBroadcast(events::Tootles::GET_CURRENT).value(), 7);
+}
+
 TEST_F(PanTest, AStumpWithTootlesInsideShakesAsSoonAsThePlayerIsBackFromElsewhere) {
     enter(3, {}, {{4, S::STUMP, "5"}});
     appBroadcast(events::Stump::HIDE_TOOTLES.at(4));

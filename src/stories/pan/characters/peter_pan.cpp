@@ -29,10 +29,9 @@ WalkerLook lookFor(PeterPan::Role role) {
 
 } // namespace
 
-PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {
-    // His art has none of its own, since in the fight on deck he stands on one of the code's.
-    addGroundShadow(*this);
-}
+// He flies, and casts no ground shadow: his art draws none, for the duelling Peter lays one of the code's under the
+// same pictures.
+PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {}
 
 void PeterPan::initListeners() {
     HeldWalker::initListeners();

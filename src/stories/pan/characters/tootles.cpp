@@ -43,8 +43,15 @@ void HidingTootles::initListeners() {
     });
     addAppListener(events::Tootles::IS_DAZED, [this] { return m_phase == Phase::DAZED; });
     addAppListener(events::Tootles::GET_CURRENT, [this] { return m_current; });
-    addAppListener(events::TinkerBell::CATCH_TOOTLES, &HidingTootles::getCaught);
-    addAppListener(events::TinkerBell::CATCH_TOOTLES_COMPLETE, &HidingTootles::runAway);
+    // Each is heard only in its own state: a stray catch leaves a hidden or running Tootles alone.
+    addAppListener(events::TinkerBell::CATCH_TOOTLES, [this] {
+        if (m_phase == Phase::DAZED)
+            getCaught();
+    });
+    addAppListener(events::TinkerBell::CATCH_TOOTLES_COMPLETE, [this] {
+        if (m_phase == Phase::CAUGHT)
+            runAway();
+    });
     addAppListener(events::Stump::DAZE_TOOTLES, [this] {
         if (m_phase == Phase::HIDDING)
             fallOut().run(*this);

@@ -79,14 +79,19 @@ void HooksShip::rock() {
 }
 
 Script HooksShip::fire(bool atItself) {
-    addChild(cannonFlash(*this, {-14, 6}));
+    constexpr Point MUZZLE{-14, 6};
+    constexpr double SELF_HIT_TIME = 1.5;
+
     if (atItself) {
         appBroadcast(events::ChapterState::SHAKE_SCREEN2, SHAKE_STEPS);
         addChild(cannonSmash(*this, WEAK_SPOT));
-        co_await Pause{Level::juggler(), 1.5};
+        // The cannon's flash goes over the smash on its own deck.
+        addChild(cannonFlash(*this, MUZZLE));
+        co_await Pause{Level::juggler(), SELF_HIT_TIME};
     } else {
         const Point target = appBroadcast(events::FxCannonCrosshair::GET_POSITION).valueOr(position());
         m_ball->shoot(*CANNON, target);
+        addChild(cannonFlash(*this, MUZZLE));
         co_await m_ball->landed;
     }
 }
