@@ -58,6 +58,7 @@ void Game::showScreen(std::string_view screen, const ScreenArguments& arguments)
 }
 
 void Game::gotoToLogin() {
+    // Back to the guest without deleting the social player's record, which may hold progress the backend never got.
     saveManager().switchToGuest();
     facebookManager().signOut();
     appBroadcast(events::ConnectingFacebookPopup::CLOSE);

@@ -23,12 +23,13 @@ protected:
     }
 
     // Told from the pictures of the atlases by the width of its page.
-    static bool showsDownloadedPicture() {
+    static DisplayObject* downloadedPicture() {
         return playtest::findShown([](const DisplayObject& object) {
             const auto* image = dynamic_cast<const Image*>(&object);
             return image && image->texture() && image->texture().page()->width() == 754;
         });
     }
+    static bool showsDownloadedPicture() { return downloadedPicture() != nullptr; }
 
     size_t downloads() const { return server.requests("/tutorial_images/").size(); }
 
@@ -52,6 +53,24 @@ TEST_F(HintPicturesTest, EveryPictureThatAHintNamesIsFetchedAndShown) {
             unseen.erase(server.requests("/tutorial_images/").back().target);
     }
     EXPECT_THAT(unseen, testing::IsEmpty());
+}
+
+// The picture and the hint beneath it come in evenly over half a second, not at once and then slowly.
+TEST_F(HintPicturesTest, APictureFadesInEvenly) {
+    startOn("device", "Ann");
+    DisplayObject* picture = nullptr;
+    for (int screen = 0; screen < SCREENS && !picture; ++screen) {
+        showLoadingScreen();
+        for (int frame = 0; frame < 30 && !picture; ++frame) {
+            game->step();
+            picture = downloadedPicture();
+        }
+    }
+    ASSERT_TRUE(picture);
+    const double first = picture->alpha;
+    game->wait(0.2);
+    // Six frames of a fifteen-frame fade later.
+    EXPECT_NEAR(picture->alpha, first + 6.0 / 15, 1e-6);
 }
 
 } // namespace

@@ -88,6 +88,9 @@ TEST_F(Sliders, AColumnFollowsItsScrollBarAndCanBeRefilled) {
     EXPECT_EQ(list->offset(), -1560);
     EXPECT_TRUE(!rows.front()->visible && rows.back()->visible);
 
+    // An empty list is not laid out at all, so its bar stays as it was.
+    list->newValues({});
+    EXPECT_TRUE(list->children().back()->visible);
     list->newValues({rows.back()});
     EXPECT_EQ(rows.back()->stageBounds().y, 0);
     EXPECT_FALSE(rows.front()->destroyed() || rows.front()->onStage());

@@ -24,17 +24,34 @@ void playThrough(SaveManager& saves, const books::Book& book) {
         }
 }
 
-void arriveAt(SaveManager& saves, std::string_view bookId) {
-    const books::Book* book = books::find(bookId);
-    const auto place = static_cast<int>(book - books::all().data());
-    if (place >= std::ssize(Game::config().products.elements))
+int shelfLength() {
+    return static_cast<int>(Game::config().products.elements.size());
+}
+
+// The books before and up to the one at that place on the shelf; from the third on, only those the shelf holds.
+// Every book but the first becomes the current one as it is played through.
+void playBooksUpTo(SaveManager& saves, int place) {
+    if (place > 0)
+        playBooksUpTo(saves, place - 1);
+    if (place >= 2 && shelfLength() <= place)
         return;
-    for (const books::Book& earlier : books::all().first(place))
-        playThrough(saves, earlier);
-    if (SaveBook* record = saves.getSaveBook(bookId))
+    if (place > 0)
+        saves.saveProgress()->currentBook = place;
+    playThrough(saves, books::all()[place]);
+}
+
+// The book's first level is locked and the book not yet opened, while the shelf is too short for it; else the books
+// before it are played through and its first level opens.
+void arriveAt(SaveManager& saves, int place) {
+    const books::Book& book = books::all()[place];
+    setState(saves, book.chapterId(1), 1, LevelRecordState::LOCKED);
+    if (SaveBook* record = saves.getSaveBook(book.id))
         record->unlocked = false;
+    if (shelfLength() <= place)
+        return;
+    playBooksUpTo(saves, place - 1);
     saves.saveProgress()->currentBook = place;
-    setState(saves, book->chapterId(1), 1, LevelRecordState::OPEN);
+    setState(saves, book.chapterId(1), 1, LevelRecordState::OPEN);
 }
 
 } // namespace
@@ -49,9 +66,12 @@ void unlockAll(SaveManager& saves) {
 }
 
 void unlockOz(SaveManager& saves) {
-    arriveAt(saves, books::BOOK_OZ);
+    playBooksUpTo(saves, 0);
+    saves.saveProgress()->currentBook = 0;
+    arriveAt(saves, 1);
 }
 
 void unlockDracula(SaveManager& saves) {
-    arriveAt(saves, books::BOOK_DRACULA);
+    saves.saveProgress()->currentBook = 1;
+    arriveAt(saves, 2);
 }

@@ -82,6 +82,7 @@ void SaveManager::addPlayer(const std::string& id, const std::string& name, cons
     saveFilePlayers();
 }
 
+// Only the leaving player's record goes: another one, kept after a failed sign-in, may hold progress not yet sent.
 void SaveManager::logout() {
     const std::string leaving = currentPlayer() ? currentPlayer()->id : "";
     switchToGuest();

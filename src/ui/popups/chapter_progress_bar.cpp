@@ -154,12 +154,12 @@ void ChapterProgressBar::fetchPicture(const std::string& fileName, TextField* te
         picture->pivotX = picture->width() / 2;
         picture->y = PICTURE_Y;
         text->visible = true;
-        fadeIn(picture, PICTURE_FADE_TIME);
-        fadeIn(text, PICTURE_FADE_TIME);
+        fadeIn(picture, PICTURE_FADE_TIME, Ease::LINEAR);
+        fadeIn(text, PICTURE_FADE_TIME, Ease::LINEAR);
     });
 }
 
-void ChapterProgressBar::fadeIn(DisplayObject* part, double seconds) {
+void ChapterProgressBar::fadeIn(DisplayObject* part, double seconds, Ease ease) {
     part->alpha = 0;
-    tween(defaultJuggler(), part, seconds).fadeTo(1).ease(Ease::OUT);
+    tween(defaultJuggler(), part, seconds).fadeTo(1).ease(ease);
 }

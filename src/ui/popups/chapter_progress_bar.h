@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/easing.h"
 #include "ui/widgets/progress_bar.h"
 
 class Image;
@@ -28,7 +29,7 @@ private:
     void addBar();
     void addHint(const HintItem& hint);
     void fetchPicture(const std::string& fileName, TextField* text);
-    void fadeIn(DisplayObject* part, double seconds);
+    void fadeIn(DisplayObject* part, double seconds, Ease ease = Ease::OUT);
 
     std::string m_bookId;
     std::string m_chapterId;

@@ -73,7 +73,8 @@ void ConnectingFacebookPopup::countSecond() {
     m_timer.destroy();
     // The sign-in is given up now, so that an answer that comes late cannot sign the player in behind the error.
     appBroadcast(events::FacebookManager::MARK_NOT_CONNECTED);
-    // The player is told only that it failed, not still asked to wait beneath it.
+    // Closed now rather than left beneath the error: while it shows, the backend's own give-up on the same hung call
+    // would stack a second connection error over this one, and send the player to the login twice.
     destroy();
     appBroadcast(events::Game::ERROR_POPUP, phrase("connection_error"), Callback(&Game::gotoToLogin));
 }

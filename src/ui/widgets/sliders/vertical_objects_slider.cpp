@@ -25,6 +25,7 @@ void VerticalObjectsSlider::setupScroll(const Texture& thumb) {
     m_scroll->x = area().width + SCROLL_BAR_GAP;
     m_scroll->dragged.connect(this, [this](double position) { jumpTo(-m_overflow * position); });
     clipRect->width += SCROLL_BAR_GAP + thumb.width();
+    m_scroll->visible = m_overflow > 0;
     updateScrollBar();
 }
 
@@ -39,6 +40,9 @@ void VerticalObjectsSlider::cleanUp() {
 
 void VerticalObjectsSlider::newValues(const std::vector<DisplayObject*>& rows) {
     cleanUp();
+    // Nothing to lay out: the bar stays as it was.
+    if (rows.empty())
+        return;
     // Halves are whole pixels, rounded down.
     Point center{std::floor(area().width / 2), 0};
     for (DisplayObject* object : rows) {
@@ -58,6 +62,8 @@ void VerticalObjectsSlider::newValues(const std::vector<DisplayObject*>& rows) {
     m_height = strip().height();
     m_overflow = std::max(0.0, m_height - area().height);
     cull();
+    if (m_scroll)
+        m_scroll->visible = m_overflow > 0;
     updateScrollBar();
 }
 
@@ -89,7 +95,7 @@ double VerticalObjectsSlider::restingPlace(double wanted) const {
 }
 
 void VerticalObjectsSlider::onScrolled() {
-    if (std::abs(offset() - m_culledAt) > area().height * CULL_MARGIN)
+    if (std::abs(offset() - m_culledAt) > std::trunc(area().height * CULL_MARGIN))
         cull();
     if (!gliding())
         updateScrollBar();
@@ -113,7 +119,6 @@ void VerticalObjectsSlider::cull() {
 void VerticalObjectsSlider::updateScrollBar() {
     if (!m_scroll)
         return;
-    m_scroll->visible = m_overflow > 0;
     if (m_overflow > 0 && offset() >= -m_height && offset() <= 0)
         m_scroll->updatePos(-offset() / m_overflow);
 }
