@@ -34,7 +34,7 @@ class RikkiTikkiBonus : public BonusCharacter {
     }
 
     void playHit() override {
-        if (m_rikki && currentAnimation() != m_config.hit.alias && currentAnimation() != m_config.win.alias)
+        if (m_rikki && m_current != m_config.hit.alias && m_current != m_config.win.alias)
             m_rikki->playThenLoop("hit", "idle");
         BonusCharacter::playHit();
     }
