@@ -14,6 +14,7 @@
 #include "support/level_test.h"
 #include "ui/text/phrase.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace {
@@ -146,6 +147,18 @@ class WatchedBonusTest : public BonusTest {
 protected:
     WatchedBonusTest() { options.watched = true; }
 };
+
+// On a phone the boss comes to rest by the width of his whole group as it set off: mirrored, leaning, the boss still
+// flat on his book, so wider than the book alone.
+TEST_F(BonusTest, OnAPhoneTheBossComesToRestByHisGroupsWidthAsItSetOff) {
+    constexpr double GROUP_WIDTH_AT_START = 309.797;
+    options.device = "phone";
+    play(LAST_LEVEL);
+    startPlay();
+    const Handle<BonusCharacter> boss = playtest::findShown<BonusCharacter>();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->parent()->x, Constants::CenterX() + 50 - std::floor(GROUP_WIDTH_AT_START / 2));
+}
 
 // The boss's end that the game has come to is in before it shows, and the other one never comes.
 TEST_F(WatchedBonusTest, TheBossPagesAreThereOnlyWhileTheBonusGameCanDrawThem) {
