@@ -125,7 +125,9 @@ void Bonus::slideBossIn() {
     swayBoss();
     addChild(m_bossGroup);
 
-    const double restingX = Constants::isPhone() ? Constants::CenterX() + 50 - std::floor(width / 2) : -20;
+    // The whole group as it sets off, mirrored and leaning, with the boss still flat and whatever stands beside him.
+    const double restingX =
+        Constants::isPhone() ? Constants::CenterX() + 50 - std::floor(m_bossGroup->width() / 2) : -20;
     tween(Level::juggler(), m_bossGroup, 1).xTo(restingX).animate(m_bossGroup->skewX, 0).ease(Ease::OUT);
     tween(Level::juggler(), m_boss, 0.6).delay(0.6).scaleTo(1).ease(Ease::OUT_BOUNCE);
 }

@@ -101,6 +101,7 @@ void BonusCharacter::playLose() {
 }
 
 void BonusCharacter::play(const BonusCharacterAnimatoinConfig& run, Playback playback) {
+    m_current = run.alias;
     // Afresh even if it shows already, or a hit that shares the idle's frames would never end.
     restartAnimation(run.alias, std::move(playback));
 }

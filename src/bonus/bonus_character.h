@@ -56,7 +56,8 @@ protected:
     virtual void playWin();
     virtual void playLose();
 
-    // Shows one of the four: play(m_config.win, looping()). It is then currentFrameReel(), and m_tween drives it.
+    // Shows one of the four: play(m_config.win, looping()). It is then currentFrameReel(), and m_tween drives it, and
+    // its alias is m_current.
     void play(const BonusCharacterAnimatoinConfig& run, Playback playback = {});
     void mirrorAnimations();
 
@@ -82,6 +83,9 @@ protected:
     Tween& move(Object* target, double seconds);
 
     const BonusCharacterConfig m_config;
+    // The alias of the run that the boss last asked for. A boss whose figure flies off in its own last run sets it
+    // back to the idle's.
+    std::string m_current;
     bool m_isHit = false;
     bool m_isWin = false;
 

@@ -1,7 +1,9 @@
 #include "bonus/bonus_character.h"
 #include "bonus/bonus_rules.h"
+#include "bonus/goal/bonus_socket.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/assets/atlas.h"
+#include "engine/particles/particle_emitter.h"
 #include "events/bonus.h"
 #include "events/game.h"
 #include "events/score_bar.h"
@@ -14,6 +16,7 @@
 #include "support/level_test.h"
 #include "ui/text/phrase.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace {
@@ -146,6 +149,37 @@ class WatchedBonusTest : public BonusTest {
 protected:
     WatchedBonusTest() { options.watched = true; }
 };
+
+// A pause stops the level's clock, but not the sparks of a socket that has just been filled.
+TEST_F(BonusTest, ASocketsSparksStopAndGoByTheDefaultClockEvenDuringAPause) {
+    const auto sparks = [] {
+        return playtest::findShown([](const DisplayObject& object) {
+            return dynamic_cast<const ParticleEmitter*>(&object) && dynamic_cast<const BonusSocket*>(object.parent());
+        });
+    };
+    play(LAST_LEVEL);
+    startPlay();
+    hit(1);
+    game->wait(0.25);
+    ASSERT_TRUE(sparks());
+    appBroadcast(events::ChapterState::PAUSE);
+    game->wait(0.5);
+    EXPECT_TRUE(sparks());
+    game->wait(0.2);
+    EXPECT_FALSE(sparks());
+}
+
+// On a phone the boss comes to rest by the width of his whole group as it set off: mirrored, leaning, the boss still
+// flat on his book, so wider than the book alone.
+TEST_F(BonusTest, OnAPhoneTheBossComesToRestByHisGroupsWidthAsItSetOff) {
+    constexpr double GROUP_WIDTH_AT_START = 309.797;
+    options.device = "phone";
+    play(LAST_LEVEL);
+    startPlay();
+    const Handle<BonusCharacter> boss = playtest::findShown<BonusCharacter>();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->parent()->x, Constants::CenterX() + 50 - std::floor(GROUP_WIDTH_AT_START / 2));
+}
 
 // The boss's end that the game has come to is in before it shows, and the other one never comes.
 TEST_F(WatchedBonusTest, TheBossPagesAreThereOnlyWhileTheBonusGameCanDrawThem) {

@@ -15,6 +15,8 @@ constexpr double GEM_DROP = 8;
 // even at the goal screen's 0.6: there the gem shrinks into its socket.
 constexpr PerDevice<double> GEM_SCALE{.phone = 46.0 / 62, .tablet = 1};
 constexpr double SHAKE_REACH = 20;
+constexpr double SPARK_TIME = 0.1;
+constexpr double SPARKS_LINGER = 0.5;
 
 } // namespace
 
@@ -48,9 +50,16 @@ Script BonusSocket::dropGem() {
 
     for (DisplayObject* child : children())
         child->visible = child == gem;
-    add<ParticleEmitter>(Game::assets().getParticleConfig("fx_bonus_socketSwitch"),
-                         Game::assets().getTexture("particle_star_white"), clock)
-        ->burst(0.1);
+    // The sparks stop and go by the default clock, so a pause does not stretch them.
+    const Handle<ParticleEmitter> sparks =
+        add<ParticleEmitter>(Game::assets().getParticleConfig("fx_bonus_socketSwitch"),
+                             Game::assets().getTexture("particle_star_white"), clock);
+    sparks->start();
+    after(defaultJuggler(), SPARK_TIME, [sparks] {
+        if (sparks)
+            sparks->stop();
+    });
+    after(defaultJuggler(), SPARK_TIME + SPARKS_LINGER, [sparks] { sparks.destroy(); });
     scenery::playSfx(QVRSoundManager::SFX_SHATTER_4);
     gem->x = randomReal(-SHAKE_REACH, SHAKE_REACH);
     gem->y = randomReal(-SHAKE_REACH, SHAKE_REACH);

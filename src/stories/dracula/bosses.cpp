@@ -16,6 +16,7 @@ class TransilvaniaWolf : public BonusCharacter {
 
     void playWin() override {
         play(m_config.win, looping());
+        m_current = m_config.idle.alias;
         move(this, animation(m_config.idle.alias)->totalTime()).fadeTo(0).scaleTo(0.8);
     }
 };
@@ -27,7 +28,7 @@ class ThreeSistersBonus : public BonusCharacter {
     void playWin() override {
         play(m_config.win, {.onComplete = [this] {
                  add<FxCharacterPoof>(Point{0, -20}, 1.5);
-                 after(Level::juggler(), 0.25, [this] { currentFrameReel()->visible = false; });
+                 after(Level::juggler(), 0.25, [this] { animation(m_current)->visible = false; });
              }});
     }
 };
@@ -45,7 +46,7 @@ class WolfCrate : public BonusCharacter {
         constexpr double BURST_TIME = 0.25;
         BonusCharacter::playWin();
         add<FxBurst>(Point{}, "fx_character_poof", "B_WSwirl_light", BURST_TIME);
-        after(defaultJuggler(), BURST_TIME, [this] { currentFrameReel()->visible = false; });
+        after(defaultJuggler(), BURST_TIME, [this] { animation(m_current)->visible = false; });
 
         MovieClip* wolf = behind(scenery::loop(figureClip("b03_ch03_wolf_bonus_win_", {111, 180}, FPS)));
         wolf->scaleX = -1;

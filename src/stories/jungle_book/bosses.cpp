@@ -11,6 +11,9 @@ class RikkiTikkiBonus : public BonusCharacter {
     static constexpr double LUNGE = 100;
 
     void awake() override {
+        BonusCharacter::awake();
+        if (!parent())
+            return;
         constexpr std::pair<const char*, Point> RUNS[] = {
             {"hit", {165.75, 97.5}}, {"idle", {195, 97.5}}, {"lose", {168.75, 91.5}}, {"win", {196.5, 116.25}}};
 
@@ -19,29 +22,34 @@ class RikkiTikkiBonus : public BonusCharacter {
             m_rikki->addAnimation(id, figureClip("b05ch03_Rikki_Bonus_" + std::string(id) + "_", pivot, FPS));
         // Not a child, or he would slip away with the cobra.
         parent()->addChildAt(m_rikki, parent()->getChildIndex(this));
-        m_rikki->setPosition(x + m_rikki->animation("idle")->width(), y);
-        BonusCharacter::awake();
+        m_rikki->setAnimation("idle", looping());
+        // All four runs count, shown or not; their frames are cut so that this is the width he shows.
+        m_rikki->setPosition(x + m_rikki->width(), y);
     }
 
     void playIdle() override {
-        m_rikki->setAnimation("idle", looping());
+        if (m_rikki)
+            m_rikki->setAnimation("idle", looping());
         BonusCharacter::playIdle();
     }
 
     void playHit() override {
-        if (!m_isHit && !m_isWin)
+        if (m_rikki && m_current != m_config.hit.alias && m_current != m_config.win.alias)
             m_rikki->playThenLoop("hit", "idle");
         BonusCharacter::playHit();
     }
 
     void playWin() override {
-        m_rikki->setAnimation("win");
-        move(m_rikki, m_rikki->currentFrameReel()->totalTime()).xTo(m_rikki->x - LUNGE);
+        if (m_rikki) {
+            m_rikki->setAnimation("win");
+            move(m_rikki, m_rikki->currentFrameReel()->totalTime()).xTo(m_rikki->x - LUNGE);
+        }
         BonusCharacter::playWin();
     }
 
     void playLose() override {
-        m_rikki->setAnimation("lose");
+        if (m_rikki)
+            m_rikki->setAnimation("lose");
         move(this, 0.5).xTo(x - LUNGE).fadeTo(0);
         BonusCharacter::playLose();
     }

@@ -19,6 +19,7 @@ class KidsPan2 : public BonusCharacter {
     void playWin() override {
         const double sky = -(Constants::GameHeight() + 200);
         play(m_config.win, looping());
+        m_current = m_config.idle.alias;
         move(currentFrameReel(), FLIGHT_TIME).moveTo(300, sky);
         move(join("b04_ch02_john_bonus_win_loop_", JOHN_AT), FLIGHT_TIME).moveTo(-500, sky);
         move(join("b04_ch02_wendy_bonus_win_loop_", WENDY_AT), FLIGHT_TIME).yTo(sky);
@@ -26,6 +27,7 @@ class KidsPan2 : public BonusCharacter {
 
     void playLose() override {
         play(m_config.lose, looping());
+        m_current = m_config.idle.alias;
         currentFrameReel()->scaleX = -1;
         move(currentFrameReel(), FLIGHT_TIME).moveTo(-200, 300).fadeTo(0);
         move(join("b04_ch02_john_bonus_lose_loop_", JOHN_AT), FLIGHT_TIME).moveTo(-600, -600).fadeTo(0);
@@ -72,7 +74,10 @@ class ThinkerBellPan3 : public BonusCharacter {
         });
     }
 
-    void playWin() override { playAndLeave(m_config.win, {0, LIFT}); }
+    void playWin() override {
+        m_isWin = true;
+        playAndLeave(m_config.win, {0, LIFT});
+    }
     void playLose() override { playAndLeave(m_config.lose, {-LIFT, -LIFT}); }
 
     void playAndLeave(const BonusCharacterAnimatoinConfig& run, Point way) {

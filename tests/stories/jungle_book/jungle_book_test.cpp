@@ -1,5 +1,7 @@
+#include "bonus/bonus_character.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/xml/xml_mapper.h"
+#include "events/bonus.h"
 #include "events/counters.h"
 #include "models/books.h"
 #include "models/config/qvr_config.h"
@@ -380,6 +382,47 @@ TEST_F(JungleBookTest, PowerupCharactersBlastThreeRowsExceptBalooWhoTakesColumns
             for (int across = 2; across <= 4; ++across)
                 expected.insert(chapter == 2 ? std::pair{across, along} : std::pair{along, across});
         EXPECT_EQ(playPowerupCharacter(3, 3), expected);
+    }
+}
+
+// The mongoose is the cobra's neighbour in the boss's group, not his child, so he is found just behind him.
+TEST_F(JungleBookTest, TheMongooseStandsHisOwnWidthBesideTheCobraAndAnswersTheEnding) {
+    constexpr double WIDTH = 200;
+    constexpr double LUNGE = 100;
+    for (const char* ending : {BonusCharacter::WIN, BonusCharacter::LOSE}) {
+        SCOPED_TRACE(ending);
+        start().enterLevel("ChapterJungleBook35");
+        appBroadcast(events::ChapterState::ACTIVE_SCRUMBLE);
+        game->waitUntil("the bonus game", [] { return bool(appBroadcast(events::Bonus::CHECK_READY)); });
+        const Handle<BonusCharacter> boss = playtest::findShown<BonusCharacter>();
+        ASSERT_TRUE(boss);
+        DisplayObjectContainer& group = *boss->parent();
+        const Handle<MultiAnimatedComponent> rikki =
+            dynamic_cast<MultiAnimatedComponent*>(group.getChildAt(group.getChildIndex(boss.get()) - 1));
+        ASSERT_TRUE(rikki);
+        EXPECT_EQ(rikki->width(), WIDTH);
+        EXPECT_EQ(rikki->position(), (boss->position() + Point{WIDTH, 0}));
+        EXPECT_EQ(rikki->currentAnimation(), "idle");
+
+        appBroadcast(events::BonusCharacter::SET_STATE, BonusCharacter::HIT);
+        EXPECT_EQ(rikki->currentAnimation(), "hit");
+        game->waitUntil("the cobra's hit to end", [&] { return boss->currentState() == BonusCharacter::IDLE; });
+        game->waitUntil("the mongoose's hit to end", [&] { return rikki->currentAnimation() == "idle"; });
+
+        const Point cobra = boss->position();
+        const Point mongoose = rikki->position();
+        appBroadcast(events::BonusCharacter::SET_STATE, ending);
+        game->wait(1);
+        if (ending == BonusCharacter::WIN) {
+            EXPECT_EQ(rikki->currentAnimation(), "win");
+            EXPECT_EQ(rikki->position(), (mongoose - Point{LUNGE, 0}));
+            EXPECT_EQ(boss->position(), cobra);
+        } else {
+            EXPECT_EQ(rikki->currentAnimation(), "lose");
+            EXPECT_EQ(rikki->position(), mongoose);
+            EXPECT_EQ(boss->position(), (cobra - Point{LUNGE, 0}));
+            EXPECT_EQ(boss->alpha, 0);
+        }
     }
 }
 
