@@ -5,6 +5,7 @@
 #include "board/effects/fx_shuffle_text.h"
 #include "board/effects/gem_effects.h"
 #include "engine/display/movie_clip.h"
+#include "engine/particles/particle_emitter.h"
 #include "ui/effects/fx_arrow_tutorial.h"
 #include "ui/effects/fx_better_luck.h"
 #include "ui/effects/fx_book_complete.h"
@@ -32,8 +33,8 @@ TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
         bool freezes;
     };
     const Case cases[] = {
-        {"score", [&] { return stage.add<FxScoreText>(SPOT, 150); }, 0.8, true},
-        {"big score", [&] { return stage.add<FxScoreText>(SPOT, -1, true); }, 1.1, true},
+        {"score", [&] { return stage.add<FxScoreText>(150, SPOT); }, 0.8, true},
+        {"big score", [&] { return stage.add<FxScoreText>(-1, SPOT, true); }, 1.1, true},
         {"moves out", [&] { return stage.add<FxMovesOut>("timesUp"); }, 1.2, true},
         {"combo", [&] { return stage.add<FxCombo>(7); }, 0.8, true},
         {"shuffle", [&] { return stage.add<FxShuffleText>(); }, 2, true},
@@ -152,6 +153,74 @@ TEST_F(EffectsTest, TheTutorialHandSlidesOneCellAndStartsOver) {
     EXPECT_EQ(hand->position(), Point());
 }
 
+// An outline reads its inset and its delay as it comes onto the stage: set later, they change nothing. Both trails
+// meet at the far corner as they start to fade.
+TEST_F(EffectsTest, AnOutlineTakesItsInsetAndDelayAsItComesOntoTheStage) {
+    struct Case {
+        const char* name;
+        bool setFirst;
+        double delay;
+        Point corner;
+    };
+    const Rect picture(100, 100, 200, 300);
+    for (const Case& each : {Case{"set first", true, 0.75, {290, 390}}, Case{"set late", false, 0, {330, 430}}}) {
+        SCOPED_TRACE(each.name);
+        auto* outline = stage.make<FxRectOutline>(picture);
+        const auto set = [&] {
+            outline->borderBuffer = -10;
+            outline->delay = 0.75;
+        };
+        if (each.setFirst)
+            set();
+        stage.addChild(outline);
+        if (!each.setFirst)
+            set();
+        const Handle<FxRectOutline> shown = outline;
+        outline->animate();
+
+        wait(each.delay + 1.4 + SLACK);
+        ASSERT_EQ(outline->numChildren(), 2);
+        for (DisplayObject* child : outline->children()) {
+            const auto* trail = dynamic_cast<ParticleEmitter*>(child);
+            ASSERT_TRUE(trail);
+            EXPECT_EQ(Point(trail->emitterX, trail->emitterY), each.corner);
+        }
+        wait(0.5 - 2 * SLACK);
+        EXPECT_TRUE(shown);
+        wait(2 * SLACK);
+        EXPECT_FALSE(shown);
+        shown.destroy();
+    }
+}
+
+// Around a cover laid out from its container's corner: the rays lowest, then the back light, the cover, its glare, the
+// screen's glare and the two captions. The glare covers the cover exactly and both lights stand on its middle; the
+// caller is handed its id once every piece is gone.
+TEST_F(EffectsTest, TheBookCompleteGlareCoversTheCoverAndTheLightsStandOnItsMiddle) {
+    auto* container = stage.add<SpriteContainer>();
+    auto* book = container->add<Quad>(260, 340);
+    book->centerPivot();
+    book->setPosition(130, 170);
+    std::optional<int> handedBack;
+    container->make<FxBookComplete>(book)->play([&](int id) { handedBack = id; }, 3);
+
+    const std::vector<DisplayObject*>& pieces = container->children();
+    ASSERT_EQ(pieces.size(), 7);
+    EXPECT_TRUE(dynamic_cast<FxStarBurst*>(pieces[0]));
+    EXPECT_EQ(pieces[2], book);
+    EXPECT_EQ(pieces[3]->bounds(), Rect(0, 0, 260, 340));
+    for (DisplayObject* light : {pieces[0], pieces[1], pieces[4]})
+        EXPECT_EQ(light->position(), Point(130, 170));
+    EXPECT_DOUBLE_EQ(pieces[1]->scaleX, 7.21);
+    EXPECT_DOUBLE_EQ(pieces[4]->scaleX, 21.498);
+    EXPECT_EQ(pieces[5]->position(), Point(130, -50));
+    EXPECT_EQ(pieces[6]->position(), Point(130, 340));
+
+    wait(3.65 + SLACK);
+    EXPECT_EQ(handedBack, 3);
+    EXPECT_EQ(container->numChildren(), 1);
+}
+
 TEST_F(EffectsTest, MenuEffectsTakeBackWhatTheyPutIntoTheirParents) {
     auto* node = stage.add<SpriteContainer>();
     auto* book = node->add<Quad>(200, 300);
@@ -163,7 +232,7 @@ TEST_F(EffectsTest, MenuEffectsTakeBackWhatTheyPutIntoTheirParents) {
     node->add<FxRectOutline>(Rect(0, 0, 200, 300))->animate();
 
     int childrenAtTheEnd = 0;
-    node->make<FxBookComplete>(book)->play([&] { childrenAtTheEnd = node->numChildren(); });
+    node->make<FxBookComplete>(book)->play([&](int) { childrenAtTheEnd = node->numChildren(); });
     wait(3.65 - SLACK);
     EXPECT_EQ(childrenAtTheEnd, 0);
     wait(2 * SLACK);
