@@ -6,6 +6,8 @@
 #include "board/effects/gem_effects.h"
 #include "engine/display/movie_clip.h"
 #include "engine/particles/particle_emitter.h"
+#include "events/garden.h"
+#include "services/board_geometry.h"
 #include "ui/effects/fx_arrow_tutorial.h"
 #include "ui/effects/fx_better_luck.h"
 #include "ui/effects/fx_book_complete.h"
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr Point SPOT{300, 400};
+constexpr int SHOT_SLOT = 7;
 // Each step of an effect may end up to a frame late.
 constexpr double SLACK = 0.15;
 
@@ -39,11 +42,7 @@ TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
         {"combo", [&] { return stage.add<FxCombo>(7); }, 0.8, true},
         {"shuffle", [&] { return stage.add<FxShuffleText>(); }, 2, true},
         {"pick-up", [&] { return stage.add<FxPickupBorder>(SPOT); }, 10 / 15.0, true},
-        {"shot",
-         [&] {
-             return stage.add<FxGemShot>(SPOT, SPOT + Point{302.4, 100});
-         },
-         0.5, true},
+        {"shot", [&] { return stage.add<FxGemShot>(SPOT, SHOT_SLOT, nullptr); }, 0.5, true},
         {"flying gem", [&] { return stage.add<FxFlyingGem>(Level::assets().getTexture("gem_red"), SPOT); }, 1, true},
         {"lightning",
          [&] {
@@ -55,6 +54,8 @@ TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
         {"burst", [&] { return stage.add<FxBurst>(SPOT, "fx_streakVertical", "fx_streak", 0.2); }, 0.5, false},
         {"reel", [&] { return stage.add<FxFrameReel>(SPOT, "fx_explosion_", Level::assets()); }, 10 / 15.0, false},
     };
+    Broadcaster::addAppListener(events::GardenManager::GET_XY_SPOT, &owner,
+                                [](int slot) { return slot == SHOT_SLOT ? SPOT + Point{302.4, 100} : Point(); });
     const std::vector<uint8_t> emptyStage = runtime().screenshot().pixels;
     for (const Case& effect : cases) {
         SCOPED_TRACE(effect.name);
@@ -73,6 +74,33 @@ TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
         Level::juggler().start();
         shown.destroy();
     }
+}
+
+// A shot hits the element it was fired at, where its slot lies when it sets off, unless the element has gone by then.
+TEST_F(EffectsTest, AGemShotHitsItsElementOnArrivalUnlessTheElementHasGone) {
+    struct Target : IGardenComponent {
+        explicit Target(DisplayObject& body) : m_body(body) {}
+        bool doAction() override { return ++hits > 0; }
+        bool active() const override { return true; }
+        void checkScore() override {}
+        DisplayObject& body() override { return m_body; }
+
+        DisplayObject& m_body;
+        int hits = 0;
+    };
+    Broadcaster::addAppListener(events::GardenManager::GET_XY_SPOT, &owner,
+                                [](int) { return SPOT + Point{0, 120}; });
+    auto* kept = stage.add<Quad>(10, 10);
+    auto* gone = stage.add<Quad>(10, 10);
+    Target stays(*kept), goes(*gone);
+    stage.add<FxGemShot>(SPOT, SHOT_SLOT, &stays);
+    stage.add<FxGemShot>(SPOT, SHOT_SLOT, &goes);
+    gone->destroy();
+
+    // A cell and a half below, at 1.8 board widths a second.
+    wait(120.0 / (BoardGeometry::width() * 1.8) + SLACK);
+    EXPECT_EQ(stays.hits, 1);
+    EXPECT_EQ(goes.hits, 0);
 }
 
 TEST_F(EffectsTest, AReelThatStaysReportsOnlyTheRunsThatItFinishes) {
