@@ -54,8 +54,9 @@ TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
         {"burst", [&] { return stage.add<FxBurst>(SPOT, "fx_streakVertical", "fx_streak", 0.2); }, 0.5, false},
         {"reel", [&] { return stage.add<FxFrameReel>(SPOT, "fx_explosion_", Level::assets()); }, 10 / 15.0, false},
     };
-    Broadcaster::addAppListener(events::GardenManager::GET_XY_SPOT, &owner,
-                                [](int slot) { return slot == SHOT_SLOT ? SPOT + Point{302.4, 100} : Point(); });
+    Broadcaster::addAppListener(events::GardenManager::GET_XY_SPOT, &owner, [](int slot) {
+        return slot == SHOT_SLOT ? SPOT + Point{302.4, 100} : Point();
+    });
     const std::vector<uint8_t> emptyStage = runtime().screenshot().pixels;
     for (const Case& effect : cases) {
         SCOPED_TRACE(effect.name);
@@ -88,8 +89,7 @@ TEST_F(EffectsTest, AGemShotHitsItsElementOnArrivalUnlessTheElementHasGone) {
         DisplayObject& m_body;
         int hits = 0;
     };
-    Broadcaster::addAppListener(events::GardenManager::GET_XY_SPOT, &owner,
-                                [](int) { return SPOT + Point{0, 120}; });
+    Broadcaster::addAppListener(events::GardenManager::GET_XY_SPOT, &owner, [](int) { return SPOT + Point{0, 120}; });
     auto* kept = stage.add<Quad>(10, 10);
     auto* gone = stage.add<Quad>(10, 10);
     Target stays(*kept), goes(*gone);

@@ -121,27 +121,27 @@ void FxBookComplete::play(std::function<void(int)> onComplete, int unlockId) {
 
 void FxBookComplete::swell() {
     m_bookScale = tween(defaultJuggler(), m_book, SWELL_TIME)
-        .scaleTo(SWOLLEN_SCALE)
-        .ease(Ease::OUT)
-        .onStart([this] { m_starBurst->play(); })
-        .onProgress([this](double progress) {
-            m_bookGlare->alpha = m_screenGlare->alpha = 1 - progress;
-            m_bookGlare->setScale(m_book->scaleX);
-            keepCaptionsInProportion();
-        })
-        .onComplete([this] { settle(); });
+                      .scaleTo(SWOLLEN_SCALE)
+                      .ease(Ease::OUT)
+                      .onStart([this] { m_starBurst->play(); })
+                      .onProgress([this](double progress) {
+                          m_bookGlare->alpha = m_screenGlare->alpha = 1 - progress;
+                          m_bookGlare->setScale(m_book->scaleX);
+                          keepCaptionsInProportion();
+                      })
+                      .onComplete([this] { settle(); });
 }
 
 void FxBookComplete::settle() {
     m_scale = tween(defaultJuggler(), m_book, SETTLE_TIME)
-        .scaleTo(1)
-        .ease(Ease::OUT)
-        .delay(HOLD_TIME)
-        .onProgress([this](double progress) {
-            m_backLight->alpha = m_captions[0]->alpha = m_captions[1]->alpha = 1 - progress;
-            keepCaptionsInProportion();
-        })
-        .onComplete([this] { delayCall(&FxBookComplete::animationComplete, CLOSING_PAUSE); });
+                  .scaleTo(1)
+                  .ease(Ease::OUT)
+                  .delay(HOLD_TIME)
+                  .onProgress([this](double progress) {
+                      m_backLight->alpha = m_captions[0]->alpha = m_captions[1]->alpha = 1 - progress;
+                      keepCaptionsInProportion();
+                  })
+                  .onComplete([this] { delayCall(&FxBookComplete::animationComplete, CLOSING_PAUSE); });
 }
 
 void FxBookComplete::keepCaptionsInProportion() {
