@@ -1,10 +1,12 @@
 #include "board/board_test.h"
+#include "board/effects/fx_hint.h"
 #include "board/effects/fx_shuffle_text.h"
 #include "board/play/hints.h"
 #include "board/rules/possible_matches.h"
 #include "board/rules/shuffle.h"
 #include "events/chapter_state.h"
 #include "events/counters.h"
+#include "services/sound/qvr_sound_manager.h"
 #include "support/engine_test.h"
 
 #include <fmt/format.h>
@@ -174,6 +176,37 @@ TEST_F(BoardHints, AShownHintGoesWithAResetOrAPause) {
     appBroadcast(events::ChapterState::PAUSE);
     game->step();
     EXPECT_FALSE(pulses({3, 0}));
+}
+
+// The holder waits hidden among the gems. A move handed to it while it shows stills the old gems, and the new ones
+// start only when it shows again; showing it when it shows already sounds nothing.
+TEST_F(BoardHints, AMoveHandedToAShownHintWaitsForItsNextShowing) {
+    play({"r r b r"});
+    const std::vector<std::string>& sounds = GameTest::heard();
+    FxHint* hint = nullptr;
+    for (DisplayObject* child : playtest::runningBoard()->layer.children())
+        if (auto* holder = dynamic_cast<FxHint*>(child))
+            hint = holder;
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->visible);
+    const auto hintSounds = [&] { return std::ranges::count(sounds, std::string(QVRSoundManager::SFX_HINT)); };
+
+    game->wait(5.5);
+    ASSERT_TRUE(hint->visible && pulses({3, 0}));
+    hint->setVisible(true);
+    EXPECT_EQ(hintSounds(), 1);
+
+    hint->setHints({&gem({4, 0}), &gem({5, 0})});
+    game->wait(0.2);
+    EXPECT_TRUE(hint->visible);
+    EXPECT_FALSE(pulses({0, 0}) || pulses({1, 0}) || pulses({3, 0}) || pulses({4, 0}) || pulses({5, 0}));
+
+    hint->setVisible(false);
+    hint->setVisible(true);
+    game->wait(0.2);
+    EXPECT_TRUE(pulses({4, 0}) && pulses({5, 0}));
+    EXPECT_FALSE(pulses({3, 0}));
+    EXPECT_EQ(hintSounds(), 2);
 }
 
 TEST_F(BoardHints, AMoveThatNeedsAChainedGemIsNoHint) {

@@ -5,6 +5,9 @@
 #include "board/effects/fx_shuffle_text.h"
 #include "board/effects/gem_effects.h"
 #include "engine/display/movie_clip.h"
+#include "engine/particles/particle_emitter.h"
+#include "events/garden.h"
+#include "services/board_geometry.h"
 #include "ui/effects/fx_arrow_tutorial.h"
 #include "ui/effects/fx_better_luck.h"
 #include "ui/effects/fx_book_complete.h"
@@ -21,6 +24,7 @@
 namespace {
 
 constexpr Point SPOT{300, 400};
+constexpr int SHOT_SLOT = 7;
 // Each step of an effect may end up to a frame late.
 constexpr double SLACK = 0.15;
 
@@ -32,17 +36,13 @@ TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
         bool freezes;
     };
     const Case cases[] = {
-        {"score", [&] { return stage.add<FxScoreText>(SPOT, 150); }, 0.8, true},
-        {"big score", [&] { return stage.add<FxScoreText>(SPOT, -1, true); }, 1.1, true},
+        {"score", [&] { return stage.add<FxScoreText>(150, SPOT); }, 0.8, true},
+        {"big score", [&] { return stage.add<FxScoreText>(-1, SPOT, true); }, 1.1, true},
         {"moves out", [&] { return stage.add<FxMovesOut>("timesUp"); }, 1.2, true},
         {"combo", [&] { return stage.add<FxCombo>(7); }, 0.8, true},
         {"shuffle", [&] { return stage.add<FxShuffleText>(); }, 2, true},
         {"pick-up", [&] { return stage.add<FxPickupBorder>(SPOT); }, 10 / 15.0, true},
-        {"shot",
-         [&] {
-             return stage.add<FxGemShot>(SPOT, SPOT + Point{302.4, 100});
-         },
-         0.5, true},
+        {"shot", [&] { return stage.add<FxGemShot>(SPOT, SHOT_SLOT, nullptr); }, 0.5, true},
         {"flying gem", [&] { return stage.add<FxFlyingGem>(Level::assets().getTexture("gem_red"), SPOT); }, 1, true},
         {"lightning",
          [&] {
@@ -54,6 +54,9 @@ TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
         {"burst", [&] { return stage.add<FxBurst>(SPOT, "fx_streakVertical", "fx_streak", 0.2); }, 0.5, false},
         {"reel", [&] { return stage.add<FxFrameReel>(SPOT, "fx_explosion_", Level::assets()); }, 10 / 15.0, false},
     };
+    Broadcaster::addAppListener(events::GardenManager::GET_XY_SPOT, &owner, [](int slot) {
+        return slot == SHOT_SLOT ? SPOT + Point{302.4, 100} : Point();
+    });
     const std::vector<uint8_t> emptyStage = runtime().screenshot().pixels;
     for (const Case& effect : cases) {
         SCOPED_TRACE(effect.name);
@@ -72,6 +75,32 @@ TEST_F(EffectsTest, OneShotsShowSomethingEndOnTimeAndOnlySomeFreezeInAPause) {
         Level::juggler().start();
         shown.destroy();
     }
+}
+
+// A shot hits the element it was fired at, where its slot lies when it sets off, unless the element has gone by then.
+TEST_F(EffectsTest, AGemShotHitsItsElementOnArrivalUnlessTheElementHasGone) {
+    struct Target : IGardenComponent {
+        explicit Target(DisplayObject& body) : m_body(body) {}
+        bool doAction() override { return ++hits > 0; }
+        bool active() const override { return true; }
+        void checkScore() override {}
+        DisplayObject& body() override { return m_body; }
+
+        DisplayObject& m_body;
+        int hits = 0;
+    };
+    Broadcaster::addAppListener(events::GardenManager::GET_XY_SPOT, &owner, [](int) { return SPOT + Point{0, 120}; });
+    auto* kept = stage.add<Quad>(10, 10);
+    auto* gone = stage.add<Quad>(10, 10);
+    Target stays(*kept), goes(*gone);
+    stage.add<FxGemShot>(SPOT, SHOT_SLOT, &stays);
+    stage.add<FxGemShot>(SPOT, SHOT_SLOT, &goes);
+    gone->destroy();
+
+    // A cell and a half below, at 1.8 board widths a second.
+    wait(120.0 / (BoardGeometry::width() * 1.8) + SLACK);
+    EXPECT_EQ(stays.hits, 1);
+    EXPECT_EQ(goes.hits, 0);
 }
 
 TEST_F(EffectsTest, AReelThatStaysReportsOnlyTheRunsThatItFinishes) {
@@ -152,6 +181,74 @@ TEST_F(EffectsTest, TheTutorialHandSlidesOneCellAndStartsOver) {
     EXPECT_EQ(hand->position(), Point());
 }
 
+// An outline reads its inset and its delay as it comes onto the stage: set later, they change nothing. Both trails
+// meet at the far corner as they start to fade.
+TEST_F(EffectsTest, AnOutlineTakesItsInsetAndDelayAsItComesOntoTheStage) {
+    struct Case {
+        const char* name;
+        bool setFirst;
+        double delay;
+        Point corner;
+    };
+    const Rect picture(100, 100, 200, 300);
+    for (const Case& each : {Case{"set first", true, 0.75, {290, 390}}, Case{"set late", false, 0, {330, 430}}}) {
+        SCOPED_TRACE(each.name);
+        auto* outline = stage.make<FxRectOutline>(picture);
+        const auto set = [&] {
+            outline->borderBuffer = -10;
+            outline->delay = 0.75;
+        };
+        if (each.setFirst)
+            set();
+        stage.addChild(outline);
+        if (!each.setFirst)
+            set();
+        const Handle<FxRectOutline> shown = outline;
+        outline->animate();
+
+        wait(each.delay + 1.4 + SLACK);
+        ASSERT_EQ(outline->numChildren(), 2);
+        for (DisplayObject* child : outline->children()) {
+            const auto* trail = dynamic_cast<ParticleEmitter*>(child);
+            ASSERT_TRUE(trail);
+            EXPECT_EQ(Point(trail->emitterX, trail->emitterY), each.corner);
+        }
+        wait(0.5 - 2 * SLACK);
+        EXPECT_TRUE(shown);
+        wait(2 * SLACK);
+        EXPECT_FALSE(shown);
+        shown.destroy();
+    }
+}
+
+// Around a cover laid out from its container's corner: the rays lowest, then the back light, the cover, its glare, the
+// screen's glare and the two captions. The glare covers the cover exactly and both lights stand on its middle; the
+// caller is handed its id once every piece is gone.
+TEST_F(EffectsTest, TheBookCompleteGlareCoversTheCoverAndTheLightsStandOnItsMiddle) {
+    auto* container = stage.add<SpriteContainer>();
+    auto* book = container->add<Quad>(260, 340);
+    book->centerPivot();
+    book->setPosition(130, 170);
+    std::optional<int> handedBack;
+    container->make<FxBookComplete>(book)->play([&](int id) { handedBack = id; }, 3);
+
+    const std::vector<DisplayObject*>& pieces = container->children();
+    ASSERT_EQ(pieces.size(), 7);
+    EXPECT_TRUE(dynamic_cast<FxStarBurst*>(pieces[0]));
+    EXPECT_EQ(pieces[2], book);
+    EXPECT_EQ(pieces[3]->bounds(), Rect(0, 0, 260, 340));
+    for (DisplayObject* light : {pieces[0], pieces[1], pieces[4]})
+        EXPECT_EQ(light->position(), Point(130, 170));
+    EXPECT_DOUBLE_EQ(pieces[1]->scaleX, 7.21);
+    EXPECT_DOUBLE_EQ(pieces[4]->scaleX, 21.498);
+    EXPECT_EQ(pieces[5]->position(), Point(130, -50));
+    EXPECT_EQ(pieces[6]->position(), Point(130, 340));
+
+    wait(3.65 + SLACK);
+    EXPECT_EQ(handedBack, 3);
+    EXPECT_EQ(container->numChildren(), 1);
+}
+
 TEST_F(EffectsTest, MenuEffectsTakeBackWhatTheyPutIntoTheirParents) {
     auto* node = stage.add<SpriteContainer>();
     auto* book = node->add<Quad>(200, 300);
@@ -163,7 +260,7 @@ TEST_F(EffectsTest, MenuEffectsTakeBackWhatTheyPutIntoTheirParents) {
     node->add<FxRectOutline>(Rect(0, 0, 200, 300))->animate();
 
     int childrenAtTheEnd = 0;
-    node->make<FxBookComplete>(book)->play([&] { childrenAtTheEnd = node->numChildren(); });
+    node->make<FxBookComplete>(book)->play([&](int) { childrenAtTheEnd = node->numChildren(); });
     wait(3.65 - SLACK);
     EXPECT_EQ(childrenAtTheEnd, 0);
     wait(2 * SLACK);

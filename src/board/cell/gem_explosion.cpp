@@ -134,7 +134,7 @@ void GemExplosion::payScore() {
     if (m_gem.score <= 0)
         return;
     if (!Constants::isPhone())
-        pushOver(make<FxScoreText>(m_gem.position(), m_gem.score));
+        pushOver(make<FxScoreText>(m_gem.score, m_gem.position()));
     appBroadcast(events::ScoreBar::ADD_SCORE, m_gem.score);
 }
 

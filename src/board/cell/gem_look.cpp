@@ -244,6 +244,7 @@ void GemLook::addGlow(const Texture& texture) {
     m_glow = m_gem.add<Image>(texture);
     m_glow->setPivot(m_picture->pivotX, m_picture->pivotY);
     m_glow->setPosition(m_picture->position());
+    // At the picture's own scale: a glow at full size would stand out around a line crasher's shrunk picture.
     m_glow->setScale(m_picture->scaleX);
     m_glow->blendMode = BlendMode::ADD;
     m_glow->alpha = 0;

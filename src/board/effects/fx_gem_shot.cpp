@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
+#include "events/garden.h"
 #include "services/board_geometry.h"
 #include "services/level.h"
 
@@ -14,8 +15,10 @@ constexpr double VELOCITY = 1.8;
 
 } // namespace
 
-FxGemShot::FxGemShot(Point from, Point to, Callback onArrival) : m_target(to), m_onArrival(std::move(onArrival)) {
-    setPosition(from);
+FxGemShot::FxGemShot(Point from, int spot, IGardenComponent* gardenComponent)
+    : m_spot(spot), m_gardenComponent(gardenComponent),
+      m_gardenBody(gardenComponent ? &gardenComponent->body() : nullptr) {
+    setPosition(truncated(from));
 }
 
 void FxGemShot::awake() {
@@ -24,7 +27,8 @@ void FxGemShot::awake() {
     auto* ball = add<Image>(Level::assets().getTexture("fx_gemshot_shotball"));
     ball->centerPivot();
 
-    const Point way = m_target - position();
+    const Point target = appBroadcast(events::GardenManager::GET_XY_SPOT, m_spot).valueOr(position());
+    const Point way = target - position();
     const bool horizontal = std::abs(way.x) > BoardGeometry::TABLE_SHIFT() / 2.0;
     if (horizontal)
         ball->scaleX = way.x < 0 ? -1 : 1;
@@ -32,9 +36,9 @@ void FxGemShot::awake() {
         ball->rotation = way.y > 0 ? PI / 2 : -PI / 2;
 
     const double seconds = std::abs(horizontal ? way.x : way.y) / (BoardGeometry::width() * VELOCITY);
-    tween(Level::juggler(), this, seconds).moveTo(m_target).onComplete([this] {
-        if (m_onArrival)
-            m_onArrival();
+    tween(Level::juggler(), this, seconds).moveTo(target).onComplete([this] {
+        if (m_gardenComponent && m_gardenBody)
+            m_gardenComponent->doAction();
         destroy();
     });
 }

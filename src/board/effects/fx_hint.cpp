@@ -4,21 +4,28 @@
 #include "services/game.h"
 #include "services/sound/qvr_sound_manager.h"
 
+#include <algorithm>
+
+FxHint::FxHint() {
+    visible = false;
+}
+
 void FxHint::setHints(const std::vector<Gem*>& gems) {
-    tellGems(&Gem::stopHint);
+    tellGems(&Gem::stopHint, MAX_HINT_GEMS);
     m_gems.assign(gems.begin(), gems.end());
 }
 
-void FxHint::setVisible(bool visible) {
-    if (std::exchange(m_visible, visible) == visible)
+void FxHint::setVisible(bool shown) {
+    if (visible == shown)
         return;
-    tellGems(visible ? &Gem::playHint : &Gem::stopHint);
-    if (visible)
+    tellGems(shown ? &Gem::playHint : &Gem::stopHint, m_gems.size());
+    if (shown)
         Game::soundManager().playSfx(QVRSoundManager::SFX_HINT);
+    visible = shown;
 }
 
-void FxHint::tellGems(void (Gem::*action)()) {
-    for (Gem* gem : m_gems)
-        if (gem)
+void FxHint::tellGems(void (Gem::*action)(), size_t count) {
+    for (size_t i = 0; i < std::min(count, m_gems.size()); ++i)
+        if (Gem* gem = m_gems[i].get())
             (gem->*action)();
 }

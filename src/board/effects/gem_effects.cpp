@@ -109,7 +109,7 @@ void GemExplodeSheet::start(Point at) {
 }
 
 FxFlyingGem::FxFlyingGem(Texture texture, Point at) {
-    setPosition(at);
+    setPosition(truncated(at));
     add<Image>(std::move(texture))->centerPivotOnWholePixels();
 }
 

@@ -91,7 +91,7 @@ void MouseCharacter::checkHit(int column, int line) {
     m_healthText->setText(std::to_string(--m_model.health));
     dismount();
     if (!Constants::isPhone())
-        pushOver(make<FxScoreText>(position(), -1, true, HEALTH_COLOR));
+        pushOver(make<FxScoreText>(-1, position(), true, HEALTH_COLOR));
 
     if (m_model.health <= 0) {
         appBroadcast(events::ObjectiveManager::KILL_MOUSE);

@@ -193,8 +193,7 @@ void Blasts::gutterShot(Cell from, Axis axis) {
         IGardenComponent* element = appBroadcast(GET_GARDEN_ITEM, slot).orNull();
         if (!element || !appBroadcast(GET_ACTIVE, slot))
             continue;
-        pushOver(make<FxGemShot>(start, appBroadcast(GET_XY_SPOT, slot).valueOr(start),
-                                 whileAlive(element->body(), [element] { element->doAction(); })));
+        pushOver(make<FxGemShot>(start, slot, element));
     }
 }
 

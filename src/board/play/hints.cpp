@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "services/constants.h"
 
-Hints::Hints(Board& board) : m_board(board), m_hint(make<FxHint>()) {
+Hints::Hints(Board& board) : m_board(board), m_hint(board.layer.add<FxHint>()) {
     resetHintStartTime();
 }
 
@@ -23,7 +23,7 @@ void Hints::findPossibleMatches() {
     std::vector<Gem*> gems;
     for (Cell cell : randomPick(possibleMatches).cells)
         gems.push_back(m_board.table[cell]);
-    m_hint->setVisible(false);
+    m_board.layer.setChildIndex(m_hint, m_board.layer.numChildren() - 1);
     m_hint->setHints(gems);
 }
 
@@ -31,7 +31,7 @@ void Hints::update() {
     const bool idle = platform::millisecondsSinceStart() - m_idleSince > Constants::TIME_HINT;
     if (idle && mayShow())
         m_hint->setVisible(true);
-    else if (m_hint->visible())
+    else if (m_hint->visible)
         resetHintStartTime();
 }
 

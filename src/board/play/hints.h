@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lifetime/handle.h"
 #include "engine/lifetime/object.h"
 
 #include <cstdint>
@@ -26,7 +27,8 @@ private:
     bool mayShow() const;
 
     Board& m_board;
-    FxHint* m_hint;
+    // Lives in the gem layer, which goes with the board.
+    Handle<FxHint> m_hint;
     // Wall-clock milliseconds.
     int64_t m_idleSince = 0;
     bool m_enabled = true;

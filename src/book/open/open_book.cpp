@@ -17,7 +17,7 @@
 namespace {
 
 constexpr double REVEAL_FADE_TIME = 1.5;
-constexpr double OUTLINE_INSET = 10;
+constexpr int OUTLINE_INSET = 10;
 
 } // namespace
 
@@ -118,9 +118,10 @@ Tween& OpenBook::fadeInLater(DisplayObject& part, double startAlpha, double dela
 }
 
 void OpenBook::outline(const DisplayObject& picture, double delay) {
-    auto* sparkles = m_reveal->add<FxRectOutline>(picture.stageBounds());
+    auto* sparkles = m_reveal->make<FxRectOutline>(picture.stageBounds());
     sparkles->borderBuffer = -OUTLINE_INSET;
     sparkles->delay = delay;
+    m_reveal->addChild(sparkles);
     sparkles->animate();
 }
 

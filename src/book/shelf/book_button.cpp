@@ -118,11 +118,11 @@ Script BookButton::playParticles() {
     open();
 }
 
-Script BookButton::playComplete() {
+Script BookButton::playComplete(std::function<void(int)> onComplete, int unlockId) {
+    auto* celebration = make<FxBookComplete>(m_picture);
     co_await Pause{defaultJuggler(), PAUSE_BEFORE_CELEBRATION};
     // Its light and its captions reach over the neighbours.
     parent()->addChild(this);
-    auto* celebration = make<FxBookComplete>(m_picture);
-    celebration->play();
+    celebration->play(std::move(onComplete), unlockId);
     co_await gone(celebration);
 }

@@ -3,6 +3,7 @@
 #include "core/component.h"
 #include "engine/animation/script.h"
 
+#include <functional>
 #include <string>
 
 class Image;
@@ -49,8 +50,8 @@ public:
     void putBack();
     // Drops its message, shakes off the padlock, and then opens the book.
     Script playParticles();
-    // Celebrates that the story has been finished.
-    Script playComplete();
+    // Celebrates that the story has been finished, and hands `unlockId` on when it is over.
+    Script playComplete(std::function<void(int)> onComplete = {}, int unlockId = 0);
 
 protected:
     void awake() override;

@@ -6,6 +6,8 @@
 #include "services/game.h"
 #include "ui/text/phrase.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double BACK_LIGHT_SCALE = 7.21;
@@ -63,75 +65,83 @@ void FxStarBurst::play(const RayStretch& stretch) {
     }
 }
 
-void FxBookComplete::play(Callback onComplete) {
-    if (!m_book)
+namespace {
+
+DisplayObject* light(Object& owner, std::string_view texture, double scale) {
+    auto* image = owner.keep(owner.make<Image>(Game::assetsMenu().getTexture(texture)));
+    image->centerPivot();
+    image->setScale(scale);
+    image->touchable = false;
+    return image;
+}
+
+DisplayObject* caption(Object& owner, std::string_view key, double height, TextFieldStyle style, double pivotY) {
+    auto* field = owner.keep(owner.make<TextField>(Constants::GameWidth(), height, upperPhrase(key), std::move(style)));
+    field->setPivot(Constants::CenterX(), pivotY);
+    field->touchable = false;
+    return field;
+}
+
+} // namespace
+
+FxBookComplete::FxBookComplete(DisplayObject* book)
+    : m_book(book), m_bookContainer(book->parent()), m_bookGlare(light(*this, "book_completion_bookFlash", 1)),
+      m_backLight(light(*this, "book_completion_lighting", BACK_LIGHT_SCALE)),
+      m_screenGlare(light(*this, "book_completion_lighting", SCREEN_GLARE_SCALE)),
+      m_starBurst(keep(make<FxStarBurst>(Game::assetsMenu().getTexture("book_completion_godRay"), book->position()))),
+      m_captions{caption(*this, "congratulations", UPPER_CAPTION_HEIGHT, upperCaptionStyle(), UPPER_CAPTION_HEIGHT),
+                 caption(*this, "storyComplete", LOWER_CAPTION_HEIGHT, lowerCaptionStyle(), 0)} {
+    m_bookGlare->blendMode = BlendMode::ADD;
+    m_starBurst->touchable = false;
+}
+
+void FxBookComplete::play(std::function<void(int)> onComplete, int unlockId) {
+    if (!m_book || !m_bookContainer)
         return;
     m_onComplete = std::move(onComplete);
-    addLights();
-    addCaptions();
+    m_unlockId = unlockId;
+    DisplayObjectContainer& container = *m_bookContainer;
+
+    // The glare is as large as the cover, so its own middle is the cover's.
+    m_bookGlare->setPosition(m_bookGlare->pivotX, m_bookGlare->pivotY);
+    container.addChild(m_bookGlare);
+    const Point bookMiddle(std::trunc(m_book->width() / 2), std::trunc(m_book->height() / 2));
+    m_backLight->setPosition(bookMiddle);
+    container.addChildAt(m_backLight, 0);
+    m_screenGlare->setPosition(bookMiddle);
+    container.addChild(m_screenGlare);
+    container.addChildAt(m_starBurst, 0);
+
+    m_captions[0]->setPosition(m_book->x, m_book->y - m_book->pivotY - UPPER_CAPTION_GAP);
+    m_captions[1]->setPosition(m_book->x, m_book->y + m_book->pivotY);
+    for (DisplayObject* caption : m_captions)
+        container.addChild(caption);
     swell();
 }
 
-void FxBookComplete::addLights() {
-    Sprite& container = *m_book->parent();
-    const AssetManager& store = Game::assetsMenu();
-    const auto light = [&](std::string_view texture, double scale) {
-        auto* image = keep(make<Image>(store.getTexture(texture)));
-        image->centerPivot();
-        image->setPosition(m_book->position());
-        image->setScale(scale);
-        image->touchable = false;
-        return image;
-    };
-
-    m_backLight = light("book_completion_lighting", BACK_LIGHT_SCALE);
-    container.addChildAt(m_backLight, 0);
-    m_starBurst = keep(make<FxStarBurst>(store.getTexture("book_completion_godRay"), m_book->position()));
-    m_starBurst->touchable = false;
-    container.addChildAt(m_starBurst, 0);
-
-    m_bookGlare = container.addChild(light("book_completion_bookFlash", 1));
-    m_bookGlare->blendMode = BlendMode::ADD;
-    m_screenGlare = container.addChild(light("book_completion_lighting", SCREEN_GLARE_SCALE));
-}
-
-void FxBookComplete::addCaptions() {
-    const auto caption = [this](std::string_view key, double height, TextFieldStyle style, double pivotY, double top) {
-        const std::string text = upperPhrase(key);
-        auto* field = keep(m_book->parent()->add<TextField>(Constants::GameWidth(), height, text, std::move(style)));
-        field->setPivot(Constants::CenterX(), pivotY);
-        field->setPosition(m_book->x, top);
-        field->touchable = false;
-        return field;
-    };
-    m_captions = {caption("congratulations", UPPER_CAPTION_HEIGHT, upperCaptionStyle(), UPPER_CAPTION_HEIGHT,
-                          m_book->y - m_book->pivotY - UPPER_CAPTION_GAP),
-                  caption("storyComplete", LOWER_CAPTION_HEIGHT, lowerCaptionStyle(), 0, m_book->y + m_book->pivotY)};
-}
-
 void FxBookComplete::swell() {
-    m_starBurst->play();
-    tween(defaultJuggler(), m_book, SWELL_TIME)
-        .scaleTo(SWOLLEN_SCALE)
-        .ease(Ease::OUT)
-        .onProgress([this](double progress) {
-            m_bookGlare->alpha = m_screenGlare->alpha = 1 - progress;
-            m_bookGlare->setScale(m_book->scaleX);
-            keepCaptionsInProportion();
-        })
-        .onComplete([this] { settle(); });
+    m_bookScale = tween(defaultJuggler(), m_book, SWELL_TIME)
+                      .scaleTo(SWOLLEN_SCALE)
+                      .ease(Ease::OUT)
+                      .onStart([this] { m_starBurst->play(); })
+                      .onProgress([this](double progress) {
+                          m_bookGlare->alpha = m_screenGlare->alpha = 1 - progress;
+                          m_bookGlare->setScale(m_book->scaleX);
+                          keepCaptionsInProportion();
+                      })
+                      .onComplete([this] { settle(); });
 }
 
 void FxBookComplete::settle() {
-    tween(defaultJuggler(), m_book, SETTLE_TIME)
-        .scaleTo(1)
-        .ease(Ease::OUT)
-        .delay(HOLD_TIME)
-        .onProgress([this](double progress) {
-            m_backLight->alpha = m_captions[0]->alpha = m_captions[1]->alpha = 1 - progress;
-            keepCaptionsInProportion();
-        })
-        .onComplete([this] { delayCall(&FxBookComplete::animationComplete, CLOSING_PAUSE); });
+    m_scale = tween(defaultJuggler(), m_book, SETTLE_TIME)
+                  .scaleTo(1)
+                  .ease(Ease::OUT)
+                  .delay(HOLD_TIME)
+                  .onProgress([this](double progress) {
+                      m_backLight->alpha = m_captions[0]->alpha = m_captions[1]->alpha = 1 - progress;
+                      keepCaptionsInProportion();
+                  })
+                  .onComplete([this] { delayCall(&FxBookComplete::animationComplete, CLOSING_PAUSE); });
 }
 
 void FxBookComplete::keepCaptionsInProportion() {
@@ -140,7 +150,14 @@ void FxBookComplete::keepCaptionsInProportion() {
 }
 
 void FxBookComplete::animationComplete() {
-    destroy();
+    m_bookScale.destroy();
+    m_scale.destroy();
+    for (DisplayObject* piece : {m_bookGlare, m_screenGlare, m_backLight, m_captions[0], m_captions[1]})
+        piece->removeFromParent();
+    m_starBurst->destroy();
+    m_book = nullptr;
+    m_bookContainer = nullptr;
     if (m_onComplete)
-        m_onComplete();
+        m_onComplete(m_unlockId);
+    destroy();
 }

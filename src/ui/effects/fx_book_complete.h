@@ -2,6 +2,9 @@
 
 #include "core/component.h"
 
+#include <array>
+#include <functional>
+
 // How rays stretch and fade: to half their end length first, and then the rest of the way while they fade.
 struct RayStretch {
     double startScale = 0.3;
@@ -21,27 +24,30 @@ public:
 };
 
 // Celebrates a finished book on the shelf. It is not on the stage itself, but puts its pieces around the book's image,
-// which must be pivoted on its centre. They go when it does.
+// which must be pivoted on its centre with its top left corner at its container's origin. They go when it does.
 class FxBookComplete : public Actor<> {
 public:
-    explicit FxBookComplete(DisplayObject* book) : m_book(book) {}
+    // Makes every piece, shown only by `play`.
+    explicit FxBookComplete(DisplayObject* book);
 
-    // `onComplete` is called when the book is back at its size and the celebration has destroyed itself.
-    void play(Callback onComplete = {});
+    // `onComplete` is handed `unlockId` when the book is back at its size and every piece is gone.
+    void play(std::function<void(int)> onComplete = {}, int unlockId = 0);
 
 private:
-    void addLights();
-    void addCaptions();
     void swell();
     void settle();
     void keepCaptionsInProportion();
     void animationComplete();
 
     Handle<DisplayObject> m_book;
-    Callback m_onComplete;
-    DisplayObject* m_bookGlare = nullptr;
-    DisplayObject* m_screenGlare = nullptr;
-    DisplayObject* m_backLight = nullptr;
-    FxStarBurst* m_starBurst = nullptr;
+    Handle<DisplayObjectContainer> m_bookContainer;
+    std::function<void(int)> m_onComplete;
+    int m_unlockId = 0;
+    DisplayObject* m_bookGlare;
+    DisplayObject* m_backLight;
+    DisplayObject* m_screenGlare;
+    FxStarBurst* m_starBurst;
     std::array<DisplayObject*, 2> m_captions{};
+    Handle<Tween> m_bookScale;
+    Handle<Tween> m_scale;
 };

@@ -7,6 +7,8 @@
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double EXTRA_HEIGHT = 40;
@@ -19,8 +21,9 @@ constexpr double SHRINK_TIME = 0.6;
 void FxMovesOut::awake() {
     SpriteComponent::awake();
     const TextFieldStyle& style = Styles::bigYellowOrange;
-    add<TextField>(Constants::GameWidth(), style.size + EXTRA_HEIGHT, upperPhrase(m_stringKey), style)
-        ->centeredAt(0, 0);
+    const double height = style.size + EXTRA_HEIGHT;
+    add<TextField>(Constants::GameWidth(), height, upperPhrase(m_stringKey), style)
+        ->at(-Constants::CenterX(), -std::floor(height / 2));
 
     setPosition(Constants::center());
     setScale(START_SCALE);

@@ -26,7 +26,7 @@ constexpr GlowFilter OUTLINE{.color = 0x5F6600, .blurX = 5, .blurY = 5, .strengt
 
 } // namespace
 
-FxScoreText::FxScoreText(Point at, int value, bool isBigSize, Color color)
+FxScoreText::FxScoreText(int value, Point at, bool isBigSize, Color color)
     : m_value(value), m_isBigSize(isBigSize), m_color(color) {
     setPosition(truncated(at));
 }

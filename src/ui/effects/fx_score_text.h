@@ -7,7 +7,7 @@ class FxScoreText : public SpriteComponent {
 public:
     static constexpr Color DEFAULT_COLOR = 0xFEF810;
 
-    FxScoreText(Point at, int value, bool isBigSize = false, Color color = DEFAULT_COLOR);
+    FxScoreText(int value, Point at, bool isBigSize = false, Color color = DEFAULT_COLOR);
 
 protected:
     void awake() override;

@@ -48,29 +48,40 @@ void FxShinningStar::twinkle() {
         .onComplete([this] { twinkle(); });
 }
 
-void FxRectOutline::animate() {
+void FxRectOutline::awake() {
+    SpriteComponent::awake();
     const Point start(m_target.x - borderBuffer, m_target.y - borderBuffer);
     const Point end(m_target.right() + borderBuffer, m_target.bottom() + borderBuffer);
-    runTrail(start, {start.x, end.y}, end);
-    runTrail(start, {end.x, start.y}, end);
+    for (ParticleEmitter*& trail : m_outlines) {
+        trail = make<ParticleEmitter>(Game::assets().getParticleConfig("fx_pixieDust"),
+                                      Game::assets().getTexture("particle_star_white"));
+        trail->emissionRate = TRAIL_RATE;
+        trail->setEmitterPosition(start);
+    }
+    m_outlineTweenStacks[0] = buildTrail(m_outlines[0], {start.x, end.y}, end);
+    m_outlineTweenStacks[1] = buildTrail(m_outlines[1], {end.x, start.y}, end);
+    m_outlineTweenStacks[1]->onComplete = [this] { destroy(); };
 }
 
-void FxRectOutline::runTrail(Point start, Point corner, Point end) {
-    ParticleEmitter* trail = addEmitter(*this, "fx_pixieDust", "particle_star_white");
-    trail->emissionRate = TRAIL_RATE;
-    trail->setEmitterPosition(start);
-    trail->visible = false;
-    trail->start();
-
+TweenStack* FxRectOutline::buildTrail(ParticleEmitter* trail, Point corner, Point end) {
     auto* way = make<TweenStack>();
     const auto runTo = [&](Point point) -> Tween& {
         return way->append(trail, TRAIL_SIDE_TIME).animate(trail->emitterX, point.x).animate(trail->emitterY, point.y);
     };
-    runTo(corner).delay(delay).onStart([trail] { trail->visible = true; });
+    // What it gives off while it waits shows once it is in.
+    runTo(corner).delay(delay).onStart([this, trail] { addChild(trail); });
     runTo(end);
     way->append(trail, TRAIL_FADE_TIME).fadeTo(0);
-    way->onComplete = [this] { destroy(); };
-    way->animate();
+    return way;
+}
+
+void FxRectOutline::animate() {
+    if (!m_outlineTweenStacks[0] || destroyed())
+        return;
+    for (ParticleEmitter* trail : m_outlines)
+        trail->start();
+    for (TweenStack* way : m_outlineTweenStacks)
+        way->animate();
 }
 
 void FxNodeActiveIdle::awake() {

@@ -2,6 +2,11 @@
 
 #include "core/component.h"
 
+#include <array>
+
+class ParticleEmitter;
+class TweenStack;
+
 // A star that twinkles again and again, each time somewhere else in the main menu's sky.
 class FxShinningStar : public SpriteComponent {
 public:
@@ -19,17 +24,23 @@ public:
     // In the parent's space.
     explicit FxRectOutline(const Rect& target) : m_target(target) {}
 
-    // How far outside the rectangle the trails run, and the seconds before they set off.
-    double borderBuffer = 30;
+    // How far outside the rectangle the trails run, and the seconds before they set off. Both are read when the
+    // outline first comes onto the stage, so they are set before it is added.
+    int borderBuffer = 30;
     double delay = 0;
 
-    // The outline removes itself when the trails have met and faded.
+    // Once on the stage. The outline removes itself when the trails have met and faded.
     void animate();
 
+protected:
+    void awake() override;
+
 private:
-    void runTrail(Point start, Point corner, Point end);
+    TweenStack* buildTrail(ParticleEmitter* trail, Point corner, Point end);
 
     Rect m_target;
+    std::array<ParticleEmitter*, 2> m_outlines{};
+    std::array<TweenStack*, 2> m_outlineTweenStacks{};
 };
 
 // The pulse on the map's level that is open and not yet won.

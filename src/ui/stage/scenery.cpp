@@ -103,7 +103,7 @@ void awardScore(DisplayObject& earner, int score, bool belowZeroToo) {
     if (score == 0 || (score < 0 && !belowZeroToo))
         return;
     if (!Constants::isPhone())
-        pushOver(earner.make<FxScoreText>(earner.position(), score));
+        pushOver(earner.make<FxScoreText>(score, earner.position()));
     appBroadcast(events::ScoreBar::ADD_SCORE, score);
 }
 
