@@ -123,8 +123,12 @@ void LostLifeScene::awake() {
     play().run(*this);
 }
 
+Juggler& LostLifeScene::clock() const {
+    return m_entrance.onLevelClock ? Level::juggler() : defaultJuggler();
+}
+
 Script LostLifeScene::play() {
-    Juggler& clock = defaultJuggler();
+    Juggler& clock = this->clock();
     // As wide as the stage and as deep as the words need.
     const TextFieldStyle& titleStyle = Styles::bigDarkYellowOrange;
     auto* title = add<TextField>(Constants::GameWidth(), titleStyle.size, upperPhrase("youloseaLife"), titleStyle)
@@ -140,13 +144,15 @@ Script LostLifeScene::play() {
         dropIn(title, TITLE_DELAY, m_entrance.titleY - Constants::CenterY(),
                Constants::GameHeight() + m_entrance.titleFall);
     }
-    showNextChange();
-    co_await Pause{clock, BREAK_AT};
+    if (m_entrance.followsLives)
+        showNextChange();
+    // The waits between the steps go on during a pause.
+    co_await Pause{defaultJuggler(), BREAK_AT};
 
     removeAppListener(events::DisplayLife::UPDATE_LIFE);
-    m_heart->takeLife();
+    after(clock, 0, [this] { m_heart->takeLife(); });
     title->setText(upperPhrase("livesRemaining"));
-    co_await Pause{clock, OFFER_AT - BREAK_AT};
+    co_await Pause{defaultJuggler(), OFFER_AT - BREAK_AT};
 
     tween(clock, m_heart, MOVE_TIME).yTo(HEART_LAST_Y).ease(Ease::OUT);
     tween(clock, title, MOVE_TIME).yTo(TITLE_LAST_TOP + title->pivotY - Constants::CenterY()).ease(Ease::OUT);
@@ -167,14 +173,14 @@ void LostLifeScene::showNextChange() {
 
 void LostLifeScene::dropIn(DisplayObject* part, double delay, double restY, double fall) {
     part->y = restY - fall;
-    tween(defaultJuggler(), part, DROP_TIME).delay(delay).yTo(restY).ease(Ease::OUT);
+    tween(clock(), part, DROP_TIME).delay(delay).yTo(restY).ease(Ease::OUT);
 }
 
 Tween& LostLifeScene::riseIn(DisplayObject* part) {
     const double edge = Constants::CenterY();
     part->visible = false;
     part->y = edge + BUTTON_HEIGHT / 2.0;
-    return tween(defaultJuggler(), part, MOVE_TIME)
+    return tween(clock(), part, MOVE_TIME)
         .delay(MOVE_TIME)
         .yTo(edge - BUTTON_GAP - BUTTON_HEIGHT / 2.0)
         .ease(Ease::OUT_BACK)

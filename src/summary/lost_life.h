@@ -51,6 +51,10 @@ public:
         bool titleByTopEdge = false;
         // Of the lives count, from the heart's middle.
         double livesY = 0;
+        // Over a level the scene moves with the level's clock, and a pause holds it and the life it takes.
+        bool onLevelClock = false;
+        // Whether a change of the lives before the break shows at once.
+        bool followsLives = true;
     };
 
     LostLifeScene(Entrance entrance, Offer offer) : m_entrance(entrance), m_offer(std::move(offer)) {}
@@ -64,6 +68,7 @@ public:
 private:
     void awake() override;
     Script play();
+    Juggler& clock() const;
     void dropIn(DisplayObject* part, double delay, double restY, double fall);
     Tween& riseIn(DisplayObject* part);
 

@@ -26,6 +26,19 @@ Tween& ILoseScreenAnimationObject::move(Object* target, double seconds) {
     return tween(Level::juggler(), target, seconds);
 }
 
+void ILoseScreenAnimationObject::start() {
+    play(entrance());
+}
+
+void ILoseScreenAnimationObject::open() {
+    play(opening());
+}
+
+void ILoseScreenAnimationObject::play(Script step) {
+    m_playing.destroy();
+    m_playing = std::move(step).run(*this);
+}
+
 MovesAnimations::MovesAnimations(int moveLimit)
     : m_top(addChild(scenery::image(*this, "extraMovesTop"))),
       m_bottom(addChild(scenery::image(*this, "extraMovesBottom"))) {
@@ -43,7 +56,10 @@ void MovesAnimations::part(double share) {
     m_top->y = -m_bottom->y;
 }
 
-Script MovesAnimations::start() {
+Script MovesAnimations::entrance() {
+    alpha = 0;
+    m_text->visible = false;
+    setPosition(0, 0);
     setScale(0.513);
     rotation = toRadian(-90);
     co_await move(this, 0.25).fadeTo(1).scaleTo(1).rotateTo(0).ease(Ease::OUT).onProgress([this](double progress) {
@@ -54,7 +70,7 @@ Script MovesAnimations::start() {
     co_await move(m_text, 0.2).scaleTo(1).ease(Ease::OUT);
 }
 
-Script MovesAnimations::open() {
+Script MovesAnimations::opening() {
     co_await move(this, 0.3).ease(Ease::OUT).onProgress([this](double progress) { part(progress); });
 }
 
@@ -69,7 +85,17 @@ Image* HourGlassAnimation::addPart(std::string_view name, std::optional<Point> p
     return image;
 }
 
-Script HourGlassAnimation::start() {
+void HourGlassAnimation::showClosed() {
+    for (Image* part : std::exchange(m_opened, {}))
+        part->destroy();
+    m_closed->visible = true;
+    m_glassware->setPosition(0, 0);
+    m_glassware->rotation = 0;
+}
+
+Script HourGlassAnimation::entrance() {
+    showClosed();
+    alpha = 0;
     m_glassware->setScale(0.37);
     co_await move(m_glassware, 0.15).scaleTo(1.09).animate(alpha, 1).ease(Ease::OUT);
     co_await move(m_glassware, 0.1).scaleTo(1);
@@ -79,17 +105,19 @@ Script HourGlassAnimation::start() {
     co_await move(m_glassware, 0.1).rotateTo(0).ease(Ease::OUT);
 }
 
-Script HourGlassAnimation::open() {
+Script HourGlassAnimation::opening() {
     co_await move(m_glassware, 0.5).rotateTo(toRadian(-33)).scaleTo(0.82).ease(Ease::OUT);
 
     m_closed->visible = false;
     Image* glass = addPart("hourGlassOpen");
     Image* lid = addPart("hourGlassTop", LID_HINGE);
+    m_opened = {glass, lid};
     lid->setPosition(61, 45 - std::floor(glass->height() / 2));
     co_await move(lid, 0.1).rotateTo(toRadian(29));
 
     lid->visible = false;
     Image* underside = addPart("hourGlassTopUnder", LID_HINGE);
+    m_opened.push_back(underside);
     underside->setPosition(lid->position());
     underside->rotation = lid->rotation;
     co_await move(underside, 0.1).rotateTo(toRadian(55)).xTo(lid->x + 15);

@@ -5,15 +5,23 @@
 
 class Image;
 
-// What ran out, as the lose summary shows it around its origin.
+// What ran out, as the lose summary shows it around its origin. Each step stops the one before.
 class ILoseScreenAnimationObject : public SpriteComponent {
 public:
-    virtual Script start() = 0;
-    // Once start has ended.
-    virtual Script open() = 0;
+    // From the first frame, also when called again.
+    void start();
+    // From the look it has now.
+    void open();
 
 protected:
+    virtual Script entrance() = 0;
+    virtual Script opening() = 0;
     Tween& move(Object* target, double seconds);
+
+private:
+    void play(Script step);
+
+    Handle<Object> m_playing;
 };
 
 // The move counter, whose halves snap shut around the moves that are left.
@@ -21,8 +29,9 @@ class MovesAnimations : public ILoseScreenAnimationObject {
 public:
     explicit MovesAnimations(int moveLimit);
 
-    Script start() override;
-    Script open() override;
+private:
+    Script entrance() override;
+    Script opening() override;
 
 private:
     void part(double share);
@@ -37,12 +46,13 @@ class HourGlassAnimation : public ILoseScreenAnimationObject {
 public:
     HourGlassAnimation();
 
-    Script start() override;
-    Script open() override;
-
 private:
+    Script entrance() override;
+    Script opening() override;
+    void showClosed();
     Image* addPart(std::string_view name, std::optional<Point> pivot = {});
 
     Sprite* m_glassware = add<Sprite>();
     Image* m_closed;
+    std::vector<Image*> m_opened;
 };

@@ -29,8 +29,13 @@ constexpr double TOP_POINT = -280;
 constexpr double BAR_RISE = 45;
 constexpr double RIBBON_RISE = 85;
 // The lives text rests near the top, and the broken heart shows whole again under the new count.
-constexpr LostLifeScene::Entrance LIVES_TEXT{
-    .titleY = 30, .titleFall = 0, .heartStaysBroken = false, .titleByTopEdge = true, .livesY = 5};
+constexpr LostLifeScene::Entrance LIVES_TEXT{.titleY = 30,
+                                             .titleFall = 0,
+                                             .heartStaysBroken = false,
+                                             .titleByTopEdge = true,
+                                             .livesY = 5,
+                                             .onLevelClock = true,
+                                             .followsLives = false};
 // Of the main objective's bar as it arrives, above the bottom of the stage.
 constexpr double BAR_ARRIVAL_RISE = 15;
 
@@ -72,10 +77,11 @@ Script SummaryLose::play() {
     co_await announce(title);
 
     ILoseScreenAnimationObject* counter = addCounter();
-    counter->start().run(*counter);
-    co_await Pause{clock, 1.4};
-    counter->open().run(*counter);
-    co_await Pause{clock, 0.8};
+    counter->start();
+    // The waits go on during a pause, and what they start then waits for the level's clock.
+    co_await Pause{defaultJuggler(), 1.4};
+    counter->open();
+    co_await Pause{defaultJuggler(), 0.8};
     tween(clock, title, 0.5).xTo(Constants::GameWidth()).onComplete([title] { title->destroy(); });
     co_await tween(clock, counter, 0.4).fadeTo(0);
 
