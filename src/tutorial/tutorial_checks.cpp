@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -14,12 +15,30 @@ using Fault = std::optional<std::string>;
 
 constexpr size_t TOUCH_NUMBERS = 6;
 
+// A fault of the lesson's own making, in the words of the state that would have stuck on it.
+std::string stateError(std::string_view message) {
+    return fmt::format("[TutorialState] {}", message);
+}
+
+std::string_view eventName(Progression::Kind kind) {
+    switch (kind) {
+    case Progression::SWAP:
+        return "swap progress event";
+    case Progression::SHOW:
+        return "show gem progress event";
+    default:
+        return "gem click progress event";
+    }
+}
+
+// The plain reasons; the caller says where.
 Fault findCellFault(const Progression& event, const TutorialKind& kind) {
     const std::vector<Cell> cells = event.cells();
     if (!kind.has(TutorialKind::IN_LEVEL))
         return "There is no board";
     if (event.numbers.size() % 2 != 0 || cells.size() < (event.kind == Progression::SWAP ? 2u : 1u))
-        return "Missing gem coordinates";
+        return stateError(fmt::format("Cannot set up a {} with {}. Missing gem coordinates.", eventName(event.kind),
+                                      fmt::join(event.numbers, ",")));
     if (!std::ranges::all_of(cells, &Cell::onBoard))
         return "A cell is off the board";
     if (event.kind == Progression::SWAP && stepsBetween(cells[0], cells[1]) != 1)
@@ -27,8 +46,12 @@ Fault findCellFault(const Progression& event, const TutorialKind& kind) {
     return std::nullopt;
 }
 
-Fault findEventFault(const Progression& event, const TutorialKind& kind) {
-    Fault unsupported = "Unsupported progression event " + event.keyword;
+Fault findEventFault(const Progression& event, const TutorialKind& kind, const TutorialDefinition& tutorial,
+                     const TutorialStep& step) {
+    const Fault unsupported =
+        stateError(fmt::format("Unsupported progression event {}for tutorial {} step {}. This will cause the game to "
+                               "become stuck on this tutorial.",
+                               event.keyword, tutorial.id, step.index));
     switch (event.kind) {
     case Progression::NEXT:
         return std::nullopt;
@@ -39,32 +62,47 @@ Fault findEventFault(const Progression& event, const TutorialKind& kind) {
         return kind.has(TutorialKind::TAKES_GEM) ? findCellFault(event, kind) : unsupported;
     case Progression::TOUCH:
         if (event.numbers.size() < TOUCH_NUMBERS)
-            return "Cannot create TOUCH progression hit area";
+            return stateError("Cannot create TOUCH progression hit area. You must provide hit area x and y and a width "
+                              "and height.");
         return kind.has(TutorialKind::TAKES_TOUCH) ? std::nullopt : unsupported;
     default:
         return unsupported;
     }
 }
 
-Fault findStepFault(const TutorialStep& step, const TutorialKind& kind) {
+Fault findStepFault(const TutorialStep& step, const TutorialKind& kind, const TutorialDefinition& tutorial) {
     if (step.specialAction == events::TutorialState::SHOW_ARROW.name) {
         Progression hand = Progression::parse("GEM," + step.specialActionArgs.value_or(""));
         hand.numbers.resize(std::min<size_t>(hand.numbers.size(), 2));
         if (Fault fault = findCellFault(hand, kind))
             return fault;
     }
-    return findEventFault(Progression::parse(step.progressionEvent), kind);
+    return findEventFault(Progression::parse(step.progressionEvent), kind, tutorial, step);
+}
+
+std::string skipping(const TutorialDefinition& tutorial, std::string_view reason) {
+    return fmt::format("[TutorialManager] Skipping {}. {}", tutorial.id, reason);
 }
 
 } // namespace
 
 Fault findFault(const TutorialDefinition& tutorial, const TutorialKind& kind) {
     if (!tutorial.rows.empty() && tutorial.gemTable().empty())
-        return "Its board is not seven by seven.";
+        return skipping(tutorial, "Its board is not seven by seven.");
     if (kind.has(TutorialKind::HANDS_BACK) && std::ranges::count(tutorial.steps, false, &TutorialStep::autoPlay) != 1)
-        return "It needs exactly one step that is not autoPlay.";
-    for (const TutorialStep& step : tutorial.steps)
-        if (const Fault fault = findStepFault(step, kind))
-            return fmt::format("{} in step {}.", *fault, step.index);
+        return skipping(tutorial, "It needs exactly one step that is not autoPlay.");
+    for (const TutorialStep& step : tutorial.steps) {
+        const Fault fault = findStepFault(step, kind, tutorial);
+        if (!fault)
+            continue;
+        // The state's own errors name their place; the rest are told where.
+        if (fault->starts_with("[TutorialState] "))
+            return fault;
+        return skipping(tutorial, fmt::format("{} in step {}.", *fault, step.index));
+    }
     return std::nullopt;
+}
+
+Fault unknownKindFault(const TutorialDefinition& tutorial) {
+    return skipping(tutorial, "Unknown class " + tutorial.stateDefinition + ".");
 }

@@ -58,8 +58,8 @@ bool TutorialManager::setState(std::string_view id) {
 
     // Refused as a whole: a step that cannot be passed would leave the player behind the touch catcher.
     const TutorialKind* kind = findTutorialKind(shortClassName(tutorial->stateDefinition));
-    if (const auto fault = kind ? findFault(*tutorial, *kind) : "Unknown class " + tutorial->stateDefinition + ".") {
-        platform::logError("[TutorialManager] Skipping " + tutorial->id + ". " + *fault);
+    if (const auto fault = kind ? findFault(*tutorial, *kind) : unknownKindFault(*tutorial)) {
+        platform::logError(*fault);
         return false;
     }
 

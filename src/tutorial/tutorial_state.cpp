@@ -128,6 +128,7 @@ Script TutorialState::play() {
         GoAnimation* go = add<GoAnimation>();
         co_await go->completed;
     } else if (m_kind.has(TutorialKind::STARTS_PLAY)) {
+        // Play starts as the level runs again, not under a pause menu.
         co_await untilUnpaused();
     }
 }
@@ -138,9 +139,6 @@ Script TutorialState::playStep(const TutorialStep& step) {
     Script presenting = m_presentation->prepare(step);
     presentingStep();
     co_await std::move(presenting);
-    // A pause may have kept the first gems in the air.
-    if (step.specialAction == events::TutorialState::SHOW_ARROW.name)
-        co_await untilGemsHaveLanded();
     doSpecialAction(step);
     co_await m_presentation->speak(step);
     co_await awaitPlayer(step);
@@ -235,7 +233,6 @@ Script TutorialState::awaitGem(Cell cell) {
     m_awaitedTap = gem.localToGlobal({});
     const auto touchesGem = [cell](const Touch& touch) { return touch.began() && cellUnder(touch.position) == cell; };
     co_await untilTouch(touchesGem);
-    gem.stopHint();
     successfulGemClickProgress(gem);
 }
 
@@ -245,6 +242,7 @@ Script TutorialState::untilTouch(std::function<bool(const Touch&)> accepts) {
             return;
         touched.disconnect(this);
         m_awaitedTap.reset();
+        killDelayCall(&TutorialState::showArrow);
         m_hand.destroy();
         m_touchAccepted.emit();
     });
@@ -268,9 +266,14 @@ Script TutorialState::triggerTutorialTouchProgression(const TutorialStep&) {
 }
 
 void TutorialState::showArrow(const std::string& where) {
+    m_hand.destroy();
+    // The hand points once the gems have landed; the step goes on meanwhile.
+    if (!appBroadcast(events::GemManager::ALL_GEM_READY).valueOr(true)) {
+        delayCall(&TutorialState::showArrow, BOARD_CHECK_INTERVAL, where);
+        return;
+    }
     std::vector<std::string> words = strings::split(where);
     words.resize(3);
-    m_hand.destroy();
     m_hand = add<FxArrowTutorial>(gemAt({strings::toInt(words[0]), strings::toInt(words[1])}).position() + HAND_OFFSET,
                                   words[2]);
 }

@@ -245,9 +245,13 @@ TEST_F(TutorialTest, ARestartFromThePauseMenuBeginsTheLessonAfresh) {
 TEST_F(TutorialTest, AFaultyTutorialIsLoggedAndItsLevelStaysPlayable) {
     const std::pair<const char*, void (*)(TutorialDefinition&)> cases[] = {
         {"Unknown class", [](TutorialDefinition& bad) { bad.stateDefinition = "states.Nonsense"; }},
-        {"Unsupported progression event", [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "swap"; }},
-        {"Unsupported progression event", [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "GEM,1,1"; }},
-        {"Missing gem", [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "SWAP,1,1"; }},
+        {"[TutorialState] Unsupported progression event swapfor tutorial TutorialManager.MOVE_TUTORIAL step 1. This "
+         "will cause the game to become stuck on this tutorial.",
+         [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "swap"; }},
+        {"[TutorialState] Unsupported progression event GEMfor tutorial TutorialManager.MOVE_TUTORIAL step 1.",
+         [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "GEM,1,1"; }},
+        {"[TutorialState] Cannot set up a swap progress event with 1,1. Missing gem coordinates.",
+         [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "SWAP,1,1"; }},
         {"off the board", [](TutorialDefinition& bad) { bad.steps[1].progressionEvent = "SWAP,6,0,7,0"; }},
         {"off the board", [](TutorialDefinition& bad) { bad.steps[0].specialActionArgs = "5,9,LEFT"; }},
         {"seven by seven", [](TutorialDefinition& bad) { bad.rows.pop_back(); }},
