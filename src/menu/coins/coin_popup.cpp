@@ -23,17 +23,13 @@ constexpr double MAX_TITLE_HALF_ANGLE = 5.8;
 constexpr Point CLOSE_AT{200, 0};
 constexpr double SLIDE_TIME = 0.2;
 
-double restingY() {
-    return Constants::CenterY() - HEIGHT / 2;
-}
-
 } // namespace
 
 CoinPopup::CoinPopup(const Frame& frame, Callback onClose) : m_frame(frame), m_onClose(std::move(onClose)) {
     if (frame.showBackdrop)
         m_backdrop = add<Backdrop>(frame.backdropFrom);
     m_window = add<Sprite>();
-    m_window->setPosition(Constants::CenterX(), -HEIGHT);
+    m_window->x = Constants::CenterX();
 
     auto* pane = m_window->add<Sprite>();
     pane->x = -WIDTH / 2;
@@ -58,6 +54,8 @@ void CoinPopup::awake() {
     KeyboardManager::closeOnBackKey(this);
     addAppListener(events::Game::STATE_CHANGED, &CoinPopup::settle);
 
+    // Its content is all in by now, the close button above the top edge included.
+    m_window->y = -m_window->height();
     slideTo(restingY());
     if (m_backdrop)
         tween(defaultJuggler(), m_backdrop, m_frame.backdropTime).fadeTo(m_frame.backdropTo).ease(Ease::OUT);
@@ -95,8 +93,13 @@ void CoinPopup::close() {
     hide();
 }
 
+double CoinPopup::restingY() const {
+    return Constants::CenterY() - m_window->height() / 2;
+}
+
 void CoinPopup::stepAside() {
     m_window->touchable = false;
+    // From its resting place even while it still slides in: from where it stands its top could stay on the stage.
     slideTo(restingY() + Constants::GameHeight());
 }
 

@@ -46,6 +46,7 @@ protected:
     }
 
 private:
+    double restingY() const;
     Tween& slideTo(double windowY);
     void settle();
 

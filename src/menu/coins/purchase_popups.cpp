@@ -3,6 +3,7 @@
 #include "engine/text/utf8.h"
 #include "events/counters.h"
 #include "events/display_coins.h"
+#include "events/display_life.h"
 #include "events/hud.h"
 #include "events/parse_manager.h"
 #include "events/powerup_select.h"
@@ -80,6 +81,7 @@ void PurchaseLifePopup::deliver() {
     SaveManager& saves = Game::saveManager();
     saves.setLife(std::min(saves.life() + LIFE_PACK_SIZE, LifeTimeManager::MAX_LIFES));
     appBroadcast(events::DisplayCoins::UPDATE_COINS);
+    appBroadcast(events::DisplayLife::UPDATE_LIFE, std::to_string(saves.life()));
     if (m_onBuy)
         m_onBuy();
     hide();
