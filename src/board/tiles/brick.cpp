@@ -56,7 +56,7 @@ void Brick::shatter() {
         m_shards[i] = shards;
     }
     // Timed by the default clock, so a pause does not lengthen the spray.
-    delayCall(&Brick::stopShards, m_hitsLeft > 0 ? CRACK_TIME : BREAK_TIME);
+    delayCall(&Brick::stopShards, m_hitsLeft + 1 == 2 ? CRACK_TIME : BREAK_TIME);
 }
 
 void Brick::stopShards() {

@@ -12,14 +12,15 @@ constexpr PerDevice<double> BRICK_SCALE{.phone = 1.25, .tablet = 1};
 } // namespace
 
 BrickManager::BrickManager(const BrickLayer& layer, SpriteContainer* container) : Manager(container) {
-    for (Cell cell : ALL_CELLS) {
-        const int hits = layer.hits(cell.column, cell.line);
-        if (hits <= 0)
-            continue;
-        Brick* brick = container->add<Brick>(hits);
+    // One for every value, line by line from the bottom left; one beyond the board's last cell stands above it, and
+    // takes no hits.
+    for (size_t index = 0; index < layer.data.size(); ++index) {
+        const Cell cell{static_cast<int>(index) % BOARD_SIZE, static_cast<int>(index) / BOARD_SIZE};
+        Brick* brick = container->add<Brick>(layer.hits(cell.column, cell.line));
         brick->setScale(*BRICK_SCALE);
         brick->setPosition(BoardGeometry::cellCenter(cell.column, cell.line));
-        m_bricks[cell] = brick;
+        if (cell.onBoard())
+            m_bricks[cell] = brick;
     }
     addAppListener(events::BrickManager::CHECK_BRICK_LOCATION, &BrickManager::hasBrick);
     addAppListener(events::BrickManager::HIT_BRICK, &BrickManager::hitBrick);
