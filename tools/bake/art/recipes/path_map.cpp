@@ -128,6 +128,8 @@ void addPathMap(const std::string& chapterId, const Line& line, int levels, cons
     std::string xml = "<ChapterPathElement>\n";
     for (size_t i = 0; i < stretches.size(); ++i) {
         const Bounds bounds(stretches[i]);
+        // Each stretch is drawn along this chapter's own curve, so none is shared, turned or mirrored, and each is
+        // named for its chapter; a decoration's scale and turn are drawn into its picture for the same reason.
         const std::string image = fmt::format("{}_stretch{}", chapterId, i + 1);
         addPicture(image, road(stretches[i], bounds.centre, line.text("color", "#f5be4a"), "#3b2342"),
                    {.size = bounds.size});
