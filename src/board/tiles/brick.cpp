@@ -20,7 +20,10 @@ constexpr std::pair<const char*, Point> SHARDS[] = {
 
 } // namespace
 
-Brick::Brick(int hits) : m_hitsLeft(hits) {
+Brick::Brick(int hits) : m_hitsLeft(hits) {}
+
+void Brick::awake() {
+    SpriteComponent::awake();
     showPicture();
 }
 

@@ -16,6 +16,7 @@ public:
     void hit();
 
 private:
+    void awake() override;
     void showPicture();
     void shatter();
     void stopShards();

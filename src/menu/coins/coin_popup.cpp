@@ -97,13 +97,13 @@ double CoinPopup::restingY() const {
     return Constants::CenterY() - m_window->height() / 2;
 }
 
-void CoinPopup::stepAside() {
+void CoinPopup::trasitionDownOffScreen() {
     m_window->touchable = false;
     // From its resting place even while it still slides in: from where it stands its top could stay on the stage.
     slideTo(restingY() + Constants::GameHeight());
 }
 
-void CoinPopup::stepBack() {
+void CoinPopup::transitionUpOnScreen() {
     m_window->touchable = true;
     slideTo(restingY());
 }

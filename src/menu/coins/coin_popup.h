@@ -32,8 +32,8 @@ protected:
     // As the close button: the close callback, then hide.
     void close();
     // Makes way for another popup, and comes back.
-    void stepAside();
-    void stepBack();
+    void trasitionDownOffScreen();
+    void transitionUpOnScreen();
 
     DisplayObject* addRingPicture(std::string_view texture, double scale = 1);
     TextField* addLine(const std::string& text, double middleY, double boxHeight, double size, Color color = WHITE);

@@ -65,8 +65,8 @@ void OutOfLivesPopup::updateTime(int seconds) {
 void OutOfLivesPopup::buyMoreLives() {
     // Without a backdrop of its own: this one's stays.
     appBroadcast(events::Game::PURCHASE_LIFE, false, whileAlive(*this, [this] { hide(); }),
-                 whileAlive(*this, [this] { stepBack(); }));
-    stepAside();
+                 whileAlive(*this, [this] { transitionUpOnScreen(); }));
+    trasitionDownOffScreen();
 }
 
 void OutOfLivesPopup::askFriends() {
