@@ -13,11 +13,22 @@ namespace {
 
 using Fault = std::optional<std::string>;
 
+// A plain reason, for the caller to say where, or a whole line that says so itself.
+struct StepFault {
+    std::string text;
+    bool placed = false;
+};
+using StepResult = std::optional<StepFault>;
+
 constexpr size_t TOUCH_NUMBERS = 6;
 
 // A fault of the lesson's own making, in the words of the state that would have stuck on it.
-std::string stateError(std::string_view message) {
-    return fmt::format("[TutorialState] {}", message);
+StepFault stateError(std::string_view message) {
+    return {fmt::format("[TutorialState] {}", message), true};
+}
+
+StepFault reason(std::string text) {
+    return {std::move(text)};
 }
 
 std::string_view eventName(Progression::Kind kind) {
@@ -31,24 +42,23 @@ std::string_view eventName(Progression::Kind kind) {
     }
 }
 
-// The plain reasons; the caller says where.
-Fault findCellFault(const Progression& event, const TutorialKind& kind) {
+StepResult findCellFault(const Progression& event, const TutorialKind& kind) {
     const std::vector<Cell> cells = event.cells();
     if (!kind.has(TutorialKind::IN_LEVEL))
-        return "There is no board";
+        return reason("There is no board");
     if (event.numbers.size() % 2 != 0 || cells.size() < (event.kind == Progression::SWAP ? 2u : 1u))
         return stateError(fmt::format("Cannot set up a {} with {}. Missing gem coordinates.", eventName(event.kind),
                                       fmt::join(event.numbers, ",")));
     if (!std::ranges::all_of(cells, &Cell::onBoard))
-        return "A cell is off the board";
+        return reason("A cell is off the board");
     if (event.kind == Progression::SWAP && stepsBetween(cells[0], cells[1]) != 1)
-        return "The gems to swap are no neighbours";
+        return reason("The gems to swap are no neighbours");
     return std::nullopt;
 }
 
-Fault findEventFault(const Progression& event, const TutorialKind& kind, const TutorialDefinition& tutorial,
-                     const TutorialStep& step) {
-    const Fault unsupported =
+StepResult findEventFault(const Progression& event, const TutorialKind& kind, const TutorialDefinition& tutorial,
+                          const TutorialStep& step) {
+    const StepFault unsupported =
         stateError(fmt::format("Unsupported progression event {}for tutorial {} step {}. This will cause the game to "
                                "become stuck on this tutorial.",
                                event.keyword, tutorial.id, step.index));
@@ -59,22 +69,22 @@ Fault findEventFault(const Progression& event, const TutorialKind& kind, const T
     case Progression::SHOW:
         return findCellFault(event, kind);
     case Progression::GEM:
-        return kind.has(TutorialKind::TAKES_GEM) ? findCellFault(event, kind) : unsupported;
+        return kind.has(TutorialKind::TAKES_GEM) ? findCellFault(event, kind) : StepResult(unsupported);
     case Progression::TOUCH:
         if (event.numbers.size() < TOUCH_NUMBERS)
             return stateError("Cannot create TOUCH progression hit area. You must provide hit area x and y and a width "
                               "and height.");
-        return kind.has(TutorialKind::TAKES_TOUCH) ? std::nullopt : unsupported;
+        return kind.has(TutorialKind::TAKES_TOUCH) ? std::nullopt : StepResult(unsupported);
     default:
         return unsupported;
     }
 }
 
-Fault findStepFault(const TutorialStep& step, const TutorialKind& kind, const TutorialDefinition& tutorial) {
+StepResult findStepFault(const TutorialStep& step, const TutorialKind& kind, const TutorialDefinition& tutorial) {
     if (step.specialAction == events::TutorialState::SHOW_ARROW.name) {
         Progression hand = Progression::parse("GEM," + step.specialActionArgs.value_or(""));
         hand.numbers.resize(std::min<size_t>(hand.numbers.size(), 2));
-        if (Fault fault = findCellFault(hand, kind))
+        if (StepResult fault = findCellFault(hand, kind))
             return fault;
     }
     return findEventFault(Progression::parse(step.progressionEvent), kind, tutorial, step);
@@ -92,13 +102,10 @@ Fault findFault(const TutorialDefinition& tutorial, const TutorialKind& kind) {
     if (kind.has(TutorialKind::HANDS_BACK) && std::ranges::count(tutorial.steps, false, &TutorialStep::autoPlay) != 1)
         return skipping(tutorial, "It needs exactly one step that is not autoPlay.");
     for (const TutorialStep& step : tutorial.steps) {
-        const Fault fault = findStepFault(step, kind, tutorial);
+        const StepResult fault = findStepFault(step, kind, tutorial);
         if (!fault)
             continue;
-        // The state's own errors name their place; the rest are told where.
-        if (fault->starts_with("[TutorialState] "))
-            return fault;
-        return skipping(tutorial, fmt::format("{} in step {}.", *fault, step.index));
+        return fault->placed ? fault->text : skipping(tutorial, fmt::format("{} in step {}.", fault->text, step.index));
     }
     return std::nullopt;
 }

@@ -32,8 +32,6 @@ public:
 private:
     Script entrance() override;
     Script opening() override;
-
-private:
     void part(double share);
 
     Image* m_top;
