@@ -137,8 +137,7 @@ void ChapterPath::placePortrait() {
     const size_t last = m_nodes.size() - 1;
     for (size_t i = 1; i < m_nodes.size(); ++i) {
         if (m_nodes[i]->locked() && !m_nodes[i - 1]->locked()) {
-            if (!m_trail)
-                m_trail = book_art::addEmitter(*m_nodeLayer, "fx_pixieDust_blue", "particle_star_white");
+            trail();
             showPortraitOn(*m_nodes[i - 1]);
             // The guide waits at the level to play; a skeleton with no way into the first level leaves it be.
             m_guide->gotoAndStop(ChapterPathElement::idOf(static_cast<int>(i) - 1));
@@ -146,6 +145,12 @@ void ChapterPath::placePortrait() {
             showPortraitOn(*m_nodes[i]);
         }
     }
+}
+
+ParticleEmitter& ChapterPath::trail() {
+    if (!m_trail)
+        m_trail = book_art::addEmitter(*m_nodeLayer, "fx_pixieDust_blue", "particle_star_white");
+    return *m_trail;
 }
 
 void ChapterPath::showPortraitOn(const LevelButton& node) {
@@ -201,9 +206,7 @@ Script ChapterPath::reveal(LevelButton& next) {
     if (SaveChapter* record = recordOf(next.level()))
         Game::saveManager().setLevelState(*record, LevelRecordState::OPEN);
 
-    if (!m_trail)
-        m_trail = book_art::addEmitter(*m_nodeLayer, "fx_pixieDust_blue", "particle_star_white");
-    ParticleEmitter* trail = m_trail;
+    ParticleEmitter* trail = &this->trail();
     trail->setEmitterPosition(m_nodes[from - 1]->position());
     trail->start();
     Game::soundManager().playSfx(QVRSoundManager::SFX_REVEAL_PATH);

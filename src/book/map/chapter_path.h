@@ -42,6 +42,8 @@ private:
     void addStretches(const ChapterPathElement& layout);
     void addFriends();
     void placePortrait();
+    // Made once, above the nodes, and started by each reveal.
+    ParticleEmitter& trail();
     void showPortraitOn(const LevelButton& node);
     // Coloured up to the furthest level reached, grey beyond.
     void showStretches();
