@@ -146,14 +146,10 @@ bool leftUnfinished(const std::string& storage) {
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        // Now and then a display that has named itself never takes a connection; another one does.
-        for (int attempt = 1;; ++attempt) {
-            start();
-            if (answers(std::chrono::seconds(20)))
-                return;
+        start();
+        if (!answers(std::chrono::seconds(20))) {
             stop();
-            if (attempt == 3)
-                throw std::runtime_error("Xvfb does not answer on " + m_name + ": " + said());
+            throw std::runtime_error("Xvfb does not answer on " + m_name + ": " + said());
         }
     }
 
@@ -189,12 +185,16 @@ private:
             ::posix_spawnp(&m_id, arguments[0].c_str(), &actions, nullptr, pointers(arguments).data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(number[1]);
-        char digits[16] = {};
-        const ssize_t count = failed ? -1 : ::read(number[0], digits, sizeof digits - 1);
+        // The server writes the number and its newline apart and ends if the pipe is shut between the two,
+        // so the whole line is read before the pipe is closed.
+        std::string digits;
+        char block[16];
+        for (ssize_t count; !failed && !digits.ends_with('\n') && (count = ::read(number[0], block, sizeof block)) > 0;)
+            digits.append(block, static_cast<size_t>(count));
         ::close(number[0]);
-        if (count <= 0)
+        if (!digits.ends_with('\n') || digits.size() == 1)
             throw std::runtime_error("cannot start Xvfb: ./check installs it");
-        m_name = ":" + std::string(digits, static_cast<size_t>(count) - (digits[count - 1] == '\n'));
+        m_name = ":" + digits.substr(0, digits.size() - 1);
     }
 
     // It names the display a moment before it takes connections, and a busy machine makes that moment long.
