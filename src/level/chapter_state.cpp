@@ -10,6 +10,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/runtime.h"
+#include "engine/strings.h"
 #include "engine/textures/render_texture.h"
 #include "events/chapter_state.h"
 #include "events/counters.h"
@@ -212,7 +213,7 @@ void ChapterState::initManagers() {
     m_objectiveManager = make<ObjectiveManager>(m_chapterId, m_level, level.getObjectiveItems());
     m_gemManager = make<GemManager>(m_gemContainer, level);
     if (level.destroyableLayer.hasBricks())
-        make<BrickManager>(level.destroyableLayer, m_tileContainer);
+        make<BrickManager>(strings::join(level.destroyableLayer.data), m_tileContainer);
     // The board's backdrop never moves on the background. As one opaque picture they make an area drawn again under the
     // gems one layer and one page, not two. Without a background of its own, or with one inside scenery that may lie
     // over the board, the backdrop keeps its own image.
