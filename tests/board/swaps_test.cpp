@@ -1,6 +1,7 @@
 #include "board/board_test.h"
 #include "board/play/match_scanner.h"
 #include "board/play/selection.h"
+#include "board/tiles/brick.h"
 #include "engine/particles/particle_emitter.h"
 #include "events/border.h"
 #include "events/brick_manager.h"
@@ -149,6 +150,61 @@ TEST_F(Swaps, ABricksSecondBreakEndsTheFirstOnesShardsAtOnce) {
     EXPECT_EQ(emitting(3), 3);
     game->wait(0.1);
     EXPECT_EQ(emitting(3), 0);
+}
+
+// Only the board's cells take hits: neither a column past the right edge nor the line above the board reaches a brick
+// of the layer, which lists its values line by line; a value that is no number is no brick.
+TEST_F(Swaps, OnlyTheBoardsCellsReachTheirBricks) {
+    play({"r r b r"}, [](ChapterLevel& level) {
+        level.destroyableLayer.data.assign(BOARD_SIZE * BOARD_SIZE + 1, "0");
+        level.destroyableLayer.data[0] = "x";
+        level.destroyableLayer.data[1] = "";
+        level.destroyableLayer.data[2] = "2";
+        level.destroyableLayer.data[BOARD_SIZE] = "1";
+        level.destroyableLayer.data.back() = "1";
+    });
+    const auto hasBrick = [](int column, int line) {
+        return static_cast<bool>(appBroadcast(events::BrickManager::CHECK_BRICK_LOCATION, column, line));
+    };
+    EXPECT_FALSE(hasBrick(0, 0));
+    EXPECT_FALSE(hasBrick(1, 0));
+    EXPECT_TRUE(hasBrick(2, 0));
+    EXPECT_TRUE(hasBrick(0, 1));
+    EXPECT_FALSE(hasBrick(BOARD_SIZE, 0));
+    EXPECT_FALSE(hasBrick(0, BOARD_SIZE));
+    for (const Cell cell : {Cell{0, 0}, Cell{BOARD_SIZE, 0}, Cell{0, BOARD_SIZE}, Cell{-1, 1}})
+        appBroadcast(events::BrickManager::HIT_BRICK, cell.column, cell.line);
+    EXPECT_EQ(heard(ALL_BRICKS), 0);
+    EXPECT_TRUE(hasBrick(0, 1));
+
+    appBroadcast(events::BrickManager::HIT_BRICK, 0, 1);
+    EXPECT_EQ(heard(ALL_BRICKS), 1);
+    EXPECT_FALSE(hasBrick(0, 1));
+}
+
+// A brick has no hits until it is first shown; then it shows all it started with, and can be given no more than that.
+// When it goes, the shards of its last break go with it, although they lie in the overlay.
+TEST_F(Swaps, ABrickShowsItsHitsOnStageAndTakesItsShardsAlong) {
+    play({"r r b r"});
+    std::vector<Handle<ParticleEmitter>> shards;
+    Broadcaster::addAppListener(events::ChapterState::PUSH_OVER, &owner, [&](DisplayObject* over) {
+        if (auto* emitter = dynamic_cast<ParticleEmitter*>(over))
+            shards.emplace_back(emitter);
+    });
+    auto* layer = owner.make<SpriteContainer>();
+    Brick* brick = layer->add<Brick>(3, 3, 2);
+    EXPECT_EQ(brick->hit(), 0);
+    appBroadcast(events::ChapterState::PUSH_OVER, layer);
+    EXPECT_EQ(brick->hit(), 2);
+    EXPECT_THAT(shards, testing::IsEmpty());
+    brick->setHit(5);
+    EXPECT_EQ(brick->hit(), 2);
+
+    brick->setHit(1);
+    ASSERT_EQ(shards.size(), 3);
+    EXPECT_TRUE(std::ranges::all_of(shards, [](const auto& one) { return one && one->isEmitting(); }));
+    brick->destroy();
+    EXPECT_TRUE(std::ranges::none_of(shards, [](const auto& one) { return bool(one); }));
 }
 
 TEST_F(Swaps, DiceMoveTheWalkerAndItemsFillTheMeter) {
