@@ -25,7 +25,7 @@ constexpr double SLIDE_TIME = 0.2;
 
 } // namespace
 
-CoinPopup::CoinPopup(const Frame& frame, Callback onClose) : m_frame(frame), m_onClose(std::move(onClose)) {
+CoinPopup::CoinPopup(const Frame& frame, Callback onClose) : m_onCloseCallback(std::move(onClose)), m_frame(frame) {
     if (frame.showBackdrop)
         m_backdrop = add<Backdrop>(frame.backdropFrom);
     m_window = add<Sprite>();
@@ -53,7 +53,9 @@ void CoinPopup::awake() {
     touchable = true;
     KeyboardManager::closeOnBackKey(this);
     addAppListener(events::Game::STATE_CHANGED, &CoinPopup::settle);
+}
 
+void CoinPopup::show() {
     // Its content is all in by now, the close button above the top edge included.
     m_window->y = -m_window->height();
     slideTo(restingY());
@@ -88,7 +90,7 @@ void CoinPopup::hide() {
 }
 
 void CoinPopup::close() {
-    if (const Callback onClose = std::exchange(m_onClose, {}))
+    if (const Callback onClose = std::exchange(m_onCloseCallback, {}))
         onClose();
     hide();
 }
@@ -126,7 +128,6 @@ void CoinPopup::addCoinsButton(int price, Callback deliver) {
             return;
         }
         saves.addCoins(-price);
-        Game::soundManager().playSfx(QVRSoundManager::SFX_SUCCESSFULL_PURCHASE);
         deliver();
     };
     addCentered(make<BaseButton>(std::to_string(price), buy, 216, 60, BaseButton::COLOR_GOLD, BaseButton::ICON_COIN),

@@ -9,6 +9,8 @@ class TextField;
 // Heights are measured from the window's top.
 class CoinPopup : public SpriteComponent {
 public:
+    // Slides the window in from just above the stage to the middle, with its sound and backdrop.
+    void show();
     // Slides out, deaf from now on, and destroys the popup. The close callback is not called.
     void hide();
 
@@ -27,6 +29,7 @@ protected:
 
     CoinPopup(const Frame& frame, Callback onClose);
 
+    // Listens to the back key and the change of screen; a popup that slides in here calls show() after this.
     void awake() override;
 
     // As the close button: the close callback, then hide.
@@ -37,7 +40,8 @@ protected:
 
     DisplayObject* addRingPicture(std::string_view texture, double scale = 1);
     TextField* addLine(const std::string& text, double middleY, double boxHeight, double size, Color color = WHITE);
-    // The button shows the price, and takes it from the player's coins before it calls `deliver`.
+    // The button shows the price, and takes it from the player's coins before it calls `deliver`, which plays the
+    // purchase's sound at its own step. The price is read as the popup is built, so it needs no value before that.
     void addCoinsButton(int price, Callback deliver);
     template <class T>
     T* addCentered(T* part, double middleY) {
@@ -45,13 +49,15 @@ protected:
         return m_window->addChild(part);
     }
 
+    // The close button calls it, if there is one, before the popup hides. Its target is not the popup's.
+    Callback m_onCloseCallback;
+
 private:
     double restingY() const;
     Tween& slideTo(double windowY);
     void settle();
 
     Frame m_frame;
-    Callback m_onClose;
     DisplayObject* m_backdrop = nullptr;
     // Its origin is the middle of its top edge.
     Sprite* m_window;

@@ -1,5 +1,6 @@
 #include "menu/coins/out_of_lives_popup.h"
 
+#include "engine/text/number_format.h"
 #include "engine/text/text_field.h"
 #include "events/display_life.h"
 #include "events/game.h"
@@ -9,8 +10,6 @@
 #include "services/online/gift_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/base_button.h"
-
-#include <fmt/core.h>
 
 namespace {
 
@@ -51,9 +50,14 @@ OutOfLivesPopup::OutOfLivesPopup(bool showBackdrop, Callback onClose)
     addAppListener(events::DisplayLife::UPDATE_TIME, &OutOfLivesPopup::updateTime);
 }
 
+void OutOfLivesPopup::awake() {
+    CoinPopup::awake();
+    show();
+}
+
 void OutOfLivesPopup::updateTime(int seconds) {
     if (seconds >= 0) {
-        m_timeField->setText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+        m_timeField->setText(formatMinutesAndSeconds(seconds));
         return;
     }
     m_timeField->setText("FULL");

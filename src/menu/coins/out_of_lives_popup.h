@@ -8,10 +8,15 @@ class BaseButton;
 // events::Game::OUT_OF_LIFE.
 class OutOfLivesPopup : public CoinPopup {
 public:
-    OutOfLivesPopup(bool showBackdrop, Callback onClose);
+    explicit OutOfLivesPopup(bool showBackdrop = true, Callback onClose = {});
+
+    // The seconds to the next life, or a negative count once the lives are full.
+    void updateTime(int seconds);
+
+protected:
+    void awake() override;
 
 private:
-    void updateTime(int seconds);
     void buyMoreLives();
     void askFriends();
 

@@ -7,8 +7,11 @@ class PurchasePowerupPopup : public CoinPopup {
 public:
     static constexpr int POWER_UP_PACK_SIZE = 3;
 
-    // A purchase calls `onClose` too.
-    PurchasePowerupPopup(std::string powerupId, bool showBackdrop, Callback onClose);
+    // It slides in as it is built. A purchase calls `onClose` too.
+    explicit PurchasePowerupPopup(std::string powerupId, bool showBackdrop = true, Callback onClose = {});
+
+    // Whoever opened it may read or change what closing it calls.
+    Callback& onCloseCallback = m_onCloseCallback;
 
 protected:
     void awake() override;
@@ -25,10 +28,13 @@ public:
     static constexpr int LIFE_PACK_SIZE = 5;
 
     // At most one of the two is called.
-    PurchaseLifePopup(bool showBackdrop, Callback onBuy, Callback onClose);
+    explicit PurchaseLifePopup(bool showBackdrop = true, Callback onBuy = {}, Callback onClose = {});
+
+protected:
+    void awake() override;
 
 private:
     void deliver();
 
-    Callback m_onBuy;
+    Callback m_onBuyCallback;
 };
