@@ -176,7 +176,7 @@ TEST_F(SaveTest, StoredCountsAreReadWithinTheirBoundsAndNoAdditionWrapsThemRound
         const char *coins, *lives, *bombs;
         std::tuple<int, int, int> read;
     };
-    for (const Case& stored : {Case{"99999999999999999999", "999", "99999", {99'999'999, 5, 999}},
+    for (const Case& stored : {Case{"99999999999999999999", "999", "99999999999", {99'999'999, 5, 99'999'999}},
                                Case{"-1000", "-5", "-4", {0, 0, 0}}, Case{"12", "3", "2", {12, 3, 2}}}) {
         saves().setSaveProgress(
             fmt::format(R"(<SPC C="{}" L="{}"><SPU><SPUA><SPUC I="bomb" Q="{}"/></SPUA></SPU></SPC>)", stored.coins,
@@ -194,7 +194,7 @@ TEST_F(SaveTest, StoredCountsAreReadWithinTheirBoundsAndNoAdditionWrapsThemRound
     saves().pushDataNow();
     EXPECT_EQ(coinsOnDisk(), 99'999'999);
     EXPECT_EQ(saves().coins(), 99'999'999);
-    EXPECT_EQ(progress().powerups.getPowerupQuantity("bomb"), 999);
+    EXPECT_EQ(progress().powerups.getPowerupQuantity("bomb"), 99'999'999);
     saves().addCoins(INT_MIN);
     EXPECT_EQ(saves().coins(), 0);
     saves().addCoins(INT_MAX);

@@ -58,8 +58,8 @@ struct SaveBook {
 int boundedSum(int count, int amount, int highest);
 
 struct SavePowerup {
-    // More than a player can buy or win; a count beyond it is taken as it.
-    static constexpr int MAX_QUANTITY = 999;
+    // As high as the coins go, so that no pack a player can pay for is lost to it; a count beyond it is taken as it.
+    static constexpr int MAX_QUANTITY = 99'999'999;
 
     std::string id;
     int quantity = 0;
