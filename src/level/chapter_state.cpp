@@ -304,8 +304,10 @@ void ChapterState::showLoss() {
     m_loseSummary.destroy();
     SummaryObjective& bar = *m_opening->mainObjectiveBar();
     bar.stopLiveUpdate();
-    m_loseSummary = add<SummaryLose>(bar);
+    auto* summary = make<SummaryLose>();
+    summary->setMainObjectiveBarReference(bar);
     bar.startCheck();
+    m_loseSummary = addChild(summary);
 }
 
 void ChapterState::onBookComplete() {

@@ -70,11 +70,42 @@ BreakingHeart::BreakingHeart(Juggler& clock, bool staysBroken, double livesY)
     const std::string lives = std::to_string(Game::saveManager().life());
     m_lives =
         m_group->add<TextField>(250, Styles::bigYellow.size + 20, lives, Styles::bigYellow)->centeredAt(0, livesY);
-    m_flare = m_group->add<Image>(Level::assets().getTexture("summary_heartFlash"));
+    const AssetManager& store = Level::assets();
+    m_flare = m_group->add<Image>(store.getTexture("summary_heartFlash"));
     m_flare->centerPivot();
-    m_flare->alpha = 0;
+    m_flare->visible = false;
+
+    const Rect area = m_heart->bounds();
+    for (int i = 0; i < CHUNK_EMITTERS; ++i) {
+        const Texture chunk = store.getTexture(randomChance(0.5) ? "fx_levelupChunk_01" : "fx_levelupChunk_02");
+        auto* emitter = m_group->add<ParticleEmitter>(store.getParticleConfig("fx_levelup_chunk"), chunk, m_clock);
+        emitter->emitterX = randomReal(area.x, area.right());
+        emitter->emitterY = randomReal(area.y, area.bottom());
+        m_chunks.push_back(emitter);
+    }
 }
 
+void BreakingHeart::shatter(bool takingLife) {
+    m_flare->visible = true;
+    m_flare->alpha = 1;
+    tween(m_clock, m_flare, FLARE_TIME)
+        .fadeTo(0)
+        .ease(Ease::IN)
+        .onStart([this, takingLife] {
+            // Deaf first, or the life it takes would break it a second time.
+            struck.emit();
+            if (takingLife)
+                takeLife();
+            m_lives->setText(std::to_string(Game::saveManager().life()));
+        })
+        .onProgress([this](double progress) { shake(progress); });
+    for (ParticleEmitter* emitter : m_chunks)
+        emitter->start(CHUNK_TIME);
+    showBreak();
+}
+
+// Closing the app from here on must not cost a second life at the next start, so the play mark goes with the life and
+// both are saved at once.
 void BreakingHeart::takeLife() {
     SaveManager& save = Game::saveManager();
     // First, since changing the lives may save already.
@@ -82,37 +113,26 @@ void BreakingHeart::takeLife() {
         progress->wasPlaying = false;
     save.setLife(save.life() - 1);
     save.pushDataNow();
-    shatter();
 }
 
-void BreakingHeart::shatter() {
-    m_lives->setText(std::to_string(Game::saveManager().life()));
-    shake();
-    throwChunks();
-    const AssetManager& store = Level::assets();
-    m_group->add<OsselComponent>(store.getSkeleton("HeartBreak_skeleton"), store, "mc_heartBreak", "start",
-                                 m_staysBroken ? OsselComponent::NONE : OsselComponent::DESTROY);
+void BreakingHeart::shake(double progress) {
+    const double reach = SHAKE_REACH * (1 - progress);
+    m_group->x = randomReal(-reach, reach);
+    m_group->y = randomReal(-reach, reach);
 }
 
-void BreakingHeart::shake() {
-    m_flare->alpha = 1;
-    tween(m_clock, m_flare, FLARE_TIME).fadeTo(0).ease(Ease::IN).onProgress([this](double progress) {
-        const double reach = SHAKE_REACH * (1 - progress);
-        m_group->x = randomReal(-reach, reach);
-        m_group->y = randomReal(-reach, reach);
-    });
-}
-
-void BreakingHeart::throwChunks() {
-    const AssetManager& store = Level::assets();
-    const Rect area = m_heart->bounds();
-    for (int i = 0; i < CHUNK_EMITTERS; ++i) {
-        const Texture chunk = store.getTexture(randomChance(0.5) ? "fx_levelupChunk_01" : "fx_levelupChunk_02");
-        auto* emitter = m_group->add<ParticleEmitter>(store.getParticleConfig("fx_levelup_chunk"), chunk, m_clock);
-        emitter->emitterX = randomReal(area.x, area.right());
-        emitter->emitterY = randomReal(area.y, area.bottom());
-        emitter->burst(CHUNK_TIME);
+void BreakingHeart::showBreak() {
+    if (m_break) {
+        m_group->addChild(m_break);
+        m_break->play("start");
+        return;
     }
+    const AssetManager& store = Level::assets();
+    auto* heartBreak =
+        m_group->add<OsselComponent>(store.getSkeleton("HeartBreak_skeleton"), store, "mc_heartBreak", "start",
+                                     m_staysBroken ? OsselComponent::NONE : OsselComponent::DESTROY);
+    if (m_staysBroken)
+        m_break = heartBreak;
 }
 
 void LostLifeScene::awake() {
@@ -129,51 +149,55 @@ Juggler& LostLifeScene::clock() const {
 
 Script LostLifeScene::play() {
     Juggler& clock = this->clock();
+    const bool titleOverHeart = m_entrance.titleOverHeart;
+    if (titleOverHeart)
+        m_heart = add<BreakingHeart>(clock, m_entrance.heartStaysBroken, m_entrance.livesY);
     // As wide as the stage and as deep as the words need.
     const TextFieldStyle& titleStyle = Styles::bigDarkYellowOrange;
     auto* title = add<TextField>(Constants::GameWidth(), titleStyle.size, upperPhrase("youloseaLife"), titleStyle)
                       ->autoSized(AutoSize::VERTICAL)
                       ->centeredAt(0, 0);
-    m_heart = add<BreakingHeart>(clock, m_entrance.heartStaysBroken, m_entrance.livesY);
-    dropIn(m_heart, HEART_DELAY, 0, Constants::GameHeight());
+    if (!titleOverHeart)
+        m_heart = add<BreakingHeart>(clock, m_entrance.heartStaysBroken, m_entrance.livesY);
+    m_heart->struck.connect(this, [this] { removeAppListener(events::DisplayLife::UPDATE_LIFE); });
+    dropIn(m_heart, HEART_DELAY, 0, Constants::GameHeight(), true);
     if (m_entrance.titleByTopEdge) {
         const double restY = m_entrance.titleY + title->pivotY - Constants::CenterY();
         const double startY = -(Constants::GameHeight() + Constants::CenterY() + title->pivotY + m_entrance.titleY);
-        dropIn(title, TITLE_DELAY, restY, restY - startY);
+        dropIn(title, TITLE_DELAY, restY, restY - startY, !titleOverHeart);
     } else {
         dropIn(title, TITLE_DELAY, m_entrance.titleY - Constants::CenterY(),
-               Constants::GameHeight() + m_entrance.titleFall);
+               Constants::GameHeight() + m_entrance.titleFall, !titleOverHeart);
     }
     if (m_entrance.followsLives)
         showNextChange();
-    // The waits between the steps go on during a pause.
+    // The waits between the steps go on during a pause, and over a level what they start waits for its clock.
     co_await Pause{defaultJuggler(), BREAK_AT};
 
-    removeAppListener(events::DisplayLife::UPDATE_LIFE);
-    after(clock, 0, [this] { m_heart->takeLife(); });
+    m_heart->shatter(true);
     title->setText(upperPhrase("livesRemaining"));
     co_await Pause{defaultJuggler(), OFFER_AT - BREAK_AT};
 
-    tween(clock, m_heart, MOVE_TIME).yTo(HEART_LAST_Y).ease(Ease::OUT);
-    tween(clock, title, MOVE_TIME).yTo(TITLE_LAST_TOP + title->pivotY - Constants::CenterY()).ease(Ease::OUT);
     Image* character = addChild(makeSadCharacter(*this));
     character->x = CHARACTER_X;
     riseIn(character);
-    co_await riseIn(add<BaseButton>(m_offer.label, m_offer.onPress, m_offer.width, BUTTON_HEIGHT,
-                                    BaseButton::COLOR_GOLD, BaseButton::NO_ICON, m_offer.fontSize));
+    Tween& offer = riseIn(add<BaseButton>(m_offer.label, m_offer.onPress, m_offer.width, BUTTON_HEIGHT,
+                                          BaseButton::COLOR_GOLD, BaseButton::NO_ICON, m_offer.fontSize));
+    tween(clock, m_heart, MOVE_TIME).yTo(HEART_LAST_Y).ease(Ease::OUT);
+    tween(clock, title, MOVE_TIME).yTo(TITLE_LAST_TOP + title->pivotY - Constants::CenterY()).ease(Ease::OUT);
+    rearranged.emit();
+    co_await offer;
     offered.emit();
 }
 
 void LostLifeScene::showNextChange() {
-    addAppListener(events::DisplayLife::UPDATE_LIFE, [this] {
-        removeAppListener(events::DisplayLife::UPDATE_LIFE);
-        m_heart->shatter();
-    });
+    addAppListener(events::DisplayLife::UPDATE_LIFE, [this] { m_heart->shatter(false); });
 }
 
-void LostLifeScene::dropIn(DisplayObject* part, double delay, double restY, double fall) {
+void LostLifeScene::dropIn(DisplayObject* part, double delay, double restY, double fall, bool hidden) {
     part->y = restY - fall;
-    tween(clock(), part, DROP_TIME).delay(delay).yTo(restY).ease(Ease::OUT);
+    part->visible = !hidden;
+    tween(clock(), part, DROP_TIME).delay(delay).yTo(restY).ease(Ease::OUT).onStart([part] { part->visible = true; });
 }
 
 Tween& LostLifeScene::riseIn(DisplayObject* part) {

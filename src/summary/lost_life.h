@@ -4,6 +4,8 @@
 #include "engine/animation/script.h"
 
 class Image;
+class OsselComponent;
+class ParticleEmitter;
 class TextField;
 
 // The heart that shows the player's lives on the screens that take one.
@@ -12,14 +14,16 @@ public:
     // A heart that stays broken keeps the last pose of its break; any other shows whole again.
     BreakingHeart(Juggler& clock, bool staysBroken, double livesY = 0);
 
-    // Pays for the level: takes a life, clears the play mark and saves, all at once, and breaks.
-    void takeLife();
-    // Breaks, and then shows the lives as they are now.
-    void shatter();
+    // Breaks, and as the flare starts to fade shows the lives as they are then, after taking one if so asked.
+    void shatter(bool takingLife);
+
+    // The flare has begun to fade, and the life is about to be taken.
+    Signal<> struck;
 
 private:
-    void shake();
-    void throwChunks();
+    void takeLife();
+    void shake(double progress);
+    void showBreak();
 
     Juggler& m_clock;
     const bool m_staysBroken;
@@ -28,6 +32,9 @@ private:
     Image* m_heart;
     TextField* m_lives;
     Image* m_flare;
+    std::vector<ParticleEmitter*> m_chunks;
+    // Only of a heart that stays broken, which plays its one break again.
+    OsselComponent* m_break = nullptr;
 };
 
 // What giving up and losing have in common, around the middle of the stage: the heart drops in and breaks, which takes
@@ -55,10 +62,14 @@ public:
         bool onLevelClock = false;
         // Whether a change of the lives before the break shows at once.
         bool followsLives = true;
+        // The title is drawn over the heart, and shows from the start where the heart shows only as it falls.
+        bool titleOverHeart = false;
     };
 
     LostLifeScene(Entrance entrance, Offer offer) : m_entrance(entrance), m_offer(std::move(offer)) {}
 
+    // The heart and the title have begun to make room for the button.
+    Signal<> rearranged;
     // The button has come to rest.
     Signal<> offered;
 
@@ -69,7 +80,7 @@ private:
     void awake() override;
     Script play();
     Juggler& clock() const;
-    void dropIn(DisplayObject* part, double delay, double restY, double fall);
+    void dropIn(DisplayObject* part, double delay, double restY, double fall, bool hidden);
     Tween& riseIn(DisplayObject* part);
 
     const Entrance m_entrance;

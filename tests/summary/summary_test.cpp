@@ -1,8 +1,11 @@
 #include "core/animation/ossel_component.h"
+#include "core/pellar_utils.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/assets/atlas.h"
 #include "engine/display/image.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/runtime.h"
+#include "engine/text/text_field.h"
 #include "events/game.h"
 #include "events/summary_stars.h"
 #include "hud/objective/summary_objective.h"
@@ -10,6 +13,9 @@
 #include "playtest/sight.h"
 #include "playtest/summaries.h"
 #include "services/level.h"
+#include "summary/lose/spent_counters.h"
+#include "summary/lose/summary_lose.h"
+#include "summary/lost_life.h"
 #include "summary/win/rewards.h"
 #include "summary/win/summary_big_reward.h"
 #include "summary/win/summary_objectives.h"
@@ -21,6 +27,7 @@ namespace {
 
 using playtest::Outcome;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -47,6 +54,18 @@ protected:
 
     std::string openedChapter;
 };
+
+// Everything of a kind under an object, in drawing order.
+template <class T>
+std::vector<T*> allUnder(DisplayObject* root) {
+    std::vector<T*> found;
+    if (auto* object = dynamic_cast<T*>(root))
+        found.push_back(object);
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(root))
+        for (DisplayObject* child : container->children())
+            std::ranges::move(allUnder<T>(child), std::back_inserter(found));
+    return found;
+}
 
 TEST_F(SummaryTest, ShowsEachPlayerLevelsRewardsInOrderAndAReplayHasNone) {
     // Nine stars lead through the first two player levels, of three and four.
@@ -203,6 +222,129 @@ TEST_F(SummaryTest, RetryNeedsALifeAndTakesNoOther) {
     game->tapText(phrase("play"));
     game->waitUntil("the level to start again", [] { return remaining() == 1; });
     EXPECT_EQ(progress().life, 1);
+}
+
+// The life is lost from four seconds on: the counter and the bar fall away, the one to go and the other back to the
+// level, and the screen ignores touches until the heart makes room for the button.
+TEST_F(SummaryTest, TheLostLifeMovesTheCounterAndTheBarAwayAndWaitsBeforeItTakesTouches) {
+    play({.moves = 1});
+    lose();
+    const Handle<SummaryLose> summary = playtest::findShown<SummaryLose>();
+    const Handle<SummaryObjective> bar = playtest::findShown<SummaryObjective>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->parent(), summary.get());
+    game->wait(3.9);
+    const Handle<MovesAnimations> counter = playtest::findShown<MovesAnimations>();
+    ASSERT_TRUE(counter);
+    const double counterY = counter->y;
+    EXPECT_TRUE(summary->touchable);
+
+    game->wait(0.45);
+    ASSERT_TRUE(counter);
+    EXPECT_GT(counter->y, counterY);
+    EXPECT_FALSE(summary->touchable);
+    const auto* scene = playtest::findShown<LostLifeScene>();
+    ASSERT_TRUE(scene);
+    const auto& parts = scene->children();
+    const auto heart = std::ranges::find_if(parts, [](auto* part) { return dynamic_cast<BreakingHeart*>(part); });
+    const auto title = std::ranges::find_if(parts, [](auto* part) { return dynamic_cast<TextField*>(part); });
+    EXPECT_LT(heart, title);
+
+    game->wait(0.6);
+    EXPECT_FALSE(counter);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->parent(), nullptr);
+
+    game->wait(2.8 - 0.6 - 0.45 + 0.1);
+    EXPECT_FALSE(summary->touchable);
+    game->wait(0.2);
+    EXPECT_TRUE(summary->touchable);
+}
+
+// With no life left, retry lets the heart follow the next change of the lives: it breaks again with its own chunks,
+// takes nothing, and then no longer listens.
+TEST_F(SummaryTest, AfterARetryWithoutLivesTheHeartShowsTheNextChangeOnlyAndThrowsItsOwnChunks) {
+    play({.moves = 1});
+    Game::saveManager().setLife(1);
+    lose();
+    game->waitForText(phrase("retry"));
+    auto* heart = playtest::findShown<BreakingHeart>();
+    ASSERT_TRUE(heart);
+    std::vector<Handle<ParticleEmitter>> chunks;
+    for (ParticleEmitter* emitter : allUnder<ParticleEmitter>(heart))
+        chunks.emplace_back(emitter);
+    ASSERT_EQ(chunks.size(), 10);
+    const auto livesShown = [heart] { return allUnder<TextField>(heart).at(0)->text(); };
+    EXPECT_EQ(livesShown(), "0");
+
+    game->wait(1);
+    game->tapText(phrase("retry"));
+    EXPECT_EQ(heard(events::Game::OUT_OF_LIFE), 1);
+    Game::saveManager().setLife(2);
+    game->wait(0.05);
+    EXPECT_EQ(livesShown(), "2");
+    EXPECT_EQ(progress().life, 2);
+    EXPECT_EQ(allUnder<ParticleEmitter>(heart).size(), 10);
+    for (const Handle<ParticleEmitter>& emitter : chunks) {
+        ASSERT_TRUE(emitter);
+        EXPECT_GT(emitter->numParticles(), 0);
+    }
+
+    Game::saveManager().setLife(3);
+    game->wait(0.5);
+    EXPECT_EQ(livesShown(), "2");
+}
+
+// Either counter stops its entrance where it stands when it is opened early, and the move counter reads its limit
+// from the level and ends its entrance on its owner's origin.
+TEST_F(SummaryTest, ACounterOpenedDuringItsEntranceStopsItWhereItStands) {
+    play({.moves = 25});
+    State* level = appBroadcast(events::Game::GET_STATE).orNull();
+    auto* moves = level->add<MovesAnimations>();
+    moves->y = -20;
+    moves->start();
+    game->wait(0.1);
+    const double turned = moves->rotation;
+    const double scale = moves->scaleX;
+    ASSERT_LT(turned, 0);
+    moves->open();
+    game->wait(0.5);
+    EXPECT_EQ(moves->rotation, turned);
+    EXPECT_EQ(moves->scaleX, scale);
+    EXPECT_EQ(moves->y, 0);
+    const std::vector<Image*> halves = allUnder<Image>(moves);
+    ASSERT_EQ(halves.size(), 2);
+    EXPECT_EQ(halves[0]->y, -30);
+    EXPECT_EQ(halves[1]->y, 30);
+    // The number pops only at the end of an entrance that was let run.
+    EXPECT_FALSE(allUnder<TextField>(moves).at(0)->visible);
+
+    moves->start();
+    game->wait(0.5);
+    EXPECT_EQ(allUnder<TextField>(moves).at(0)->text(), "0/25");
+    EXPECT_TRUE(allUnder<TextField>(moves).at(0)->visible);
+    EXPECT_EQ(moves->rotation, 0);
+    EXPECT_EQ(moves->scaleX, 1);
+    EXPECT_THAT((std::vector{halves[0]->y, halves[1]->y}), Each(0));
+
+    // Its swings and its wobble run on a chain, which the opening stops.
+    auto* hourGlass = level->add<HourGlassAnimation>();
+    hourGlass->start();
+    game->wait(0.4);
+    hourGlass->open();
+    game->wait(0.5 + 0.1 + 0.1 + 0.2 + 0.05);
+    auto* glassware = allUnder<Sprite>(hourGlass).at(1);
+    EXPECT_NEAR(glassware->rotation, PellarUtils::toRadian(-33), 1e-9);
+    EXPECT_NEAR(glassware->scaleX, 0.82, 1e-9);
+    const std::vector<Image*> glass = allUnder<Image>(hourGlass);
+    ASSERT_EQ(glass.size(), 4);
+    EXPECT_FALSE(glass[0]->visible);
+    EXPECT_TRUE(glass[1]->visible);
+    EXPECT_NEAR(glass[1]->rotation, PellarUtils::toRadian(HourGlassAnimation::ROTATION), 1e-9);
+    EXPECT_FALSE(glass[2]->visible);
+    EXPECT_TRUE(glass[3]->visible);
+    EXPECT_NEAR(glass[3]->rotation, PellarUtils::toRadian(55), 1e-9);
+    EXPECT_EQ(glass[3]->x, 61 + 15);
 }
 
 // With a window, where the loads put pages on the GPU.

@@ -24,18 +24,20 @@ namespace {
 // From the middle of the stage, where the title's line has its middle.
 constexpr Point TITLE_AT{0, -113};
 constexpr Point BAR_AT{0, 10};
+constexpr double COUNTER_Y = -20;
 constexpr double TOP_POINT = -280;
 // From its bottom edge.
 constexpr double BAR_RISE = 45;
 constexpr double RIBBON_RISE = 85;
-// The lives text rests near the top, and the broken heart shows whole again under the new count.
+// The lives text rests near the top, drawn over the heart, which shows whole again under the new count.
 constexpr LostLifeScene::Entrance LIVES_TEXT{.titleY = 30,
                                              .titleFall = 0,
                                              .heartStaysBroken = false,
                                              .titleByTopEdge = true,
                                              .livesY = 5,
                                              .onLevelClock = true,
-                                             .followsLives = false};
+                                             .followsLives = false,
+                                             .titleOverHeart = true};
 // Of the main objective's bar as it arrives, above the bottom of the stage.
 constexpr double BAR_ARRIVAL_RISE = 15;
 
@@ -50,18 +52,24 @@ Point jitter(double reach) {
 
 } // namespace
 
-SummaryLose::SummaryLose(SummaryObjective& mainObjectiveBar)
-    : m_level(RunningLevel::ask()), m_bar(addChild(&mainObjectiveBar)) {
+SummaryLose::SummaryLose() : m_level(RunningLevel::ask()) {}
+
+void SummaryLose::setMainObjectiveBarReference(SummaryObjective& mainObjectiveBar) {
+    m_bar = addChild(&mainObjectiveBar);
     // At the scale that the bottom bar gave it, until it settles.
     m_bar->setPosition(0, Constants::CenterY() - (std::floor(m_bar->height() / 2) + BAR_ARRIVAL_RISE));
+    delayCall(&SummaryLose::playMusic, 1);
 }
 
 void SummaryLose::awake() {
     SpriteComponent::awake();
     touchable = true;
     setPosition(Constants::center());
-    after(defaultJuggler(), 1, [] { Game::soundManager().playMusic(QVRSoundManager::MUSIC_EXTRA_LIFE); });
     play().run(*this);
+}
+
+void SummaryLose::playMusic() {
+    Game::soundManager().playMusic(QVRSoundManager::MUSIC_EXTRA_LIFE);
 }
 
 Script SummaryLose::play() {
@@ -77,18 +85,13 @@ Script SummaryLose::play() {
     co_await announce(title);
 
     ILoseScreenAnimationObject* counter = addCounter();
-    counter->start();
     // The waits go on during a pause, and what they start then waits for the level's clock.
     co_await Pause{defaultJuggler(), 1.4};
     counter->open();
     co_await Pause{defaultJuggler(), 0.8};
-    tween(clock, title, 0.5).xTo(Constants::GameWidth()).onComplete([title] { title->destroy(); });
+    tween(clock, title, 0.5).xTo(Constants::GameWidth());
     co_await tween(clock, counter, 0.4).fadeTo(0);
-
-    counter->destroy();
-    loseLife();
-    co_await tween(clock, m_bar, 0.7).delay(0.05).yTo(m_bar->y + Constants::GameHeight()).ease(Ease::IN);
-    m_bar->visible = false;
+    loseLife(counter);
 }
 
 Script SummaryLose::announce(DisplayObject* title) {
@@ -109,18 +112,36 @@ Script SummaryLose::announce(DisplayObject* title) {
 }
 
 ILoseScreenAnimationObject* SummaryLose::addCounter() {
-    if (!Level::isMoveBased())
-        return add<HourGlassAnimation>();
-    return add<MovesAnimations>(appBroadcast(events::ChapterState::GET_CHAPTER_DEFINITIONS).orNull()->moves);
+    ILoseScreenAnimationObject* counter = nullptr;
+    if (Level::isMoveBased())
+        counter = make<MovesAnimations>();
+    else
+        counter = make<HourGlassAnimation>();
+    counter->y = COUNTER_Y;
+    addChild(counter)->start();
+    return counter;
 }
 
-void SummaryLose::loseLife() {
+void SummaryLose::loseLife(ILoseScreenAnimationObject* counter) {
+    Juggler& clock = Level::juggler();
+    touchable = false;
+    const double fall = Constants::GameHeight();
+    tween(clock, m_bar, 0.7).delay(0.05).yTo(m_bar->y + fall).ease(Ease::IN).onComplete([this] {
+        // The level's to keep.
+        m_bar->removeFromParent();
+        m_bar = nullptr;
+    });
+    tween(clock, counter, 0.6).delay(0.15).yTo(counter->y + fall).ease(Ease::IN).onComplete([counter] {
+        counter->destroy();
+    });
+
     const std::string label = phrase("retry");
     m_lostLife = add<LostLifeScene>(
         LIVES_TEXT, LostLifeScene::Offer{.label = label,
                                          .width = std::max(RETRY_WIDTH, RETRY_LETTER_WIDTH * utf8::length(label)),
                                          .fontSize = 52,
                                          .onPress = [this] { retry(); }});
+    m_lostLife->rearranged.connect(this, [this] { touchable = true; });
     m_lostLife->offered.connect(this, [this] { addRibbon(); });
 }
 

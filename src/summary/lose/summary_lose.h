@@ -13,15 +13,19 @@ class SummaryObjective;
 // way back to the book.
 class SummaryLose : public SpriteComponent {
 public:
-    // It takes over the level's bar of the main objective.
-    explicit SummaryLose(SummaryObjective& mainObjectiveBar);
+    SummaryLose();
+
+    // Shows the level's bar of the main objective until the life is lost, and lends it back then. It is to be given
+    // before the screen comes onto the stage.
+    void setMainObjectiveBarReference(SummaryObjective& mainObjectiveBar);
 
 private:
     void awake() override;
+    void playMusic();
     Script play();
     Script announce(DisplayObject* title);
     ILoseScreenAnimationObject* addCounter();
-    void loseLife();
+    void loseLife(ILoseScreenAnimationObject* counter);
     void addRibbon();
     void retry();
 
