@@ -7,6 +7,7 @@
 
 class FxArrowTutorial;
 class Gem;
+class GoAnimation;
 class Presentation;
 struct TutorialKind;
 
@@ -49,6 +50,8 @@ private:
 
     Script awaitPlayer(const TutorialStep& step);
     Script awaitSwap(std::vector<Cell> cells);
+    // Plays the swap that the player has shown, and returns when the board has come to rest.
+    Script triggerSwap(Cell first, Cell second);
     Script awaitNext(std::vector<Cell> shownCells);
     Script awaitTouch(const TutorialStep& step);
     Script awaitGem(Cell cell);
@@ -65,6 +68,10 @@ private:
     // These exist from the beginning on.
     DisplayObject* m_catcher = nullptr;
     Presentation* m_presentation = nullptr;
+    // Shown only at the end.
+    GoAnimation* m_go = nullptr;
+    // The step under way, whose special action is undone as it is left.
+    const TutorialStep* m_step = nullptr;
     Handle<FxArrowTutorial> m_hand;
     Signal<> m_touchAccepted;
 };
