@@ -160,7 +160,7 @@ Script TutorialState::playStep(const TutorialStep& step) {
     co_await std::move(presenting);
     doSpecialAction(step);
     co_await m_presentation->speak(step);
-    co_await awaitPlayer(step);
+    co_await parseProgressionEvent(step);
 }
 
 void TutorialState::finish() {
@@ -186,23 +186,23 @@ void TutorialState::finish() {
     appBroadcast(events::TutorialManager::CLEAR_TUTORIAL_STATE);
 }
 
-Script TutorialState::awaitPlayer(const TutorialStep& step) {
+Script TutorialState::parseProgressionEvent(const TutorialStep& step) {
     const Progression event = Progression::parse(step.progressionEvent);
     switch (event.kind) {
     case Progression::SWAP:
-        return awaitSwap(event.cells());
+        return swapProgression(event.cells());
     case Progression::SHOW:
-        return awaitNext(event.cells());
+        return nextBtnProgression(event.cells());
     case Progression::TOUCH:
-        return awaitTouch(step);
+        return createTouchProgressHitArea(step);
     case Progression::GEM:
-        return awaitGem(event.cells().front());
+        return setupGemClickProgress(event.cells().front());
     default:
-        return awaitNext({});
+        return nextBtnProgression({});
     }
 }
 
-Script TutorialState::awaitSwap(std::vector<Cell> cells) {
+Script TutorialState::swapProgression(std::vector<Cell> cells) {
     const Cell first = cells[0];
     const Cell second = cells[1];
     const std::vector<Gem*> gems = liftGems(cells, *this);
@@ -240,7 +240,7 @@ Script TutorialState::triggerSwap(Cell first, Cell second) {
     m_hand.destroy();
 }
 
-Script TutorialState::awaitNext(std::vector<Cell> shownCells) {
+Script TutorialState::nextBtnProgression(std::vector<Cell> shownCells) {
     m_presentation->bubble().showPrompt();
     addChild(m_catcher);
     const std::vector<Gem*> gems = liftGems(shownCells, *this);
@@ -257,7 +257,7 @@ Script TutorialState::awaitNext(std::vector<Cell> shownCells) {
     m_hand.destroy();
 }
 
-Script TutorialState::awaitTouch(const TutorialStep& step) {
+Script TutorialState::createTouchProgressHitArea(const TutorialStep& step) {
     const Rect area = touchArea(step);
     Quad* touchProgressionHit = add<Quad>(area.width, area.height, WHITE);
     touchProgressionHit->alpha = 0;
@@ -271,7 +271,7 @@ Script TutorialState::awaitTouch(const TutorialStep& step) {
     co_await triggerTutorialTouchProgression(step);
 }
 
-Script TutorialState::awaitGem(Cell cell) {
+Script TutorialState::setupGemClickProgress(Cell cell) {
     Gem& gem = gemAt(cell);
     gem.playHint();
     m_awaitedTap = gem.localToGlobal({});

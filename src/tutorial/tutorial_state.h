@@ -48,13 +48,14 @@ private:
     Script playStep(const TutorialStep& step);
     void finish();
 
-    Script awaitPlayer(const TutorialStep& step);
-    Script awaitSwap(std::vector<Cell> cells);
+    Script parseProgressionEvent(const TutorialStep& step);
+    Script swapProgression(std::vector<Cell> cells);
     // Plays the swap that the player has shown, and returns when the board has come to rest.
     Script triggerSwap(Cell first, Cell second);
-    Script awaitNext(std::vector<Cell> shownCells);
-    Script awaitTouch(const TutorialStep& step);
-    Script awaitGem(Cell cell);
+    // A SHOW step is a NEXT one that also shows gems, above the catcher.
+    Script nextBtnProgression(std::vector<Cell> shownCells);
+    Script createTouchProgressHitArea(const TutorialStep& step);
+    Script setupGemClickProgress(Cell cell);
     // Until a touch on the tutorial, or on a gem that it has lifted, is accepted.
     Script untilTouch(std::function<bool(const Touch&)> accepts);
 
