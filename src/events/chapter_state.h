@@ -52,8 +52,8 @@ inline constexpr Event<void()> SHAKE_SCREEN{"ChapterState.SHAKE_SCREEN"};
 inline constexpr Event<void(std::optional<int> steps)> SHAKE_SCREEN2{"ChapterState.SHAKE_SCREEN2"};
 inline constexpr Event<void()> SHINE_SCREEN{"ChapterState.SHINE_SCREEN"};
 inline constexpr Event<void()> PLAY_LEVEL_MUSIC{"ChapterState.PLAY_LEVEL_MUSIC"};
-// Takes slot indices joined by ",", as a tutorial step has them.
-inline constexpr Event<void(std::string slots)> SHOW_GARDEN_ITEMS{"ChapterState.SHOW_GARDEN_ITEMS"};
+// Garden slot indices, as texts.
+inline constexpr Event<void(std::vector<std::string> slots)> SHOW_GARDEN_ITEMS{"ChapterState.SHOW_GARDEN_ITEMS"};
 
 // Starts play: after the objective intro, or at once if `fast`.
 inline constexpr Event<void(std::optional<bool> fast)> SHOW_MAIN_OBJECTIVE_SCREEN{

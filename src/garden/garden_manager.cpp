@@ -59,8 +59,8 @@ std::vector<int> GardenManager::aimAlong(bool isRow, int index) {
     return occupied;
 }
 
-void GardenManager::highlight(const std::string& ids) {
-    for (const std::string& id : strings::split(ids, ','))
+void GardenManager::highlight(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids)
         if (const GardenSlot* slot = slotAt(strings::toInt(id)); slot && slot->content())
             slot->content()->highlight();
 }

@@ -21,7 +21,7 @@ private:
     // Null off the ring.
     GardenSlot* slotAt(int id);
     std::vector<int> aimAlong(bool isRow, int index);
-    void highlight(const std::string& ids);
+    void highlight(const std::vector<std::string>& ids);
     void move(int from, int to);
 
     std::vector<GardenSlot> m_slots;

@@ -38,6 +38,10 @@ constexpr std::pair<std::string_view, std::string_view> UNDOING[] = {
 void doSpecialAction(const TutorialStep& step) {
     if (step.specialAction.empty())
         return;
+    if (step.specialActionArgs && step.specialAction == events::ChapterState::SHOW_GARDEN_ITEMS.name) {
+        appBroadcast(events::ChapterState::SHOW_GARDEN_ITEMS, strings::split(*step.specialActionArgs));
+        return;
+    }
     std::vector<std::string> arguments;
     if (step.specialActionArgs)
         arguments.push_back(*step.specialActionArgs);
@@ -76,11 +80,21 @@ std::vector<Gem*> liftGems(std::vector<Cell> cells, Sprite& into) {
     return gems;
 }
 
+void putBack(Gem& gem) {
+    gem.stopHint();
+    appBroadcast(events::GemManager::ADD_CHILD, &gem);
+}
+
 void putBack(const std::vector<Gem*>& gems) {
-    for (Gem* gem : gems) {
-        gem->stopHint();
-        appBroadcast(events::GemManager::ADD_CHILD, gem);
-    }
+    for (Gem* gem : gems)
+        putBack(*gem);
+}
+
+void putBackWholeBoard() {
+    for (int column = 0; column <= LAST_INDEX; ++column)
+        for (int line = 0; line <= LAST_INDEX; ++line)
+            if (Gem* gem = appBroadcast(events::GemManager::GET_GEM, column, line).orNull())
+                putBack(*gem);
 }
 
 Cell nearestCell(Point point) {
@@ -98,19 +112,20 @@ void TutorialState::begin() {
         return;
     setInProgress(true);
     touchable = !m_kind.has(TutorialKind::LETS_TOUCHES_PASS);
+    m_go = make<GoAnimation>();
     m_catcher = add<Quad>(Constants::GameWidth(), Constants::GameHeight());
     m_catcher->alpha = 0;
-    m_presentation = make<Presentation>(*this, m_definition.charaterId);
 
     addAppListener(events::TutorialState::SHOW_ARROW, &TutorialState::showArrow);
+    appBroadcast(events::GemManager::DISABLE_HINTS);
+    appBroadcast(events::GemManager::SET_TABLE_PROCESSING, false);
+
+    m_presentation = make<Presentation>(*this, m_definition.charaterId);
     if (m_kind.has(TutorialKind::SWALLOWS_BACK_KEY))
         addAppListener(events::KeyboardManager::DESTROY_POPUPS_AND_WINDOWS,
                        [] { KeyboardManager::setPopupWindowFound(); });
-    if (m_kind.has(TutorialKind::IN_LEVEL)) {
-        appBroadcast(events::GemManager::DISABLE_HINTS);
-        appBroadcast(events::GemManager::SET_TABLE_PROCESSING, false);
+    if (m_kind.has(TutorialKind::IN_LEVEL))
         appBroadcast(events::GemManager::ALLOW_CASCADE, false);
-    }
     play().run(*this, [this] { finish(); });
 }
 
@@ -120,13 +135,17 @@ Script TutorialState::play() {
         co_await untilGemsHaveLanded();
     touchable = true;
 
-    for (const TutorialStep& step : m_definition.steps)
+    for (const TutorialStep& step : m_definition.steps) {
+        if (m_step)
+            undoSpecialAction(*m_step);
+        m_step = &step;
         co_await playStep(step);
+    }
 
     co_await m_presentation->leave();
     if (m_definition.showGo) {
-        GoAnimation* go = add<GoAnimation>();
-        co_await go->completed;
+        addChild(m_go);
+        co_await m_go->completed;
     } else if (m_kind.has(TutorialKind::STARTS_PLAY)) {
         // Play starts as the level runs again, not under a pause menu.
         co_await untilUnpaused();
@@ -141,8 +160,7 @@ Script TutorialState::playStep(const TutorialStep& step) {
     co_await std::move(presenting);
     doSpecialAction(step);
     co_await m_presentation->speak(step);
-    co_await awaitPlayer(step);
-    undoSpecialAction(step);
+    co_await parseProgressionEvent(step);
 }
 
 void TutorialState::finish() {
@@ -152,6 +170,13 @@ void TutorialState::finish() {
     }
     if (m_kind.has(TutorialKind::RESTORES_CASCADES))
         appBroadcast(events::GemManager::ALLOW_CASCADE, true);
+
+    removeAppListener(events::TutorialState::SHOW_ARROW);
+    m_presentation->bubble().retire();
+    m_hand.destroy();
+    // The last step's action lasts through the leaving and the banner.
+    if (m_step)
+        undoSpecialAction(*m_step);
     if (SaveProgress* progress = Game::saveManager().saveProgress(); progress && !m_definition.ignoreSave)
         progress->pushTutorial(std::to_string(m_definition.saveId));
 
@@ -161,23 +186,23 @@ void TutorialState::finish() {
     appBroadcast(events::TutorialManager::CLEAR_TUTORIAL_STATE);
 }
 
-Script TutorialState::awaitPlayer(const TutorialStep& step) {
+Script TutorialState::parseProgressionEvent(const TutorialStep& step) {
     const Progression event = Progression::parse(step.progressionEvent);
     switch (event.kind) {
     case Progression::SWAP:
-        return awaitSwap(event.cells());
+        return swapProgression(event.cells());
     case Progression::SHOW:
-        return awaitNext(event.cells());
+        return nextBtnProgression(event.cells());
     case Progression::TOUCH:
-        return awaitTouch(step);
+        return createTouchProgressHitArea(step);
     case Progression::GEM:
-        return awaitGem(event.cells().front());
+        return setupGemClickProgress(event.cells().front());
     default:
-        return awaitNext({});
+        return nextBtnProgression({});
     }
 }
 
-Script TutorialState::awaitSwap(std::vector<Cell> cells) {
+Script TutorialState::swapProgression(std::vector<Cell> cells) {
     const Cell first = cells[0];
     const Cell second = cells[1];
     const std::vector<Gem*> gems = liftGems(cells, *this);
@@ -186,9 +211,12 @@ Script TutorialState::awaitSwap(std::vector<Cell> cells) {
             gem->playHint();
     m_presentation->raisePresenter();
     addChild(m_hand.get());
+    addChild(m_catcher);
 
     SwapGesture gesture(first, second);
-    const auto makesSwap = [&gesture](const Touch& touch) {
+    const auto makesSwap = [this, &gesture](const Touch& touch) {
+        if (touch.target != m_catcher)
+            return false;
         if (const Cell cell = nearestCell(touch.position); touch.began() && gesture.begin(cell))
             appBroadcast(events::GemManager::SHOW_SELECTED_MARK_TUTORIAL, &gemAt(cell));
         if (touch.moved())
@@ -196,43 +224,64 @@ Script TutorialState::awaitSwap(std::vector<Cell> cells) {
         return gesture.made();
     };
     co_await untilTouch(makesSwap);
+    m_hand.destroy();
     putBack(gems);
+    co_await triggerSwap(first, second);
+}
 
+Script TutorialState::triggerSwap(Cell first, Cell second) {
+    // The bubble goes while the board plays the swap.
+    m_presentation->bubble().hide().run(*this);
     if (m_kind.has(TutorialKind::RELAXES_AT_SWAP))
         m_presentation->relaxPresenter();
     appBroadcast(events::GemManager::START_GAME);
     appBroadcast(events::GemManager::DIRECT_MOVE_GEM, first.column, first.line, second.column, second.line);
-    co_await m_presentation->bubble().hide();
     co_await untilBoardIsSettled();
+    m_hand.destroy();
 }
 
-Script TutorialState::awaitNext(std::vector<Cell> shownCells) {
+Script TutorialState::nextBtnProgression(std::vector<Cell> shownCells) {
     m_presentation->bubble().showPrompt();
+    addChild(m_catcher);
     const std::vector<Gem*> gems = liftGems(shownCells, *this);
     for (Gem* gem : gems)
         gem->playHint();
 
+    // A tap on a shown gem is not one on the tutorial.
     const auto endsOnCatcher = [this](const Touch& touch) { return touch.ended() && touch.target == m_catcher; };
     co_await untilTouch(endsOnCatcher);
-    putBack(gems);
+    if (!shownCells.empty())
+        putBackWholeBoard();
     m_presentation->bubble().stopFollowing();
     appBroadcast(events::Hud::PULSE_SCORE, false);
+    m_hand.destroy();
 }
 
-Script TutorialState::awaitTouch(const TutorialStep& step) {
+Script TutorialState::createTouchProgressHitArea(const TutorialStep& step) {
     const Rect area = touchArea(step);
-    const auto tapsArea = [area](const Touch& touch) { return touch.ended() && area.contains(touch.start); };
+    Quad* touchProgressionHit = add<Quad>(area.width, area.height, WHITE);
+    touchProgressionHit->alpha = 0;
+    touchProgressionHit->setPosition(area.x, area.y);
+    const auto tapsArea = [touchProgressionHit](const Touch& touch) {
+        return touch.ended() && touch.target == touchProgressionHit;
+    };
     m_awaitedTap = area.center();
     co_await untilTouch(tapsArea);
+    touchProgressionHit->destroy();
     co_await triggerTutorialTouchProgression(step);
 }
 
-Script TutorialState::awaitGem(Cell cell) {
+Script TutorialState::setupGemClickProgress(Cell cell) {
     Gem& gem = gemAt(cell);
     gem.playHint();
     m_awaitedTap = gem.localToGlobal({});
-    const auto touchesGem = [cell](const Touch& touch) { return touch.began() && cellUnder(touch.position) == cell; };
+    const int catcherPlace = getChildIndex(m_catcher);
+    addChild(m_catcher);
+    const auto touchesGem = [this, cell](const Touch& touch) {
+        return touch.began() && touch.target == m_catcher && cellUnder(touch.position) == cell;
+    };
     co_await untilTouch(touchesGem);
+    setChildIndex(m_catcher, catcherPlace);
     successfulGemClickProgress(gem);
 }
 
@@ -242,8 +291,6 @@ Script TutorialState::untilTouch(std::function<bool(const Touch&)> accepts) {
             return;
         touched.disconnect(this);
         m_awaitedTap.reset();
-        killDelayCall(&TutorialState::showArrow);
-        m_hand.destroy();
         m_touchAccepted.emit();
     });
     co_await m_touchAccepted;
@@ -266,12 +313,13 @@ Script TutorialState::triggerTutorialTouchProgression(const TutorialStep&) {
 }
 
 void TutorialState::showArrow(const std::string& where) {
-    m_hand.destroy();
-    // The hand points once the gems have landed; the step goes on meanwhile.
-    if (!appBroadcast(events::GemManager::ALL_GEM_READY).valueOr(true)) {
+    killDelayCall(&TutorialState::showArrow);
+    // The hand points once the gems have landed; the step goes on meanwhile, and the old hand stays till then.
+    if (!appBroadcast(events::GemManager::ALL_GEM_READY).valueOr(false)) {
         delayCall(&TutorialState::showArrow, BOARD_CHECK_INTERVAL, where);
         return;
     }
+    m_hand.destroy();
     std::vector<std::string> words = strings::split(where);
     words.resize(3);
     m_hand = add<FxArrowTutorial>(gemAt({strings::toInt(words[0]), strings::toInt(words[1])}).position() + HAND_OFFSET,

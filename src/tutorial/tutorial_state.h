@@ -7,6 +7,7 @@
 
 class FxArrowTutorial;
 class Gem;
+class GoAnimation;
 class Presentation;
 struct TutorialKind;
 
@@ -47,11 +48,14 @@ private:
     Script playStep(const TutorialStep& step);
     void finish();
 
-    Script awaitPlayer(const TutorialStep& step);
-    Script awaitSwap(std::vector<Cell> cells);
-    Script awaitNext(std::vector<Cell> shownCells);
-    Script awaitTouch(const TutorialStep& step);
-    Script awaitGem(Cell cell);
+    Script parseProgressionEvent(const TutorialStep& step);
+    Script swapProgression(std::vector<Cell> cells);
+    // Plays the swap that the player has shown, and returns when the board has come to rest.
+    Script triggerSwap(Cell first, Cell second);
+    // A SHOW step is a NEXT one that also shows gems, above the catcher.
+    Script nextBtnProgression(std::vector<Cell> shownCells);
+    Script createTouchProgressHitArea(const TutorialStep& step);
+    Script setupGemClickProgress(Cell cell);
     // Until a touch on the tutorial, or on a gem that it has lifted, is accepted.
     Script untilTouch(std::function<bool(const Touch&)> accepts);
 
@@ -65,6 +69,10 @@ private:
     // These exist from the beginning on.
     DisplayObject* m_catcher = nullptr;
     Presentation* m_presentation = nullptr;
+    // Shown only at the end.
+    GoAnimation* m_go = nullptr;
+    // The step under way, whose special action is undone as it is left.
+    const TutorialStep* m_step = nullptr;
     Handle<FxArrowTutorial> m_hand;
     Signal<> m_touchAccepted;
 };

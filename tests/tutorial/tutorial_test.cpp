@@ -18,6 +18,7 @@
 #include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
 #include "support/game_test.h"
+#include "tutorial/show/speech_bubble.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_state.h"
 #include "ui/effects/fx_arrow_tutorial.h"
@@ -118,6 +119,57 @@ TEST_F(TutorialTest, OnlyTheShownSwapAdvancesAndLeavingEarlyRecordsNothing) {
 
     quitByPauseMenu();
     EXPECT_FALSE(tutorials().isCompleted(TutorialManager::MOVE_TUTORIAL));
+}
+
+// The board plays the swap while the bubble leaves, and only a settled board brings the next step.
+TEST_F(TutorialTest, TheBubbleIsLeavingAsTheShownSwapIsMade) {
+    startAsGuest();
+    visit(MOVE_LEVEL);
+    pupil().waitForRequest();
+    std::optional<bool> leaving;
+    Broadcaster::addAppListener(events::GemManager::DIRECT_MOVE_GEM, &owner,
+                                [&leaving] { leaving = defaultJuggler().containsTweens(findShown<SpeechBubble>()); });
+    game->drag(centerOf({5, 4}), centerOf({4, 4}));
+    ASSERT_TRUE(leaving);
+    EXPECT_TRUE(*leaving);
+}
+
+TEST_F(TutorialTest, TheGardenHearsItsSlotsAsAList) {
+    startAsGuest();
+    std::vector<std::string> slots;
+    Broadcaster::addAppListener(events::ChapterState::SHOW_GARDEN_ITEMS, &owner,
+                                [&slots](const std::vector<std::string>& heard) { slots = heard; });
+    visit("ChapterWonderland22");
+    pupil().waitForRequest();
+    EXPECT_THAT(slots, ElementsAre("4", "20"));
+}
+
+// The power-up's button lies under the lesson; only a touch that begins on its place counts.
+TEST_F(TutorialTest, ATouchStepTakesOnlyATouchThatBeginsOnItsArea) {
+    for (const char* device : {"tablet", "phone"}) {
+        SCOPED_TRACE(device);
+        options.device = device;
+        startAsGuest();
+        visit(FABLE_FURY_LEVEL);
+        pupil().waitForRequest();
+        const TutorialState& lesson = *tutorials().currentState();
+        const Rect expected = Constants::isPhone() ? Rect{406, 0, 60, 60} : Rect{785, 12, 60, 60};
+        const auto areas = [&lesson, expected] {
+            return std::ranges::count_if(lesson.children(), [expected](const DisplayObject* child) {
+                return dynamic_cast<const Quad*>(child) && child->stageBounds() == expected;
+            });
+        };
+        ASSERT_EQ(areas(), 1);
+        EXPECT_EQ(lesson.children().back()->stageBounds(), expected) << "above all else";
+
+        game->drag(expected.center() + Point{0, 200}, expected.center());
+        game->wait(1);
+        EXPECT_EQ(areas(), 1);
+        EXPECT_TRUE(lesson.awaitedTap());
+        game->tap(expected.center());
+        game->wait(0.2);
+        EXPECT_EQ(areas(), 0);
+    }
 }
 
 // A data file may put a picture of its own beside the lesson.
@@ -297,9 +349,12 @@ TEST_F(TutorialTest, APlayerWhoLosesWithUnusedPowerupsIsRemindedOfThem) {
                std::to_string(tutorials().definition(TutorialManager::REMEMBER_POWERUP)->saveId));
     progress().powerups.setPowerupQuantity(Powerups::POWERUP_BOMB, 2);
     Game::analyticCloseSession() = {.levelsPlayed = 3, .levelsFail = 1};
+    int hintsOff = 0;
+    count(events::GemManager::DISABLE_HINTS, hintsOff);
     appBroadcast(events::InterfaceEvents::OPEN_LEVEL_POPUP, "ChapterWonderland2", 1, 0.0, 0.0);
     pupil().followNext();
     game->wait(2);
+    EXPECT_EQ(hintsOff, 1) << "off the board too";
     EXPECT_TRUE(tutorials().isCompleted(TutorialManager::REMEMBER_POWERUP));
     EXPECT_FALSE(findShown<TutorialState>());
 }

@@ -44,7 +44,7 @@ Script Presentation::leave() {
 }
 
 void Presentation::raisePresenter() {
-    if (m_presenter)
+    if (m_presenter && m_presenter->visible)
         m_presenter->parent()->addChild(m_presenter);
 }
 

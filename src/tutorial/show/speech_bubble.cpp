@@ -84,6 +84,11 @@ void SpeechBubble::stopFollowing() {
     removeAppListener(events::Game::UPDATE);
 }
 
+void SpeechBubble::retire() {
+    removeAppListener(events::TutorialState::FOLLOW_CHARACTER);
+    stopFollowing();
+}
+
 void SpeechBubble::followWalker() {
     if (const BorderCharacter* walker = appBroadcast(events::BorderCharacter::GET_CHARACTER).orNull())
         y = walker->y - ABOVE_WALKER - (Constants::isPhone() ? SIZE.y / 2 : 0);

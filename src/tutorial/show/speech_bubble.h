@@ -18,6 +18,8 @@ public:
     // Asks for a tap, until the next text.
     void showPrompt();
     void stopFollowing();
+    // Follows the walker no more, even when asked.
+    void retire();
 
 private:
     void followWalker();
