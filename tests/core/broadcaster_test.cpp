@@ -109,6 +109,13 @@ TEST_F(BroadcasterTest, TextsFromDataFilesAreConvertedAndTrailingArgumentsMayBeL
     Broadcaster::instance().broadcastEventWithArray("Test.MIXED", {"-3.9", "c", "true", "x", "spare"});
     Broadcaster::instance().broadcastEventWithArray("Test.MIXED", {"1e99"});
     EXPECT_EQ(heard, "1a? 2b- -3c+ 0? ");
+
+    std::vector<std::vector<std::string>> lists;
+    actor().addAppListener(Event<void(std::vector<std::string>)>{"Test.LIST"},
+                           [&](const std::vector<std::string>& items) { lists.push_back(items); });
+    Broadcaster::instance().broadcastEventWithArray("Test.LIST", {"3,12,,7"});
+    Broadcaster::instance().broadcastEventWithArray("Test.LIST", {});
+    EXPECT_EQ(lists, (std::vector<std::vector<std::string>>{{"3", "12", "", "7"}, {}}));
 }
 
 TEST_F(BroadcasterTest, AnInstanceEventReachesOnlyItsInstance) {

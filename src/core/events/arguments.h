@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/strings.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 // How the arguments of events are read from the texts of data files, and written for a trace.
 namespace event_arguments {
@@ -37,6 +40,8 @@ T fromText(const std::string* text) {
         return static_cast<T>(parseNumber(*text));
     else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>)
         return *text;
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+        return strings::split(*text); // A list in a data file is one text, its items separated by commas.
     else
         return T{};
 }
@@ -54,6 +59,8 @@ void appendText(std::string& line, const T& value) {
         line.append(" ").append(formatNumber(static_cast<double>(value)));
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         line.append(" ").append(value);
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        line.append(" ").append(strings::join(value));
     } else if constexpr (!MAY_BE_LEFT_OUT<T>) {
         line += " *";
     }
