@@ -39,8 +39,8 @@ CoinPopup::CoinPopup(const Frame& frame, Callback onClose) : m_onCloseCallback(s
 
     const double halfAngle = std::min(2.5 + 0.3 * utf8::length(frame.title), MAX_TITLE_HALF_ANGLE);
     m_window
-        ->add<TitleBanner>(frame.cloth, frame.title, shadowed(frame.titleSize, frame.titleColor), halfAngle,
-                           Point{0.85, 0.85})
+        ->add<TitleBanner>(frame.cloth, frame.title, TextFieldStyle{.size = frame.titleSize, .color = frame.titleColor},
+                           halfAngle, Point{0.85, 0.85})
         ->y = 10;
     auto* button =
         m_window->add<TextureButton>(Game::assets().getTexture("ui_common_close_button"), [this] { close(); });
