@@ -35,13 +35,10 @@ constexpr std::pair<std::string_view, std::string_view> UNDOING[] = {
     {events::Hud::HIGHLIGHT_POWERUPS.name, events::Hud::UNHIGHLIGHT_POWERUPS.name},
 };
 
+// The text of a step reaches the listener in its own type: a list such as the garden's slots is split at its commas.
 void doSpecialAction(const TutorialStep& step) {
     if (step.specialAction.empty())
         return;
-    if (step.specialActionArgs && step.specialAction == events::ChapterState::SHOW_GARDEN_ITEMS.name) {
-        appBroadcast(events::ChapterState::SHOW_GARDEN_ITEMS, strings::split(*step.specialActionArgs));
-        return;
-    }
     std::vector<std::string> arguments;
     if (step.specialActionArgs)
         arguments.push_back(*step.specialActionArgs);
