@@ -1,4 +1,6 @@
 #include "board/effects/fx_objective.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
 #include "engine/particles/particle_emitter.h"
 #include "events/game.h"
 #include "events/hud.h"
@@ -11,8 +13,11 @@
 #include "hud/bottom/objective_bar.h"
 #include "hud/highlight.h"
 #include "hud/hud.h"
+#include "hud/top/powerup_button.h"
 #include "models/powerups.h"
 #include "playtest/sight.h"
+#include "services/level.h"
+#include "services/sound/qvr_sound_manager.h"
 #include "support/level_test.h"
 
 using namespace events::ChapterState;
@@ -20,10 +25,73 @@ using events::ObjectiveBar::BAR_FILL_COMPLETE;
 using events::ObjectiveBar::INCREMENT_BAR;
 using events::ObjectiveManager::FILL_COUNT;
 using testing::Contains;
+using testing::ElementsAre;
 
 namespace {
 
-using HudTest = LevelTest;
+class HudTest : public LevelTest {
+protected:
+    static void spendMove() { appBroadcast(events::MoveCounter::DECREMENT_MOVE); }
+
+    // The countdown's tick: how many played since the sounds were first asked for.
+    int ticks() {
+        if (!m_sounds)
+            m_sounds = &GameTest::heard();
+        return static_cast<int>(std::ranges::count(*m_sounds, std::string(QVRSoundManager::SFX_COUNTDOWN)));
+    }
+    // The countdown's pulse over the whole stage, at the brightness it starts from.
+    static bool pulseStarts() {
+        const Texture pulse = Level::assets().getTexture("fx_pulse_mask");
+        return playtest::findShown([&](const DisplayObject& object) {
+            const auto* image = dynamic_cast<const Image*>(&object);
+            return image && image->texture().page() == pulse.page() &&
+                   image->texture().pageCoordinates({}) == pulse.pageCoordinates({}) && object.alpha > 0.28;
+        });
+    }
+
+    // Counts the runs of each power-up button's highlight that start while the game plays on for a while.
+    std::pair<int, int> powerupHighlightRuns(double seconds) {
+        std::pair<int, int> runs;
+        std::pair<Handle<DisplayObject>, Handle<DisplayObject>> current;
+        const auto follow = [](std::string_view powerup, Handle<DisplayObject>& run, int& started) {
+            const auto* button =
+                dynamic_cast<const PowerupButton*>(playtest::findShown([&](const DisplayObject& object) {
+                    const auto* each = dynamic_cast<const PowerupButton*>(&object);
+                    return each && each->powerupId() == powerup;
+                }));
+            const Highlight& highlight = button->highlight();
+            DisplayObject* now = highlight.numChildren() ? highlight.children().back() : nullptr;
+            if (now && now != run.get()) {
+                run = now;
+                ++started;
+            }
+        };
+        // A run that has ended keeps its last pose on the button: that is no new run.
+        int before = 0;
+        follow(Powerups::POWERUP_IG_A, current.first, before);
+        follow(Powerups::POWERUP_IG_B, current.second, before);
+        const double end = game->seconds() + seconds;
+        while (game->seconds() < end) {
+            follow(Powerups::POWERUP_IG_A, current.first, runs.first);
+            follow(Powerups::POWERUP_IG_B, current.second, runs.second);
+            game->step();
+        }
+        return runs;
+    }
+
+    // A level whose main objective is to break its ten bricks, of which only some are left.
+    void playBricks(int moves, int bricksLeft, int time = 0) {
+        ObjectiveItem& bricks = *prepare({.moves = moves, .time = time}).getMainObjective();
+        bricks.type = events::ObjectiveManager::ALL_BRICKS.name;
+        bricks.value = 10;
+        enter();
+        for (int brick = bricksLeft; brick < bricks.value; ++brick)
+            appBroadcast(events::ObjectiveManager::ALL_BRICKS);
+    }
+
+private:
+    const std::vector<std::string>* m_sounds = nullptr;
+};
 
 TEST_F(HudTest, TheScoreCountsAtOnceAndShowsASecondLater) {
     prepare({}).getMainObjective()->type = events::ObjectiveManager::SCORE.name;
@@ -247,6 +315,80 @@ TEST_F(HudTest, APowerupIsOfferedWhenOutOfStockAndIgnoredAfterTheLastMove) {
     appBroadcast(events::MoveCounter::DECREMENT_MOVE);
     appBroadcast(events::Hud::USE_POWERUP_A);
     EXPECT_EQ(progress().powerups.getPowerupQuantity(Powerups::POWERUP_IG_A), 2);
+}
+
+// Fewer than five moves left: each counted move ticks and pulses, the last one too, after it calls for the round-up.
+TEST_F(HudTest, TheLastFourMovesTickAndPulseAndNoChangeOfTheCountDoes) {
+    play({.moves = 6});
+    std::vector<int> ticked;
+    std::vector<int> pulsed;
+    for (int left = 5; left >= 0; --left) {
+        const int before = ticks();
+        spendMove();
+        if (ticks() > before)
+            ticked.push_back(left);
+        if (pulseStarts())
+            pulsed.push_back(left);
+        game->wait(1.1);
+    }
+    EXPECT_THAT(ticked, ElementsAre(4, 3, 2, 1, 0));
+    EXPECT_THAT(pulsed, ElementsAre(4, 3, 2, 1, 0));
+    EXPECT_EQ(heard(ROUND_UP), 1);
+
+    // Moves that are given or taken away are not spent.
+    play({.moves = 3});
+    const int before = ticks();
+    appBroadcast(events::MoveCounter::ADD_MOVES, -10);
+    EXPECT_EQ(remaining(), 0);
+    appBroadcast(events::MoveCounter::ADD_MOVES, 2);
+    EXPECT_EQ(remaining(), 2);
+    EXPECT_EQ(ticks(), before);
+    EXPECT_FALSE(pulseStarts());
+    EXPECT_EQ(heard(ROUND_UP), 0);
+}
+
+TEST_F(HudTest, TheLastNineSecondsTickAndTheLastFivePulse) {
+    play({.time = 12});
+    std::vector<int> ticked;
+    std::vector<int> pulsed;
+    bool pulsing = false;
+    int before = ticks();
+    while (heard(ROUND_UP) == 0 && game->seconds() < 60) {
+        game->step();
+        if (ticks() > before)
+            ticked.push_back(remaining());
+        before = ticks();
+        if (pulseStarts() && !pulsing)
+            pulsed.push_back(remaining());
+        pulsing = pulseStarts();
+    }
+    EXPECT_THAT(ticked, ElementsAre(9, 8, 7, 6, 5, 4, 3, 2, 1));
+    EXPECT_THAT(pulsed, ElementsAre(5, 4, 3, 2, 1));
+    EXPECT_EQ(remaining(), 0);
+}
+
+// Near the end of a brick level both power-up buttons light up twice after each move, whatever their stock.
+TEST_F(HudTest, ThePowerupsLightUpTwiceAfterEachOfTheLastFiveMovesOfABrickLevel) {
+    struct Case {
+        int bricksLeft;
+        int movesLeft;
+        int runs;
+    };
+    for (const Case& each : {Case{4, 5, 0}, Case{3, 6, 0}, Case{3, 5, 2}}) {
+        SCOPED_TRACE(testing::Message() << each.bricksLeft << " bricks, " << each.movesLeft << " moves");
+        playBricks(each.movesLeft + 1, each.bricksLeft);
+        EXPECT_EQ(powerupHighlightRuns(3), std::make_pair(0, 0));
+        spendMove();
+        EXPECT_EQ(powerupHighlightRuns(6), std::make_pair(each.runs, each.runs));
+    }
+
+    // Each further move lights them up again, and nothing does while no move is made.
+    spendMove();
+    EXPECT_EQ(powerupHighlightRuns(6), std::make_pair(2, 2));
+    EXPECT_EQ(powerupHighlightRuns(6), std::make_pair(0, 0));
+
+    playBricks(0, 1, 60);
+    EXPECT_EQ(powerupHighlightRuns(6), std::make_pair(0, 0)) << "a level limited by time";
 }
 
 } // namespace
