@@ -3,8 +3,10 @@
 #include "engine/display/image.h"
 #include "engine/runtime.h"
 #include "events/border.h"
+#include "events/fx_hyper_match.h"
 #include "events/game.h"
 #include "events/gem_manager.h"
+#include "events/score_bar.h"
 #include "hud/hud.h"
 #include "hud/objective/main_objective_intro_screen.h"
 #include "playtest/sight.h"
@@ -18,6 +20,7 @@
 
 using namespace events::ChapterState;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 namespace {
@@ -146,19 +149,44 @@ TEST_F(ChapterStateTest, StaysPausedAfterATripToTheBackgroundAndLosesNoTime) {
     EXPECT_GE(remaining(), 59);
 }
 
+// Each shot that makes no special pays its bomb-and-line-crasher score twice, by the multiplier the player earned.
 TEST_F(ChapterStateTest, ShootsTheMovesLeftAtTheBoardOnceTheObjectiveIsComplete) {
-    play({.moves = 8});
-    catchMice(MICE_TO_WIN);
-    waitForSummary();
+    for (const int multiplier : {1, 3}) {
+        SCOPED_TRACE(multiplier);
+        play({.moves = 8});
+        for (int step = 1; step < multiplier; ++step)
+            appBroadcast(events::ScoreBar::INCREMENT_MULTIPLIER);
+        catchMice(MICE_TO_WIN);
+        waitForSummary();
 
-    EXPECT_EQ(remaining(), 0);
-    EXPECT_EQ(heard(ROUND_UP), 0);
-    // Five of the shots make specials, and each fires.
-    EXPECT_EQ(heard(events::ObjectiveManager::LINE_CRASH), 3);
-    EXPECT_EQ(heard(events::ObjectiveManager::BONUS_BOMB), 2);
-    // Three of the eight explode, and pay twice.
-    EXPECT_GE(record().bestScore, 3 * 2 * 1000);
-    EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
+        EXPECT_EQ(remaining(), 0);
+        EXPECT_EQ(heard(ROUND_UP), 0);
+        // Five of the shots make specials, and each fires.
+        EXPECT_EQ(heard(events::ObjectiveManager::LINE_CRASH), 3);
+        EXPECT_EQ(heard(events::ObjectiveManager::BONUS_BOMB), 2);
+        // Three of the eight explode, and pay twice.
+        std::vector<std::vector<int>> plainShots;
+        bool plain = false;
+        int scored = 0;
+        for (const std::string& line : heardLines()) {
+            if (line.find(events::FxHyperMatch::HYPER_EFFECT_PROGRESS.name) != std::string::npos) {
+                plain = line.ends_with(" false ");
+                if (plain)
+                    plainShots.emplace_back();
+            }
+            const auto paid = line.find(std::string(events::ScoreBar::ADD_SCORE.name) + " ");
+            if (paid == std::string::npos)
+                continue;
+            const int amount = std::stoi(line.substr(paid + events::ScoreBar::ADD_SCORE.name.size() + 1));
+            scored += amount;
+            if (plain && plainShots.back().size() < 2)
+                plainShots.back().push_back(amount);
+        }
+        const std::vector<int> twice(2, 1000 * multiplier);
+        EXPECT_THAT(plainShots, ElementsAre(twice, twice, twice));
+        EXPECT_EQ(record().bestScore, scored);
+        EXPECT_EQ(record().state(), LevelRecordState::FINISHED_1);
+    }
 }
 
 // A round-up that data calls for while moves are left, the objective still open: the final moves are played out as

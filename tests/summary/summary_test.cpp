@@ -10,6 +10,7 @@
 #include "events/summary_stars.h"
 #include "hud/objective/summary_objective.h"
 #include "models/books.h"
+#include "models/powerups.h"
 #include "playtest/sight.h"
 #include "playtest/summaries.h"
 #include "services/level.h"
@@ -89,6 +90,38 @@ TEST_F(SummaryTest, ShowsEachPlayerLevelsRewardsInOrderAndAReplayHasNone) {
     EXPECT_EQ(heard(events::SummaryStars::LEVEL_UP_ANIMATION), 0);
     EXPECT_LT(progress().coins, coins + 100);
     EXPECT_EQ(progress().life, SaveProgress::MAX_LIFES);
+}
+
+// Twenty-seven stars at once lead from the first player level to the seventh: each level's coins and power-up are
+// paid once, with the win, and neither the summary that shows them nor a replay pays again. The level is won after its
+// last move, so that no shot at the board turns up dice, which pay coins of their own.
+TEST_F(SummaryTest, APlayerLevelsRewardsArePaidOnceEach) {
+    for (ObjectiveItem* objective : prepare({.moves = 1}).getObjectiveItems())
+        objective->stars = 9;
+    const auto stockOf = [](std::string_view powerup) { return progress().powerups.getPowerupQuantity(powerup); };
+    const int coins = progress().coins;
+    const int bombs = stockOf(Powerups::POWERUP_BOMB);
+    const int powerupsA = stockOf(Powerups::POWERUP_IG_A);
+    const int powerupsB = stockOf(Powerups::POWERUP_IG_B);
+    const auto expectPaidOnce = [&] {
+        EXPECT_EQ(progress().coins, coins + 100 + 150 + 150 + 200);
+        EXPECT_EQ(stockOf(Powerups::POWERUP_BOMB), bombs + 1);
+        EXPECT_EQ(stockOf(Powerups::POWERUP_IG_A), powerupsA + 1);
+        EXPECT_EQ(stockOf(Powerups::POWERUP_IG_B), powerupsB);
+    };
+    enter();
+    appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+    win();
+    expectPaidOnce();
+    EXPECT_THAT(playtest::leaveSummary(*game),
+                ElementsAre("coins100", "coins150", "coins150", "powerup_bomb", "coins200", "ig_powerup_a"));
+    expectPaidOnce();
+
+    enter();
+    appBroadcast(events::MoveCounter::DECREMENT_MOVE);
+    win();
+    EXPECT_THAT(playtest::leaveSummary(*game), IsEmpty());
+    expectPaidOnce();
 }
 
 // The bonus objectives stand wide on a tablet, beside the curtains and not over them.
