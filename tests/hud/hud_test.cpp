@@ -391,4 +391,31 @@ TEST_F(HudTest, ThePowerupsLightUpTwiceAfterEachOfTheLastFiveMovesOfABrickLevel)
     EXPECT_EQ(powerupHighlightRuns(6), std::make_pair(0, 0)) << "a level limited by time";
 }
 
+// A power-up button shows its stock, or "+" for none. A press spends exactly one, and with none left opens the shop.
+TEST_F(HudTest, APowerupButtonShowsItsStockAndAPressSpendsOne) {
+    struct Case {
+        int stock;
+        const char* shown;
+        int left;
+        const char* shownAfter;
+        int offers;
+    };
+    for (const Case& each : {Case{0, "+", 0, "+", 1}, Case{1, "1", 0, "+", 0}, Case{2, "2", 1, "1", 0}}) {
+        SCOPED_TRACE(each.stock);
+        play({});
+        SavePowerups& stock = progress().powerups;
+        stock.setPowerupQuantity(Powerups::POWERUP_IG_A, each.stock);
+        stock.setPowerupQuantity(Powerups::POWERUP_IG_B, 7);
+        appBroadcast(events::Hud::UPDATE_POWERUPS);
+        EXPECT_EQ(std::ranges::count(game->texts(), each.shown), 1);
+        EXPECT_EQ(std::ranges::count(game->texts(), "7"), 1);
+
+        appBroadcast(events::Hud::USE_POWERUP_A);
+        EXPECT_EQ(stock.getPowerupQuantity(Powerups::POWERUP_IG_A), each.left);
+        EXPECT_EQ(stock.getPowerupQuantity(Powerups::POWERUP_IG_B), 7);
+        EXPECT_EQ(std::ranges::count(game->texts(), each.shownAfter), 1);
+        EXPECT_EQ(heard(events::Game::PURCHASE_POWERUP), each.offers);
+    }
+}
+
 } // namespace
