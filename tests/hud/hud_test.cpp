@@ -367,6 +367,24 @@ TEST_F(HudTest, TheLastNineSecondsTickAndTheLastFivePulse) {
     EXPECT_EQ(remaining(), 0);
 }
 
+// Time given past the last ten seconds is no cue; time taken back into them is one.
+TEST_F(HudTest, TimeGivenOrTakenTicksOnlyInTheLastNineSeconds) {
+    play({.time = 12});
+    game->waitUntil("three seconds left", [] { return remaining() == 3; });
+    int before = ticks();
+    appBroadcast(events::HourGlass::ADD_TIME, 15);
+    game->step();
+    EXPECT_EQ(remaining(), 18);
+    EXPECT_THAT(game->texts(), Contains("0:18"));
+    EXPECT_EQ(ticks(), before);
+
+    appBroadcast(events::HourGlass::ADD_TIME, -10);
+    game->step();
+    EXPECT_EQ(remaining(), 8);
+    EXPECT_EQ(ticks(), before + 1);
+    EXPECT_FALSE(pulseStarts()) << "the pulse is for the last five";
+}
+
 // Near the end of a brick level both power-up buttons light up twice after each move, whatever their stock.
 TEST_F(HudTest, ThePowerupsLightUpTwiceAfterEachOfTheLastFiveMovesOfABrickLevel) {
     struct Case {

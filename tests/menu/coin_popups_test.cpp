@@ -77,4 +77,45 @@ TEST_F(CoinPopupsTest, APowerupPackSoundsBeforeTheStockAndClosesThroughWhatItsOp
                                    POPUP_OUT + " at 5 lives 3 bombs"));
 }
 
+// A pack costs its price to the coin: one coin short buys nothing and says so; the price itself or more pays it.
+TEST_F(CoinPopupsTest, APackIsBoughtWithItsPriceAndNotOneCoinLess) {
+    struct Case {
+        int coins;
+        int coinsAfter;
+        int livesAfter;
+        int bombsAfter;
+        int errors;
+    };
+    const int& errors = count(events::Game::ERROR_POPUP);
+    for (const Case& each : {Case{4999, 4999, 1, 0, 1}, Case{5000, 0, 5, 3, 0}, Case{5001, 1, 5, 3, 0}}) {
+        SCOPED_TRACE(each.coins);
+        const int errorsBefore = errors;
+        saves().setLife(5);
+        saves().setLife(1);
+        saves().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_BOMB, 0);
+        saves().setCoins(each.coins);
+        appBroadcast(
+            events::Game::PURCHASE_LIFE, true, [] {}, [] {});
+        game->wait(0.5);
+        game->tapText("5000");
+        game->wait(1);
+        EXPECT_EQ(saves().life(), each.livesAfter);
+        if (each.errors)
+            game->back();
+        game->wait(1);
+
+        saves().setCoins(each.coins);
+        appBroadcast(events::Game::PURCHASE_POWERUP, Powerups::POWERUP_BOMB, true, [] {});
+        game->wait(0.5);
+        game->tapText("5000");
+        game->wait(1);
+        EXPECT_EQ(saves().coins(), each.coinsAfter);
+        EXPECT_EQ(bombs(), each.bombsAfter);
+        EXPECT_EQ(errors - errorsBefore, 2 * each.errors);
+        if (each.errors)
+            game->back();
+        game->wait(1);
+    }
+}
+
 } // namespace

@@ -139,3 +139,20 @@ TEST_F(SoundManagerTest, EveryEffectIsHeardAndAFloodDoesNotStarveTheMusic) {
     sound.playSfx(GO);
     EXPECT_EQ(heard(), (Heard{{SUMMARY, 100}, {GO, 100}}));
 }
+
+// Effects play at the effects' volume, which every effect still playing follows: none is silence.
+TEST_F(SoundManagerTest, EffectsFollowTheirVolumeAndNoneIsSilence) {
+    sound.setSfxVolume(0);
+    sound.playSfx(GO);
+    EXPECT_EQ(heard(), (Heard{{GO, 0}}));
+    sound.setSfxVolume(0.5);
+    sound.playSfx(GO);
+    EXPECT_EQ(heard(), (Heard{{GO, 50}, {GO, 50}}));
+    sound.setSfxVolume(0);
+    EXPECT_EQ(heard(), (Heard{{GO, 0}, {GO, 0}}));
+
+    sound.setMusicVolume(0);
+    sound.playMusic(MENU);
+    wait(3);
+    EXPECT_THAT(heard(), Contains(Pair(MENU, 0)));
+}
