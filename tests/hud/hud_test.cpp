@@ -2,6 +2,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/text/text_field.h"
 #include "events/game.h"
 #include "events/hud.h"
 #include "events/interface_events.h"
@@ -13,6 +14,7 @@
 #include "hud/bottom/objective_bar.h"
 #include "hud/highlight.h"
 #include "hud/hud.h"
+#include "hud/objective/progress_counter.h"
 #include "hud/top/powerup_button.h"
 #include "models/powerups.h"
 #include "playtest/sight.h"
@@ -383,6 +385,34 @@ TEST_F(HudTest, TimeGivenOrTakenTicksOnlyInTheLastNineSeconds) {
     EXPECT_EQ(remaining(), 8);
     EXPECT_EQ(ticks(), before + 1);
     EXPECT_FALSE(pulseStarts()) << "the pulse is for the last five";
+}
+
+// The main objective's counter beside its bar counts up to the target, or down from it, and never past it.
+TEST_F(HudTest, TheMainObjectivesCounterStopsAtItsTarget) {
+    struct Case {
+        const char* tag;
+        std::vector<std::string> shown; // after 0, 1, 2, 3 and 4 of a target of 3
+    };
+    const auto counter = [] {
+        const auto* text = dynamic_cast<const TextField*>(playtest::findShown([](const DisplayObject& object) {
+            return dynamic_cast<const TextField*>(&object) && dynamic_cast<const ProgressCounter*>(object.parent());
+        }));
+        return text ? text->text() : std::string("none");
+    };
+    for (const Case& each : {Case{ObjectiveItem::PROGRESS_INCREMENT, {"0", "1", "2", "3", "3"}},
+                             Case{ObjectiveItem::PROGRESS_DECREMENT, {"3", "2", "1", "0", "0"}},
+                             Case{ObjectiveItem::PROGRESS_NONE, {"none", "none", "none", "none", "none"}}}) {
+        SCOPED_TRACE(each.tag);
+        prepare({}).getMainObjective()->progressTag = each.tag;
+        enter();
+        game->wait(5);
+        std::vector<std::string> shown{counter()};
+        for (int caught = 1; caught <= MICE_TO_WIN + 1; ++caught) {
+            catchMice(1);
+            shown.push_back(counter());
+        }
+        EXPECT_EQ(shown, each.shown);
+    }
 }
 
 // Near the end of a brick level both power-up buttons light up twice after each move, whatever their stock.
