@@ -3,7 +3,9 @@
 #include "engine/display/image.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/text/text_field.h"
+#include "events/border.h"
 #include "events/game.h"
+#include "events/gem_manager.h"
 #include "events/hud.h"
 #include "events/interface_events.h"
 #include "events/meter_cues.h"
@@ -110,6 +112,23 @@ TEST_F(HudTest, TheScoreCountsAtOnceAndShowsASecondLater) {
 
     for (int i = 0; i < 10; ++i)
         appBroadcast(events::ScoreBar::INCREMENT_MULTIPLIER);
+    EXPECT_EQ(appBroadcast(events::ScoreBar::GET_MULTIPLIER).value(), 8);
+}
+
+// The multiplier climbs to x8; the pick-ups and gems that show the one to come are redrawn only while one is to come.
+TEST_F(HudTest, TheMultiplierStopsAtEightAndOnlyABelowEightOneRedrawsWhatShowsTheNext) {
+    play({});
+    std::vector<std::string> shown;
+    std::vector<int> redrawn;
+    for (int raise = 1; raise <= 8; ++raise) {
+        appBroadcast(events::ScoreBar::INCREMENT_MULTIPLIER);
+        const auto texts = game->texts();
+        const auto multiplier = std::ranges::find_if(texts, [](const std::string& text) { return text[0] == 'x'; });
+        shown.push_back(multiplier == texts.end() ? "" : *multiplier);
+        redrawn.push_back(heard(events::PowerupX::UPDATE_MULTIPLIER) + heard(events::Gem::UPDATE_MULTIPLIER));
+    }
+    EXPECT_THAT(shown, ElementsAre("x2", "x3", "x4", "x5", "x6", "x7", "x8", "x8"));
+    EXPECT_THAT(redrawn, ElementsAre(2, 4, 6, 8, 10, 12, 12, 12));
     EXPECT_EQ(appBroadcast(events::ScoreBar::GET_MULTIPLIER).value(), 8);
 }
 
