@@ -195,6 +195,16 @@ TEST_F(MainMenuTest, APlayerTabGreetsTheSignedInPlayerAndOffersThemTheLogOut) {
     EXPECT_THAT(game->texts(), Contains("NOT YOU?"));
 }
 
+// The guest is greeted in the player's language, whichever language the guest began in.
+TEST_F(MainMenuTest, TheGuestIsGreetedInThePlayersLanguage) {
+    startAsReturningGuest();
+    EXPECT_THAT(game->texts(), Contains("Hello, Guest"));
+    options.language = "de";
+    runtime().quit();
+    start().waitForText("Hallo, Gast");
+    EXPECT_THAT(game->texts(), Not(Contains("Hallo, Guest")));
+}
+
 TEST_F(MainMenuTest, LeavingOpensTheBookAfterAFinishedOne) {
     options.allBooks = false;
     startAsReturningGuest();

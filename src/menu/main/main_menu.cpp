@@ -54,9 +54,12 @@ PlayerTab::PlayerTab(const std::string& loggedPlayer) {
 
 void PlayerTab::setLoggedPlayer(const std::string& name) {
     const SavePlayer& player = Game::currentPlayer();
+    // The guest's record is named in English; the guest is greeted in the player's own language.
+    const std::string shown = player.type == SavePlayer::TYPE_GUEST ? phrase("guestName")
+                              : name.empty()                        ? player.name
+                                                                    : name;
     m_greeting.destroy();
-    m_greeting = add<TextField>(
-        phrase("hello") + utf8::substring(name.empty() ? player.name : name, 0, MAX_NAME_LENGTH), shadowed(24));
+    m_greeting = add<TextField>(phrase("hello") + utf8::substring(shown, 0, MAX_NAME_LENGTH), shadowed(24));
     m_greeting->autoSized(AutoSize::NONE);
     m_greeting->setWidth(m_greeting->boxSize().x + GREETING_MARGIN);
     m_greeting->centeredAt(0, socialLoginIsOffered() ? GREETING_Y : GREETING_ALONE_Y);
