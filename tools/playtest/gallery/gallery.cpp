@@ -54,8 +54,16 @@ bool takeGallery(const platform::Options& options, const GallerySettings& settin
 
     bool passed = true;
     for (const Scene& scene : scenes) {
+        // Every scene starts from a save of its own, as it does in a temporary folder: one scene's lessons and
+        // storyboards, once seen, would not show in the next.
+        platform::Options sceneOptions = options;
+        if (!options.storageFolder.empty()) {
+            sceneOptions.storageFolder = options.storageFolder + "/" + scene.name;
+            std::filesystem::remove_all(sceneOptions.storageFolder);
+            std::filesystem::create_directories(sceneOptions.storageFolder);
+        }
         {
-            Studio studio(options, settings.folder + "/" + scene.name, output);
+            Studio studio(sceneOptions, settings.folder + "/" + scene.name, output);
             if (settings.filmInterval > 0)
                 studio.film(settings.filmInterval);
             try {
