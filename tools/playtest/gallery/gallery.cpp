@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "playtest/gallery/scene.h"
 #include "playtest/summaries.h"
+#include "services/language_manager.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
 
@@ -16,8 +17,17 @@ namespace playtest {
 void Studio::snap(std::string_view caption, double delay) {
     wait(delay);
     const std::string file = fmt::format("{}-{}.png", m_fileStem, caption);
-    shot(file);
-    m_output << file << std::endl;
+    if (!m_checksTexts) {
+        shot(file);
+        m_output << file << std::endl;
+        return;
+    }
+    if (!m_textCheck)
+        m_textCheck = std::make_unique<TextCheck>(LanguageManager::instance().activeLanguage());
+    for (const std::string& fault : m_textCheck->faults()) {
+        m_output << file << ": " << fault << std::endl;
+        ++m_faults;
+    }
 }
 
 void Studio::film(double interval) {
@@ -67,10 +77,13 @@ bool takeGallery(const platform::Options& options, const GallerySettings& settin
             if (settings.filmInterval > 0)
                 studio.film(settings.filmInterval);
             try {
+                if (settings.checkTexts)
+                    studio.checkTexts();
                 scene.play(studio);
             } catch (const std::exception& failure) {
                 platform::logError(failure.what());
             }
+            passed = passed && studio.faults() == 0;
         }
         if (!platform::loggedErrors().empty()) {
             platform::logError("the scene " + scene.name + " failed");

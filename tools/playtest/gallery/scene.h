@@ -1,6 +1,9 @@
 #pragma once
 
+#include "playtest/gallery/text_check.h"
 #include "playtest/session.h"
+
+#include <memory>
 
 namespace playtest {
 
@@ -10,8 +13,11 @@ public:
     Studio(const platform::Options& options, std::string fileStem, std::ostream& output)
         : Session(options), m_fileStem(std::move(fileStem)), m_output(output) {}
 
-    // Waits, and then writes SCENE-CAPTION.png.
+    // Waits, and then writes SCENE-CAPTION.png, or the faults of the texts that it would show.
     void snap(std::string_view caption, double delay = 0);
+    // From now on each snap checks the texts in place of taking the picture.
+    void checkTexts() { m_checksTexts = true; }
+    int faults() const { return m_faults; }
     // From now on, also writes SCENE-film-0001.png and so on.
     void film(double interval);
 
@@ -23,6 +29,10 @@ public:
 private:
     std::string m_fileStem;
     std::ostream& m_output;
+    bool m_checksTexts = false;
+    // Made at the first snap, in the language that the game then speaks.
+    std::unique_ptr<TextCheck> m_textCheck;
+    int m_faults = 0;
 };
 
 struct Scene {

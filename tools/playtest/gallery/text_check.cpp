@@ -1,0 +1,240 @@
+#include "playtest/gallery/text_check.h"
+
+#include "engine/runtime.h"
+#include "engine/text/text_field.h"
+#include "engine/text/utf8.h"
+#include "engine/xml/xml_document.h"
+#include "engine/xml/xml_mapper.h"
+#include "models/language_dictionary.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/core.h>
+#include <map>
+
+namespace playtest {
+namespace {
+
+// Fainter than this, a text is not read.
+constexpr double FAINTEST_ALPHA = 0.05;
+// Pixels of the stage, so that rounding and a shadow's reach are no fault.
+constexpr double SLACK = 1.5;
+// Of the smaller of two texts, so that two lines that touch are no fault.
+constexpr double OVERLAP_SHARE = 0.15;
+// The smallest type a player can read, in pixels of the stage.
+constexpr double SMALLEST_TYPE = 9;
+// Of the type's size: how far capitals reach above the baseline, and descenders below it.
+constexpr double CAPITALS = 0.75;
+constexpr double DESCENDERS = 0.2;
+// A phrase this long is found inside another text too.
+constexpr size_t FOUND_INSIDE_FROM = 5;
+
+// A text, or a picture that hides what was drawn before it.
+struct Seen {
+    std::string text;
+    Rect ink;
+    // On the screen; 0 where the text is not laid out as a field.
+    double size = 0;
+    // A picture over the whole stage, through which what lies beneath shows only dimmed.
+    bool dims = false;
+    double alpha = 1;
+    bool isText() const { return !text.empty(); }
+};
+
+// As opaque as this, a picture hides a text beneath it from one above it.
+constexpr double HIDING_ALPHA = 0.85;
+// As dark as this, a picture over the whole stage puts what lies beneath out of play.
+constexpr double DIMMING_ALPHA = 0.3;
+
+// Lighter than this, a picture lets a text beneath it show through.
+constexpr double COVERING_ALPHA = 0.6;
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
+           outer.bottom() >= inner.bottom();
+}
+
+// Where its letters lie: a text drawn letter by letter, as along a curve, is as large as its letters together.
+Rect inkOf(DisplayObject& object) {
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        // From the capitals' tops on the first line to the descenders on the last: the line's own box reaches above
+        // and below what is drawn.
+        const TextLayout& layout = field->layout();
+        Rect ink = layout.bounds;
+        if (!layout.glyphs.empty()) {
+            const auto [first, last] =
+                std::ranges::minmax(layout.glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.pen.y; });
+            const double top = layout.bounds.y + first.pen.y - CAPITALS * layout.fontSize;
+            const double bottom = layout.bounds.y + last.pen.y + DESCENDERS * layout.fontSize;
+            ink = Rect{ink.x, top, ink.width, bottom - top}.intersected(layout.bounds);
+        }
+        return object.stageTransform().apply(ink);
+    }
+    std::optional<Rect> letters;
+    if (const DisplayObjectContainer* container = object.asContainer())
+        for (DisplayObject* child : container->children()) {
+            if (!child->visible)
+                continue;
+            const Rect ink = inkOf(*child);
+            letters = letters ? letters->united(ink) : ink;
+        }
+    return letters.value_or(object.stageBounds());
+}
+
+void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std::vector<Seen>& seen) {
+    alpha *= object.alpha;
+    if (!object.visible || alpha < FAINTEST_ALPHA)
+        return;
+    if (const auto* readable = dynamic_cast<const Readable*>(&object)) {
+        Seen text{readable->text(), inkOf(object)};
+        if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+            const Matrix toStage = object.stageTransform();
+            text.size = field->layout().fontSize * std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
+        }
+        if (clip)
+            text.ink = text.ink.intersected(*clip);
+        std::ranges::replace(text.text, '\n', ' ');
+        if (text.text.find_first_not_of(' ') != std::string::npos && !text.ink.empty())
+            seen.push_back(std::move(text));
+        return;
+    }
+    if (const DisplayObjectContainer* container = object.asContainer()) {
+        if (container->clipRect) {
+            const Rect own = container->stageTransform().apply(*container->clipRect);
+            clip = clip ? clip->intersected(own) : own;
+        }
+        for (DisplayObject* child : container->children())
+            collect(*child, alpha, clip, seen);
+    } else if (alpha >= DIMMING_ALPHA) {
+        Rect area = object.stageBounds();
+        if (clip)
+            area = area.intersected(*clip);
+        const Stage& stage = runtime().stage();
+        const bool dims = contains(area, {0, 0, stage.size().x, stage.size().y});
+        if (!area.empty() && (alpha >= COVERING_ALPHA || dims))
+            seen.push_back({.ink = area, .dims = dims, .alpha = alpha});
+    }
+}
+
+// Whether something drawn between the two hides where they meet.
+bool hiddenBetween(const std::vector<Seen>& seen, size_t below, size_t above, const Rect& where) {
+    for (size_t index = below + 1; index < above; ++index)
+        if (!seen[index].isText() && seen[index].alpha >= HIDING_ALPHA && contains(seen[index].ink, where))
+            return true;
+    return false;
+}
+
+std::map<std::string, std::string> phrasesOf(const std::string& language) {
+    const platform::Path file =
+        platform::inApplication(fmt::format("package_common/language/{0}/language_{0}.xml", language));
+    const std::optional<std::string> text = platform::current().files().read(file);
+    if (!text)
+        throw std::runtime_error("cannot read the dictionary " + file.relative);
+    std::map<std::string, std::string> phrases;
+    for (const LanguageEntry& entry : readXml<LanguageDictionary>(XmlDocument(*text, file.relative)).entries)
+        if (entry.phrase)
+            phrases[entry.key] = utf8::upper(*entry.phrase);
+    return phrases;
+}
+
+std::string trimmed(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool hasLetter(const std::string& text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+}
+
+bool isWordBoundary(const std::string& text, size_t at) {
+    return at == 0 || at >= text.size() || !std::isalnum(static_cast<unsigned char>(text[at]));
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + utf8::substring(text, 0, 60) + "\"";
+}
+
+} // namespace
+
+TextCheck::TextCheck(const std::string& language) {
+    if (language.empty() || language == LanguageDictionary::CODES[0])
+        return;
+    const std::map<std::string, std::string> english = phrasesOf(LanguageDictionary::CODES[0]);
+    const std::map<std::string, std::string> own = phrasesOf(language);
+    std::set<std::string> ownWords;
+    for (const auto& [key, phrase] : own)
+        ownWords.insert(trimmed(phrase));
+    for (const auto& [key, phrase] : english) {
+        const std::string text = trimmed(phrase);
+        // A phrase with a blank to fill is not looked for: its words stand apart on the screen.
+        if (text.size() < 3 || !hasLetter(text) || text.find('%') != std::string::npos || ownWords.contains(text))
+            continue;
+        m_englishOnly.insert(text);
+    }
+}
+
+bool TextCheck::isEnglishOnly(const std::string& text) const {
+    const std::string shown = trimmed(utf8::upper(text));
+    if (m_englishOnly.contains(shown))
+        return true;
+    for (const std::string& phrase : m_englishOnly) {
+        if (phrase.size() < FOUND_INSIDE_FROM)
+            continue;
+        for (size_t at = shown.find(phrase); at != std::string::npos; at = shown.find(phrase, at + 1))
+            if (isWordBoundary(shown, at - 1) && isWordBoundary(shown, at + phrase.size()))
+                return true;
+    }
+    return false;
+}
+
+std::vector<std::string> TextCheck::faults() const {
+    std::vector<Seen> seen;
+    Stage& stage = runtime().stage();
+    collect(stage, 1, {}, seen);
+
+    const Rect stageArea{0, 0, stage.size().x, stage.size().y};
+    std::vector<std::string> faults;
+    for (size_t index = 0; index < seen.size(); ++index) {
+        const Seen& text = seen[index];
+        // Wholly off the stage, a text is not seen at all, as a list's that scrolls in.
+        if (!text.isText() || text.ink.intersected(stageArea).empty())
+            continue;
+        if (text.ink.x < -SLACK || text.ink.y < -SLACK || text.ink.right() > stage.size().x + SLACK ||
+            text.ink.bottom() > stage.size().y + SLACK)
+            faults.push_back(quoted(text.text) + " runs off the stage");
+        if (text.size > 0 && text.size < SMALLEST_TYPE)
+            faults.push_back(fmt::format("{} is {:.0f} px high", quoted(text.text), text.size));
+        if (isEnglishOnly(text.text))
+            faults.push_back(quoted(text.text) + " is in English");
+        bool dimmed = false;
+        for (size_t other = index + 1; other < seen.size(); ++other) {
+            const Seen& above = seen[other];
+            dimmed = dimmed || above.dims;
+            if (!above.isText()) {
+                const Rect hidden = text.ink.intersected(above.ink);
+                if (!dimmed && !above.dims && !contains(above.ink, text.ink) &&
+                    hidden.width * hidden.height > OVERLAP_SHARE * text.ink.width * text.ink.height)
+                    faults.push_back(quoted(text.text) + " is partly hidden");
+                continue;
+            }
+            const Rect both = text.ink.intersected(above.ink);
+            if (both.empty() || hiddenBetween(seen, index, other, both))
+                continue;
+            // The same words drawn twice in one place are one text with a glow or a shine.
+            if (above.text == text.text && std::abs(above.ink.center().x - text.ink.center().x) < 4 &&
+                std::abs(above.ink.center().y - text.ink.center().y) < 4)
+                continue;
+            const double smaller = std::min(text.ink.width * text.ink.height, above.ink.width * above.ink.height);
+            if (both.width * both.height > OVERLAP_SHARE * smaller)
+                faults.push_back(quoted(above.text) + " lies on " + quoted(text.text));
+        }
+    }
+    return faults;
+}
+
+} // namespace playtest
