@@ -25,8 +25,8 @@ struct Layout {
     double guestCellX;
     double messageWidth;
 };
-// A phone's stage is 640 wide: from its middle, a cell at -350 would hang off its left edge, and a message 500 wide
-// would run under the cell's banner.
+// A phone's stage is 640 wide: from its middle, a cell at -350 would be cut by its left edge, so it stands in, and a
+// message 500 wide would then run under the cell's banner.
 constexpr PerDevice<Layout> LAYOUT{.phone = {-302, 360}, .tablet = {-350, 500}};
 
 constexpr double CELL_WIDTH = 94;
@@ -165,7 +165,7 @@ void LeaderBoard::showBoard(const Leaderboard& result) {
     const double rowWidth = CELL_WIDTH * static_cast<double>(ranks.size());
     auto* row = add<Sprite>();
     row->y = ROW_Y;
-    // A full row is wider than a phone.
+    // A full row is wider than a phone: its outer cells would be cut by the stage's edges.
     if (const double room = Constants::GameWidth() - 2 * ROW_MARGIN; rowWidth > room)
         row->setScale(room / rowWidth);
 
