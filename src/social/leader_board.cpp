@@ -163,7 +163,9 @@ void LeaderBoard::showBoard(const Leaderboard& result) {
     const std::vector<int> ranks =
         ranksToShow(static_cast<int>(result.board.size()), result.getPlayerPosition(Game::facebookManager().id()));
     const double rowWidth = CELL_WIDTH * static_cast<double>(ranks.size());
-    auto* row = add<Sprite>();
+    // Beneath the title, as each cell is beneath all that is shown already.
+    auto* row = make<Sprite>();
+    addChildAt(row, 0);
     row->y = ROW_Y;
     // A full row is wider than a phone: its outer cells would be cut by the stage's edges.
     if (const double room = Constants::GameWidth() - 2 * ROW_MARGIN; rowWidth > room)
