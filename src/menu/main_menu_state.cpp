@@ -220,6 +220,7 @@ void MainMenuState::showMainMenu() {
 }
 
 void MainMenuState::hideMainMenu() {
+    killDelayCall(&MainMenuState::enterFirstLevel);
     deafenMainMenu();
     if (m_mainMenu)
         m_menuFade = tween(defaultJuggler(), m_mainMenu, MENU_FADE_OUT_TIME).fadeTo(0).onComplete([this] {

@@ -11,7 +11,6 @@
 #include "social/profile_picture.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
-#include "ui/widgets/shape_images.h"
 
 #include <algorithm>
 #include <numeric>
@@ -26,8 +25,8 @@ struct Layout {
     double guestCellX;
     double messageWidth;
 };
-// A phone's stage is 640 wide: from its middle, a cell at -350 would hang off its left edge, and a message 500 wide
-// would run under the cell's banner.
+// A phone's stage is 640 wide: from its middle, a cell at -350 would be cut by its left edge, so it stands in, and a
+// message 500 wide would then run under the cell's banner.
 constexpr PerDevice<Layout> LAYOUT{.phone = {-302, 360}, .tablet = {-350, 500}};
 
 constexpr double CELL_WIDTH = 94;
@@ -62,8 +61,6 @@ public:
     static constexpr double PLACE_Y = 103;
     static constexpr double SUFFIX_Y = 108;
     static constexpr double SUFFIX_TUCK = 10;
-    static constexpr double PLAQUE_MARGIN = 7;
-    static constexpr double PLAQUE_HEIGHT = 28;
     static constexpr Rect SCORE{0, 128, 100, 24};
     static constexpr Point HEART_AT{129, 40};
     static constexpr double SCALE = 0.72;
@@ -96,20 +93,21 @@ public:
     }
 
     void showPlace(int place) {
-        auto* number = add<TextField>(std::to_string(place), Styles::portraitLevel.withSize(24));
+        auto* number = add<TextField>(std::to_string(place), placeStyle(24));
         number->at((m_width - number->width()) / 2, PLACE_Y);
-        auto* suffix = add<TextField>(LeaderBoard::rankSuffix(place), Styles::portraitLevel.withSize(15));
+        auto* suffix = add<TextField>(LeaderBoard::rankSuffix(place), placeStyle(15));
         suffix->at(m_width / 2 + number->width() - SUFFIX_TUCK, SUFFIX_Y);
-        // The place stands on the lower edge of the picture, where a light shirt would swallow its pale letters.
-        const double left = number->x - PLAQUE_MARGIN;
-        const double right = suffix->x + suffix->width() + PLAQUE_MARGIN;
-        const ShapeStyle plaque{.fill = 0x2F1C46, .borderThickness = 1.5, .border = 0xF5BE4A};
-        addChildAt(make<RectShape>(Point{(left + right) / 2, PLACE_Y + PLAQUE_HEIGHT / 2}, right - left, PLAQUE_HEIGHT,
-                                   plaque, PLAQUE_HEIGHT),
-                   getChildIndex(number));
     }
 
 private:
+    // The place stands on the lower edge of the picture, where a light shirt would swallow pale letters without a
+    // dark edge of their own.
+    static TextFieldStyle placeStyle(double size) {
+        TextFieldStyle style = Styles::portraitLevel.withSize(size);
+        style.nativeFilters.push_back(GlowFilter{0x1C1030, 1, 4, 4, 24});
+        return style;
+    }
+
     double m_width;
 };
 
@@ -165,9 +163,11 @@ void LeaderBoard::showBoard(const Leaderboard& result) {
     const std::vector<int> ranks =
         ranksToShow(static_cast<int>(result.board.size()), result.getPlayerPosition(Game::facebookManager().id()));
     const double rowWidth = CELL_WIDTH * static_cast<double>(ranks.size());
-    auto* row = add<Sprite>();
+    // Beneath the title, as each cell is beneath all that is shown already.
+    auto* row = make<Sprite>();
+    addChildAt(row, 0);
     row->y = ROW_Y;
-    // A full row is wider than a phone.
+    // A full row is wider than a phone: its outer cells would be cut by the stage's edges.
     if (const double room = Constants::GameWidth() - 2 * ROW_MARGIN; rowWidth > room)
         row->setScale(room / rowWidth);
 

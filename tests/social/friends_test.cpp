@@ -110,6 +110,12 @@ TEST_F(TwoPlayersTest, OneBeatsTheOthersScoreAndSeesItOnTheLeaderboard) {
     shareAndLeave<PassFriendPopUp>();
     openLevelPopup(1);
     EXPECT_LT(playtest::findText("ANN").value().x, playtest::findText("BOB").value().x);
+    // Each cell lies beneath all that was shown before it, the title included.
+    std::vector<std::string> drawn;
+    for (const playtest::ShownText& shown : playtest::shownTexts())
+        if (shown.text == "ANN" || shown.text == "BOB" || shown.text == "LEADERBOARD")
+            drawn.push_back(shown.text);
+    EXPECT_THAT(drawn, ElementsAre("BOB", "ANN", "LEADERBOARD"));
 
     win(900'000);
     shareAndLeave<HighScorePopUp>();

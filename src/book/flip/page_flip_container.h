@@ -39,7 +39,8 @@ public:
     int target() const { return m_target.value_or(-1); }
     // The right page of the spread on which a leaf last landed.
     int fixedPageNumber() const { return m_leftPageNum + 1; }
-    // Nothing else is asked of it: no page numbers, drag distance or drawing on demand are kept for others to read.
+    // Nothing else of it is read: it offers no page number, left or right page, drag distance or drawing on demand
+    // (the picture is drawn at the end of the frame in which it went stale).
 
 protected:
     void awake() override;

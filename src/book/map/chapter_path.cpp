@@ -64,7 +64,7 @@ ChapterPath::ChapterPath(const ChapterItem& chapter)
           make<OsselComponent>(Game::assetsMenu().getSkeleton(chapter.id + "_path_skeleton"), Game::assets(), "path")),
       m_background(add<Image>(Game::assetsBook().getTexture(chapter.id + "_nodeMap"))), m_stretchLayer(add<Sprite>()),
       m_nodeLayer(add<Sprite>()), m_portraitLayer(add<Sprite>()),
-      m_portrait(m_portraitLayer->add<CharacterPortrait>()) {
+      m_portrait(m_portraitLayer->add<CharacterPortrait>(Game::facebookManager().id())) {
     m_background->touchable = m_stretchLayer->touchable = m_portraitLayer->touchable = false;
     m_portrait->setPosition(PORTRAIT_START);
     addAppListener(events::ChapterPath::MOVE_PORTRAIT, &ChapterPath::movePortrait);

@@ -22,14 +22,14 @@ constexpr double RISE_TIME = 1;
 
 } // namespace
 
-CharacterPortrait::CharacterPortrait() : m_pin(add<Sprite>()), m_floatInc(FLOAT_STEP) {
+CharacterPortrait::CharacterPortrait(const std::string& socialId) : m_pin(add<Sprite>()), m_floatInc(FLOAT_STEP) {
     pivotY = book_art::addCentered(*m_pin, "default_portrait_frame")->height() / 2;
     m_picture = book_art::addCentered(*m_pin, "default_portrait", IMAGE_AT);
     m_picture->setWidth(IMAGE_SIZE);
     m_picture->setHeight(IMAGE_SIZE);
     const SavePlayer* player = Game::services().currentPlayer;
     if (player && player->type == SavePlayer::TYPE_FACEBOOK) {
-        auto* own = m_pin->add<ProfilePicture>(player->id, IMAGE_SIZE);
+        auto* own = m_pin->add<ProfilePicture>(socialId, IMAGE_SIZE);
         own->setPosition(IMAGE_AT);
         own->arrived.connect(this, [this] { m_picture->visible = false; });
     }

@@ -2,12 +2,15 @@
 
 #include "core/component.h"
 
+#include <string>
+
 class Image;
 
 // The player's picture on a pin, which floats above its position.
 class CharacterPortrait : public SpriteComponent {
 public:
-    CharacterPortrait();
+    // A social player's own picture is asked for by `socialId`.
+    explicit CharacterPortrait(const std::string& socialId);
 
     // Drops onto its position, and stays there until it rises again.
     void downAnimation();

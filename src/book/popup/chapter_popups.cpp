@@ -96,7 +96,8 @@ void ChapterPopups::showObjectives() {
     // It would outlast the slide, and bring the panel back.
     m_panelArrival.destroy();
     if (!m_objectives) {
-        m_objectives = add<ObjectivesPopup>(m_chapterId, m_level, [this] { hideObjectives(); });
+        m_objectives = add<ObjectivesPopup>(m_chapterId, m_level);
+        m_objectives->onCloseCallback = [this] { hideObjectives(); };
         m_objectives->setPosition(panelPosition().x, -Constants::CenterY() - *PANEL_LIFT);
     }
     tween(defaultJuggler(), m_objectives, SWAP_TIME).yTo(panelPosition().y).ease(Ease::OUT);

@@ -54,8 +54,7 @@ TextFieldStyle mainHeading() {
 
 } // namespace
 
-ObjectivesPopup::ObjectivesPopup(std::string chapterId, int level, Callback onClose)
-    : m_chapterId(std::move(chapterId)), m_level(level) {
+ObjectivesPopup::ObjectivesPopup(std::string chapterId, int level) : m_chapterId(std::move(chapterId)), m_level(level) {
     const double half = LAYOUT->width / 2;
     add<Scale9Image>(Game::assets().getTexture("ui_menu_bg_scale9"), PANEL_GRID, LAYOUT->width, PANEL_HEIGHT)
         ->setPosition(-half, TOP);
@@ -66,10 +65,12 @@ ObjectivesPopup::ObjectivesPopup(std::string chapterId, int level, Callback onCl
         for (const ObjectiveItem* objective : definitions->chapterLevel.getObjectiveItems())
             addRow(*objective, index++);
     }
-    if (!onClose)
-        onClose = [this] { destroy(); };
-    add<TextureButton>(Game::assets().getTexture("ui_common_close_button"), std::move(onClose))
-        ->setPosition(half - CLOSE_INSET, TOP + CLOSE_INSET / 2);
+    add<TextureButton>(Game::assets().getTexture("ui_common_close_button"), [this] {
+        if (onCloseCallback)
+            onCloseCallback();
+        else
+            destroy();
+    })->setPosition(half - CLOSE_INSET, TOP + CLOSE_INSET / 2);
 }
 
 void ObjectivesPopup::awake() {

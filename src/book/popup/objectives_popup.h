@@ -7,8 +7,10 @@ struct ObjectiveItem;
 // Lists a level's objectives before it is played, with the stars that each is worth and whether they are won.
 class ObjectivesPopup : public SpriteComponent {
 public:
-    // Without `onClose`, the close button destroys the list.
-    ObjectivesPopup(std::string chapterId, int level, Callback onClose = {});
+    ObjectivesPopup(std::string chapterId, int level);
+
+    // What the close button runs, as it stands at the tap. Without one, the close button destroys the list.
+    Callback onCloseCallback;
 
 protected:
     void awake() override;

@@ -1,6 +1,7 @@
 #include "book/popup/powerup_select.h"
 
 #include "book/popup/powerup_select_cell.h"
+#include "core/pellar_utils.h"
 #include "engine/text/text_field.h"
 #include "events/game.h"
 #include "events/powerup_select.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/title_banner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,8 +33,10 @@ constexpr double TITLE_RADIUS = 1450;
 constexpr double TITLE_GAP = 8;
 constexpr double PROMPT_Y = -120;
 constexpr double PLAY_Y = 190;
-// On a phone's 640 stage, 300 to the right would push the button's round edge 13 px past the screen: it stands in so.
+// On a phone's 640 stage, 300 to the right would put 13 px of the button off the screen, out of reach: it stands in.
 constexpr PerDevice<Point> CLOSE_AT{.phone = {286, -200}, .tablet = {300, -200}};
+// Room between the end of the title's arch and the close button, for the half of the last letter beyond it.
+constexpr double TITLE_CLEARANCE = 14;
 
 constexpr int MAX_CELLS = 3;
 constexpr double CELL_PITCH = 203;
@@ -143,11 +147,15 @@ void PowerupSelect::addCells(const ChapterLevel& rules) {
 
 void PowerupSelect::addBanner() {
     const std::string chapter = upperPhrase(m_chapterId);
-    // A degree more for every four letters.
-    const double halfAngle = 5 + static_cast<int>(utf8::length(chapter)) / 4;
+    // A degree more for every four letters; but the close button stands over the arch's right end, where a long
+    // chapter's level number would be hidden, so the arch stops short of it.
+    const double closeLeft = CLOSE_AT->x - Game::assets().getTexture("ui_common_close_button").width() / 2;
+    const double halfAngle =
+        std::min<double>(5 + static_cast<int>(utf8::length(chapter)) / 4,
+                         PellarUtils::toDegrees(std::asin((closeLeft - TITLE_CLEARANCE) / TITLE_RADIUS)));
     const std::string title = chapter + " - " + std::to_string(m_level);
-    // Our lettering is broader than the bend allows for, so a long chapter name takes a smaller size to keep its
-    // letters apart on the shorter arch.
+    // Our face's capitals are broader than the arch gives a long title's letters at the banner's size: it takes the
+    // largest size whose letters stand apart.
     auto* banner = add<TitleBanner>(TitleBanner::RED, title,
                                     CurvedText::fitted(title, Styles::bannerPowerupSelection, TITLE_RADIUS, halfAngle),
                                     halfAngle, Point{1.1, 1}, TITLE_RADIUS);

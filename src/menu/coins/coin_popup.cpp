@@ -82,6 +82,7 @@ void CoinPopup::settle() {
 
 void CoinPopup::hide() {
     m_hiding = true;
+    // A second tap while it slides away would pay twice.
     m_window->touchable = false;
     Game::soundManager().playSfx(QVRSoundManager::SFX_POPUP_OUT);
     slideTo(-m_window->height()).onComplete([this] { destroy(); });

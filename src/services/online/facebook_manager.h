@@ -54,8 +54,8 @@ public:
     // Changes the stored entries, if there are any, without telling anybody.
     void editGiftsAndRequests(const std::function<void(std::vector<ReceivedEntry>&)>& edit);
 
-    // Only what the game's screens use: no posts to the feed by the graph, suggestion or login dialogs, or lookups
-    // and deletions of single requests.
+    // Only what the game's screens use: no posts to the feed by the graph, suggestion or login dialogs, lookups and
+    // deletions of single requests, list of all friends, or token upkeep, which this network never needs.
 
     // To all of the ids, or without them to whomever the player picks there. The callback is not run if the dialog
     // fails.

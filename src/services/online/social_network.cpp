@@ -34,8 +34,8 @@ void SocialNetwork::openSession(Object& owner, std::function<void(SignIn)> onEnd
         // It goes into a header, where a line break would start another.
         if (m_token.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
             m_token.clear();
-        // No answer at all is a failure with its reason in the log; an answer without a token that gives no reason
-        // is as good as cancelled.
+        // No answer at all is a failure whose reason, the status or the transport's error, is written to the log; an
+        // answer without a token that gives no reason is as good as cancelled.
         const bool failed = reply.is_null() || !wire::text(reply, "error").empty();
         onEnd(isSessionOpen()                  ? SignIn::OPENED
               : wire::flag(reply, "cancelled") ? SignIn::CANCELLED

@@ -16,7 +16,7 @@
 
 namespace {
 
-// At full size the window is wider than a phone.
+// At full size the 680 window is wider than a phone's 640 stage, and its close button would be out of reach.
 constexpr PerDevice<double> SCALE{.phone = 0.92, .tablet = 1};
 constexpr double TOP = 120;
 constexpr double BACKDROP_ALPHA = 0.6;
