@@ -182,4 +182,53 @@ TEST_F(PowerupTimingTest, APauseDuringTheQueensFallLetsHerStampOnceAndOnTime) {
     EXPECT_EQ(blasts, 1);
 }
 
+class PowerupCrossingTest : public GameTest {};
+
+// The figures of Pan and the Jungle Book set off half in view at the screen's left edge; the Cowardly Lion runs in
+// from out of sight. Each is placed as it is sent over the board, and read at the end of that frame.
+TEST_F(PowerupCrossingTest, FiguresSetOffFromWhereTheirBookSays) {
+    struct Case {
+        const char* chapter;
+        double startX;
+    };
+    const Case cases[] = {{"ChapterPan1", 0},
+                          {"ChapterPan5", 0},
+                          {"ChapterJungleBook1", 0},
+                          {"ChapterJungleBook3", 0},
+                          {"ChapterOz4", -100}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.chapter);
+        start().loginAsGuest();
+        game->enterLevel(books::levelId(each.chapter, 1));
+        Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
+        appBroadcast(events::Hud::USE_POWERUP_B);
+        std::vector<std::pair<Handle<DisplayObject>, std::optional<double>>> crossing;
+        {
+            // What goes over the board before the mask lifts is the character's own: smoke, a poof.
+            bool crossingStarted = false;
+            Broadcaster::instance().observer = [&](std::string_view name, const std::string&) {
+                crossingStarted |= name == events::InGamePowerupB::FADE_MASK.name;
+            };
+            Object watcher;
+            Broadcaster::addAppListener(events::ChapterState::PUSH_OVER, &watcher, [&](DisplayObject* object) {
+                if (crossingStarted)
+                    crossing.emplace_back(object, std::nullopt);
+            });
+            game->tap(playtest::centerOf({3, 3}));
+            game->waitUntil("the power-up's end", [&] {
+                for (auto& [object, x] : crossing)
+                    if (object && !x)
+                        x = object->x;
+                return !findShown<InGamePowerup>();
+            });
+            Broadcaster::instance().observer = nullptr;
+            watcher.destroy();
+        }
+        ASSERT_FALSE(crossing.empty());
+        ASSERT_TRUE(crossing.front().second);
+        EXPECT_EQ(*crossing.front().second, each.startX);
+        close();
+    }
+}
+
 } // namespace

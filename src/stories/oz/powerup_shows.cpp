@@ -228,7 +228,7 @@ Script IGPOz4(Stage& stage) {
     lion->destroy();
     co_await stage.leaveBook();
 
-    const Handle<Tween> run = stage.crossRow(stage.loopingProp("lion_powerup_run_"));
+    const Handle<Tween> run = stage.crossRow(stage.loopingProp("lion_powerup_run_"), 3, 0, -Stage::OFF_STAGE);
     co_await stage.wait(1);
     stage.strike();
     for (int i = 0; i < std::ssize(STEPS); ++i)
