@@ -60,12 +60,17 @@ INSTANTIATE_TEST_SUITE_P(Books, PowerupShowTest,
                                     std::get<1>(info.param);
                          });
 
-// Uses the power-up on a cell of the chapter's first level, and returns what the board is asked to blast, with the
-// power-up's end among them.
-std::vector<std::string> blastsOf(playtest::Session& game, const std::string& chapter, Cell cell) {
+// Enters the chapter's first level with one power-up B in stock and presses its button: the next tap picks the gem.
+void armPowerupB(playtest::Session& game, const std::string& chapter) {
     game.enterLevel(books::levelId(chapter, 1));
     Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
     appBroadcast(events::Hud::USE_POWERUP_B);
+}
+
+// Uses the power-up on a cell of the chapter's first level, and returns what the board is asked to blast, with the
+// power-up's end among them.
+std::vector<std::string> blastsOf(playtest::Session& game, const std::string& chapter, Cell cell) {
+    armPowerupB(game, chapter);
     game.recordEvents();
     game.tap(playtest::centerOf(cell));
     game.waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
@@ -131,9 +136,7 @@ TEST_F(PowerupTimingTest, TheFirstBlastComesWhenTheSceneSays) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.chapter);
         start().loginAsGuest();
-        game->enterLevel(books::levelId(each.chapter, 1));
-        Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
-        appBroadcast(events::Hud::USE_POWERUP_B);
+        armPowerupB(*game, each.chapter);
 
         std::optional<long> tapped;
         std::optional<long> blasted;
@@ -160,9 +163,7 @@ TEST_F(PowerupTimingTest, TheFirstBlastComesWhenTheSceneSays) {
 // the fall's own end, after the pause, brings no second one.
 TEST_F(PowerupTimingTest, APauseDuringTheQueensFallLetsHerStampOnceAndOnTime) {
     start().loginAsGuest();
-    game->enterLevel(books::levelId("ChapterWonderland6", 1));
-    Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
-    appBroadcast(events::Hud::USE_POWERUP_B);
+    armPowerupB(*game, "ChapterWonderland6");
     int blasts = 0;
     Broadcaster::instance().observer = [&](std::string_view name, const std::string&) {
         blasts += name == events::GemManager::SPECIAL_POWERUP_DESTROY_DEFAULT.name;
@@ -199,9 +200,7 @@ TEST_F(PowerupCrossingTest, FiguresSetOffFromWhereTheirBookSays) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.chapter);
         start().loginAsGuest();
-        game->enterLevel(books::levelId(each.chapter, 1));
-        Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
-        appBroadcast(events::Hud::USE_POWERUP_B);
+        armPowerupB(*game, each.chapter);
         std::vector<std::pair<Handle<DisplayObject>, std::optional<double>>> crossing;
         {
             // What goes over the board before the mask lifts is the character's own: smoke, a poof.
