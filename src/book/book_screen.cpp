@@ -65,7 +65,9 @@ void BookScreen::enter() {
     book_art::addCentered(*this, "library_in_background", Constants::center());
     m_container = add<Sprite>();
     m_topHudContainer = add<Sprite>();
-    m_shelf = m_container->add<Shelf>();
+    Sprite* titleLayer = add<Sprite>();
+    titleLayer->touchable = false;
+    m_shelf = m_container->add<Shelf>(*titleLayer);
     if (Constants::device() != Constants::STANDALONE)
         m_friendBar = m_topHudContainer->add<FriendBar>();
 
