@@ -13,6 +13,8 @@ namespace {
 constexpr double ALPHA_BLOCKED = 0.2;
 constexpr double MESSAGE_WIDTH = 380;
 
+// A card behind the page, which gives it its size and touch area: the number's yellow and the title's pale band do
+// not read on the open book's cream paper, and the map reaches below a page 538 high.
 constexpr Rect CARD{3, 6, 418, 580};
 constexpr Point NUMBER_SIZE{200, 22};
 constexpr double NUMBER_Y = 27;
