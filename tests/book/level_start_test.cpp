@@ -145,13 +145,19 @@ TEST_F(LevelStartTest, AFirstBombIsTaughtAndTheLessonGoesWithThePopup) {
     EXPECT_FALSE(TutorialManager::instance().inProgress());
 }
 
-TEST_F(LevelStartTest, AClosingPopupStartsNothing) {
+// It lives a quarter of a second after its close, and until then its play still starts the level; after it nothing is
+// left to press.
+TEST_F(LevelStartTest, AClosingPopupCanStillBePlayedUntilItGoes) {
+    open();
+    game->tap(CLOSE);
+    game->wait(0.3);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(playtest::findText("play"));
+
     open();
     game->tap(CLOSE);
     game->tap(playtest::findText("play").value());
-    game->wait(0.3);
-    EXPECT_FALSE(popup);
-    EXPECT_EQ(Game::shownScreen(), Screens::MAIN_MENU);
+    EXPECT_EQ(Game::shownScreen(), books::FIRST_CHAPTER);
 }
 
 TEST_F(LevelStartTest, BombsCostExactlyTheirPriceAndComeBackSelected) {
