@@ -1,6 +1,7 @@
 #include "book/popup/powerup_select.h"
 
 #include "book/popup/powerup_select_cell.h"
+#include "core/pellar_utils.h"
 #include "engine/text/text_field.h"
 #include "events/game.h"
 #include "events/powerup_select.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/title_banner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +31,9 @@ constexpr double BANNER_BOTTOM = -150;
 // The level's title arches a little flatter than other banners', and hangs from the ribbon's top.
 constexpr double TITLE_RADIUS = 1450;
 constexpr double TITLE_GAP = 8;
+// Between the arch's end and the close button's middle: the level's last figure.
+constexpr double NUMBER_ROOM = 48;
+constexpr double SMALLEST_TITLE = 28;
 constexpr double PROMPT_Y = -120;
 constexpr double PLAY_Y = 190;
 // On a phone's 640 stage, 300 to the right would push the button's round edge 13 px past the screen: it stands in so.
@@ -143,14 +148,16 @@ void PowerupSelect::addCells(const ChapterLevel& rules) {
 
 void PowerupSelect::addBanner() {
     const std::string chapter = upperPhrase(m_chapterId);
-    // A degree more for every four letters.
-    const double halfAngle = 5 + static_cast<int>(utf8::length(chapter)) / 4;
+    // A degree more for every four letters. From 24 letters on, the arch would end under the close button and bury
+    // the level's number there, so it stops short of it.
+    const double longest = PellarUtils::toDegrees(std::asin((CLOSE_AT->x - NUMBER_ROOM) / TITLE_RADIUS));
+    const double halfAngle = std::min<double>(5 + static_cast<int>(utf8::length(chapter)) / 4, longest);
     const std::string title = chapter + " - " + std::to_string(m_level);
-    // Our lettering is broader than the bend allows for, so a long chapter name takes a smaller size to keep its
-    // letters apart on the shorter arch.
-    auto* banner = add<TitleBanner>(TitleBanner::RED, title,
-                                    CurvedText::fitted(title, Styles::bannerPowerupSelection, TITLE_RADIUS, halfAngle),
-                                    halfAngle, Point{1.1, 1}, TITLE_RADIUS);
+    // Our lettering is broader than the bend allows for, so a long title takes a smaller size to keep its letters
+    // apart on the arch, down to one that still reads.
+    TextFieldStyle style = CurvedText::fitted(title, Styles::bannerPowerupSelection, TITLE_RADIUS, halfAngle);
+    style.size = std::max(style.size, SMALLEST_TITLE);
+    auto* banner = add<TitleBanner>(TitleBanner::RED, title, style, halfAngle, Point{1.1, 1}, TITLE_RADIUS);
     banner->hangTitle(TITLE_GAP);
     banner->y = BANNER_BOTTOM - banner->localBounds().bottom();
 }
