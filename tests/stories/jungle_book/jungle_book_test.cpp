@@ -164,6 +164,15 @@ TEST_F(JungleBookTest, TheMonkeysOfThePathStandWhereTheWalkerWalksAndThoseOfTheG
         EXPECT_EQ(lowestRow(walker.animations[0]), walking);
         EXPECT_EQ(lowestRow(conga.animations[0]), walking + line);
         EXPECT_EQ(lowestRow(conga.animations[1]), walking + line);
+        // A monkey of the line facing a diagonal has a run of its own, and stands as the one facing the side before.
+        for (const WalkerAnimation& animation : conga.animations)
+            for (int diagonal = 1; diagonal < 8; diagonal += 2) {
+                EXPECT_EQ(animation.prefixFor(diagonal).back(), '_');
+                EXPECT_EQ(animation.prefixFor(diagonal).at(animation.prefixFor(diagonal).size() - 2), '0' + diagonal);
+                EXPECT_EQ(lowestRow(animation.prefixFor(diagonal), animation.pivotFor(diagonal)),
+                          lowestRow(animation.prefixFor(diagonal - 1), animation.pivotFor(diagonal - 1)))
+                    << animation.prefixFor(diagonal);
+            }
         EXPECT_EQ(lowestRow("b05ch02_monkey_idle_6_", jungle_book::MONKEY_IDLE_PIVOTS[3]), walking + garden);
         EXPECT_EQ(lowestRow("b05ch02_monkey_appear_6_", jungle_book::MONKEY_APPEAR_PIVOTS[3]), walking + garden - 2)
             << "it swings back in to where it stands";
