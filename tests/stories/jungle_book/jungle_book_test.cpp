@@ -359,12 +359,20 @@ TEST_F(JungleBookTest, TheWolvesLeapAtAkelaAndWalkOnlyTheStepsTheyHadBefore) {
 }
 
 TEST_F(JungleBookTest, ShotsDriveTheBuffaloPastCornersAndOnlyItsLapsCount) {
-    enter(6, {}, {{29, S::CATTLE}}, "mowgli");
+    enter(6, {}, {{29, S::CATTLE, "", 100}}, "mowgli");
     count(events::ObjectiveManager::BORDER_ROUND);
     walkTo(0);
     EXPECT_EQ(counted, 0);
 
+    // A shot scores before it counts.
+    game->recordEvents();
     shoot(29, 0.2);
+    std::vector<std::string> hit;
+    for (const std::string& line : game->takeEvents())
+        for (std::string_view name : {"ScoreBar_ADD_SCORE", "ObjectiveManager_pickup_garden_item"})
+            if (line.find(name) != std::string::npos)
+                hit.emplace_back(name);
+    EXPECT_THAT(hit, testing::ElementsAre("ScoreBar_ADD_SCORE", "ObjectiveManager_pickup_garden_item"));
     EXPECT_FALSE(element(29).doAction());
     EXPECT_FALSE(stopped());
     game->waitUntil("the buffalo to stand", stopped);
