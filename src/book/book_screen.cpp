@@ -115,7 +115,8 @@ void BookScreen::offerMapTutorial() {
         m_tutorialContainer.destroy();
         return;
     }
-    // It explains the first book's map.
+    // It explains the first book's map, which opens at its own first chapter: the number of a chapter of another
+    // book would open it elsewhere.
     if (std::exchange(m_startBookId, books::BOOK_WONDERLAND) != books::BOOK_WONDERLAND)
         m_startChapterId.clear();
     after(defaultJuggler(), TUTORIAL_DELAY, [] { TutorialManager::instance().begin(); });
@@ -170,6 +171,7 @@ void BookScreen::backToMainMenu() {
 }
 
 void BookScreen::onOpenBook(const std::string& bookId, const std::string& package, double shelfX, double shelfScale) {
+    // One opening at a time: a second one over it would load and build a second book beside the first.
     if (m_osselBook)
         return;
     takeBook(bookId, package);
