@@ -65,7 +65,9 @@ void BookScreen::enter() {
     book_art::addCentered(*this, "library_in_background", Constants::center());
     m_container = add<Sprite>();
     m_topHudContainer = add<Sprite>();
-    m_shelf = m_container->add<Shelf>();
+    Sprite* titleLayer = add<Sprite>();
+    titleLayer->touchable = false;
+    m_shelf = m_container->add<Shelf>(*titleLayer);
     if (Constants::device() != Constants::STANDALONE)
         m_friendBar = m_topHudContainer->add<FriendBar>();
 
@@ -113,7 +115,8 @@ void BookScreen::offerMapTutorial() {
         m_tutorialContainer.destroy();
         return;
     }
-    // It explains the first book's map.
+    // It explains the first book's map, which opens at its own first chapter: the number of a chapter of another
+    // book would open it elsewhere.
     if (std::exchange(m_startBookId, books::BOOK_WONDERLAND) != books::BOOK_WONDERLAND)
         m_startChapterId.clear();
     after(defaultJuggler(), TUTORIAL_DELAY, [] { TutorialManager::instance().begin(); });
@@ -168,6 +171,7 @@ void BookScreen::backToMainMenu() {
 }
 
 void BookScreen::onOpenBook(const std::string& bookId, const std::string& package, double shelfX, double shelfScale) {
+    // One opening at a time: a second one over it would load and build a second book beside the first.
     if (m_osselBook)
         return;
     takeBook(bookId, package);

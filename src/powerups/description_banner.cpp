@@ -64,8 +64,12 @@ Script DescriptionBanner::enter() {
     tween(clock, this, 10).scaleTo(SCALE - 0.2);
 }
 
-Tween& DescriptionBanner::leave(Juggler& clock) {
+void DescriptionBanner::killAllTweens() {
     m_entrance.destroy();
     Level::juggler().removeTweens(this);
+}
+
+Tween& DescriptionBanner::leave(Juggler& clock) {
+    killAllTweens();
     return tween(clock, this, 0.4).fadeTo(0).scaleTo(4).ease(Ease::OUT);
 }

@@ -9,6 +9,8 @@ class DescriptionBanner : public SpriteComponent {
 public:
     DescriptionBanner();
 
+    // Stops the entrance where it is: its later steps never start.
+    void killAllTweens();
     // Swells and fades away, whatever it was doing.
     Tween& leave(Juggler& clock);
 

@@ -27,7 +27,6 @@ constexpr double BOOK_DROP = 90;
 constexpr double BOB = 15;
 constexpr double BOB_FRAMES = 15;
 // How far outside the stage things start and end.
-constexpr double OFF_STAGE = 100;
 constexpr double HIGH_ABOVE = -300;
 
 std::map<std::string_view, const PowerupShow*>& shows() {
@@ -172,11 +171,10 @@ void BasePowerupCharacter::fadeMask() {
     appBroadcast(events::InGamePowerupB::FADE_MASK);
 }
 
-Tween& BasePowerupCharacter::crossRow(DisplayObject* object, double seconds, double delay) {
+Tween& BasePowerupCharacter::crossRow(DisplayObject* object, double seconds, double delay, double fromX) {
     fadeMask();
-    const double margin = std::fmax(OFF_STAGE, object->width() / 2);
-    overBoard(object)->setPosition(-margin, m_target.y);
-    return move(object, seconds).xTo(Constants::GameWidth() + margin).delay(delay);
+    overBoard(object)->setPosition(fromX, m_target.y);
+    return move(object, seconds).xTo(Constants::GameWidth() + std::fmax(OFF_STAGE, object->width() / 2)).delay(delay);
 }
 
 Tween& BasePowerupCharacter::fallDownColumn(DisplayObject* object, double seconds) {

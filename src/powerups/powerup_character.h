@@ -73,8 +73,12 @@ public:
         scenery::pushOver(keep(object));
         return object;
     }
-    // Each lifts the mask and sends the object over the board, from beyond one edge of the stage to beyond the other.
-    Tween& crossRow(DisplayObject* object, double seconds = 3, double delay = 0);
+    // How far beyond the stage's edges a figure starts or ends out of sight.
+    static constexpr double OFF_STAGE = 100;
+    // Each lifts the mask and sends the object over the board. Along the row it sets off from `fromX`, the left edge
+    // of the screen unless the show says otherwise, and runs on until it is beyond the right edge; down the column it
+    // falls from high above to beyond the bottom.
+    Tween& crossRow(DisplayObject* object, double seconds = 3, double delay = 0, double fromX = 0);
     Tween& fallDownColumn(DisplayObject* object, double seconds = 3);
 
     // The board step: the screen shakes and the target goes, in the order that the scene has them. The blasts that

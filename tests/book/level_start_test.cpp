@@ -15,6 +15,8 @@
 #include "services/sound/qvr_sound_manager.h"
 #include "support/game_test.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/text/curved_text.h"
+#include "ui/widgets/texture_button.h"
 #include "ui/widgets/title_banner.h"
 
 namespace {
@@ -145,13 +147,19 @@ TEST_F(LevelStartTest, AFirstBombIsTaughtAndTheLessonGoesWithThePopup) {
     EXPECT_FALSE(TutorialManager::instance().inProgress());
 }
 
-TEST_F(LevelStartTest, AClosingPopupStartsNothing) {
+// It lives a quarter of a second after its close, and until then its play still starts the level; after it nothing is
+// left to press.
+TEST_F(LevelStartTest, AClosingPopupCanStillBePlayedUntilItGoes) {
+    open();
+    game->tap(CLOSE);
+    game->wait(0.3);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(playtest::findText("play"));
+
     open();
     game->tap(CLOSE);
     game->tap(playtest::findText("play").value());
-    game->wait(0.3);
-    EXPECT_FALSE(popup);
-    EXPECT_EQ(Game::shownScreen(), Screens::MAIN_MENU);
+    EXPECT_EQ(Game::shownScreen(), books::FIRST_CHAPTER);
 }
 
 TEST_F(LevelStartTest, BombsCostExactlyTheirPriceAndComeBackSelected) {
@@ -234,6 +242,59 @@ TEST_F(LevelStartTest, ThePauseMenuRestartsThroughItForOneLifeAndOneOfTheStock) 
     game->tapText("continue");
     EXPECT_THAT(powerupsInPlay(), ElementsAre(POWERUP_BOMB));
     EXPECT_EQ(saves().life(), 4);
+}
+
+class LevelStartTitleTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Devices, LevelStartTitleTest, testing::Values("tablet", "phone"));
+
+// The longest chapter names: the title keeps its letters apart at a size that reads, and its level number stands
+// clear of the close button.
+TEST_P(LevelStartTitleTest, ALongTitleKeepsItsNumberClearOfTheCloseButton) {
+    struct Case {
+        const char* language;
+        const char* chapter;
+        int level;
+        // On a tablet and on a phone, where the close button stands further in.
+        double size[2];
+    };
+    const Case cases[] = {
+        {"en", "ChapterWonderland2", 4, {34, 33}},
+        {"fr", "ChapterDracula5", 6, {32, 30}},
+        {"de", "ChapterWonderland4", 20, {33, 31}},
+        {"en", "ChapterOz1", 1, {40, 40}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.chapter);
+        options.device = GetParam();
+        options.language = each.language;
+        start().loginAsGuest();
+        for (const platform::Path& folder : asset_folders::book(books::findChapter(each.chapter).book->id))
+            Game::assetsBook().enqueue(folder);
+        Game::assetsBook().loadQueueNow();
+        Game::services().stateMachine->currentState()->add<ChapterPopups>(each.chapter, each.level)->transitionIn();
+        game->wait(1.5);
+
+        const auto* banner = playtest::findShown<TitleBanner>();
+        ASSERT_TRUE(banner);
+        const auto* title = dynamic_cast<const CurvedText*>(banner->children().back());
+        // The panel's own: the only button beside its play and objectives buttons, which are drawn.
+        const TextureButton* closeButton = nullptr;
+        for (const DisplayObject* part : banner->parent()->children())
+            if (const auto* button = dynamic_cast<const TextureButton*>(part))
+                closeButton = button;
+        ASSERT_TRUE(title && closeButton);
+        const auto* letters = dynamic_cast<const DisplayObjectContainer*>(title->children().front());
+        const auto* number = dynamic_cast<const TextField*>(letters->children().back());
+        EXPECT_EQ(number->style().size, each.size[GetParam() == std::string("phone")]);
+        const Rect ink = number->stageTransform().apply(number->textBounds());
+        const Rect button = closeButton->stageBounds();
+        // The button is round: no point of the number's ink lies inside its circle.
+        const Point middle = button.center();
+        const Point nearest{std::clamp(middle.x, ink.x, ink.right()), std::clamp(middle.y, ink.y, ink.bottom())};
+        EXPECT_GT(distance(nearest, middle), button.width / 2);
+        close();
+    }
 }
 
 } // namespace

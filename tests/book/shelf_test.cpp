@@ -82,13 +82,14 @@ TEST_P(ShelfTest, ALockedCoverSaysHowToOpenItASecondAfterItShowsAndKeepsSayingIt
 }
 
 // Two white-outs in a row flash no brighter than one.
-TEST_P(ShelfTest, TheWhiteOutIsOneOverlayThatEachCallLightsAgain) {
+// The book's title stands over it, and over the top bar and the friends bar: the flash of an unlock lights the
+// covers, not the name of the book that it opens.
+TEST_P(ShelfTest, TheWhiteOutIsOneOverlayThatEachCallLightsAgainUnderTheTitle) {
     enterShelf();
-    const auto whiteOuts = [] {
-        std::vector<const Quad*> found;
+    const auto drawn = [] {
+        std::vector<const DisplayObject*> found;
         const std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& object) {
-            if (const auto* quad = dynamic_cast<const Quad*>(&object); quad && quad->blendMode == BlendMode::ADD)
-                found.push_back(quad);
+            found.push_back(&object);
             if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
                 for (const DisplayObject* child : container->children())
                     walk(*child);
@@ -96,11 +97,27 @@ TEST_P(ShelfTest, TheWhiteOutIsOneOverlayThatEachCallLightsAgain) {
         walk(*screen());
         return found;
     };
+    const auto whiteOuts = [&] {
+        std::vector<const Quad*> found;
+        for (const DisplayObject* object : drawn())
+            if (const auto* quad = dynamic_cast<const Quad*>(object); quad && quad->blendMode == BlendMode::ADD)
+                found.push_back(quad);
+        return found;
+    };
     appBroadcast(events::InterfaceEvents::WHITE_SCREEN, std::optional<double>{});
     game->wait(0.5);
     appBroadcast(events::InterfaceEvents::WHITE_SCREEN, std::optional<double>{2.0});
     ASSERT_EQ(whiteOuts().size(), 1u);
     EXPECT_DOUBLE_EQ(whiteOuts().front()->alpha, 1);
+
+    const std::vector<const DisplayObject*> order = drawn();
+    const auto title = std::ranges::find_if(order, [](const DisplayObject* object) {
+        const auto* text = dynamic_cast<const TextField*>(object);
+        return text && text->text() == "ALICE IN WONDERLAND";
+    });
+    ASSERT_NE(title, order.end());
+    EXPECT_GT(title - order.begin(), std::ranges::find(order, whiteOuts().front()) - order.begin());
+
     game->wait(1);
     EXPECT_NEAR(whiteOuts().front()->alpha, 0.5, 0.05);
 }

@@ -60,12 +60,17 @@ INSTANTIATE_TEST_SUITE_P(Books, PowerupShowTest,
                                     std::get<1>(info.param);
                          });
 
-// Uses the power-up on a cell of the chapter's first level, and returns what the board is asked to blast, with the
-// power-up's end among them.
-std::vector<std::string> blastsOf(playtest::Session& game, const std::string& chapter, Cell cell) {
+// Enters the chapter's first level with one power-up B in stock and presses its button: the next tap picks the gem.
+void armPowerupB(playtest::Session& game, const std::string& chapter) {
     game.enterLevel(books::levelId(chapter, 1));
     Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
     appBroadcast(events::Hud::USE_POWERUP_B);
+}
+
+// Uses the power-up on a cell of the chapter's first level, and returns what the board is asked to blast, with the
+// power-up's end among them.
+std::vector<std::string> blastsOf(playtest::Session& game, const std::string& chapter, Cell cell) {
+    armPowerupB(game, chapter);
     game.recordEvents();
     game.tap(playtest::centerOf(cell));
     game.waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
@@ -131,9 +136,7 @@ TEST_F(PowerupTimingTest, TheFirstBlastComesWhenTheSceneSays) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.chapter);
         start().loginAsGuest();
-        game->enterLevel(books::levelId(each.chapter, 1));
-        Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
-        appBroadcast(events::Hud::USE_POWERUP_B);
+        armPowerupB(*game, each.chapter);
 
         std::optional<long> tapped;
         std::optional<long> blasted;
@@ -160,9 +163,7 @@ TEST_F(PowerupTimingTest, TheFirstBlastComesWhenTheSceneSays) {
 // the fall's own end, after the pause, brings no second one.
 TEST_F(PowerupTimingTest, APauseDuringTheQueensFallLetsHerStampOnceAndOnTime) {
     start().loginAsGuest();
-    game->enterLevel(books::levelId("ChapterWonderland6", 1));
-    Game::saveManager().saveProgress()->powerups.setPowerupQuantity(Powerups::POWERUP_IG_B, 1);
-    appBroadcast(events::Hud::USE_POWERUP_B);
+    armPowerupB(*game, "ChapterWonderland6");
     int blasts = 0;
     Broadcaster::instance().observer = [&](std::string_view name, const std::string&) {
         blasts += name == events::GemManager::SPECIAL_POWERUP_DESTROY_DEFAULT.name;
@@ -180,6 +181,53 @@ TEST_F(PowerupTimingTest, APauseDuringTheQueensFallLetsHerStampOnceAndOnTime) {
     game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
     Broadcaster::instance().observer = nullptr;
     EXPECT_EQ(blasts, 1);
+}
+
+class PowerupCrossingTest : public GameTest {};
+
+// The figures of Pan and the Jungle Book set off half in view at the screen's left edge; the Cowardly Lion runs in
+// from out of sight. Each is placed as it is sent over the board, and read at the end of that frame.
+TEST_F(PowerupCrossingTest, FiguresSetOffFromWhereTheirBookSays) {
+    struct Case {
+        const char* chapter;
+        double startX;
+    };
+    const Case cases[] = {{"ChapterPan1", 0},
+                          {"ChapterPan5", 0},
+                          {"ChapterJungleBook1", 0},
+                          {"ChapterJungleBook3", 0},
+                          {"ChapterOz4", -100}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.chapter);
+        start().loginAsGuest();
+        armPowerupB(*game, each.chapter);
+        std::vector<std::pair<Handle<DisplayObject>, std::optional<double>>> crossing;
+        {
+            // What goes over the board before the mask lifts is the character's own: smoke, a poof.
+            bool crossingStarted = false;
+            Broadcaster::instance().observer = [&](std::string_view name, const std::string&) {
+                crossingStarted |= name == events::InGamePowerupB::FADE_MASK.name;
+            };
+            Object watcher;
+            Broadcaster::addAppListener(events::ChapterState::PUSH_OVER, &watcher, [&](DisplayObject* object) {
+                if (crossingStarted)
+                    crossing.emplace_back(object, std::nullopt);
+            });
+            game->tap(playtest::centerOf({3, 3}));
+            game->waitUntil("the power-up's end", [&] {
+                for (auto& [object, x] : crossing)
+                    if (object && !x)
+                        x = object->x;
+                return !findShown<InGamePowerup>();
+            });
+            Broadcaster::instance().observer = nullptr;
+            watcher.destroy();
+        }
+        ASSERT_FALSE(crossing.empty());
+        ASSERT_TRUE(crossing.front().second);
+        EXPECT_EQ(*crossing.front().second, each.startX);
+        close();
+    }
 }
 
 } // namespace

@@ -11,8 +11,9 @@
 namespace {
 
 constexpr double ALPHA_BLOCKED = 0.2;
-constexpr double MESSAGE_WIDTH = 380;
 
+// A card behind the page, which gives it its size and touch area: the number's yellow and the title's pale band do
+// not read on the open book's cream paper, and the map reaches below a page 538 high.
 constexpr Rect CARD{3, 6, 418, 580};
 constexpr Point NUMBER_SIZE{200, 22};
 constexpr double NUMBER_Y = 27;
@@ -42,7 +43,7 @@ ChapterPagePhone::ChapterPagePhone(const ChapterItem& chapter, int pageNumber)
         ->alpha = TITLE_ALPHA;
     content->addChild(&chapterPath())->setPosition(MAP_AT);
 
-    decideState({content}, middle, MESSAGE_WIDTH);
+    decideState({content}, middle, CARD.width);
 }
 
 Rect ChapterPagePhone::boundsUnder(const Matrix& matrix) const {

@@ -77,7 +77,6 @@ void ChapterPopups::transitionIn(Point from) {
 }
 
 void ChapterPopups::transitionOut() {
-    ignoreInput();
     Juggler& clock = defaultJuggler();
     tween(clock, m_panel, PANEL_TIME).moveTo(m_appearPoint).scaleTo(0).fadeTo(0).ease(Ease::OUT);
     if (m_strip)
@@ -110,7 +109,6 @@ void ChapterPopups::hideObjectives() {
 }
 
 void ChapterPopups::close() {
-    ignoreInput();
     if (onCloseCallback)
         onCloseCallback();
     else
@@ -124,6 +122,8 @@ void ChapterPopups::play() {
         return;
     }
 
+    // A popup whose play was pressed takes no more touches: the pause screen's restart drops its own listener at
+    // once, so a second press would take the stock again and start the level behind the quit screen.
     ignoreInput();
     const std::vector<std::string> powerups = m_panel->selectedPowerupIds();
     SavePowerups& stock = saves.saveProgress()->powerups;

@@ -31,12 +31,13 @@ constexpr double BANNER_BOTTOM = -150;
 // The level's title arches a little flatter than other banners', and hangs from the ribbon's top.
 constexpr double TITLE_RADIUS = 1450;
 constexpr double TITLE_GAP = 8;
+// Between the arch's end and the close button's middle: the level's last figure.
+constexpr double NUMBER_ROOM = 48;
+constexpr double SMALLEST_TITLE = 28;
 constexpr double PROMPT_Y = -120;
 constexpr double PLAY_Y = 190;
 // On a phone's 640 stage, 300 to the right would put 13 px of the button off the screen, out of reach: it stands in.
 constexpr PerDevice<Point> CLOSE_AT{.phone = {286, -200}, .tablet = {300, -200}};
-// Room between the end of the title's arch and the close button, for the half of the last letter beyond it.
-constexpr double TITLE_CLEARANCE = 14;
 
 constexpr int MAX_CELLS = 3;
 constexpr double CELL_PITCH = 203;
@@ -147,18 +148,16 @@ void PowerupSelect::addCells(const ChapterLevel& rules) {
 
 void PowerupSelect::addBanner() {
     const std::string chapter = upperPhrase(m_chapterId);
-    // A degree more for every four letters; but the close button stands over the arch's right end, where a long
-    // chapter's level number would be hidden, so the arch stops short of it.
-    const double closeLeft = CLOSE_AT->x - Game::assets().getTexture("ui_common_close_button").width() / 2;
-    const double halfAngle =
-        std::min<double>(5 + static_cast<int>(utf8::length(chapter)) / 4,
-                         PellarUtils::toDegrees(std::asin((closeLeft - TITLE_CLEARANCE) / TITLE_RADIUS)));
+    // A degree more for every four letters. From 24 letters on, the arch would end under the close button and bury
+    // the level's number there, so it stops short of it.
+    const double longest = PellarUtils::toDegrees(std::asin((CLOSE_AT->x - NUMBER_ROOM) / TITLE_RADIUS));
+    const double halfAngle = std::min<double>(5 + static_cast<int>(utf8::length(chapter)) / 4, longest);
     const std::string title = chapter + " - " + std::to_string(m_level);
-    // Our face's capitals are broader than the arch gives a long title's letters at the banner's size: it takes the
-    // largest size whose letters stand apart.
-    auto* banner = add<TitleBanner>(TitleBanner::RED, title,
-                                    CurvedText::fitted(title, Styles::bannerPowerupSelection, TITLE_RADIUS, halfAngle),
-                                    halfAngle, Point{1.1, 1}, TITLE_RADIUS);
+    // Our lettering is broader than the bend allows for, so a long title takes a smaller size to keep its letters
+    // apart on the arch, down to one that still reads.
+    TextFieldStyle style = CurvedText::fitted(title, Styles::bannerPowerupSelection, TITLE_RADIUS, halfAngle);
+    style.size = std::max(style.size, SMALLEST_TITLE);
+    auto* banner = add<TitleBanner>(TitleBanner::RED, title, style, halfAngle, Point{1.1, 1}, TITLE_RADIUS);
     banner->hangTitle(TITLE_GAP);
     banner->y = BANNER_BOTTOM - banner->localBounds().bottom();
 }

@@ -41,7 +41,6 @@ constexpr double PAUSE_BEFORE_CELEBRATION = 0.8;
 
 ShelfCover::ShelfCover(std::string productId, std::string_view picture) : m_productId(std::move(productId)) {
     setPivot(MIDDLE.x, SIZE.y);
-    book_art::addCentered(*this, "ui_book_shadow", {MIDDLE.x, SIZE.y})->touchable = false;
     m_picture = book_art::addCentered(*this, picture, MIDDLE);
     m_picture->rotation = TILT;
 }

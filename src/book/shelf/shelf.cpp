@@ -34,9 +34,10 @@ double Shelf::boardY() {
     return Constants::CenterY() + ShelfCover::SIZE.y / 2;
 }
 
-Shelf::Shelf()
-    : m_bookTitle(add<TextField>(Constants::GameWidth() - 2 * TITLE_MARGIN, TITLE_HEIGHT, "", Styles::bookTitle)
-                      ->centeredAt(Constants::CenterX(), *TITLE_Y)) {
+Shelf::Shelf(Sprite& titleLayer)
+    : m_bookTitle(
+          titleLayer.add<TextField>(Constants::GameWidth() - 2 * TITLE_MARGIN, TITLE_HEIGHT, "", Styles::bookTitle)
+              ->centeredAt(Constants::CenterX(), *TITLE_Y)) {
     m_bookTitle->touchable = false;
 
     for (const ProductItem& product : Game::config().products.elements)
@@ -118,8 +119,8 @@ void Shelf::hideTitle() {
 }
 
 Tween& Shelf::restartTitleTween(double startScale) {
-    defaultJuggler().removeTweens(m_bookTitle);
+    defaultJuggler().removeTweens(m_bookTitle.get());
     m_bookTitle->alpha = 1;
     m_bookTitle->setScale(startScale);
-    return tween(defaultJuggler(), m_bookTitle, TITLE_TIME).ease(Ease::OUT_BACK);
+    return tween(defaultJuggler(), m_bookTitle.get(), TITLE_TIME).ease(Ease::OUT_BACK);
 }

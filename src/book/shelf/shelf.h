@@ -15,7 +15,8 @@ public:
     // The height of the board that the covers stand on.
     static double boardY();
 
-    Shelf();
+    // The title goes on a layer of its own, over everything else on the screen.
+    explicit Shelf(Sprite& titleLayer);
 
     // In the configuration's order.
     const std::vector<BookButton*>& books() const { return m_booksButtons; }
@@ -41,6 +42,6 @@ private:
     std::vector<BookButton*> m_booksButtons;
     std::vector<DisplayObject*> m_covers;
     HorizontalObjectsSlider* m_horizontalSlider = nullptr;
-    TextField* m_bookTitle;
+    Handle<TextField> m_bookTitle;
     bool m_bookOpen = false;
 };

@@ -49,8 +49,10 @@ Script dive(Stage& stage, MovieClip* (*makeFlier)(Stage&, Point)) {
     co_await fall;
 }
 
-// One fan of the crows that burst from the book. Its headings are in degrees, anticlockwise from the right.
+// One fan of the crows that burst from the book, a group by its name. Its headings are in degrees, anticlockwise
+// from the right.
 struct CrowFan {
+    std::string_view group;
     int count;
     // The crows leave in turn, the first in this place.
     int firstPlace;
@@ -62,10 +64,10 @@ struct CrowFan {
     double turn;
 };
 
-constexpr CrowFan CROW_FANS[] = {{20, 0, 125, 190, "crow_flap1_", 1, 215},
-                                 {10, 1, 90, 125, "crow_flap3_", 1, 250},
-                                 {10, 11, 55, 90, "crow_flap3_", -1, -70},
-                                 {20, 0, -10, 55, "crow_flap1_", -1, -35}};
+constexpr CrowFan CROW_FANS[] = {{"IGPOz2Crow.LEFT", 20, 0, 125, 190, "crow_flap1_", 1, 215},
+                                 {"IGPOz2Crow.LEFT_CENTER", 10, 1, 90, 125, "crow_flap3_", 1, 250},
+                                 {"IGPOz2Crow.RIGHT_CENTER", 10, 11, 55, 90, "crow_flap3_", -1, -70},
+                                 {"IGPOz2Crow.RIGHT", 20, 0, -10, 55, "crow_flap1_", -1, -35}};
 
 void releaseCrow(Stage& stage, const CrowFan& fan, int place) {
     constexpr double RANGE = 700;
@@ -228,7 +230,7 @@ Script IGPOz4(Stage& stage) {
     lion->destroy();
     co_await stage.leaveBook();
 
-    const Handle<Tween> run = stage.crossRow(stage.loopingProp("lion_powerup_run_"));
+    const Handle<Tween> run = stage.crossRow(stage.loopingProp("lion_powerup_run_"), 3, 0, -Stage::OFF_STAGE);
     co_await stage.wait(1);
     stage.strike();
     for (int i = 0; i < std::ssize(STEPS); ++i)

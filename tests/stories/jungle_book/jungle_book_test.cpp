@@ -164,6 +164,15 @@ TEST_F(JungleBookTest, TheMonkeysOfThePathStandWhereTheWalkerWalksAndThoseOfTheG
         EXPECT_EQ(lowestRow(walker.animations[0]), walking);
         EXPECT_EQ(lowestRow(conga.animations[0]), walking + line);
         EXPECT_EQ(lowestRow(conga.animations[1]), walking + line);
+        // A monkey of the line facing a diagonal has a run of its own, and stands as the one facing the side before.
+        for (const WalkerAnimation& animation : conga.animations)
+            for (int diagonal = 1; diagonal < 8; diagonal += 2) {
+                EXPECT_EQ(animation.prefixFor(diagonal).back(), '_');
+                EXPECT_EQ(animation.prefixFor(diagonal).at(animation.prefixFor(diagonal).size() - 2), '0' + diagonal);
+                EXPECT_EQ(lowestRow(animation.prefixFor(diagonal), animation.pivotFor(diagonal)),
+                          lowestRow(animation.prefixFor(diagonal - 1), animation.pivotFor(diagonal - 1)))
+                    << animation.prefixFor(diagonal);
+            }
         EXPECT_EQ(lowestRow("b05ch02_monkey_idle_6_", jungle_book::MONKEY_IDLE_PIVOTS[3]), walking + garden);
         EXPECT_EQ(lowestRow("b05ch02_monkey_appear_6_", jungle_book::MONKEY_APPEAR_PIVOTS[3]), walking + garden - 2)
             << "it swings back in to where it stands";
@@ -350,12 +359,20 @@ TEST_F(JungleBookTest, TheWolvesLeapAtAkelaAndWalkOnlyTheStepsTheyHadBefore) {
 }
 
 TEST_F(JungleBookTest, ShotsDriveTheBuffaloPastCornersAndOnlyItsLapsCount) {
-    enter(6, {}, {{29, S::CATTLE}}, "mowgli");
+    enter(6, {}, {{29, S::CATTLE, "", 100}}, "mowgli");
     count(events::ObjectiveManager::BORDER_ROUND);
     walkTo(0);
     EXPECT_EQ(counted, 0);
 
+    // A shot scores before it counts.
+    game->recordEvents();
     shoot(29, 0.2);
+    std::vector<std::string> hit;
+    for (const std::string& line : game->takeEvents())
+        for (std::string_view name : {"ScoreBar_ADD_SCORE", "ObjectiveManager_pickup_garden_item"})
+            if (line.find(name) != std::string::npos)
+                hit.emplace_back(name);
+    EXPECT_THAT(hit, testing::ElementsAre("ScoreBar_ADD_SCORE", "ObjectiveManager_pickup_garden_item"));
     EXPECT_FALSE(element(29).doAction());
     EXPECT_FALSE(stopped());
     game->waitUntil("the buffalo to stand", stopped);

@@ -38,12 +38,9 @@ void addInCorner(Sprite& layer, const char* name, Point corner) {
 } // namespace
 
 void WolfCubsPlay::awake() {
-    constexpr std::string_view ANIMATION_PLAY = "ANIMATION_PLAY";
-    constexpr PerDevice<Point> POSITION{.phone = {500, 130}, .tablet = {929, 637}};
-
     ChapterCharacter::awake();
     addRun(ANIMATION_PLAY, "b05ch01_wolfcubs_play_0");
-    appearAt(*POSITION, ANIMATION_PLAY);
+    appearAt(*position, ANIMATION_PLAY);
 }
 
 void SwingingMonkey::awake() {

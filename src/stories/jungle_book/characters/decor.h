@@ -1,11 +1,16 @@
 #pragma once
 
 #include "level/chapter_character.h"
+#include "services/constants.h"
 
 namespace jungle_book {
 
 // Raksha's cubs, who romp beside the board.
 class WolfCubsPlay : public ChapterCharacter {
+public:
+    static constexpr PerDevice<Point> position{.phone = {500, 130}, .tablet = {929, 637}};
+    static constexpr std::string_view ANIMATION_PLAY = "ANIMATION_PLAY";
+
 private:
     void awake() override;
 };

@@ -12,14 +12,22 @@ constexpr std::string_view WALK = BorderCharacter::ANIMATION_WALK;
 // For the runs whose directions all share one pivot.
 constexpr Point PIVOT{50, 60};
 
-// Drawn in four directions only: each diagonal shows the direction before it.
-WalkerAnimation fourWays(std::string_view id, const char* stem, const BySide& pivots) {
+// A diagonal stands as the direction before it, and shows that direction's run where it has none of its own.
+WalkerAnimation byDirection(std::string_view id, const char* stem, const BySide& pivots, bool diagonalsDrawn) {
     WalkerAnimation animation{.id = id};
     for (int direction = 0; direction < 8; ++direction) {
-        animation.prefixes.push_back(runFor(stem, direction / 2 * 2));
+        animation.prefixes.push_back(runFor(stem, diagonalsDrawn ? direction : direction / 2 * 2));
         animation.pivots.push_back(pivots[direction / 2]);
     }
     return animation;
+}
+
+WalkerAnimation fourWays(std::string_view id, const char* stem, const BySide& pivots) {
+    return byDirection(id, stem, pivots, false);
+}
+
+WalkerAnimation eightWays(std::string_view id, const char* stem, const BySide& pivots) {
+    return byDirection(id, stem, pivots, true);
 }
 
 } // namespace
@@ -70,8 +78,8 @@ WalkerLook CongaMonkey(int slot) {
         pivots[3].y += *MONKEY_DOWN_LOWERED;
         return pivots;
     }();
-    return {.animations = {fourWays(IDLE, "b05ch02_monkey_idle_", dancing),
-                           fourWays(CROWD_SURF, "b05ch02_monkey_crowdsurf_", *CARRYING)},
+    return {.animations = {eightWays(IDLE, "b05ch02_monkey_idle_", dancing),
+                           eightWays(CROWD_SURF, "b05ch02_monkey_crowdsurf_", *CARRYING)},
             .scale = 1,
             .startSlot = slot};
 }

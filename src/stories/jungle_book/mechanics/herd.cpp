@@ -49,7 +49,7 @@ bool Cattle::doAction() {
     if (!active())
         return false;
     addTargetPosition(STEPS_A_HIT);
-    countGardenHit(*this);
+    scoreGardenHit(*this);
     return true;
 }
 

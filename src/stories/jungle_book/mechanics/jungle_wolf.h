@@ -17,6 +17,8 @@ public:
     // Not scared off yet.
     bool isActive() const { return m_active; }
     bool lastSpace() const { return m_lastSpace; }
+    // No step under way.
+    bool isIdle() const { return m_moveComplete; }
     bool isStopped() const override { return m_isIdle && m_moveCount == 0; }
 
     void giveMove(int steps);

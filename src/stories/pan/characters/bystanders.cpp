@@ -53,7 +53,6 @@ void ChapterPan1Bed::breathe() {
 }
 
 void TigerLily::awake() {
-    constexpr PerDevice<Point> POSITION{.phone = {295, 180}, .tablet = {920, 630}};
     constexpr std::string_view IDLE = "animation_idle";
 
     ChapterCharacter::awake();

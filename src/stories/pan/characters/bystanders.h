@@ -2,6 +2,7 @@
 
 #include "engine/animation/script.h"
 #include "level/chapter_character.h"
+#include "services/constants.h"
 
 // Those who only look on from beside the board, and the scenery that moves.
 namespace pan {
@@ -24,6 +25,10 @@ private:
 
 // She keeps watch over the lagoon.
 class TigerLily : public ChapterCharacter {
+public:
+    // On her rock beside the board.
+    static constexpr PerDevice<Point> POSITION{.phone = {295, 180}, .tablet = {920, 630}};
+
 private:
     void awake() override;
 };
