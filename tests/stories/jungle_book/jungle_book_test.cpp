@@ -218,11 +218,13 @@ TEST_F(JungleBookTest, AFallingMonkeysHitClipKeepsStepWithItsFallAndComesToItsLa
     EXPECT_EQ(fall.currentFrame(), frames - 1);
 }
 
+// A lead of 0 and a boulder that leaves at once are the level's own choice; a lead off the path is not.
 TEST(BuckChaseTest, ArgumentsThatMakeNoSenseLeaveTheDefaults) {
     const std::tuple<const char*, int, double> CASES[] = {{"chaseBuck,15,5", 15, 5},     {"chaseBuck,15", 15, 1},
                                                           {"chaseBuck", 20, 1},          {"x,chaseBuck,9,2.5", 9, 2.5},
                                                           {"chaseBuck,far,ever", 20, 1}, {"chaseBuck,40,5", 20, 5},
-                                                          {"chaseBuck,-3,-1", 20, 1},    {"chaseBucks,9,9", 20, 1}};
+                                                          {"chaseBuck,-3,-1", 20, -1},   {"chaseBuck,0,0", 0, 0},
+                                                          {"chaseBuck,39.9", 39, 1},     {"chaseBucks,9,9", 20, 1}};
     for (const auto& [arguments, lead, life] : CASES) {
         const auto chase = jungle_book::BuckChase::parse(arguments, 40);
         EXPECT_EQ(chase.lead, lead) << arguments;
