@@ -317,6 +317,39 @@ TEST_F(DraculaTest, JonathanThrowsOnlyTheMissingFlasksOneAfterAnother) {
     EXPECT_EQ(appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(-1), 0);
 }
 
+// A cue that comes while the state it asks for is current changes nothing.
+TEST_F(DraculaTest, TheStandingCharactersGoThroughTheirNamedStates) {
+    using dracula::JonathanThrow, dracula::Dracula, dracula::Wolf;
+    enter(6, {{3, S::HOLY_WATER}, {7, S::HOLY_WATER}});
+    const auto* jonathan = findShown<JonathanThrow>();
+    EXPECT_EQ(jonathan->currentState(), JonathanThrow::STATE_IDLE);
+    appBroadcast(events::JonathanThrow::THROW);
+    EXPECT_EQ(jonathan->currentState(), JonathanThrow::STATE_THROW);
+    appBroadcast(events::JonathanThrow::THROW);
+    EXPECT_EQ(appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(-1), 0) << "asked only once";
+    game->wait(4);
+    EXPECT_EQ(jonathan->currentState(), JonathanThrow::STATE_IDLE);
+
+    enter(4, {});
+    const auto* vampire = findShown<Dracula>();
+    appBroadcast(events::Dracula::SPAWN_ROSES);
+    EXPECT_EQ(vampire->currentState(), Dracula::STATE_INTO_FOG);
+    game->wait(10);
+    EXPECT_EQ(vampire->currentState(), Dracula::STATE_CREEP);
+
+    enter(1, {});
+    const auto* wolf = findShown<Wolf>();
+    appBroadcast(events::Wolf::HOWL);
+    EXPECT_EQ(wolf->currentState(), Wolf::STATE_HOWL);
+    appBroadcast(events::Wolf::WOLF_HIDE);
+    appBroadcast(events::Wolf::HOWL);
+    EXPECT_EQ(wolf->currentState(), Wolf::STATE_RUN_OUT);
+    appBroadcast(events::Wolf::WOLF_SHOW);
+    EXPECT_EQ(wolf->currentState(), Wolf::STATE_RUN_IN);
+    game->wait(1.5);
+    EXPECT_EQ(wolf->currentState(), Wolf::STATE_IDLE);
+}
+
 TEST_F(DraculaTest, EveryPowerupCharacterBlastsItsShapeBeforeItLeaves) {
     // Around column 2, line 3: its row and its column, three columns, or the square.
     const auto shape = [](int chapter) {
