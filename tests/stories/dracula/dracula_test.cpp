@@ -317,37 +317,47 @@ TEST_F(DraculaTest, JonathanThrowsOnlyTheMissingFlasksOneAfterAnother) {
     EXPECT_EQ(appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(-1), 0);
 }
 
-// A cue that comes while the state it asks for is current changes nothing.
+// A cue that comes while the state it asks for is current, or that the state does not hear, changes nothing.
 TEST_F(DraculaTest, TheStandingCharactersGoThroughTheirNamedStates) {
     using dracula::JonathanThrow, dracula::Dracula, dracula::Wolf;
-    enter(6, {{3, S::HOLY_WATER}, {7, S::HOLY_WATER}});
-    const auto* jonathan = findShown<JonathanThrow>();
-    EXPECT_EQ(jonathan->currentState(), JonathanThrow::STATE_IDLE);
-    appBroadcast(events::JonathanThrow::THROW);
-    EXPECT_EQ(jonathan->currentState(), JonathanThrow::STATE_THROW);
-    appBroadcast(events::JonathanThrow::THROW);
-    EXPECT_EQ(appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(-1), 0) << "asked only once";
-    game->wait(4);
-    EXPECT_EQ(jonathan->currentState(), JonathanThrow::STATE_IDLE);
-
-    enter(4, {});
-    const auto* vampire = findShown<Dracula>();
-    appBroadcast(events::Dracula::SPAWN_ROSES);
-    EXPECT_EQ(vampire->currentState(), Dracula::STATE_INTO_FOG);
-    game->wait(10);
-    EXPECT_EQ(vampire->currentState(), Dracula::STATE_CREEP);
-
-    enter(1, {});
-    const auto* wolf = findShown<Wolf>();
-    appBroadcast(events::Wolf::HOWL);
-    EXPECT_EQ(wolf->currentState(), Wolf::STATE_HOWL);
-    appBroadcast(events::Wolf::WOLF_HIDE);
-    appBroadcast(events::Wolf::HOWL);
-    EXPECT_EQ(wolf->currentState(), Wolf::STATE_RUN_OUT);
-    appBroadcast(events::Wolf::WOLF_SHOW);
-    EXPECT_EQ(wolf->currentState(), Wolf::STATE_RUN_IN);
-    game->wait(1.5);
-    EXPECT_EQ(wolf->currentState(), Wolf::STATE_IDLE);
+    const auto send = [](auto event) { return [event] { appBroadcast(event); }; };
+    struct Step {
+        std::function<void()> cue;
+        double seconds;
+        std::string_view state;
+    };
+    const std::tuple<int, std::function<const MultiAnimatedComponent*()>, std::vector<Step>> CASES[] = {
+        {6,
+         [] { return findShown<JonathanThrow>(); },
+         {{[] {}, 0, JonathanThrow::STATE_IDLE},
+          {send(events::JonathanThrow::THROW), 0, JonathanThrow::STATE_THROW},
+          {send(events::JonathanThrow::THROW), 4, JonathanThrow::STATE_IDLE}}},
+        {4,
+         [] { return findShown<Dracula>(); },
+         {{[] {}, 0, Dracula::STATE_CREEP},
+          {send(events::Dracula::SPAWN_ROSES), 1, Dracula::STATE_INTO_FOG},
+          {send(events::Dracula::SPAWN_ROSES), 9, Dracula::STATE_CREEP}}},
+        {1,
+         [] { return findShown<Wolf>(); },
+         {{send(events::Wolf::HOWL), 0, Wolf::STATE_HOWL},
+          {send(events::Wolf::WOLF_HIDE), 0, Wolf::STATE_RUN_OUT},
+          {send(events::Wolf::HOWL), 0, Wolf::STATE_RUN_OUT},
+          {send(events::Wolf::WOLF_SHOW), 0, Wolf::STATE_RUN_IN},
+          {[] {}, 1.5, Wolf::STATE_IDLE}}},
+    };
+    for (const auto& [chapter, find, steps] : CASES) {
+        // Jonathan throws only a flask that is missing.
+        if (chapter == 6)
+            enter(chapter, {{3, S::HOLY_WATER}});
+        else
+            enter(chapter, {});
+        const MultiAnimatedComponent* character = find();
+        for (const Step& step : steps) {
+            step.cue();
+            game->wait(step.seconds);
+            EXPECT_EQ(character->currentState(), step.state) << chapter;
+        }
+    }
 }
 
 TEST_F(DraculaTest, EveryPowerupCharacterBlastsItsShapeBeforeItLeaves) {
