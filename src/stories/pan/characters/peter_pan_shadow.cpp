@@ -23,12 +23,12 @@ std::string flight(int direction) {
     return "b04ch00_PeterPan_shadow_fly_" + std::to_string(direction) + "_";
 }
 
-// 0 is left, and the others follow clockwise.
+// 0 is left, and the others follow clockwise: whole degrees of travel, counted from leftward through up.
 int directionOf(Point from, Point to) {
     if (from == to)
         return 0;
-    const int fromLeft = (540 - MovingAnimatedComponent::getAngle(from, to)) % 360;
-    return static_cast<int>(std::lround(fromLeft / 45.0)) % DIRECTIONS;
+    const double fromLeft = 180 - std::atan2(from.y - to.y, to.x - from.x) * 180 / PI;
+    return static_cast<int>(std::lround(std::trunc(fromLeft) / 45.0)) % DIRECTIONS;
 }
 
 // A third of the time that a walker with so many steps to go would take. The steps to go are reckoned from the slot
