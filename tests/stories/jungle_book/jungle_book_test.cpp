@@ -250,6 +250,13 @@ TEST_F(JungleBookTest, AkelaCatchesTheBuckOnlyWhenABoulderTripsHim) {
     EXPECT_EQ(collected, 1);
 }
 
+// He starts on Akela's own slot and gets no lead after a catch: the chase must still go on.
+TEST_F(JungleBookTest, WithALeadOfNoSlotsTheBuckStillGetsAwayAfterEachCatch) {
+    enter(4, {}, {}, "chaseBuck,0");
+    const int before = collected;
+    game->waitUntil("three more catches", [&] { return collected == before + 3; });
+}
+
 // Data files may send any notice: one that comes before the catch has asked for its reset does not end the wait.
 TEST_F(JungleBookTest, OnlyTheGetawayThatTheCatchAskedForLetsAkelaWalkOn) {
     enter(4, {}, {{15, S::BUCK_BOULDER, "18"}}, "chaseBuck,2,60");
