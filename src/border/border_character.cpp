@@ -59,13 +59,17 @@ void BorderCharacter::populatePathPoints() {
 }
 
 void BorderCharacter::addAnimations() {
-    for (size_t direction = 0; direction < std::size(HEADINGS); ++direction) {
-        const auto& [suffix, degrees] = HEADINGS[direction];
+    for (const auto& [suffix, degrees] : HEADINGS)
         addDirection(suffix, degrees);
-        for (const WalkerAnimation& kind : m_look.animations) {
-            addDirectionalAnimation(
-                kind.id, scenery::clip(*this, kind.prefixFor(direction), kind.pivotFor(direction), kind.fps), suffix);
-        }
+    for (const WalkerAnimation& kind : m_look.animations)
+        addWalkerAnimation(kind);
+}
+
+void BorderCharacter::addWalkerAnimation(const WalkerAnimation& kind) {
+    for (size_t direction = 0; direction < std::size(HEADINGS); ++direction) {
+        addDirectionalAnimation(kind.id,
+                                scenery::clip(*this, kind.prefixFor(direction), kind.pivotFor(direction), kind.fps),
+                                HEADINGS[direction].first);
     }
 }
 

@@ -76,6 +76,8 @@ protected:
     void placeOn(int slot);
     // Where the pending steps lead.
     int targetSlot() const;
+    // In all eight directions, also once it is on the stage.
+    void addWalkerAnimation(const WalkerAnimation& kind);
 
     // The walker moves only by its own steps.
     void moveToNextPosition() override {}

@@ -51,12 +51,27 @@ private:
         if (m_litTorches >= totalTorches())
             return;
         ++m_litTorches;
-        if (m_darkness) {
-            Level::juggler().removeTweens(m_darkness);
-            tween(Level::juggler(), m_darkness, 0.2).fadeTo(1 - double(m_litTorches) / totalTorches());
-        }
+        fadeDarkness();
         if (m_litTorches == totalTorches())
             appBroadcast(events::Wolf::WOLF_HIDE);
+    }
+
+    // Every torch out and the wolves back, as the level began. It runs as a call on the default clock, which a level
+    // may schedule; none of ours does.
+    void resetTorches() {
+        killDelayCall(&ChapterDracula1::resetTorches);
+        appBroadcast(events::UnlitTorch::UNLIGHT_TORCH);
+        appBroadcast(events::Wolf::WOLF_SHOW);
+        m_litTorches = 0;
+        fadeDarkness();
+    }
+
+    void fadeDarkness() {
+        if (!m_darkness)
+            return;
+        Level::juggler().removeTweens(m_darkness);
+        const double lit = totalTorches() > 0 ? double(m_litTorches) / totalTorches() : 0;
+        tween(Level::juggler(), m_darkness, 0.2).fadeTo(1 - lit);
     }
 
     Handle<Image> m_darkness;

@@ -32,7 +32,9 @@ private:
 
     void addCharacters() override {
         m_peterPanShadow = m_elementsContainer->add<PeterPanShadow>();
-        m_peterPanShadow->setPosition(m_elementsContainer->add<PeterPan>(PeterPan::Role::SHADOW_CATCHER)->position());
+        auto* peter = m_elementsContainer->add<PeterPan>();
+        peter->addGrabAnimation();
+        m_peterPanShadow->setPosition(peter->position());
     }
 
     void parseChapterArgs(const std::string& arguments) override {
@@ -68,7 +70,7 @@ private:
         addChildAt(make<HooksShip>(), 1);
     }
 
-    void addCharacters() override { m_elementsContainer->add<PeterPan>(PeterPan::Role::CANNON_TARGET); }
+    void addCharacters() override { m_pan = m_elementsContainer->add<PeterPan>(); }
 
     void parseChapterArgs(const std::string& arguments) override {
         if (!strings::contains(arguments, "avoidCannon"))
@@ -79,6 +81,7 @@ private:
         m_crosshair =
             make<FxCannonCrosshair>(pieces.size() > 1 ? strings::toInt(pieces[1]) : FxCannonCrosshair::DEFAULT_LIMIT);
         addChildAt(m_crosshair, CROSSHAIR_LAYER);
+        m_pan->addHitAnimation();
     }
 
     void triggerBoardEvent() override {
@@ -86,6 +89,7 @@ private:
             appBroadcast(events::FxCannonCrosshair::SET_STATE, std::string(FxCannonCrosshair::STATE_FAKE_LOCK));
     }
 
+    PeterPan* m_pan = nullptr;
     FxCannonCrosshair* m_crosshair = nullptr;
 };
 

@@ -200,8 +200,13 @@ void Queen::awake() {
     addRun(LOOP, "queen_idle", SLOW_FPS);
     addRun("animation_furious", "queen_furious", SLOW_FPS);
     addRun("animation_annoyed", "queen_annoyed", SLOW_FPS);
+    addState(STATE_IDLE, [this] { idle(); });
+    addState(STATE_FURIOUS, [this] {
+        killDelayCallCustomJuggler(m_juggler, &Queen::annoyed);
+        setAnimation("animation_furious", {.onComplete = [this] { setState(STATE_IDLE); }});
+    });
     appearAt(*POSITION, LOOP, scenery::STANDING_SCALE);
-    idle();
+    setState(STATE_IDLE);
     addAppListener(events::Queen::CALL_FURIOUS, &Queen::furious);
 }
 
@@ -210,13 +215,14 @@ void Queen::idle() {
     replaceDelayCall(m_juggler, &Queen::annoyed, randomReal(3, 18));
 }
 
+// Still idle: it ends in her loop and the next annoyed call.
 void Queen::annoyed() {
     setAnimation("animation_annoyed", {.onComplete = [this] { idle(); }});
 }
 
+// Already furious, she only stamps again.
 void Queen::furious() {
-    killDelayCallCustomJuggler(m_juggler, &Queen::annoyed);
-    setAnimation("animation_furious", {.onComplete = [this] { idle(); }});
+    setState(STATE_FURIOUS);
     scenery::playSfx(Sound::SFX_ANGRY_QUEEN);
     appBroadcast(events::ChapterState::SHAKE_SCREEN2);
     appBroadcast(events::CardSoldier::UP_CARD);

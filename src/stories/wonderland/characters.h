@@ -90,6 +90,10 @@ private:
 
 // Her fury brings the fallen soldiers to their feet.
 class Queen : public ChapterCharacter {
+public:
+    static constexpr std::string_view STATE_IDLE = "state_idle";
+    static constexpr std::string_view STATE_FURIOUS = "state_furious";
+
 private:
     void awake() override;
     void idle();

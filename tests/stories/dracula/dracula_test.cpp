@@ -317,6 +317,49 @@ TEST_F(DraculaTest, JonathanThrowsOnlyTheMissingFlasksOneAfterAnother) {
     EXPECT_EQ(appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(-1), 0);
 }
 
+// A cue that comes while the state it asks for is current, or that the state does not hear, changes nothing.
+TEST_F(DraculaTest, TheStandingCharactersGoThroughTheirNamedStates) {
+    using dracula::JonathanThrow, dracula::Dracula, dracula::Wolf;
+    const auto send = [](auto event) { return [event] { appBroadcast(event); }; };
+    struct Step {
+        std::function<void()> cue;
+        double seconds;
+        std::string_view state;
+    };
+    const std::tuple<int, std::function<const MultiAnimatedComponent*()>, std::vector<Step>> CASES[] = {
+        {6,
+         [] { return findShown<JonathanThrow>(); },
+         {{[] {}, 0, JonathanThrow::STATE_IDLE},
+          {send(events::JonathanThrow::THROW), 0, JonathanThrow::STATE_THROW},
+          {send(events::JonathanThrow::THROW), 4, JonathanThrow::STATE_IDLE}}},
+        {4,
+         [] { return findShown<Dracula>(); },
+         {{[] {}, 0, Dracula::STATE_CREEP},
+          {send(events::Dracula::SPAWN_ROSES), 1, Dracula::STATE_INTO_FOG},
+          {send(events::Dracula::SPAWN_ROSES), 9, Dracula::STATE_CREEP}}},
+        {1,
+         [] { return findShown<Wolf>(); },
+         {{send(events::Wolf::HOWL), 0, Wolf::STATE_HOWL},
+          {send(events::Wolf::WOLF_HIDE), 0, Wolf::STATE_RUN_OUT},
+          {send(events::Wolf::HOWL), 0, Wolf::STATE_RUN_OUT},
+          {send(events::Wolf::WOLF_SHOW), 0, Wolf::STATE_RUN_IN},
+          {[] {}, 1.5, Wolf::STATE_IDLE}}},
+    };
+    for (const auto& [chapter, find, steps] : CASES) {
+        // Jonathan throws only a flask that is missing.
+        if (chapter == 6)
+            enter(chapter, {{3, S::HOLY_WATER}});
+        else
+            enter(chapter, {});
+        const MultiAnimatedComponent* character = find();
+        for (const Step& step : steps) {
+            step.cue();
+            game->wait(step.seconds);
+            EXPECT_EQ(character->currentState(), step.state) << chapter;
+        }
+    }
+}
+
 TEST_F(DraculaTest, EveryPowerupCharacterBlastsItsShapeBeforeItLeaves) {
     // Around column 2, line 3: its row and its column, three columns, or the square.
     const auto shape = [](int chapter) {

@@ -227,11 +227,13 @@ TEST_F(JungleBookTest, AFallingMonkeysHitClipKeepsStepWithItsFallAndComesToItsLa
     EXPECT_EQ(fall.currentFrame(), frames - 1);
 }
 
+// A lead of 0 and a boulder that leaves at once are the level's own choice; a lead off the path is not.
 TEST(BuckChaseTest, ArgumentsThatMakeNoSenseLeaveTheDefaults) {
     const std::tuple<const char*, int, double> CASES[] = {{"chaseBuck,15,5", 15, 5},     {"chaseBuck,15", 15, 1},
                                                           {"chaseBuck", 20, 1},          {"x,chaseBuck,9,2.5", 9, 2.5},
                                                           {"chaseBuck,far,ever", 20, 1}, {"chaseBuck,40,5", 20, 5},
-                                                          {"chaseBuck,-3,-1", 20, 1},    {"chaseBucks,9,9", 20, 1}};
+                                                          {"chaseBuck,-3,-1", 20, -1},   {"chaseBuck,0,0", 0, 0},
+                                                          {"chaseBuck,39.9", 39, 1},     {"chaseBucks,9,9", 20, 1}};
     for (const auto& [arguments, lead, life] : CASES) {
         const auto chase = jungle_book::BuckChase::parse(arguments, 40);
         EXPECT_EQ(chase.lead, lead) << arguments;
@@ -255,6 +257,13 @@ TEST_F(JungleBookTest, AkelaCatchesTheBuckOnlyWhenABoulderTripsHim) {
     EXPECT_FALSE(boulderOn(18));
     game->waitUntil("the chase to go on", [] { return walker() == 30; });
     EXPECT_EQ(collected, 1);
+}
+
+// He starts on Akela's own slot and gets no lead after a catch: the chase must still go on.
+TEST_F(JungleBookTest, WithALeadOfNoSlotsTheBuckStillGetsAwayAfterEachCatch) {
+    enter(4, {}, {}, "chaseBuck,0");
+    const int before = collected;
+    game->waitUntil("three more catches", [&] { return collected == before + 3; });
 }
 
 // Data files may send any notice: one that comes before the catch has asked for its reset does not end the wait.

@@ -229,6 +229,18 @@ TEST_F(PanTest, TheCannonHoldsPeterUpAtTheLimitAndAFullMeterTurnsItOnTheShip) {
     EXPECT_EQ(shotsAtShip, (std::vector{true, false}));
 }
 
+TEST_F(PanTest, ACountBelowZeroGoesFurtherDownAndNeverLocksOn) {
+    enter(2, {}, {}, "avoidCannon,-3");
+    int shots = 0;
+    listener->addAppListener(events::HooksShip::TRIGGER_FIRE, [&] { ++shots; });
+    game->wait(3);
+    spendMoves(2);
+    game->wait(2);
+    EXPECT_TRUE(playtest::findText("-5"));
+    EXPECT_FALSE(playtest::findText("-3"));
+    EXPECT_EQ(shots, 0);
+}
+
 TEST_F(PanTest, AStepThatTheLockFrozeEndsOnPetersFall) {
     enter(2, {}, {}, "avoidCannon,1");
     game->wait(3);

@@ -284,3 +284,19 @@ TEST_F(WonderlandTest, EachPowerupCharacterBlastsItsShapeClippedToTheBoard) {
 }
 
 } // namespace
+
+TEST_F(WonderlandTest, TheQueenTurnsFuriousOnceButStampsAtEveryCue) {
+    using wonderland::Queen;
+    enter(6, {});
+    int shakes = 0;
+    listener->addAppListener(events::ChapterState::SHAKE_SCREEN2, [&](std::optional<int>) { ++shakes; });
+    const auto* queen = playtest::findShown<Queen>();
+    EXPECT_EQ(queen->currentState(), Queen::STATE_IDLE);
+    appBroadcast(events::Queen::CALL_FURIOUS);
+    game->wait(0.2);
+    appBroadcast(events::Queen::CALL_FURIOUS);
+    EXPECT_EQ(queen->currentState(), Queen::STATE_FURIOUS);
+    EXPECT_EQ(shakes, 2);
+    game->wait(6);
+    EXPECT_EQ(queen->currentState(), Queen::STATE_IDLE);
+}

@@ -37,19 +37,27 @@ void Wolf::awake() {
     addAnimation(HOWL, scenery::clip(*this, stem + "howl_" + WATCHES[m_side], PIVOT));
     addAnimation(RUN_OUT, scenery::clip(*this, stem + "run_" + FLEES[m_side], PIVOT));
     addAnimation(RUN_IN, scenery::clip(*this, stem + "run_" + WATCHES[m_side], PIVOT));
-    setAnimation(IDLE, looping());
+    addState(STATE_IDLE, [this] { setAnimation(IDLE, looping()); });
+    addState(STATE_HOWL, [this] { setAnimation(HOWL, {.onComplete = [this] { setState(STATE_IDLE); }}); });
+    addState(STATE_RUN_OUT, [this] { runOff(); });
+    addState(STATE_RUN_IN, [this] { comeBack(); });
+    setState(STATE_IDLE);
     addAppListener(events::Wolf::HOWL, [this] {
-        if (m_active)
-            playThenLoop(HOWL, IDLE);
+        if (currentState() == STATE_IDLE)
+            setState(STATE_HOWL);
     });
-    addAppListener(events::Wolf::WOLF_HIDE, &Wolf::runOff);
-    addAppListener(events::Wolf::WOLF_SHOW, &Wolf::comeBack);
+    addAppListener(events::Wolf::WOLF_HIDE, [this] {
+        if (active())
+            setState(STATE_RUN_OUT);
+    });
+    addAppListener(events::Wolf::WOLF_SHOW, [this] {
+        if (!active())
+            setState(STATE_RUN_IN);
+    });
 }
 
 // It waits unseen where it hid, and still puffs there when the bonus game comes and goes.
 void Wolf::runOff() {
-    if (!std::exchange(m_active, false))
-        return;
     const Point hidingPlaces[] = {{0, m_place.y}, {Constants::GameWidth(), m_place.y}, {Constants::center().x, 0}};
     setAnimation(RUN_OUT, looping());
     m_run.destroy();
@@ -57,24 +65,21 @@ void Wolf::runOff() {
 }
 
 void Wolf::comeBack() {
-    if (m_active)
-        return;
     setAnimation(RUN_IN, looping());
     m_run.destroy();
-    m_run = tween(m_juggler, this, 1).moveTo(m_place).fadeTo(1).onComplete([this] {
-        setAnimation(IDLE, looping());
-        m_active = true;
-    });
+    m_run = tween(m_juggler, this, 1).moveTo(m_place).fadeTo(1).onComplete([this] { setState(STATE_IDLE); });
 }
 
 void Dracula::awake() {
     ChapterCharacter::awake();
     addAnimation(IDLE, scenery::clip(*this, "b03_ch04_dracula_creep_", Point{54, 82}));
     addAnimation(INTO_FOG, scenery::clip(*this, "b03_ch04_dracula_fog_0", Point{82, 84}));
+    addState(STATE_CREEP, [this] { setAnimation(IDLE, looping()); });
+    addState(STATE_INTO_FOG, [this] { setAnimation(INTO_FOG, {.onComplete = [this] { dissolve(); }}); });
     appearAt(*POSITION, IDLE);
-    // That animation stays the current one until he is back, so a cue in the meantime changes nothing.
-    addAppListener(events::Dracula::SPAWN_ROSES,
-                   [this] { setAnimation(INTO_FOG, {.onComplete = [this] { dissolve(); }}); });
+    setState(STATE_CREEP);
+    // He stays in the fog until he is back, so a cue in the meantime changes nothing.
+    addAppListener(events::Dracula::SPAWN_ROSES, [this] { setState(STATE_INTO_FOG); });
 }
 
 void Dracula::dissolve() {
@@ -85,7 +90,7 @@ void Dracula::dissolve() {
 }
 
 void Dracula::takeShape() {
-    setAnimation(IDLE, looping());
+    setState(STATE_CREEP);
     m_juggler.removeTweens(this);
     tween(m_juggler, this, FOG_FADE_TIME).fadeTo(1).scaleTo(1);
 }
@@ -105,15 +110,20 @@ void JonathanThrow::awake() {
     addAnimation(THROW, scenery::clip(*this, (*THROWING).prefix, (*THROWING).pivot));
     setPosition(*POSITION);
     setScale(1.1);
-    setAnimation(THROWER_IDLE, looping());
-    addAppListener(events::JonathanThrow::THROW, &JonathanThrow::throwFlasks);
+    addState(STATE_IDLE, [this] { setAnimation(THROWER_IDLE, looping()); });
+    addState(STATE_THROW, [this] { throwFlasks(); });
+    setState(STATE_IDLE);
+    addAppListener(events::JonathanThrow::THROW, [this] { setState(STATE_THROW); });
 }
 
+// One throw for each flask that flies back.
 void JonathanThrow::throwFlasks() {
-    if (currentAnimation() == THROW)
+    const int flasks = appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(0);
+    if (flasks <= 0) {
+        setState(STATE_IDLE);
         return;
-    if (const int flasks = appBroadcast(events::BorderManager::CHECK_HOLY_WATER).valueOr(0); flasks > 0)
-        playThenLoop(THROW, THROWER_IDLE, flasks);
+    }
+    setAnimation(THROW, {.repeat = flasks, .onComplete = [this] { setState(STATE_IDLE); }});
 }
 
 } // namespace dracula

@@ -11,17 +11,22 @@ class Wolf : public ChapterCharacter {
 public:
     enum Side { LEFT, RIGHT, TOP };
 
+    static constexpr std::string_view STATE_IDLE = "Wolf.STATE_IDLE";
+    static constexpr std::string_view STATE_HOWL = "Wolf.STATE_HOWL";
+    static constexpr std::string_view STATE_RUN_OUT = "Wolf.STATE_RUN_OUT";
+    static constexpr std::string_view STATE_RUN_IN = "Wolf.STATE_RUN_IN";
+
     Wolf(Point at, Side side);
 
 private:
     void awake() override;
     void runOff();
     void comeBack();
+    // At its place, and not running off or back.
+    bool active() const { return currentState() == STATE_IDLE || currentState() == STATE_HOWL; }
 
     Side m_side;
     Point m_place;
-    // At its place, and not running off or back.
-    bool m_active = true;
     Handle<Tween> m_run;
 };
 
@@ -29,6 +34,8 @@ private:
 class Dracula : public ChapterCharacter {
 public:
     static constexpr PerDevice<Point> POSITION{.phone = {345, 159}, .tablet = {54, 378}};
+    static constexpr std::string_view STATE_CREEP = "Dracula.STATE_CREEP";
+    static constexpr std::string_view STATE_INTO_FOG = "Dracula.STATE_INTO_FOG";
 
 private:
     void awake() override;
@@ -42,6 +49,8 @@ public:
     static constexpr PerDevice<Point> POSITION{.phone = {310, 180}, .tablet = {909, 399}};
     // From one flask to the next.
     static constexpr double THROW_TIME = 0.73;
+    static constexpr std::string_view STATE_IDLE = "JonathanThrow.STATE_IDLE";
+    static constexpr std::string_view STATE_THROW = "JonathanThrow.STATE_THROW";
 
 private:
     void awake() override;

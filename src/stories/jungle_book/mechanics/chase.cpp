@@ -177,14 +177,16 @@ BuckChase BuckChase::parse(const std::string& arguments, int pathLength) {
 
     const std::vector<std::string> values = strings::split(arguments);
     const auto keyword = std::ranges::find(values, CHASE_BUCK);
-    const auto numberAt = [&](int place) {
-        return place < values.end() - keyword ? strings::toNumber(keyword[place]) : 0;
+    const auto numberAt = [&](int place) -> std::optional<double> {
+        if (keyword == values.end() || place >= values.end() - keyword)
+            return std::nullopt;
+        return strings::parseNumber(keyword[place]);
     };
-    const double lead = numberAt(1);
-    const double life = numberAt(2);
-    // With no lead at all, a run-ahead would never end.
-    return {.lead = lead >= 1 && lead < pathLength ? static_cast<int>(lead) : DEFAULT_LEAD,
-            .boulderLife = life > 0 ? life : BuckBoulder::DEFAULT_LIFE_SPAN};
+    // A lead off the path would name no slot for him to start on.
+    const std::optional<double> lead = numberAt(1);
+    const bool onPath = lead && *lead >= 0 && *lead < pathLength;
+    return {.lead = onPath ? static_cast<int>(*lead) : DEFAULT_LEAD,
+            .boulderLife = numberAt(2).value_or(BuckBoulder::DEFAULT_LIFE_SPAN)};
 }
 
 void startBuckChase(Sprite& elements, const std::string& arguments) {

@@ -124,6 +124,7 @@ void GardenCaptainHook::processStepOnEvents() {
     GardenWalker::processStepOnEvents();
 }
 
+// Peter's slot and steps are used as they come, and kept nowhere: nothing asks for them later.
 void GardenCaptainHook::onPanMove(int borderSlot, int stepsAfterThis) {
     if (m_dazed)
         return;

@@ -12,26 +12,23 @@ constexpr std::string_view ANIMATION_PANIC = "ANIMATION_PANIC";
 constexpr std::string_view ANIMATION_PREKNOCK_OUT = "ANIMATION_PREKNOCK_OUT";
 constexpr std::string_view ANIMATION_KNOCK_OUT = "ANIMATION_KNOCK_OUT";
 
-WalkerLook lookFor(PeterPan::Role role) {
-    constexpr double COWERING_FPS = 7;
-    WalkerLook look = looks::peterPan();
-    if (role == PeterPan::Role::SHADOW_CATCHER)
-        look.animations.push_back(figureRun(ANIMATION_GRAB, "b04ch00_PeterPan_grab_{}_", pivots::PETER_GRAB));
-    if (role == PeterPan::Role::CANNON_TARGET) {
-        look.animations.push_back(figureRun(ANIMATION_PANIC, "b04ch02_PeterPan_pre_panic_6", pivots::PETER_PANIC));
-        look.animations.push_back(
-            figureRun(ANIMATION_PREKNOCK_OUT, "b04ch02_PeterPan_pre_knockout_6", pivots::PETER_PANIC, COWERING_FPS));
-        look.animations.push_back(
-            figureRun(ANIMATION_KNOCK_OUT, "b04ch02_PeterPan_knockout_6", pivots::PETER_KNOCK_OUT));
-    }
-    return look;
-}
-
 } // namespace
 
 // He flies, and casts no ground shadow: his art draws none, for the duelling Peter lays one of the code's under the
 // same pictures.
-PeterPan::PeterPan(Role role) : HeldWalker(lookFor(role)) {}
+PeterPan::PeterPan() : HeldWalker(looks::peterPan()) {}
+
+void PeterPan::addGrabAnimation() {
+    addWalkerAnimation(figureRun(ANIMATION_GRAB, "b04ch00_PeterPan_grab_{}_", pivots::PETER_GRAB));
+}
+
+void PeterPan::addHitAnimation() {
+    constexpr double COWERING_FPS = 7;
+    addWalkerAnimation(figureRun(ANIMATION_PANIC, "b04ch02_PeterPan_pre_panic_6", pivots::PETER_PANIC));
+    addWalkerAnimation(
+        figureRun(ANIMATION_PREKNOCK_OUT, "b04ch02_PeterPan_pre_knockout_6", pivots::PETER_PANIC, COWERING_FPS));
+    addWalkerAnimation(figureRun(ANIMATION_KNOCK_OUT, "b04ch02_PeterPan_knockout_6", pivots::PETER_KNOCK_OUT));
+}
 
 void PeterPan::initListeners() {
     HeldWalker::initListeners();

@@ -9,10 +9,11 @@ namespace pan {
 // The book's own walker. He announces his steps, for his shadow and for Hook's cannon to follow.
 class PeterPan : public HeldWalker {
 public:
-    // Each comes with animations that only its chapter has.
-    enum class Role { PLAIN, SHADOW_CATCHER, CANNON_TARGET };
+    PeterPan();
 
-    explicit PeterPan(Role role = Role::PLAIN);
+    // Each adds animations that only its chapter has: to take his shadow, and to cower under the cannon.
+    void addGrabAnimation();
+    void addHitAnimation();
 
     void setAnimation(std::string_view id, Playback playback = {}) override;
 

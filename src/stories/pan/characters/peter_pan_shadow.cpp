@@ -23,12 +23,12 @@ std::string flight(int direction) {
     return "b04ch00_PeterPan_shadow_fly_" + std::to_string(direction) + "_";
 }
 
-// 0 is left, and the others follow clockwise.
+// 0 is left, and the others follow clockwise: whole degrees of travel, counted from leftward through up.
 int directionOf(Point from, Point to) {
     if (from == to)
         return 0;
-    const int fromLeft = (540 - MovingAnimatedComponent::getAngle(from, to)) % 360;
-    return static_cast<int>(std::lround(fromLeft / 45.0)) % DIRECTIONS;
+    const double fromLeft = 180 - std::atan2(from.y - to.y, to.x - from.x) * 180 / PI;
+    return static_cast<int>(std::lround(std::trunc(fromLeft) / 45.0)) % DIRECTIONS;
 }
 
 // A third of the time that a walker with so many steps to go would take. The steps to go are reckoned from the slot
@@ -59,33 +59,33 @@ void PeterPanShadow::awake() {
 void PeterPanShadow::listen() {
     runtime().frame.connect(this, [this] { onFrame(); });
     addAppListener(events::PeterPanShadow::GET_CURRENT, [this] { return m_current; });
-    addAppListener(events::PeterPanShadow::IS_DAZED, [this] { return m_phase == Phase::DAZED; });
+    addAppListener(events::PeterPanShadow::IS_DAZED, [this] { return m_state == STATE_DAZED; });
 
     addAppListener(events::PeterPan::PAN_MOVE, [this](Point to, double seconds) {
-        if (m_phase == Phase::FOLLOW)
+        if (m_state == STATE_FOLLOW)
             flyTo(to, seconds);
     });
     addAppListener(events::PeterPan::PAN_IDLE, [this] {
-        if (m_phase == Phase::FOLLOW)
+        if (m_state == STATE_FOLLOW)
             setAnimation(IDLE, looping());
     });
     addAppListener(events::NightStand::DAZE_SHADOW, [this] {
-        if (m_phase == Phase::HIDDING)
+        if (m_state == STATE_HIDDING)
             fallOut().run(*this);
     });
     m_daze->woreOff.connect(this, [this] {
         if (!m_atPetersFeet)
             checkCaught();
-        if (m_phase == Phase::DAZED || m_atPetersFeet)
+        if (m_state == STATE_DAZED || m_atPetersFeet)
             runAway();
     });
 
     addAppListener(events::PeterPan::FIGHT_START, [this] {
-        if (m_phase == Phase::CAUGHT)
+        if (m_state == STATE_CAUGHT)
             tween(m_juggler, this, 0.1).scaleTo(0);
     });
     addAppListener(events::PeterPan::FIGHT_COMPLETE, [this] {
-        if (m_phase != Phase::CAUGHT)
+        if (m_state != STATE_CAUGHT)
             return;
         setScale(1);
         replaceDelayCall(m_juggler, &PeterPanShadow::runAway, 0.25);
@@ -94,7 +94,7 @@ void PeterPanShadow::listen() {
 
 void PeterPanShadow::onFrame() {
     // The layer has just been sorted, and a shadow belongs under everything.
-    if (m_phase == Phase::FOLLOW)
+    if (m_state == STATE_FOLLOW)
         parent()->addChildAt(this, 0);
     checkCaught();
 }
@@ -115,14 +115,14 @@ Tween& PeterPanShadow::flyTo(Point point, double seconds) {
 }
 
 Script PeterPanShadow::flyToStand() {
-    m_phase = Phase::HIDE;
+    m_state = STATE_HIDE;
     const Hideout& stand = m_nightStands->chooseNext();
     const int slots = appBroadcast(events::BorderCharacter::GET_PATH_LENGTH).valueOr(1);
     for (m_current = (m_current + 1) % slots; m_current != stand.borderSlot; m_current = (m_current + 1) % slots)
         co_await flyTo(borderPoint(m_current), legTime(m_current, stand.borderSlot, slots));
     co_await flyTo(stand.point, 0.3).ease(Ease::OUT);
 
-    m_phase = Phase::HIDDING;
+    m_state = STATE_HIDDING;
     visible = false;
     appBroadcast(events::NightStand::HIDE_SHADOW.at(stand.gardenSlot));
 }
@@ -130,7 +130,7 @@ Script PeterPanShadow::flyToStand() {
 Script PeterPanShadow::fallOut() {
     constexpr double HEIGHT = 25;
 
-    m_phase = Phase::DAZED;
+    m_state = STATE_DAZED;
     visible = true;
     setAnimation(DAZED, looping());
     // Peter grabs only a shadow that he steps onto. Knocked out onto his slot, it is caught but not his: it lies out
@@ -138,14 +138,14 @@ Script PeterPanShadow::fallOut() {
     m_atPetersFeet = scenery::walkerSlot() == m_current;
     const Point landing = borderPoint(m_current);
     co_await arc(*this, landing, (y + landing.y) / 2 - HEIGHT, 0.25, Ease::OUT_BOUNCE);
-    if (m_phase == Phase::DAZED || m_atPetersFeet)
+    if (m_state == STATE_DAZED || m_atPetersFeet)
         m_daze->start();
 }
 
 void PeterPanShadow::checkCaught() {
-    if (m_phase != Phase::DAZED || scenery::walkerSlot() != m_current)
+    if (m_state != STATE_DAZED || scenery::walkerSlot() != m_current)
         return;
-    m_phase = Phase::CAUGHT;
+    m_state = STATE_CAUGHT;
     m_daze->stop();
 }
 

@@ -9,12 +9,16 @@ namespace pan {
 // It glides along under Peter until it is told to run away. From then on it hides in one night stand after another.
 class PeterPanShadow : public ChapterCharacter {
 public:
+    static constexpr std::string_view STATE_FOLLOW = "PeterPanShadow.STATE_FOLLOW";
+    static constexpr std::string_view STATE_HIDE = "PeterPanShadow.STATE_HIDE";
+    static constexpr std::string_view STATE_HIDDING = "PeterPanShadow.STATE_HIDDING";
+    static constexpr std::string_view STATE_DAZED = "PeterPanShadow.STATE_DAZED";
+    static constexpr std::string_view STATE_CAUGHT = "PeterPanShadow.STATE_CAUGHT";
+
     // With no night stand in the garden it goes on following.
     void runAway();
 
 private:
-    enum class Phase { FOLLOW, HIDE, HIDDING, DAZED, CAUGHT };
-
     void awake() override;
     void listen();
     void onFrame();
@@ -23,7 +27,7 @@ private:
     Script fallOut();
     void checkCaught();
 
-    Phase m_phase = Phase::FOLLOW;
+    std::string_view m_state = STATE_FOLLOW;
     // Its border slot, or -1 while it follows Peter.
     int m_current = -1;
     // Caught where it fell, with Peter already there, so that no fight will end the catch.

@@ -41,26 +41,26 @@ void HidingTootles::initListeners() {
         if (!checkCaught())
             runAway();
     });
-    addAppListener(events::Tootles::IS_DAZED, [this] { return m_phase == Phase::DAZED; });
+    addAppListener(events::Tootles::IS_DAZED, [this] { return m_state == STATE_DAZED; });
     addAppListener(events::Tootles::GET_CURRENT, [this] { return m_current; });
     // Each is heard only in its own state: a stray catch leaves a hidden or running Tootles alone.
     addAppListener(events::TinkerBell::CATCH_TOOTLES, [this] {
-        if (m_phase == Phase::DAZED)
+        if (m_state == STATE_DAZED)
             getCaught();
     });
     addAppListener(events::TinkerBell::CATCH_TOOTLES_COMPLETE, [this] {
-        if (m_phase == Phase::CAUGHT)
+        if (m_state == STATE_CAUGHT)
             runAway();
     });
     addAppListener(events::Stump::DAZE_TOOTLES, [this] {
-        if (m_phase == Phase::HIDDING)
+        if (m_state == STATE_HIDDING)
             fallOut().run(*this);
     });
     runAway();
 }
 
 void HidingTootles::runAway() {
-    m_phase = Phase::HIDE;
+    m_state = STATE_HIDE;
     m_stumps.chooseNext();
     runOn();
 }
@@ -80,18 +80,18 @@ Script HidingTootles::leapIn() {
     setAnimation(ANIMATION_LEAP);
     co_await tween(m_juggler, this, LEAP_TIME).moveTo(stump.point);
 
-    m_phase = Phase::HIDDING;
+    m_state = STATE_HIDDING;
     visible = false;
     appBroadcast(events::Stump::HIDE_TOOTLES.at(stump.gardenSlot));
 }
 
 Script HidingTootles::fallOut() {
-    m_phase = Phase::DAZED;
+    m_state = STATE_DAZED;
     visible = true;
     setAnimation(ANIMATION_DAZED, looping());
     const Point landing = m_pathPoints[m_current];
     co_await arc(*this, landing, landing.y - HOP_HEIGHT, LEAP_TIME);
-    if (m_phase == Phase::DAZED && !checkCaught())
+    if (m_state == STATE_DAZED && !checkCaught())
         m_daze->start();
 }
 
@@ -104,7 +104,7 @@ bool HidingTootles::checkCaught() {
 }
 
 void HidingTootles::getCaught() {
-    m_phase = Phase::CAUGHT;
+    m_state = STATE_CAUGHT;
     m_daze->stop();
 }
 

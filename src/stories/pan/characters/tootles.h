@@ -8,11 +8,14 @@ namespace pan {
 // Tootles as Tinker Bell's quarry: he runs from stump to stump and hides. Dice do not move him.
 class HidingTootles : public BorderCharacter {
 public:
+    static constexpr std::string_view STATE_HIDE = "Tootles.STATE_HIDE";
+    static constexpr std::string_view STATE_HIDDING = "Tootles.STATE_HIDDING";
+    static constexpr std::string_view STATE_DAZED = "Tootles.STATE_DAZED";
+    static constexpr std::string_view STATE_CAUGHT = "Tootles.STATE_CAUGHT";
+
     HidingTootles();
 
 private:
-    enum class Phase { HIDE, HIDDING, DAZED, CAUGHT };
-
     void initListeners() override;
     void processStepOnEvents() override { runOn(); }
     void runAway();
@@ -22,7 +25,7 @@ private:
     bool checkCaught();
     void getCaught();
 
-    Phase m_phase = Phase::HIDE;
+    std::string_view m_state = STATE_HIDE;
     Hideouts m_stumps;
     Daze* m_daze = nullptr;
 };

@@ -21,10 +21,6 @@ namespace {
 using PellarUtils::toRadian;
 
 constexpr Color DARK_RED = 0x970000;
-// Peter stands on the centre of the sights, and his legs would hide a count there, so it sits under his feet. On
-// phones the bottom bar and its meter lie over the path's bottom row, where every cannon level starts, and would hide
-// it there: it sits above his head.
-constexpr PerDevice<double> COUNT_DROP{.phone = -95, .tablet = 30};
 constexpr double FIRST_SPAWN = 2;
 constexpr double PULSE_TIME = 0.15;
 // It takes so many times as long over a step as Peter does.
@@ -45,14 +41,21 @@ void FxCannonCrosshair::awake() {
     SpriteComponent::awake();
     m_circle = addChild(scenery::image(*this, "hookCrosshireCircle"));
     m_arrows = addChild(scenery::image(*this, "hookCrosshairArrows"));
-    m_text = add<TextField>(100, 100, "", Styles::whiteBlack20.withColor(DARK_RED).withFilters({}))
-                 ->centeredAt(0, *COUNT_DROP);
+    m_text = make<TextField>(100, 100, "", Styles::whiteBlack20.withColor(DARK_RED).withFilters({}));
+    m_text->centerPivot();
+    // Peter stands on the centre of the sights, above them, and would hide a count drawn among them: it is drawn in
+    // front of him, and follows them there.
+    scenery::pushOver(m_text);
     m_circle->alpha = m_arrows->alpha = m_text->alpha = 0;
     setPosition(peter());
+    followWithCount();
 
     addAppListener(events::FxCannonCrosshair::SET_STATE, [this](const std::string& state) { setState(state); });
     addAppListener(events::FxCannonCrosshair::GET_POSITION, [this] { return position(); });
-    runtime().frame.connect(this, [this] { spinRings(); });
+    runtime().frame.connect(this, [this] {
+        spinRings();
+        followWithCount();
+    });
     after(Level::juggler(), FIRST_SPAWN, [this] { setState(STATE_SPAWN); });
 }
 
@@ -108,7 +111,7 @@ void FxCannonCrosshair::idle() {
 }
 
 void FxCannonCrosshair::countMove() {
-    if (m_count <= 0)
+    if (m_count == 0)
         return;
     setCount(m_count - 1);
     m_arrows->setScale(1.5);
@@ -154,6 +157,10 @@ void FxCannonCrosshair::spinRings() {
         return;
     m_circle->rotation = std::fmod(m_circle->rotation + toRadian(1), 2 * PI);
     m_arrows->rotation = std::fmod(m_arrows->rotation + toRadian(2), 2 * PI);
+}
+
+void FxCannonCrosshair::followWithCount() {
+    m_text->setPosition(position());
 }
 
 void FxCannonCrosshair::setCount(int count) {

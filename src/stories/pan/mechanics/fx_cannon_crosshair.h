@@ -17,7 +17,7 @@ public:
     // The cannon turns on its own ship, which counts for the objective.
     static constexpr std::string_view STATE_FAKE_LOCK = "FxCannonCrosshair.STATE_FAKE_LOCK";
 
-    // With a limit below 1 it never locks on.
+    // With a limit below 1 it never locks on: a count below 0 only goes further down.
     explicit FxCannonCrosshair(int limit) : m_limit(limit) {}
 
     // Only while it counts may it be turned on the ship.
@@ -34,6 +34,7 @@ private:
     Script turnBack();
     void countMove();
     void spinRings();
+    void followWithCount();
     void setCount(int count);
     Tween& move(Object* target, double seconds);
     void fire(bool atShip);

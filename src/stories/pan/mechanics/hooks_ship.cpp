@@ -53,25 +53,31 @@ void HooksShip::awake() {
     setPosition(*POSITION);
     m_ball = keep(make<FxCannonBallShoot>());
     m_hull = addChild(scenery::image(*this, "b04_ch02_ship", Point{158, 144}));
-    rock();
+    setState(STATE_IDLE);
+    addAppListener(events::HooksShip::TRIGGER_FIRE, [this](bool atItself) { setState(STATE_FIRE, atItself); });
+}
 
-    addAppListener(events::HooksShip::TRIGGER_FIRE, [this](bool atItself) {
-        if (!m_shot)
-            m_shot = fire(atItself).run(*this, [this] {
-                appBroadcast(events::HooksShip::FIRE_COMPLETE);
-                rock();
-            });
+void HooksShip::setState(std::string_view state, bool atItself) {
+    if (state == m_state)
+        return;
+    m_state = state;
+    if (state == STATE_IDLE) {
+        rock();
+        return;
+    }
+    m_shot = fire(atItself).run(*this, [this] {
+        appBroadcast(events::HooksShip::FIRE_COMPLETE);
+        setState(STATE_IDLE);
     });
 }
 
 void HooksShip::rock() {
-    constexpr double ROLL = toRadian(0.75);
-    constexpr Point DRIFT{-1.5, -1.5};
+    constexpr double ROLL = toRadian(DEGREES);
 
     m_rocking.destroy();
     m_hull->rotation = -ROLL;
     m_rocking = tween(Level::juggler(), m_hull, 3)
-                    .moveTo(DRIFT)
+                    .moveTo(Point{} - OFFSET)
                     .rotateTo(ROLL)
                     .ease(Ease::IN_OUT)
                     .repeat(Tween::ENDLESS)

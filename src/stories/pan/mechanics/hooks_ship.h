@@ -35,13 +35,22 @@ public:
     static constexpr PerDevice<Point> CANNON{.phone = {210, 88}, .tablet = {163, 298}};
     // From its position to where it hits itself.
     static constexpr Point WEAK_SPOT{-20, -20};
+    // The rocking's half-angle in degrees, and how far the hull drifts with it.
+    static constexpr double DEGREES = 0.75;
+    static constexpr Point OFFSET{1.5, 1.5};
+    static constexpr std::string_view STATE_IDLE = "HooksShip.STATE_IDLE";
+    // A shot under way, while it goes on rocking.
+    static constexpr std::string_view STATE_FIRE = "HooksShip.STATE_FIRE";
 
 private:
     void awake() override;
+    // Unless it is in that state already.
+    void setState(std::string_view state, bool atItself = false);
     // From its starting lean, wherever the last rocking left it.
     void rock();
     Script fire(bool atItself);
 
+    std::string_view m_state;
     Handle<Object> m_shot;
     FxCannonBallShoot* m_ball = nullptr;
     Image* m_hull = nullptr;
