@@ -257,6 +257,7 @@ Script TutorialState::nextBtnProgression(std::vector<Cell> shownCells) {
 Script TutorialState::createTouchProgressHitArea(const TutorialStep& step) {
     const Rect area = touchArea(step);
     Quad* touchProgressionHit = add<Quad>(area.width, area.height, WHITE);
+    touchProgressionHit->name = "touchProgressionHit";
     touchProgressionHit->alpha = 0;
     touchProgressionHit->setPosition(area.x, area.y);
     const auto tapsArea = [touchProgressionHit](const Touch& touch) {

@@ -485,6 +485,25 @@ TEST_F(Specials, AShrunkSpecialGlowsAtFullSizeOnItsAnchor) {
     EXPECT_GT(glow()->alpha, 0);
 }
 
+// A shake started just before a pause jitters on under the pause menu, and ends once the level has run its time.
+TEST_F(Specials, TheBoardShakesOnEveryFrameUntilTheLevelHasRunItsTime) {
+    play({"r"});
+    Board& board = *playtest::runningBoard();
+    board.startShakeTable(0.2);
+    appBroadcast(events::ChapterState::PAUSE);
+    std::set<std::pair<double, double>> offsets;
+    for (int frame = 0; frame < 10; ++frame) {
+        game->wait(FRAME_TIME);
+        offsets.insert({board.layer.x, board.layer.y});
+        EXPECT_LE(std::abs(board.layer.x), 3);
+    }
+    EXPECT_GT(offsets.size(), 5U);
+
+    appBroadcast(events::ChapterState::UNPAUSE);
+    game->wait(0.3);
+    EXPECT_EQ(board.layer.position(), Point(0, 0));
+}
+
 TEST_F(Specials, TheLastHurrahFiresEachOnce) {
     play({"* . . . . . gt", "", ". . . . . . o", "", "", "", "g r r b r . bx"}, [](ChapterLevel& level) {
         level.moves = 1;

@@ -161,6 +161,7 @@ TEST_F(TutorialTest, ATouchStepTakesOnlyATouchThatBeginsOnItsArea) {
         };
         ASSERT_EQ(areas(), 1);
         EXPECT_EQ(lesson.children().back()->stageBounds(), expected) << "above all else";
+        EXPECT_EQ(lesson.children().back()->name, "touchProgressionHit");
 
         game->drag(expected.center() + Point{0, 200}, expected.center());
         game->wait(1);

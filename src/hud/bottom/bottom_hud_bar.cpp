@@ -85,6 +85,7 @@ void BottomHudBar::addMeter(Sprite& piece, Point position, double scale) {
         ->answer(events::IBottomHudBar::HIGHLIGHT_METER, events::IBottomHudBar::UNHIGHLIGHT_METER);
 }
 
+// No "toopTip_pause": a tooltip is for a pointer, which none of the game's devices has.
 void BottomHudBar::addPauseButton(Sprite& piece, Point position) {
     const Texture face = Level::assets().getTexture("hudPauseButton");
     piece.add<TextureButton>(face, [] { appBroadcast(events::ChapterState::PAUSE); })->setPosition(position);
