@@ -224,13 +224,17 @@ TEST_F(HudTest, AFullMeterStartsTheBonusGameOnALastLevelAndNothingAfterTheRoundU
 // A run of the score's shine lasts a second of the skeletons' clock, which goes 0.03 s a frame; the count says how many
 // follow one another.
 TEST_F(HudTest, TheScoreShinesItsCountOfRunsOrUntilItIsCalledOff) {
-    const auto shining = [] {
-        const auto* highlight = dynamic_cast<const Highlight*>(playtest::findShown([](const DisplayObject& object) {
+    const auto scoreHighlight = [] {
+        return dynamic_cast<const Highlight*>(playtest::findShown([](const DisplayObject& object) {
             return dynamic_cast<const Highlight*>(&object) && object.parent()->parent() &&
                    dynamic_cast<const Hud*>(object.parent()->parent()) &&
                    !dynamic_cast<const BottomHudBar*>(object.parent());
         }));
-        return highlight && highlight->numChildren() > 0;
+    };
+    const auto shining = [&] {
+        const Highlight* highlight = scoreHighlight();
+        return highlight && std::ranges::any_of(highlight->children(),
+                                                [](const DisplayObject* run) { return run->visible == true; });
     };
     play({});
     constexpr double RUN = 1 / 0.9;
@@ -261,6 +265,8 @@ TEST_F(HudTest, TheScoreShinesItsCountOfRunsOrUntilItIsCalledOff) {
     game->wait(0.5);
     appBroadcast(events::Hud::UNHIGHLIGHT_SCORE, false);
     EXPECT_FALSE(shining());
+    // Every run played the one animation again.
+    EXPECT_EQ(scoreHighlight()->numChildren(), 1);
 }
 
 TEST_F(HudTest, APowerupIsOfferedWhenOutOfStockAndIgnoredAfterTheLastMove) {

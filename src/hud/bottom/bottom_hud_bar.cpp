@@ -74,6 +74,8 @@ Sprite* BottomHudBar::addPiece(std::string_view texture, double left) {
     piece->add<Image>(Level::assets().getTexture(texture))->touchable = false;
     piece->setPosition(left, -piece->height());
     m_barHeight = std::max(m_barHeight, piece->height());
+    // The pieces lie side by side, so the width holds however far the panel is extended.
+    m_barWidth += piece->width();
     return piece;
 }
 
