@@ -254,6 +254,7 @@ Script TutorialState::nextBtnProgression(std::vector<Cell> shownCells) {
     m_hand.destroy();
 }
 
+// No hand cursor over the area: that is for a pointer, which none of the game's devices has.
 Script TutorialState::createTouchProgressHitArea(const TutorialStep& step) {
     const Rect area = touchArea(step);
     Quad* touchProgressionHit = add<Quad>(area.width, area.height, WHITE);
