@@ -89,13 +89,15 @@ protected:
     bool m_isHit = false;
     bool m_isWin = false;
 
+    // The order the four runs are made in: where two share an alias, the later one's pivot holds.
+    virtual std::array<const BonusCharacterAnimatoinConfig*, 4> runs() const;
+
 private:
     template <class Boss>
     static BonusCharacter* makeBoss(Object& owner, const BonusCharacterConfig& config) {
         return owner.make<Boss>(config);
     }
 
-    std::array<const BonusCharacterAnimatoinConfig*, 4> runs() const;
     void buildAnimations();
 
     double m_fps;

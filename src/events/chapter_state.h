@@ -87,4 +87,7 @@ inline constexpr Event<void()> SHOW_SUMMARY{"ChapterState.SHOW_SUMMARY"};
 // The win summary of a book's last level is closed.
 inline constexpr Event<void()> BOOK_COMPLETE{"ChapterState.BOOK_COMPLETE"};
 
+// For a chapter's own level state to answer; a plain level does not.
+inline constexpr Event<void()> DEBUG_EVENT{"ChapterState.DEBUG_EVENT"};
+
 } // namespace events::ChapterState

@@ -24,4 +24,7 @@ inline constexpr Event<void()> STOP_CLOCK{"HourGlass.STOP_CLOCK"};
 // of those must have let go before it sends its own.
 inline constexpr Event<void()> RESUME_CLOCK{"HourGlass.RESUME_CLOCK"};
 inline constexpr Event<void(double seconds)> ADD_TIME{"HourGlass.ADD_TIME"};
+// Heard around the bonus game; the clock keeps to its stops and resumes there.
+inline constexpr Event<void()> BONUS_HIDE{"HourGlass.BONUS_HIDE"};
+inline constexpr Event<void()> BONUS_SHOW{"HourGlass.BONUS_SHOW"};
 } // namespace events::HourGlass

@@ -22,7 +22,7 @@ void Highlight::play(std::optional<int> count) {
 }
 
 void Highlight::stop(std::optional<bool> letFinish) {
-    if (!m_run)
+    if (!m_running)
         return;
     m_endAfterRun = true;
     if (!letFinish.value_or(true) && !m_holdsLastPose)
@@ -30,15 +30,19 @@ void Highlight::stop(std::optional<bool> letFinish) {
 }
 
 void Highlight::end() {
+    m_running = false;
     if (!m_holdsLastPose)
-        m_run.destroy();
+        m_run->play("");
 }
 
 void Highlight::startRun() {
-    m_run.destroy();
-    const AssetManager& store = Level::assets();
-    m_run = add<OsselComponent>(store.getSkeleton(m_armature + "_skeleton"), store, m_armature, "start");
-    m_run->completed.connect(this, [this] { onRunEnd(); });
+    if (!m_run) {
+        const AssetManager& store = Level::assets();
+        m_run = add<OsselComponent>(store.getSkeleton(m_armature + "_skeleton"), store, m_armature);
+        m_run->completed.connect(this, [this] { onRunEnd(); });
+    }
+    m_running = true;
+    m_run->play("start");
 }
 
 void Highlight::onRunEnd() {

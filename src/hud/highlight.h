@@ -32,7 +32,9 @@ private:
 
     std::string m_armature;
     bool m_holdsLastPose;
+    // Made with the first run, and played again for every later one.
     Handle<OsselComponent> m_run;
+    bool m_running = false;
     int m_count = 0;
     bool m_endAfterRun = true;
 };

@@ -62,7 +62,7 @@ void Hud::awake() {
     touchable = true;
 
     buildTopStrip();
-    m_topStrip->y = m_hiddenTopY = -m_topStrip->localBounds().bottom();
+    m_topStrip->y = m_hiddenTopY = -m_topStrip->height();
     m_bottomBar = add<BottomHudBar>();
     m_bottomBar->y = m_hiddenBottomY = Constants::GameHeight() + m_bottomBar->barHeight();
     listen();
@@ -193,21 +193,23 @@ void Hud::setUpForRemainingMoveCountDown(Callback onReady) {
     parent()->addChild(this);
 
     const Point aboveBoard{Constants::CenterX(), BoardGeometry::cellCenter(0, BoardGeometry::TABLE_SIZE + 1).y};
-    tween(Level::juggler(), m_moveCounter, COUNTER_FLIGHT_TIME)
-        .moveTo(aboveBoard)
-        .scaleTo(1)
-        .ease(Ease::IN)
-        .onComplete([this] { addChild(makeCounterBurst()); });
+    growCounter(MoveCounter::DRAWN_SIZE).moveTo(aboveBoard).onComplete([this] { addChild(makeCounterBurst()); });
     after(defaultJuggler(), COUNT_DOWN_DELAY, std::move(onReady));
 }
 
 void Hud::remainingMovesCountDownComplete() {
     if (!m_moveCounter)
         return;
-    tween(Level::juggler(), m_moveCounter, COUNTER_FLIGHT_TIME)
-        .moveTo(m_moveCounter->originalPosition())
-        .scaleTo(MoveCounter::USUAL_SCALE)
-        .ease(Ease::IN);
+    growCounter(MoveCounter::originalSize).moveTo(m_moveCounter->originalPosition());
+}
+
+// The counter's flight over the board and back, its text growing or shrinking to the size given.
+Tween& Hud::growCounter(double fontSize) {
+    return tween(Level::juggler(), m_moveCounter, COUNTER_FLIGHT_TIME)
+        .ease(Ease::IN)
+        .onProgress([this, from = m_moveCounter->fontSize(), fontSize](double progress) {
+            m_moveCounter->setFontSize(from + (fontSize - from) * progress);
+        });
 }
 
 DisplayObject* Hud::makeCounterBurst() {

@@ -35,6 +35,7 @@ public:
     void remainingMovesCountDownComplete();
     // Stars that burst from the move counter, wherever they are put on the stage.
     DisplayObject* makeCounterBurst();
+    Tween& growCounter(double fontSize);
 
 private:
     void awake() override;

@@ -210,6 +210,7 @@ void ChapterState::initManagers() {
     ChapterLevel& level = m_levelDefinitions.chapterLevel;
     make<BorderManager>(m_elementsContainer);
     make<GardenManager>(m_elementsContainer);
+    // The objectives draw nothing of their own, so they are given no layer.
     m_objectiveManager = make<ObjectiveManager>(m_chapterId, m_level, level.getObjectiveItems());
     m_gemManager = make<GemManager>(m_gemContainer, level);
     if (level.destroyableLayer.hasBricks())

@@ -39,10 +39,32 @@ TutorialManager& TutorialManager::instance() {
 void TutorialManager::answerBoard() {
     using namespace events::TutorialManager;
     addAppListener(IN_PROGRESS, &TutorialManager::inProgress);
-    addAppListener(GET_GEM_TABLE,
-                   [this] { return m_state ? std::optional(m_state->definition().gemTable()) : std::nullopt; });
-    addAppListener(GET_SPAWN_ODDS,
-                   [this] { return m_state ? std::optional(&m_state->definition().spawnOdds) : std::nullopt; });
+    addAppListener(GET_GEM_TABLE, [this] { return m_state ? std::optional(gemTable()) : std::nullopt; });
+    addAppListener(GET_SPAWN_ODDS, [this] { return m_state ? std::optional(spawnOdds()) : std::nullopt; });
+}
+
+std::map<std::string, int, std::less<>> TutorialManager::saveIds() {
+    std::map<std::string, int, std::less<>> ids;
+    for (const auto& [id, tutorial] : instance().m_definitions)
+        ids.emplace(id, tutorial.saveId);
+    return ids;
+}
+
+bool TutorialManager::hasGemTable() const {
+    return !gemTable().empty();
+}
+
+std::vector<std::vector<std::string>> TutorialManager::gemTable() const {
+    return m_state ? m_state->definition().gemTable() : std::vector<std::vector<std::string>>{};
+}
+
+bool TutorialManager::hasSpawnOdds() const {
+    const SpawnOdds* odds = spawnOdds();
+    return odds && !odds->gems.empty();
+}
+
+const SpawnOdds* TutorialManager::spawnOdds() const {
+    return m_state ? &m_state->definition().spawnOdds : nullptr;
 }
 
 TutorialDefinition* TutorialManager::definition(std::string_view id) {

@@ -58,6 +58,14 @@ public:
     bool inProgress() const;
     // Null for an unknown id.
     TutorialDefinition* definition(std::string_view id);
+    // Each tutorial's completion number, by id.
+    static std::map<std::string, int, std::less<>> saveIds();
+
+    // The current tutorial's own first board, and its own odds for new gems; the board asks for them by event.
+    bool hasGemTable() const;
+    std::vector<std::vector<std::string>> gemTable() const;
+    bool hasSpawnOdds() const;
+    const SpawnOdds* spawnOdds() const;
 
     // Whether the current player has finished it. An unknown one counts as finished.
     bool isCompleted(std::string_view id) const;

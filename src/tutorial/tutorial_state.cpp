@@ -254,9 +254,11 @@ Script TutorialState::nextBtnProgression(std::vector<Cell> shownCells) {
     m_hand.destroy();
 }
 
+// No hand cursor over the area: that is for a pointer, which none of the game's devices has.
 Script TutorialState::createTouchProgressHitArea(const TutorialStep& step) {
     const Rect area = touchArea(step);
     Quad* touchProgressionHit = add<Quad>(area.width, area.height, WHITE);
+    touchProgressionHit->name = "touchProgressionHit";
     touchProgressionHit->alpha = 0;
     touchProgressionHit->setPosition(area.x, area.y);
     const auto tapsArea = [touchProgressionHit](const Touch& touch) {

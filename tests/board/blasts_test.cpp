@@ -198,6 +198,17 @@ TEST_F(Specials, AHyperStarTakesEveryGemOfItsPartnersKind) {
     EXPECT_EQ(heard(events::HourGlass::RESUME_CLOCK), 1);
 }
 
+// Both dice match as one kind, and so the star takes both, whichever die it is swapped with.
+TEST_F(Specials, AHyperStarSwappedWithADieTakesBothDice) {
+    for (const char* partner : {"1", "3"}) {
+        SCOPED_TRACE(partner);
+        play({"3 . . . 1", "", std::string("* ") + partner + " . . . 3 g"});
+        swap({0, 0}, {1, 0});
+        waitForBlast();
+        EXPECT_EQ(blasted(), "....... ....... ....... ....... #...#.. ....... ##...#.");
+    }
+}
+
 TEST_F(Specials, AHyperStarSpreadsItsPartnersSpecial) {
     play({". . . . . . g", "", "", "", "", "", "* g+"});
     swap({0, 0}, {1, 0});
@@ -440,6 +451,57 @@ TEST_F(Specials, AGemsLooksAreMadeOnceAndOnlyTheShownOnesPlay) {
     red.stopHint();
     EXPECT_EQ(playing(), 1);
     EXPECT_EQ(partsOf(), parts);
+}
+
+// A line crasher's picture is shrunk and dropped; its hint glow stays full size on the anchor, and its swell's glow
+// follows the shivering picture, still at full size.
+TEST_F(Specials, AShrunkSpecialGlowsAtFullSizeOnItsAnchor) {
+    play({"r"});
+    Gem& red = gem({0, 0});
+    red.directPowerup(Special::LINE_CRASHER);
+    const auto found = std::ranges::find_if(red.children(), [](const DisplayObject* child) {
+        const auto* image = dynamic_cast<const Image*>(child);
+        return image && image->visible && image->scaleX == 0.8;
+    });
+    ASSERT_NE(found, red.children().end());
+    const DisplayObject* picture = *found;
+    const auto glow = [&] { return dynamic_cast<const Image*>(red.children().back()); };
+
+    red.playHint();
+    ASSERT_TRUE(glow());
+    EXPECT_EQ(glow()->blendMode, BlendMode::ADD);
+    EXPECT_EQ(glow()->scaleX, 1);
+    EXPECT_EQ(glow()->scaleY, 1);
+    EXPECT_EQ(glow()->position(), Point(0, 0));
+    EXPECT_EQ(glow()->pivotY, picture->pivotY);
+    red.stopHint();
+
+    red.playSpecialExplodeEffect();
+    game->wait(0.2);
+    ASSERT_TRUE(glow());
+    EXPECT_EQ(glow()->blendMode, BlendMode::ADD);
+    EXPECT_EQ(glow()->scaleX, 1);
+    EXPECT_EQ(glow()->position(), picture->position());
+    EXPECT_GT(glow()->alpha, 0);
+}
+
+// A shake started just before a pause jitters on under the pause menu, and ends once the level has run its time.
+TEST_F(Specials, TheBoardShakesOnEveryFrameUntilTheLevelHasRunItsTime) {
+    play({"r"});
+    Board& board = *playtest::runningBoard();
+    board.startShakeTable(0.2);
+    appBroadcast(events::ChapterState::PAUSE);
+    std::set<std::pair<double, double>> offsets;
+    for (int frame = 0; frame < 10; ++frame) {
+        game->wait(FRAME_TIME);
+        offsets.insert({board.layer.x, board.layer.y});
+        EXPECT_LE(std::abs(board.layer.x), 3);
+    }
+    EXPECT_GT(offsets.size(), 5U);
+
+    appBroadcast(events::ChapterState::UNPAUSE);
+    game->wait(0.3);
+    EXPECT_EQ(board.layer.position(), Point(0, 0));
 }
 
 TEST_F(Specials, TheLastHurrahFiresEachOnce) {

@@ -53,11 +53,17 @@ protected:
 
 TEST_F(BonusTest, ALostGameComesAgainAfreshAndAWonOneNever) {
     play(LAST_LEVEL);
+    // Asked about before it has begun, the bonus game gives its title and takes no play.
+    const std::string title = appBroadcast(events::Bonus::GET_BONUS_TITLE).valueOr("");
+    EXPECT_EQ(title, phrase(config()->title));
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(appBroadcast(events::Bonus::CHECK_READY).value(), false);
     startPlay();
     hit(SOCKETS - 1);
     waitForEnd();
     EXPECT_EQ(heard(TIME_UP), 1);
     EXPECT_EQ(heard(events::Bonus::PLAY_TIME_WARNING), 1);
+    EXPECT_EQ(appBroadcast(events::Bonus::GET_BONUS_TITLE).valueOr(""), title);
 
     // Neither the last game's hits nor those of the intro count.
     appBroadcast(ACTIVE_SCRUMBLE);

@@ -17,6 +17,7 @@
 #include "hud/highlight.h"
 #include "hud/hud.h"
 #include "hud/objective/progress_counter.h"
+#include "hud/top/move_counter.h"
 #include "hud/top/powerup_button.h"
 #include "models/powerups.h"
 #include "playtest/sight.h"
@@ -188,14 +189,38 @@ TEST_F(HudTest, OnlyACountedLastMoveCallsForTheRoundUp) {
     EXPECT_EQ(heard(ROUND_UP), 1);
 }
 
+// For the count of the moves left the counter flies over the board at double size, and back home at its own.
+TEST_F(HudTest, TheMoveCounterReadsAtDoubleSizeOverTheBoard) {
+    play({.moves = 4});
+    auto* hud = playtest::findShown<Hud>();
+    auto* counter = playtest::findShown<MoveCounter>();
+    ASSERT_TRUE(hud && counter);
+    EXPECT_EQ(counter->fontSize(), 26);
+    EXPECT_EQ(counter->scaleX, 0.5);
+    const Point home = counter->position();
+
+    hud->setUpForRemainingMoveCountDown([] {});
+    game->wait(0.6);
+    EXPECT_EQ(counter->fontSize(), 52);
+    EXPECT_EQ(counter->scaleY, 1);
+    hud->remainingMovesCountDownComplete();
+    game->wait(0.6);
+    EXPECT_EQ(counter->fontSize(), 26);
+    EXPECT_EQ(counter->position(), home);
+}
+
 TEST_F(HudTest, TheTimerStandsStillWhileAnythingHoldsIt) {
     using namespace events::HourGlass;
     play({.time = 65});
     EXPECT_THAT(game->texts(), Contains("1:05"));
+    // It hears the bonus game's two calls, and lets neither stop nor start it.
+    for (const auto& call : {BONUS_HIDE, BONUS_SHOW})
+        EXPECT_TRUE(Broadcaster::instance().hasListeners(call.name));
 
     // A power-up that ends under the pause menu, and a resume under a power-up.
     appBroadcast(PAUSE);
     appBroadcast(RESUME_CLOCK);
+    appBroadcast(BONUS_SHOW);
     game->wait(5);
     Object powerup;
     Broadcaster::addAppListener(events::InterfaceEvents::POWERUP_INGAME_ACTIVE, &powerup, [] { return true; });
@@ -207,6 +232,7 @@ TEST_F(HudTest, TheTimerStandsStillWhileAnythingHoldsIt) {
     appBroadcast(STOP_CLOCK);
     appBroadcast(RESUME_CLOCK);
     appBroadcast(ADD_TIME, -60);
+    appBroadcast(BONUS_HIDE);
     game->wait(2);
     EXPECT_EQ(remaining(), 3);
     game->wait(4);
@@ -287,13 +313,17 @@ TEST_F(HudTest, AFullMeterStartsTheBonusGameOnALastLevelAndNothingAfterTheRoundU
 // A run of the score's shine lasts a second of the skeletons' clock, which goes 0.03 s a frame; the count says how many
 // follow one another.
 TEST_F(HudTest, TheScoreShinesItsCountOfRunsOrUntilItIsCalledOff) {
-    const auto shining = [] {
-        const auto* highlight = dynamic_cast<const Highlight*>(playtest::findShown([](const DisplayObject& object) {
+    const auto scoreHighlight = [] {
+        return dynamic_cast<const Highlight*>(playtest::findShown([](const DisplayObject& object) {
             return dynamic_cast<const Highlight*>(&object) && object.parent()->parent() &&
                    dynamic_cast<const Hud*>(object.parent()->parent()) &&
                    !dynamic_cast<const BottomHudBar*>(object.parent());
         }));
-        return highlight && highlight->numChildren() > 0;
+    };
+    const auto shining = [&] {
+        const Highlight* highlight = scoreHighlight();
+        return highlight && std::ranges::any_of(highlight->children(),
+                                                [](const DisplayObject* run) { return run->visible == true; });
     };
     play({});
     constexpr double RUN = 1 / 0.9;
@@ -324,6 +354,8 @@ TEST_F(HudTest, TheScoreShinesItsCountOfRunsOrUntilItIsCalledOff) {
     game->wait(0.5);
     appBroadcast(events::Hud::UNHIGHLIGHT_SCORE, false);
     EXPECT_FALSE(shining());
+    // Every run played the one animation again.
+    EXPECT_EQ(scoreHighlight()->numChildren(), 1);
 }
 
 TEST_F(HudTest, APowerupIsOfferedWhenOutOfStockAndIgnoredAfterTheLastMove) {

@@ -134,6 +134,14 @@ TEST_F(TutorialTest, TheBubbleIsLeavingAsTheShownSwapIsMade) {
     EXPECT_TRUE(*leaving);
 }
 
+TEST_F(TutorialTest, EachTutorialKeepsItsCompletionNumber) {
+    startAsGuest();
+    const auto ids = TutorialManager::saveIds();
+    EXPECT_EQ(ids.size(), 13U);
+    EXPECT_EQ(ids.at(std::string(TutorialManager::MOVE_TUTORIAL)), 0);
+    EXPECT_EQ(ids.at(std::string(TutorialManager::PURCHASE_POWERUP)), 11);
+}
+
 TEST_F(TutorialTest, TheGardenHearsItsSlotsAsAList) {
     startAsGuest();
     std::vector<std::string> slots;
@@ -161,6 +169,7 @@ TEST_F(TutorialTest, ATouchStepTakesOnlyATouchThatBeginsOnItsArea) {
         };
         ASSERT_EQ(areas(), 1);
         EXPECT_EQ(lesson.children().back()->stageBounds(), expected) << "above all else";
+        EXPECT_EQ(lesson.children().back()->name, "touchProgressionHit");
 
         game->drag(expected.center() + Point{0, 200}, expected.center());
         game->wait(1);

@@ -2,11 +2,13 @@
 
 #include "board/effects/fx_combo.h"
 #include "board/effects/fx_gem_shot.h"
+#include "board/effects/fx_objective.h"
 #include "board/effects/fx_shuffle_text.h"
 #include "board/effects/gem_effects.h"
 #include "engine/display/movie_clip.h"
 #include "engine/particles/particle_emitter.h"
 #include "events/garden.h"
+#include "playtest/sight.h"
 #include "services/board_geometry.h"
 #include "ui/effects/fx_arrow_tutorial.h"
 #include "ui/effects/fx_better_luck.h"
@@ -18,6 +20,7 @@
 #include "ui/effects/fx_score_text.h"
 #include "ui/effects/menu_sparkles.h"
 #include "ui/effects/screen_flashes.h"
+#include "ui/text/styles.h"
 
 #include <map>
 
@@ -269,3 +272,27 @@ TEST_F(EffectsTest, MenuEffectsTakeBackWhatTheyPutIntoTheirParents) {
 }
 
 } // namespace
+
+// The two banners borrow a style's font, size, colour and filters, but set their own letters close.
+TEST_F(EffectsTest, BannersTakeTheLookOfTheirStylesButNoneOfItsSpacing) {
+    struct Case {
+        const char* name;
+        std::function<DisplayObject*()> add;
+        const TextFieldStyle& style;
+    };
+    const Case cases[] = {
+        {"moves out", [&] { return stage.add<FxMovesOut>("timesUp"); }, Styles::bigYellowOrange},
+        {"objective", [&] { return stage.add<FxObjective>("COLLECT TEN ROSES", 2); }, Styles::mainObjective},
+    };
+    for (const Case& banner : cases) {
+        SCOPED_TRACE(banner.name);
+        Handle<DisplayObject> shown = banner.add();
+        wait(0.1);
+        const auto* text = playtest::findShown<TextField>();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->style(), banner.style.withSpacing(0, 0));
+        EXPECT_EQ(text->style().letterSpacing, 0);
+        EXPECT_EQ(text->style().lineSpacing, 0);
+        shown.destroy();
+    }
+}

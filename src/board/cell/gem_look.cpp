@@ -188,7 +188,7 @@ void GemLook::playHint() {
     dropEffect();
     play(*m_hintRing, true);
     m_gem.setChildIndex(m_hintRing, 0);
-    addGlow(m_picture->texture());
+    addGlow(m_picture->texture(), {0, 0});
     m_effect = tween(Level::juggler(), &m_gem, PULSE_TIME)
                    .scaleTo(PULSE_SCALE)
                    .ease(Ease::OUT)
@@ -212,7 +212,7 @@ void GemLook::swell() {
     const GemKind kind = m_gem.type();
     const std::string flash = GemIds::textureName(kind == GemIds::PENSWORD ? drawnKind(kind) : kind) + "_flash";
     if (Level::assets().hasTexture(flash))
-        addGlow(Level::assets().getTexture(flash));
+        addGlow(Level::assets().getTexture(flash), m_picture->position());
     m_effect = tween(Level::juggler(), &m_gem, SWELL_TIME)
                    .scaleTo(SWELL_SCALE)
                    .ease(Ease::IN)
@@ -237,15 +237,14 @@ void GemLook::heatUp() {
     tween(Level::juggler(), m_heat, Gem::BOMB_DELAY).fadeTo(1).onComplete([this] { m_heat->visible = false; });
 }
 
-// Lays a clear, additive picture exactly over the gem's own, if it has one.
-void GemLook::addGlow(const Texture& texture) {
+// Lays a clear, additive picture at full size on the gem's own anchor, if it has a picture; a special's shrunk
+// picture thus glows a little beyond its edge.
+void GemLook::addGlow(const Texture& texture, Point at) {
     if (!m_picture->visible)
         return;
     m_glow = m_gem.add<Image>(texture);
     m_glow->setPivot(m_picture->pivotX, m_picture->pivotY);
-    m_glow->setPosition(m_picture->position());
-    // At the picture's own scale: a glow at full size would stand out around a line crasher's shrunk picture.
-    m_glow->setScale(m_picture->scaleX);
+    m_glow->setPosition(at);
     m_glow->blendMode = BlendMode::ADD;
     m_glow->alpha = 0;
 }

@@ -33,7 +33,7 @@ private:
     void showPicture();
     void showOverlay();
     void hideOverlays();
-    void addGlow(const Texture& texture);
+    void addGlow(const Texture& texture, Point at);
     void dropEffect();
     // Built once, hidden and off the clock until shown.
     MovieClip* makeClip(const char* frames, double fps);

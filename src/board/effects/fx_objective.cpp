@@ -31,7 +31,8 @@ std::string describeObjective(const ObjectiveItem& objective) {
 FxObjective::FxObjective(const std::string& text, int stars) : m_container(add<Sprite>()) {
     setPosition(Constants::CenterX(), BANNER_Y);
     m_container->add<Image>(Level::assets().getTexture("subobjective_done"));
-    m_container->add<TextField>(TEXT_BOX.width, TEXT_BOX.height, text, Styles::mainObjective)
+    // The style's font, size, colour and filters, not its line spacing.
+    m_container->add<TextField>(TEXT_BOX.width, TEXT_BOX.height, text, Styles::mainObjective.withSpacing(0, 0))
         ->at(TEXT_BOX.x, TEXT_BOX.y);
     for (int i = 0; i < stars; ++i) {
         auto* star = m_container->add<Image>(Game::assets().getTexture("small_star0001"));

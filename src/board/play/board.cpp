@@ -18,6 +18,7 @@
 #include "events/bonus.h"
 #include "events/chapter_state.h"
 #include "events/counters.h"
+#include "events/game.h"
 #include "events/objective_manager.h"
 #include "events/score_bar.h"
 #include "events/time_bar.h"
@@ -121,13 +122,19 @@ void Board::handBack() {
 }
 
 void Board::startShakeTable(double seconds) {
-    const auto jolt = [] { return randomReal(-SHAKE_REACH, SHAKE_REACH); };
-    m_shake.destroy();
-    m_shake = tween(Level::juggler(), &layer, seconds)
-                  .onUpdate([this, jolt] {
-                      layer.setPosition({jolt(), jolt()});
-                  })
-                  .onComplete([this] { layer.setPosition(0, 0); });
+    addAppListener(events::Game::UPDATE, &Board::shakeTable);
+    m_shakeStop.destroy();
+    m_shakeStop = after(Level::juggler(), seconds, [this] { stopShakeTable(); });
+}
+
+void Board::shakeTable() {
+    layer.setPosition(randomReal(-SHAKE_REACH, SHAKE_REACH), randomReal(-SHAKE_REACH, SHAKE_REACH));
+}
+
+void Board::stopShakeTable() {
+    m_shakeStop.destroy();
+    removeAppListener(events::Game::UPDATE);
+    layer.setPosition(0, 0);
 }
 
 bool inBonusGame() {

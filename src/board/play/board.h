@@ -77,10 +77,15 @@ public:
     // After either of those: input returns, unless the bonus game is not ready for it, and the clock goes on.
     void handBack();
 
-    void startShakeTable(double seconds);
+    // The layer jitters on every display frame, also while the level is paused, until the level clock has run the
+    // time given.
+    void startShakeTable(double seconds = 0.6);
+    void stopShakeTable();
 
 private:
-    Handle<Tween> m_shake;
+    void shakeTable();
+
+    Handle<DelayedCall> m_shakeStop;
 };
 
 // The level around the board.

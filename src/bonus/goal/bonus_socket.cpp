@@ -9,7 +9,8 @@
 
 namespace {
 
-// Gem pictures are drawn this far below their middle, which their cells make up for.
+// Gem pictures are drawn this far below their middle, which the board's cells make up for by raising them; centred in
+// a socket, the gem would sit low in it.
 constexpr double GEM_DROP = 8;
 // A phone's gem is a phone cell wide, more than its socket, and twenty sockets that wide would not fit a phone's stage
 // even at the goal screen's 0.6: there the gem shrinks into its socket.

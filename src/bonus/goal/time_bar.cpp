@@ -19,6 +19,14 @@ constexpr int WARNING_MILLISECONDS = 5000;
 
 TimeBar::TimeBar() : m_duration(bonus_rules::seconds()), m_view(add<BonusTimeBarContainer>(m_duration)) {}
 
+double TimeBar::ratio() const {
+    return m_view->ratio();
+}
+
+void TimeBar::setRatio(double ratio) {
+    m_view->setRatio(ratio);
+}
+
 void TimeBar::awake() {
     SpriteComponent::awake();
     setPosition(Constants::CenterX(), BAR_Y);

@@ -15,6 +15,10 @@ public:
     // Fills the bar for the first time.
     void playIntro();
 
+    // The share of the time that the bar shows left, from 0 to 1.
+    double ratio() const;
+    void setRatio(double ratio);
+
 private:
     void awake() override;
     void start();

@@ -96,6 +96,11 @@ void BonusTimeBarContainer::setClipWidth(double width) {
     m_glow->emitterX = m_number->x = width - m_fillSize.x / 2;
 }
 
+int BonusTimeBarContainer::time() const {
+    const std::string& shown = m_number->text();
+    return shown.empty() ? 0 : std::stoi(shown);
+}
+
 void BonusTimeBarContainer::setTime(int seconds) {
     m_number->setText(seconds < 0 ? "" : (seconds < 10 ? "0" : "") + std::to_string(seconds));
 }

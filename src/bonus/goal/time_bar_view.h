@@ -16,7 +16,8 @@ public:
     // The share of the time that is left, from 0 to 1.
     double ratio() const { return m_ratio; }
     void setRatio(double ratio);
-    // Blank below 0.
+    // Blank below 0; read back as 0 when blank.
+    int time() const;
     void setTime(int seconds);
     // Marks the first fill as done: from here on the fill glides and shimmers.
     void playFlash();

@@ -4,6 +4,8 @@
 #include "engine/display/touch.h"
 #include "engine/lifetime/signal.h"
 
+#include <string_view>
+
 class DisplayObject;
 class DisplayObjectContainer;
 
@@ -41,6 +43,8 @@ public:
     Watched<bool> visible{*this, true};
     // An untouchable object hides its whole subtree from the finger. Alpha makes no difference to touches.
     bool touchable = true;
+    // What the game calls this object, for anyone looking through the display list; always a literal.
+    std::string_view name;
     // The parent's, if none.
     std::optional<BlendMode> blendMode;
 

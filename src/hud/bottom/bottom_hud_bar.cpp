@@ -74,6 +74,8 @@ Sprite* BottomHudBar::addPiece(std::string_view texture, double left) {
     piece->add<Image>(Level::assets().getTexture(texture))->touchable = false;
     piece->setPosition(left, -piece->height());
     m_barHeight = std::max(m_barHeight, piece->height());
+    // The pieces lie side by side, so the width holds however far the panel is extended.
+    m_barWidth += piece->width();
     return piece;
 }
 
@@ -85,6 +87,7 @@ void BottomHudBar::addMeter(Sprite& piece, Point position, double scale) {
         ->answer(events::IBottomHudBar::HIGHLIGHT_METER, events::IBottomHudBar::UNHIGHLIGHT_METER);
 }
 
+// No "toopTip_pause": a tooltip is for a pointer, which none of the game's devices has.
 void BottomHudBar::addPauseButton(Sprite& piece, Point position) {
     const Texture face = Level::assets().getTexture("hudPauseButton");
     piece.add<TextureButton>(face, [] { appBroadcast(events::ChapterState::PAUSE); })->setPosition(position);

@@ -23,6 +23,7 @@ public:
 
     // That of its tallest piece, however far the meter's shine or the panel reach.
     double barHeight() const { return m_barHeight; }
+    double barWidth() const { return m_barWidth; }
 
 private:
     void awake() override;
@@ -36,6 +37,7 @@ private:
     Sprite* m_panel = nullptr;
     Point m_mainObjectivePlace;
     double m_barHeight = 0;
+    double m_barWidth = 0;
 
     // Only on a tablet.
     Sprite* m_rightPiece = nullptr;

@@ -56,6 +56,7 @@ void fireBoardEvent() {
 
 } // namespace
 
+// No tooltip: the meter's explanation on hover is for a pointer, which none of the game's devices has.
 void ObjectiveBar::awake() {
     SpriteComponent::awake();
     build();

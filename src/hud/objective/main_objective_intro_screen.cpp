@@ -84,8 +84,12 @@ void MainObjectiveIntroScreen::awake() {
     if (!Constants::isPhone()) {
         m_curtains = add<Curtains>();
         m_curtains->setPosition(Constants::center() * -1);
-        m_curtains->show();
     }
+}
+
+void MainObjectiveIntroScreen::showScreen() {
+    if (m_curtains)
+        m_curtains->show();
     // These waits go on during a pause, and what they start then waits for the level's clock.
     after(defaultJuggler(), BANNER_DELAY, [this] {
         playBanner();

@@ -4,12 +4,14 @@
 
 class Curtains;
 
-// Presents a level's main objective as soon as it is added: between curtains, under a banner, the objective's bar grows
-// and then flies to its place in the HUD, and "go" follows.
+// Presents a level's main objective: between curtains, under a banner, the objective's bar grows and then flies to its
+// place in the HUD, and "go" follows.
 class MainObjectiveIntroScreen : public SpriteComponent {
 public:
     // It only borrows the bar, which somebody must keep.
-    explicit MainObjectiveIntroScreen(DisplayObject& bar) : m_bar(&bar) {}
+    void setObjectiveReference(DisplayObject& bar) { m_bar = &bar; }
+    // Once it is on the stage and has its bar.
+    void showScreen();
 
     Signal<> completed;
 

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/text/text_field.h"
+#include "events/objective_manager.h"
 #include "events/summary_objective.h"
 #include "models/level/objective_item.h"
 #include "services/game.h"
@@ -25,10 +26,13 @@ ProgressCounter::ProgressCounter(const ObjectiveItem& objective) : m_objective(o
     addAppListener(events::SummaryObjective::UPDATE_MAIN_OBJECTIVE_PROGRSS, &ProgressCounter::pulse);
 }
 
-// A style of its own shows nothing.
+// A style of its own shows nothing. The objective manager tells the progress; a bar shown after it has gone keeps to
+// its own record.
 void ProgressCounter::refresh() {
-    const int target = std::max(m_objective.value, 0);
-    const int done = std::clamp(m_objective.valueDone, 0, target);
+    const ObjectiveProgress progress = appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE_PROGRESS)
+                                           .valueOr(ObjectiveProgress{m_objective.value, m_objective.valueDone});
+    const int target = std::max(progress.value, 0);
+    const int done = std::clamp(progress.valueDone, 0, target);
     if (m_objective.progressTag == ObjectiveItem::PROGRESS_INCREMENT)
         m_text->setText(std::to_string(done));
     else if (m_objective.progressTag == ObjectiveItem::PROGRESS_DECREMENT)

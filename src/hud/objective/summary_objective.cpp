@@ -98,8 +98,10 @@ void SummaryObjective::buildStars() {
     const int count = m_objective.stars;
     for (int i = 0; i < count; ++i) {
         auto* star = m_content->add<SummaryStar>(SummaryStar::Settings{
+            .active = false,
             .position = {STAR_ROW_X + STAR_PITCH * (i - (count - 1) / 2.0), 0},
             .scale = STAR_SCALE,
+            .glowOnShow = false,
             .last = i == count - 1,
         });
         star->visible = false;
@@ -110,10 +112,12 @@ void SummaryObjective::buildStars() {
 
 void SummaryObjective::buildDescription(const std::string& limit) {
     const std::string text = describeObjective(m_objective);
-    const TextFieldStyle lettering =
-        Styles::mainObjective.withSize(utf8::length(text) > LONG_TEXT ? LONG_TEXT_SIZE : SHORT_TEXT_SIZE);
+    const TextFieldStyle lettering = Styles::mainObjective.withSpacing(0, 0).withSize(
+        utf8::length(text) > LONG_TEXT ? LONG_TEXT_SIZE : SHORT_TEXT_SIZE);
     m_description = m_content->add<TextField>(text, lettering)->autoSized(AutoSize::NONE);
-    m_description->setWidth(std::min(m_description->width() + TEXT_MARGIN, *MAX_TEXT_WIDTH));
+    // A margin only for a text that fits; a wider one is shrunk into the widest box.
+    const double measured = m_description->width();
+    m_description->setWidth(measured < *MAX_TEXT_WIDTH ? measured + TEXT_MARGIN : *MAX_TEXT_WIDTH);
     if (limit.empty()) {
         m_description->centeredAt(0, TEXT_Y);
         return;

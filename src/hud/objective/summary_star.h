@@ -9,11 +9,11 @@ class Image;
 class SummaryStar : public SpriteComponent {
 public:
     struct Settings {
-        bool active = false;
+        bool active = true;
         Point position;
         double wakeDelay = 0;
         double scale = 0.4;
-        bool glowOnShow = false;
+        bool glowOnShow = true;
         // Of its row or of its objective.
         bool last = false;
     };
@@ -26,7 +26,7 @@ public:
     bool isActived() const { return m_active; }
     void setActived(bool active);
     // Counts as lit without looking so, while a star is on its way to it.
-    void reserve() { m_active = true; }
+    void setActivedNoUpdate(bool active) { m_active = active; }
     bool isTheLastOne() const { return m_settings.last; }
 
     void glow();

@@ -86,16 +86,15 @@ Script StoryboardPhoneComponent::scene() {
 }
 
 Script StoryboardPhoneComponent::playPanel(int panel) {
-    const auto addPicture = [this, panel](std::string_view look) {
-        auto* picture =
-            add<Image>(Level::assets().getTexture(fmt::format("{}StoryboardPhone_{}{:02}", m_id, look, panel + 1)));
+    const auto addPicture = [this, panel](std::string_view suffix) {
+        auto* picture = add<Image>(Level::assets().getTexture(fmt::format("{}{}{:02}", m_id, suffix, panel + 1)));
         picture->centerPivot();
         const int fromMiddle = panel - PANELS / 2; // The middle panel stands at 0.
         picture->y = fromMiddle * picture->height();
         return picture;
     };
 
-    Image* blurred = addPicture("blur");
+    Image* blurred = addPicture(BLUR_FILE_SUFFIX);
     if (panel == 0)
         m_panelHeight = blurred->height();
     const double restingY = std::exchange(blurred->y, blurred->y + SLIDE_DISTANCE);
@@ -103,7 +102,7 @@ Script StoryboardPhoneComponent::playPanel(int panel) {
     co_await tween(Level::juggler(), blurred, slideTime(panel)).yTo(restingY).fadeTo(1).ease(Ease::OUT);
     blurred->destroy();
 
-    const Image* sharp = addPicture("normal");
+    const Image* sharp = addPicture(NORMAL_FILE_SUFFIX);
     auto* flare = add<Quad>(sharp->width(), sharp->height());
     flare->centerPivot();
     flare->y = restingY;

@@ -2,6 +2,8 @@
 
 #include "hud/storyboard/storyboard.h"
 
+#include <string_view>
+
 // The tablet's storyboard: one skeletal clip over a black screen.
 class StoryboardComponent : public IStoryboard {
 public:
@@ -16,6 +18,10 @@ private:
 // The phone's: three panels that slide into place one below the other, each first blurred and then sharp.
 class StoryboardPhoneComponent : public IStoryboard {
 public:
+    // A panel's picture is the story's id, one of these and its number from "01".
+    static constexpr std::string_view NORMAL_FILE_SUFFIX = "StoryboardPhone_normal";
+    static constexpr std::string_view BLUR_FILE_SUFFIX = "StoryboardPhone_blur";
+
     explicit StoryboardPhoneComponent(std::string id) : m_id(std::move(id)) {}
 
 private:

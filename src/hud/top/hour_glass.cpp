@@ -39,6 +39,8 @@ void HourGlass::awake() {
     addAppListener(STOP_CLOCK, &HourGlass::stop);
     addAppListener(RESUME_CLOCK, &HourGlass::resume);
     addAppListener(ADD_TIME, [this](double seconds) { m_allowedTime += seconds; });
+    addAppListener(BONUS_HIDE, [] {});
+    addAppListener(BONUS_SHOW, [] {});
     addAppListener(events::Game::UPDATE, &HourGlass::update);
 }
 

@@ -7,6 +7,7 @@ class TextField;
 // Counts a level's time down. It reads the wall clock, so slow frames do not slow it.
 class HourGlass : public BaseCounter {
 public:
+    // No default length: every timed level gives its own.
     explicit HourGlass(int seconds);
 
 private:

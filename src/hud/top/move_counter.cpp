@@ -13,8 +13,8 @@ constexpr int WARN_BELOW = 5;
 } // namespace
 
 MoveCounter::MoveCounter(int moves)
-    : m_text(add<TextField>(260, 60, "", Styles::topHudTimer.withSize(52))->centeredAt(0, 0)) {
-    setScale(USUAL_SCALE);
+    : m_text(add<TextField>(260, 60, "", Styles::topHudTimer.withSize(DRAWN_SIZE))->centeredAt(0, 0)) {
+    setFontSize(originalSize);
     setMoves(moves);
 }
 

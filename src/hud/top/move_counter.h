@@ -7,10 +7,16 @@ class TextField;
 // Counts a level's moves down.
 class MoveCounter : public BaseCounter {
 public:
-    // Its text is made at twice the usual size, so that it stays sharp when the counter is enlarged to scale 1.
-    static constexpr double USUAL_SCALE = 0.5;
+    // The size its text normally reads at. The text is made at twice that, so that it stays sharp when the counter is
+    // shown at double size.
+    static constexpr double originalSize = 26;
+    static constexpr double DRAWN_SIZE = 2 * originalSize;
 
-    explicit MoveCounter(int moves);
+    explicit MoveCounter(int moves = 30);
+
+    // The size the text reads at, through the counter's scale.
+    double fontSize() const { return originalSize * scaleX * 2; }
+    void setFontSize(double size) { setScale(size / originalSize * 0.5); }
 
     int moves() const { return m_moves; }
     // Never below 0. It gives no warning and starts no round-up.

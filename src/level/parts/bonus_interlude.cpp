@@ -15,12 +15,21 @@
 #include "platform/log.h"
 #include "services/content/asset_folders.h"
 #include "services/level.h"
+#include "ui/text/phrase.h"
 
 BonusInterlude::BonusInterlude(Sprite& level, Hud& hud, std::string chapterId, const std::optional<BonusConfig>& config)
     : m_level(level), m_hud(hud), m_chapterId(std::move(chapterId)), m_config(config) {
     addAppListener(events::ChapterState::ACTIVE_SCRUMBLE, &BonusInterlude::begin);
     addAppListener(events::ChapterState::GET_SCRUMBLE_ACTIVE, &BonusInterlude::active);
     addAppListener(events::ChapterState::DEACTIVATE_SCRUMBLE, &BonusInterlude::end);
+    answerBetweenGames();
+}
+
+void BonusInterlude::answerBetweenGames() {
+    if (!m_config)
+        return;
+    addAppListener(events::Bonus::GET_BONUS_TITLE, [this] { return phrase(m_config->title); });
+    addAppListener(events::Bonus::CHECK_READY, [] { return false; });
 }
 
 bool BonusInterlude::active() const {
@@ -44,6 +53,8 @@ void BonusInterlude::begin() {
 
     // Its pictures come in behind the intro, which shows none of them for its first seconds.
     Level::assets().loadHeldBack(asset_folders::held_back::BONUS);
+    removeAppListener(events::Bonus::GET_BONUS_TITLE);
+    removeAppListener(events::Bonus::CHECK_READY);
     m_bonus = m_level.add<Bonus>(m_chapterId, *m_config);
     m_bonus->showIntro();
     m_hud.touchable = false;
@@ -55,6 +66,7 @@ void BonusInterlude::end() {
         return;
     m_won = m_bonus->win;
     m_bonus.destroy();
+    answerBetweenGames();
     // A lost one comes again, and brings them back behind its intro.
     for (const std::string_view group :
          {asset_folders::held_back::BONUS, asset_folders::held_back::BONUS_WIN, asset_folders::held_back::BONUS_LOSE})

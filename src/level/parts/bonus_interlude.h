@@ -18,6 +18,8 @@ public:
 private:
     void begin();
     void end();
+    // Between bonus games the chapter's bonus game is still asked about: its title, and that it takes no play yet.
+    void answerBetweenGames();
 
     Sprite& m_level;
     Hud& m_hud;

@@ -94,6 +94,7 @@ LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
         for (const std::string& reward : rewards::of(Game::config().playerConfig.getLevelItem(level)))
             rewards::grant(reward);
 
+    // The level is paid for once won: a game closed over its summary must not cost a life at the next start.
     setPlayMark(false);
     save.pushDataNow();
     return win;

@@ -75,12 +75,14 @@ void LevelOpening::playIntro() {
     m_masks.showFullScreenMask(nullptr, 0, INTRO_MASK_ALPHA);
     appBroadcast(events::GemManager::RESET_HINT_TIME);
     m_intro.destroy();
-    m_intro = m_level.add<MainObjectiveIntroScreen>(*m_bar);
+    m_intro = m_level.add<MainObjectiveIntroScreen>();
     m_intro->completed.connect(this, [this] {
         m_hudDue.destroy();
         m_intro.destroy();
         handBarToHud();
     });
+    m_intro->setObjectiveReference(*m_bar);
+    m_intro->showScreen();
     Game::soundManager().playSfx(QVRSoundManager::SFX_DISPLAY_MAIN_OBJECTIVE);
 }
 

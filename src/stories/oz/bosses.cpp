@@ -25,6 +25,10 @@ class EastWitchHouse : public BonusCharacter {
         return frames;
     }
 
+    std::array<const BonusCharacterAnimatoinConfig*, 4> runs() const override {
+        return {&m_config.hit, &m_config.win, &m_config.idle, &m_config.lose};
+    }
+
     void playIdle() override {
         BonusCharacter::playIdle();
         m_house->visible = true;

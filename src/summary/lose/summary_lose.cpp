@@ -77,10 +77,7 @@ Script SummaryLose::play() {
     const std::string missed = upperPhrase(Level::isMoveBased() ? "outOfMoves" : "outOfTime");
     const TextFieldStyle& style = Styles::blueGreenLose;
     auto* title = add<TextField>(Constants::GameWidth(), style.size, missed, style)->autoSized(AutoSize::VERTICAL);
-    // On a phone the words take two lines, and the second would lie under the bar while it shakes: there the last
-    // line takes the place that the first has on a tablet.
-    const double lastLineMiddle = title->textBounds().bottom() - style.size / 2;
-    title->setPivot(Constants::GameWidth() / 2, Constants::isPhone() ? lastLineMiddle : style.size / 2);
+    title->setPivot(Constants::GameWidth() / 2, style.size / 2);
     title->setPosition(TITLE_AT);
     co_await announce(title);
 

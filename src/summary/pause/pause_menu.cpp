@@ -172,5 +172,7 @@ void PauseMenu::offerRestart() {
 void PauseMenu::giveUp(Callback onContinue) {
     // There is no way back into the level from here.
     removeAppListener(events::KeyboardManager::DESTROY_POPUPS_AND_WINDOWS);
-    add<QuitScreen>(std::move(onContinue));
+    auto* quit = make<QuitScreen>();
+    quit->onContinue = std::move(onContinue);
+    addChild(quit);
 }

@@ -21,10 +21,13 @@ void QuitScreen::awake() {
     // Before play has started there is no mark yet, and closing the app now would save the life.
     Game::saveManager().saveProgress()->wasPlaying = true;
     Game::saveManager().pushData();
+    animate();
+}
 
+void QuitScreen::animate() {
     const Callback backToBook = [] { returnToChapter(RunningLevel::ask().chapter); };
     add<LostLifeScene>(ENTRANCE, LostLifeScene::Offer{.label = phrase("continue"),
                                                       .width = 400,
                                                       .fontSize = 48,
-                                                      .onPress = m_onContinue ? m_onContinue : backToBook});
+                                                      .onPress = onContinue ? onContinue : backToBook});
 }

@@ -91,7 +91,8 @@ void SummaryBigReward::showChapter() {
 }
 
 void SummaryBigReward::showCoins() {
-    // The same coin lies on the path at 0.3, where its picture is sized to read as one.
+    // One picture serves the path's coin, lying at 0.3 and flying at 0.65, and this one: drawn big enough for the
+    // reward at its own size, it made the path's coins half as large again.
     addPicture("coins_summary", PICTURE_Y + 10)->setScale(1.6);
     addText(upperPhrase("coins_withArgs", rewards::amountOf(m_reward)), 40, -100, 60);
     addPicture("coin_reward_frame", 46);

@@ -28,8 +28,17 @@ constexpr double BONUS_RISE = 50;
 void SummaryObjectives::awake() {
     SpriteComponent::awake();
     setPosition(Constants::center());
-    addAppListener(events::SummaryObjectives::PROCESS_NEXT_OBJECTIVE, [this] { m_checked.emit(); });
-    play().run(*this, [] { appBroadcast(events::Summary::PROCESS_NEXT_STEP); });
+    // Once every bar is checked, each further word passes the summary's step on again; the summary has moved past it.
+    addAppListener(events::SummaryObjectives::PROCESS_NEXT_OBJECTIVE, [this] {
+        if (m_done)
+            appBroadcast(events::Summary::PROCESS_NEXT_STEP);
+        else
+            m_checked.emit();
+    });
+    play().run(*this, [this] {
+        m_done = true;
+        appBroadcast(events::Summary::PROCESS_NEXT_STEP);
+    });
 }
 
 Script SummaryObjectives::play() {

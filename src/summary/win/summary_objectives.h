@@ -21,4 +21,5 @@ private:
 
     const LevelWin& m_win;
     Signal<> m_checked;
+    bool m_done = false;
 };

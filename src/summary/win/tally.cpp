@@ -61,6 +61,12 @@ Script SummaryRoundComplete::play() {
     appBroadcast(events::Summary::PROCESS_NEXT_STEP);
 }
 
+void SummaryScore::setActualScore(double score) {
+    m_actualScore = static_cast<int>(score);
+    if (m_number)
+        m_number->setText(std::to_string(m_actualScore));
+}
+
 void SummaryScore::awake() {
     SpriteComponent::awake();
     play().run(*this);
@@ -72,16 +78,16 @@ Script SummaryScore::play() {
     setPosition(Constants::center());
     auto* label = add<TextField>(500, 100, upperPhrase("finalScore"), labelStyle())->centeredAt(0, LABEL_Y + 40);
     label->alpha = 0;
-    auto* number = add<TextField>(Constants::GameWidth() - 200, Styles::bigYellow.size + 20, "0", Styles::bigYellow)
-                       ->centeredAt(0, 300);
-    number->setScale(0.3);
-    tween(clock, number, 1).yTo(SCORE_Y).scaleTo(1).ease(Ease::OUT_BACK);
+    m_number = add<TextField>(Constants::GameWidth() - 200, Styles::bigYellow.size + 20, "0", Styles::bigYellow)
+                   ->centeredAt(0, 300);
+    m_number->setScale(0.3);
+    tween(clock, m_number, 1).yTo(SCORE_Y).scaleTo(1).ease(Ease::OUT_BACK);
     co_await tween(clock, label, 0.3).delay(0.6).yTo(LABEL_Y).fadeTo(1).ease(Ease::OUT_BACK);
 
     if (score > 0)
         Game::soundManager().playSfx(QVRSoundManager::SFX_TALLYING, TALLY_SECONDS);
-    co_await tween(clock, number, TALLY_SECONDS).onProgress([number, score](double share) {
-        number->setText(std::to_string(static_cast<int>(score * share)));
+    co_await tween(clock, m_number, TALLY_SECONDS).onProgress([this, score](double share) {
+        setActualScore(score * share);
     });
     co_await Pause{clock, 0.5};
     appBroadcast(events::Summary::PROCESS_NEXT_STEP);

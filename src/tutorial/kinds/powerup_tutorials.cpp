@@ -89,7 +89,8 @@ void FableFuryTutorial::onDestroy() {
     countLoanInStock(false);
 }
 
-// Levels offer their power-ups in different orders, so the selection knows better than the step.
+// The step's one rectangle lies over another socket in levels that offer their power-ups in another order, where a
+// player tapping the bomb as told would find no way on; so the selection says where its bomb rests.
 Rect PurchasePowerupTutorial::touchArea(const TutorialStep& step) const {
     return appBroadcast(events::PowerupSelect::GET_POWERUP_AREA, step.specialActionArgs.value_or(""))
         .valueOr(TutorialState::touchArea(step));

@@ -20,7 +20,8 @@ constexpr double SHRINK_TIME = 0.6;
 
 void FxMovesOut::awake() {
     SpriteComponent::awake();
-    const TextFieldStyle& style = Styles::bigYellowOrange;
+    // The banner takes the style's font, size, colour and filters, not its spacing.
+    const TextFieldStyle style = Styles::bigYellowOrange.withSpacing(0, 0);
     const double height = style.size + EXTRA_HEIGHT;
     add<TextField>(Constants::GameWidth(), height, upperPhrase(m_stringKey), style)
         ->at(-Constants::CenterX(), -std::floor(height / 2));
