@@ -1,4 +1,5 @@
 #include "board/effects/fx_objective.h"
+#include "core/animation/ossel_component.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "engine/particles/particle_emitter.h"
@@ -54,33 +55,31 @@ protected:
         });
     }
 
-    // Counts the runs of each power-up button's highlight that start while the game plays on for a while.
+    // Counts the runs of each power-up button's highlight that end while the game plays on for a while.
     std::pair<int, int> powerupHighlightRuns(double seconds) {
         std::pair<int, int> runs;
-        std::pair<Handle<DisplayObject>, Handle<DisplayObject>> current;
-        const auto follow = [](std::string_view powerup, Handle<DisplayObject>& run, int& started) {
+        std::pair<bool, bool> heard;
+        Object listener;
+        const auto follow = [&listener](std::string_view powerup, bool& connected, int& ended) {
             const auto* button =
                 dynamic_cast<const PowerupButton*>(playtest::findShown([&](const DisplayObject& object) {
                     const auto* each = dynamic_cast<const PowerupButton*>(&object);
                     return each && each->powerupId() == powerup;
                 }));
             const Highlight& highlight = button->highlight();
-            DisplayObject* now = highlight.numChildren() ? highlight.children().back() : nullptr;
-            if (now && now != run.get()) {
-                run = now;
-                ++started;
-            }
+            if (connected || highlight.numChildren() == 0)
+                return;
+            auto* run = dynamic_cast<OsselComponent*>(highlight.children().back());
+            run->completed.connect(&listener, [&ended] { ++ended; });
+            connected = true;
         };
-        // A run that has ended keeps its last pose on the button: that is no new run.
-        int before = 0;
-        follow(Powerups::POWERUP_IG_A, current.first, before);
-        follow(Powerups::POWERUP_IG_B, current.second, before);
         const double end = game->seconds() + seconds;
         while (game->seconds() < end) {
-            follow(Powerups::POWERUP_IG_A, current.first, runs.first);
-            follow(Powerups::POWERUP_IG_B, current.second, runs.second);
+            follow(Powerups::POWERUP_IG_A, heard.first, runs.first);
+            follow(Powerups::POWERUP_IG_B, heard.second, runs.second);
             game->step();
         }
+        listener.destroy();
         return runs;
     }
 
