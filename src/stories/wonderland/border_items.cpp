@@ -103,11 +103,12 @@ private:
         startAbsent();
         addAppListener(events::MusicNotes::RESPAWN, [this] {
             if (!m_picked)
-                return;
+                return false;
             reappear();
             alpha = 0;
             setScale(0);
             m_transition = &tween(Level::juggler(), this, 2).fadeTo(1).scaleTo(1);
+            return true;
         });
     }
 };
@@ -123,8 +124,10 @@ private:
         addChild(scenery::image(*this, "acorns_" + scenery::variant(0, 2)));
         startAbsent();
         addAppListener(events::Acorn::CHECK_RESPAWN_ACORN, [this] {
-            if (m_picked)
-                spawnAgain();
+            if (!m_picked)
+                return false;
+            spawnAgain();
+            return true;
         });
     }
 };

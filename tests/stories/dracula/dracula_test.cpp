@@ -62,6 +62,17 @@ TEST_F(DraculaTest, BorderItemsAreOnlyThereAfterTheirCueAndComeBackWithTheNext) 
     }
 }
 
+TEST_F(DraculaTest, AnItemAnswersItsCueWithWhetherItCameBack) {
+    expectEachCueAnswersWhoCameBack(1, S::LUGGAGE, events::Luggage::CHECK_RESPAWN_LUAGGAGE);
+    expectEachCueAnswersWhoCameBack(2, S::STAKE, events::Stake::RESPAWN);
+    expectEachCueAnswersWhoCameBack(3, S::COMPASS, events::Compass::RESPAWN);
+
+    enter(4, {{3, S::BLACK_ROSE}});
+    EXPECT_EQ(appBroadcast(events::BlackRose::RESPAWN.at(3)).value(), true);
+    EXPECT_EQ(appBroadcast(events::BlackRose::RESPAWN.at(3)).value(), false);
+    EXPECT_FALSE(appBroadcast(events::BlackRose::RESPAWN.at(2)).answered());
+}
+
 TEST_F(DraculaTest, AHowlHaltsTheCarriageWithoutLosingAStep) {
     enter(1, {});
     appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, 2);
