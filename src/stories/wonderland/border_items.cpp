@@ -54,6 +54,7 @@ private:
     }
 
     void comeBack(bool phoneLayout) {
+        // Under Alice no door opens and the cake stays away: shown while still collected, no one could take it.
         if (!m_picked || isUnderWalker())
             return;
         if (phoneLayout) {
