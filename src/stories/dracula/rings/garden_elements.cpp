@@ -23,6 +23,8 @@ public:
     using GardenElement::GardenElement;
 
     bool active() const override { return m_active; }
+    // A spider is worth no points, whatever its slot says.
+    void checkScore() override {}
     bool doAction() override {
         m_active = false;
         if (currentAnimation() != IDLE || !visible)
@@ -127,6 +129,8 @@ public:
         }
         return false;
     }
+    // Lights are worth no points, whatever their slot says.
+    void checkScore() final {}
 
 protected:
     void awake() override {
