@@ -2,6 +2,7 @@
 #include "events/bonus.h"
 #include "events/counters.h"
 #include "events/gem_manager.h"
+#include "events/score_bar.h"
 #include "models/powerups.h"
 #include "playtest/sight.h"
 #include "stories/dracula/characters/bystanders.h"
@@ -124,6 +125,21 @@ TEST_F(DraculaTest, TorchesAndCandlesLiftTheDarknessAShareEach) {
         EXPECT_EQ(dracula::totalLit(), chapter == 2 ? 2 : 0);
         EXPECT_GT(half, 2 * dark);
         EXPECT_NEAR(brightness() - half, half - dark, 6);
+    }
+}
+
+TEST_F(DraculaTest, SpidersTorchesAndCandlesScoreNothingWhateverTheirSlotSays) {
+    const struct {
+        int chapter;
+        std::string_view type;
+    } CASES[] = {{5, S::SPIDER}, {1, S::UNLIT_TORCH}, {2, S::CANDLE_STICK}};
+    for (const auto& [chapter, type] : CASES) {
+        SCOPED_TRACE(type);
+        enter(chapter, {}, {{2, type, "5", 50}});
+        shoot(2);
+        element(2).checkScore();
+        EXPECT_EQ(struck, 1);
+        EXPECT_EQ(appBroadcast(events::ScoreBar::GET_SCORE).value(), 0);
     }
 }
 
