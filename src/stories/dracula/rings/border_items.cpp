@@ -111,8 +111,10 @@ class HolyWater : public Item {
 public:
     using Item::Item;
 
+    bool recall(int order, bool) override { return checkRespawn(order); }
+
     // Promised: no longer collected, and not yet to be had.
-    bool recall(int order, bool) override {
+    bool checkRespawn(int order) {
         if (!m_picked || m_active)
             return false;
         m_picked = false;
