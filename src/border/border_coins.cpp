@@ -94,8 +94,8 @@ void BorderCoinManager::createCoin(Point from, int count) {
         BorderCoin& coin = *m_coins[(first + ahead) % slots];
         if (coin.active())
             continue;
-        // The border's own point for the slot: a walker of the garden ring would answer the walkers' path query
-        // with a garden point.
+        // The border's own point for the slot: asked of the walker's path, a coin would fly to the stage's corner
+        // when no walker answers, and to a garden point when the walker walks the garden.
         const Point to = appBroadcast(events::BorderManager::GET_XY_SPOT, coin.borderIndex()).valueOr({});
         coin.setActive(true);
         coin.visible = true;
