@@ -256,7 +256,7 @@ Script Bonus::leave() {
     appBroadcast(events::GemManager::RESET_HINT_TIME);
     if (win)
         for (const events::MeterCue& cue : VICTORY_CUES)
-            appBroadcast(cue);
+            cue.send();
     if (m_curtains)
         m_curtains->hide();
 

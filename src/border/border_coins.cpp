@@ -7,6 +7,7 @@
 #include "services/save/save_manager.h"
 #include "ui/stage/scenery.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,12 +24,18 @@ constexpr double COLLECT_SPEED = 800;
 // One slot's coin: free, then on its way or lying, then flying to the purse.
 class BorderCoin : public SpriteComponent {
 public:
-    bool isFree() const { return m_state == State::FREE; }
-    bool canBeTaken() const { return m_state == State::LYING; }
+    explicit BorderCoin(int borderIndex) : m_borderIndex(borderIndex) {}
+
+    int borderIndex() const { return m_borderIndex; }
+    void setBorderIndex(int slot) { m_borderIndex = slot; }
+    // From the throw until the coin is back from the purse.
+    bool active() const { return m_active; }
+    void setActive(bool active) { m_active = active; }
+    // On its way to the purse.
+    bool pickedUp() const { return m_pickedUp; }
+    void setPickedUp(bool pickedUp) { m_pickedUp = pickedUp; }
 
     void play(Point from, Point to) {
-        m_state = State::LYING;
-        visible = true;
         setScale(LYING_SCALE);
         setPosition(from);
         Juggler& clock = Level::juggler();
@@ -38,7 +45,6 @@ public:
         scenery::pushOver(this);
     }
 
-    void take() { m_state = State::TAKEN; }
     void flyToPurse() {
         m_throw.destroy();
         const Point purse = PURSE + Point{Constants::GameWidth(), 0};
@@ -48,15 +54,13 @@ public:
             .moveTo(purse)
             .ease(Ease::OUT)
             .onComplete([this] {
-                m_state = State::FREE;
+                m_pickedUp = m_active = false;
                 visible = false;
             });
         scenery::pushOver(this);
     }
 
 private:
-    enum class State { FREE, LYING, TAKEN };
-
     void awake() override {
         SpriteComponent::awake();
         touchable = false;
@@ -69,13 +73,15 @@ private:
         });
     }
 
-    State m_state = State::FREE;
+    int m_borderIndex;
+    bool m_active = false;
+    bool m_pickedUp = false;
     Handle<Tween> m_throw;
 };
 
 BorderCoinManager::BorderCoinManager(int slots) {
     for (int slot = 0; slot < slots; ++slot)
-        m_coins.push_back(keep(make<BorderCoin>()));
+        m_coins.push_back(keep(make<BorderCoin>(slot)));
     addAppListener(events::BorderCoinManager::CREATE_COIN, &BorderCoinManager::createCoin);
     addAppListener(events::BorderCoinManager::CHECK_COIN, &BorderCoinManager::checkCoin);
     addAppListener(events::BorderCoinManager::PICKUP_ALL_COINS, &BorderCoinManager::pickUpAllCoins);
@@ -84,24 +90,34 @@ BorderCoinManager::BorderCoinManager(int slots) {
 void BorderCoinManager::createCoin(Point from, int count) {
     const int slots = static_cast<int>(m_coins.size());
     const int first = appBroadcast(events::BorderCharacter::GET_CURRENT).valueOr(-1) + 1;
-    for (int ahead = 0; ahead < slots && count > 0; ++ahead) {
-        const int slot = (first + ahead) % slots;
-        if (m_coins[slot]->isFree()) {
-            // The border's own point for the slot: a walker of the garden ring would answer the walkers' path query
-            // with a garden point.
-            m_coins[slot]->play(from, appBroadcast(events::BorderManager::GET_XY_SPOT, slot).valueOr({}));
-            --count;
-        }
+    for (int ahead = 0; hasEmptySpace() && count > 0; ++ahead) {
+        BorderCoin& coin = *m_coins[(first + ahead) % slots];
+        if (coin.active())
+            continue;
+        // The border's own point for the slot: asked of the walker's path, a coin would fly to the stage's corner
+        // when no walker answers, and to a garden point when the walker walks the garden.
+        const Point to = appBroadcast(events::BorderManager::GET_XY_SPOT, coin.borderIndex()).valueOr({});
+        coin.setActive(true);
+        coin.visible = true;
+        coin.play(from, to);
+        --count;
     }
 }
 
+bool BorderCoinManager::hasEmptySpace() const {
+    return std::ranges::any_of(m_coins, [](const BorderCoin* coin) { return !coin->active(); });
+}
+
 void BorderCoinManager::checkCoin(int slot) {
-    if (slot < 0 || slot >= std::ssize(m_coins) || !m_coins[slot]->canBeTaken())
+    if (slot < 0 || slot >= std::ssize(m_coins))
         return;
-    m_coins[slot]->take();
+    BorderCoin& coin = *m_coins[slot];
+    if (!coin.active() || coin.pickedUp())
+        return;
+    coin.setPickedUp(true);
     appBroadcast(events::ObjectiveManager::PICKUP_COINS);
     Game::saveManager().addCoins(1);
-    m_coins[slot]->flyToPurse();
+    coin.flyToPurse();
     appBroadcast(events::BorderManager::PICK_UP_EFFECT, slot);
 }
 

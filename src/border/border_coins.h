@@ -13,6 +13,8 @@ public:
 private:
     // Coins for which there is no free slot are dropped.
     void createCoin(Point from, int count);
+    // Whether a coin is free to be thrown.
+    bool hasEmptySpace() const;
     void checkCoin(int slot);
     void pickUpAllCoins();
 

@@ -17,6 +17,8 @@ public:
     void doAction() override;
     // Gone, or not to be had yet.
     bool picked() const { return m_picked; }
+    // What a pick-up is worth.
+    int score() const { return m_score; }
     // The slot type that made it, which a later mark on the slot does not change.
     const std::string& kind() const { return m_kind; }
     // The border recalls the items of this kind, and `order` of them have already said that they are coming. Only the

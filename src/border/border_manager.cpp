@@ -23,7 +23,8 @@ BorderManager::BorderManager(SpriteContainer* container) : Manager(container) {
             content->pivotY += 1;
         // Made once, so that a pick-up costs only its tween.
         place.effect = scenery::clip(*this, "fx_pickupitem_");
-        place.effect->setPosition(place.x, place.y - EFFECT_LIFT);
+        place.effect->pivotY += EFFECT_LIFT;
+        place.effect->setPosition(place.x, place.y);
         place.effect->touchable = false;
     }
     make<BorderCoinManager>(static_cast<int>(m_slots.size()));

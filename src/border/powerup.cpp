@@ -128,10 +128,10 @@ void Powerup::flyTo(int column, int line) {
     scenery::pushOver(this);
     m_flight =
         tween(Level::juggler(), this, FLIGHT_TIME).moveTo(BoardGeometry::cellCenter(column, line)).ease(Ease::IN);
-    m_landing = after(Level::juggler(), FLIGHT_TIME, [this, column, line] { land(column, line); });
+    m_landing = after(Level::juggler(), FLIGHT_TIME, [this, column, line] { doAction2(column, line); });
 }
 
-void Powerup::land(int column, int line) {
+void Powerup::doAction2(int column, int line) {
     visible = false;
     appBroadcast(events::GemManager::PUSH_POWER_UP_DIRECT, std::string(m_kind.id), column, line);
 }

@@ -6,6 +6,7 @@ class MovieClip;
 
 // A special gem lying on the border. When the walker arrives it flies onto a random gem and turns that into its kind;
 // then it comes back by itself.
+// It earns no points, and nothing ever asks it to score, so it keeps no score of its own.
 class Powerup : public BorderComponent {
 public:
     struct Kind;
@@ -16,12 +17,13 @@ public:
     static void registerKinds();
 
     void doAction() override;
+    // The landing on the gem, which takes the kind's power-up.
+    void doAction2(int column, int line);
 
 private:
     void awake() override;
     void buildAnimation();
     void flyTo(int column, int line);
-    void land(int column, int line);
     void spawnAgain();
     void appear();
 

@@ -11,6 +11,9 @@ public:
     // On the layer of the story elements. The level must already answer for its slots.
     explicit GardenManager(SpriteContainer* container);
 
+    // The live slots: what stands where, as elements move.
+    const std::vector<GardenSlot>& slots() const { return m_slots; }
+
     // The slots at the left and right of a board row, or at the top and bottom of a column. Corners end no line.
     static constexpr std::array<int, 2> endsOf(bool isRow, int index) {
         return isRow ? std::array{1 + index, 23 - index} : std::array{9 + index, 31 - index};

@@ -6,6 +6,7 @@
 #include "events/border.h"
 #include "events/chapter_state.h"
 #include "events/garden.h"
+#include "events/meter_cues.h"
 #include "events/mouse_character.h"
 #include "events/objective_manager.h"
 #include "models/level/level_definitions.h"
@@ -72,6 +73,24 @@ protected:
     void cue(const E& event, double seconds = 5) {
         appBroadcast(event);
         game->wait(seconds);
+    }
+    void cue(const events::MeterCue& meterCue, double seconds = 5) {
+        meterCue.send();
+        game->wait(seconds);
+    }
+
+    // With items of the type on slots 1 and 3, each that hears the cue answers whether it comes back: only while it is
+    // collected, and the walker collects the one on slot 1.
+    void expectEachCueAnswersWhoCameBack(int chapter, std::string_view type, const Event<bool()>& itsCue) {
+        using Answers = std::vector<bool>;
+        SCOPED_TRACE(type);
+        enter(chapter, {{1, type}, {3, type}});
+        EXPECT_EQ(appBroadcast(itsCue).all(), (Answers{true, true}));
+        game->wait(3);
+        EXPECT_EQ(appBroadcast(itsCue).all(), (Answers{false, false}));
+        walkTo(2);
+        EXPECT_EQ(collected, 1);
+        EXPECT_EQ(appBroadcast(itsCue).all(), (Answers{true, false}));
     }
 
     static IGardenComponent& element(int slot) {

@@ -51,7 +51,7 @@ void fireBoardEvent() {
     }
     appBroadcast(TRIGGER_BOARD_EVENT);
     for (const events::MeterCue& cue : events::METER_CUES)
-        appBroadcast(cue);
+        cue.send();
 }
 
 } // namespace

@@ -18,12 +18,14 @@ inline constexpr Event<void()> WOLF_HIDE{"Wolf.WOLF_HIDE"};
 inline constexpr Event<void()> WOLF_SHOW{"Wolf.WOLF_SHOW"};
 } // namespace Wolf
 namespace CandleStick { inline constexpr Event<void()> CANDLE_LIT{"CandleStick.CANDLE_LIT"}; }
-namespace Compass { inline constexpr Event<void()> RESPAWN{"Compass_RESPAWN"}; }
+// Each item answers whether it came back.
+namespace Compass { inline constexpr Event<bool()> RESPAWN{"Compass_RESPAWN"}; }
 
 // These are aimed at one border slot.
 namespace Dirt { inline constexpr Event<void(Point from)> SPAWN_DIRT{"Dirt.SPAWN_DIRT"}; }
 namespace LoveLetter { inline constexpr Event<void(Point from)> SPAWN_LETTER{"LoveLetter.SPAWN_LETTER"}; }
-namespace BlackRose { inline constexpr Event<void()> RESPAWN{"BlackRose.RESPAWN"}; }
+// The rose answers whether it came back.
+namespace BlackRose { inline constexpr Event<bool()> RESPAWN{"BlackRose.RESPAWN"}; }
 // clang-format on
 
 namespace Bird {

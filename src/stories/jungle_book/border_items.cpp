@@ -233,8 +233,8 @@ private:
         constexpr BySide STARS_AT{{{-48, -22}, {-6, -46}, {37, -23}, {-4, 4}}};
 
         m_side = side;
-        MovieClip* fallen =
-            addChild(scenery::clip(*this, runFor("b05ch02_monkey_hit_", side), onSide(MONKEY_HIT_PIVOTS, side)));
+        MovieClip* fallen = addChild(scenery::clip(*this, runFor("b05ch02_monkey_hit_", side),
+                                                   JungleMonkeyClips::getPivot(side, JungleMonkeyClips::HIT)));
         fallen->setCurrentFrame(fallen->lastFrame());
 
         MovieClip* stars = addChild(scenery::loop(scenery::clip(*this, "b05ch02_monkey_stunned_1_", Point{26, 23})));

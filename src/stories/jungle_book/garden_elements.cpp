@@ -106,24 +106,24 @@ private:
 };
 
 // Tumbles onto the path. Once it has been collected there, the next full meter swings it back into the garden.
-class JungleMonkey : public Element {
+class JungleMonkey : public Element, public JungleMonkeyClips {
 public:
     using Element::Element;
 
 private:
-    static constexpr std::string_view IDLE = "animation_idle";
-    static constexpr std::string_view HIT = "animation_hit";
+    static constexpr std::string_view ANIMATION_IDLE = "animation_idle";
+    static constexpr std::string_view ANIMATION_HIT = "animation_hit";
 
     void awake() override {
         Element::awake();
         m_side = sideOfTarget();
-        addAnimation(IDLE, clip("b05ch02_monkey_idle_", MONKEY_IDLE_PIVOTS));
-        MovieClip* hit = clip("b05ch02_monkey_hit_", MONKEY_HIT_PIVOTS);
+        addAnimation(ANIMATION_IDLE, clip("b05ch02_monkey_idle_", IDLE));
+        MovieClip* hit = clip("b05ch02_monkey_hit_", HIT);
         m_hitFrames = hit->numFrames();
-        addAnimation(HIT, hit);
-        setAnimation(IDLE, looping());
+        addAnimation(ANIMATION_HIT, hit);
+        setAnimation(ANIMATION_IDLE, looping());
 
-        m_swinging = keep(clip("b05ch02_monkey_appear_", MONKEY_APPEAR_PIVOTS));
+        m_swinging = keep(clip("b05ch02_monkey_appear_", APPEAR));
         m_swinging->visible = m_swinging->touchable = false;
         scenery::pushOver(m_swinging);
 
@@ -131,8 +131,8 @@ private:
         addAppListener(events::JungleMonkey::CHECK_RESPAWN, &JungleMonkey::swingBack);
     }
 
-    MovieClip* clip(const char* stem, const BySide& pivots) {
-        return scenery::clip(*this, runFor(stem, m_side), onSide(pivots, m_side));
+    MovieClip* clip(const char* stem, int kind) {
+        return scenery::clip(*this, runFor(stem, m_side), getPivot(m_side, kind));
     }
     Point home() const { return {m_slot.x, m_slot.y}; }
 
@@ -150,8 +150,8 @@ private:
     void onHit() override {
         scenery::starBurst(*this, position());
         // The fall shows the hit clip's frames in step with the way down, the last one on landing.
-        setAnimationFrame(HIT, 0);
-        MovieClip* falling = animation(HIT);
+        setAnimationFrame(ANIMATION_HIT, 0);
+        MovieClip* falling = animation(ANIMATION_HIT);
         const int frames = m_hitFrames;
         tween(m_juggler, this, frames / scenery::FPS)
             .moveTo(borderPoint(m_target))
@@ -182,7 +182,7 @@ private:
             .onComplete([this] {
                 m_swinging->visible = false;
                 visible = m_active = true;
-                setAnimation(IDLE, looping());
+                setAnimation(ANIMATION_IDLE, looping());
             });
     }
 

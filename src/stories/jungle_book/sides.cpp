@@ -13,6 +13,11 @@ Point onSide(const BySide& table, int side) {
     return isSide(side) ? table[side / 2] : Point{};
 }
 
+Point JungleMonkeyClips::getPivot(int direction, int clip) {
+    constexpr const BySide* PIVOTS[] = {&MONKEY_IDLE_PIVOTS, &MONKEY_HIT_PIVOTS, &MONKEY_APPEAR_PIVOTS};
+    return clip >= 0 && clip < static_cast<int>(std::size(PIVOTS)) ? onSide(*PIVOTS[clip], direction) : Point{};
+}
+
 std::string runFor(const char* stem, int side) {
     return stem + std::to_string(side) + "_";
 }

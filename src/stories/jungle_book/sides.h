@@ -21,6 +21,15 @@ inline constexpr BySide MONKEY_IDLE_PIVOTS{{{35, 48}, {25, 51}, {25, 46}, {28, 4
 inline constexpr BySide MONKEY_HIT_PIVOTS{{{65, 63}, {44, 65}, {46, 64}, {42, 78}}};
 // The garden monkey's return.
 inline constexpr BySide MONKEY_APPEAR_PIVOTS{{{10, 54}, {38, 34}, {54, 53}, {32, 65}}};
+
+// The garden monkey's clips, whose pivots the stunned monkey on the path shares.
+struct JungleMonkeyClips {
+    static constexpr int IDLE = 0;
+    static constexpr int HIT = 1;
+    static constexpr int APPEAR = 2;
+    // The origin for a direction that is no side, or for no clip of these.
+    static Point getPivot(int direction, int clip);
+};
 // How much lower than its point the art draws the monkey's dance and return facing down: on tablets the garden's
 // monkeys below the board stand there, so that their heads clear it.
 inline constexpr PerDevice<double> MONKEY_DOWN_LOWERED{.phone = 0, .tablet = 23};

@@ -11,8 +11,9 @@ namespace Toto { inline constexpr Event<void(double delay, int slot)> SET_DELAYE
 namespace MunchkinBorder { inline constexpr Event<void(int borderSlot)> WAKE_UP{"MunchkinBorder_WAKE_UP"}; }
 namespace MunchkinBorder { inline constexpr Event<void()> RETURN_BUSH{"MunchkinBorder_RETURN_BUSH"}; }
 namespace MunchkinGarden { inline constexpr Event<void()> RETURN_BUSH{"MunchkinGarden_RETURN_BUSH"}; }
-namespace Torche { inline constexpr Event<void()> RESPAWN{"Torche_RESPAWN"}; }
-namespace CrystalBall { inline constexpr Event<void()> RESPAWN{"CrystalBall_RESPAWN"}; }
+// Each item answers whether it came back.
+namespace Torche { inline constexpr Event<bool()> RESPAWN{"Torche_RESPAWN"}; }
+namespace CrystalBall { inline constexpr Event<bool()> RESPAWN{"CrystalBall_RESPAWN"}; }
 namespace ChapterOz4 { inline constexpr Event<void()> CALL_KALIDAH{"ChapterOz4.CALL_KALIDAH"}; }
 namespace Kalidah { inline constexpr Event<void()> WAKE_UP_AGAIN{"Kalidah.WAKE_UP_AGAIN"}; }
 // A level's own script can stuff the Scarecrow a step at a time, and oil the Tin Man a can at a time.

@@ -23,12 +23,18 @@ class RabbitCake : public Item {
 public:
     explicit RabbitCake(const Slot& slot) : Item(slot), m_kind(slot.intArg(0)) {}
 
-    // A second cue before the cake is back does not hold it back: the earlier return comes first.
+    // The collected cakes come back one after another.
     bool recall(int order, bool phoneLayout) override {
-        if (m_picked)
-            delayCallCustomJuggler(Level::juggler(), &RabbitCake::comeBack,
-                                   phoneLayout ? randomReal(0.8, 1.1) : 1.3 * order, phoneLayout);
-        return m_picked;
+        if (!m_picked)
+            return false;
+        delayDoorReplace(1.3 * order, phoneLayout);
+        return true;
+    }
+
+    // A second cue before the cake is back does not hold it back: the earlier return comes first. On phones each
+    // cake takes its own little while.
+    void delayDoorReplace(double delay, bool phone = false) {
+        delayCallCustomJuggler(Level::juggler(), &RabbitCake::comeBack, phone ? randomReal(0.8, 1.1) : delay, phone);
     }
 
 private:
@@ -54,6 +60,7 @@ private:
     }
 
     void comeBack(bool phoneLayout) {
+        // Under Alice no door opens and the cake stays away: shown while still collected, no one could take it.
         if (!m_picked || isUnderWalker())
             return;
         if (phoneLayout) {
@@ -103,11 +110,12 @@ private:
         startAbsent();
         addAppListener(events::MusicNotes::RESPAWN, [this] {
             if (!m_picked)
-                return;
+                return false;
             reappear();
             alpha = 0;
             setScale(0);
             m_transition = &tween(Level::juggler(), this, 2).fadeTo(1).scaleTo(1);
+            return true;
         });
     }
 };
@@ -123,8 +131,10 @@ private:
         addChild(scenery::image(*this, "acorns_" + scenery::variant(0, 2)));
         startAbsent();
         addAppListener(events::Acorn::CHECK_RESPAWN_ACORN, [this] {
-            if (m_picked)
-                spawnAgain();
+            if (!m_picked)
+                return false;
+            spawnAgain();
+            return true;
         });
     }
 };
@@ -134,11 +144,15 @@ class Cup : public Item {
 public:
     using Item::Item;
 
+    // The collected cups are thrown one after another.
     bool recall(int order, bool) override {
-        if (m_picked)
-            delayCallCustomJuggler(Level::juggler(), &Cup::goToPlace, 0.5 * order);
-        return m_picked;
+        if (!m_picked)
+            return false;
+        delayGoToPlace(0.5 * order);
+        return true;
     }
+
+    void delayGoToPlace(double delay) { delayCallCustomJuggler(Level::juggler(), &Cup::goToPlace, delay); }
 
 private:
     static constexpr int EMPTY = 0;

@@ -10,8 +10,9 @@ namespace events {
 namespace Alice { inline constexpr Event<void(double scale)> SET_SIZE{"Alice_SET_SIZE"}; }
 namespace Rabbit { inline constexpr Event<void(int borderSlot)> OPEN_DOOR{"Rabbit_OPEN_DOOR"}; }
 namespace RabbitPhone { inline constexpr Event<void()> START_ANIM{"RabbitPhone.START_ANIM"}; }
-namespace MusicNotes { inline constexpr Event<void()> RESPAWN{"MusicNotes_RESPAWN"}; }
-namespace Acorn { inline constexpr Event<void()> CHECK_RESPAWN_ACORN{"Acorn_CHECK_RESPAWN_ACORN"}; }
+// Each item answers whether it came back.
+namespace MusicNotes { inline constexpr Event<bool()> RESPAWN{"MusicNotes_RESPAWN"}; }
+namespace Acorn { inline constexpr Event<bool()> CHECK_RESPAWN_ACORN{"Acorn_CHECK_RESPAWN_ACORN"}; }
 namespace Cup { inline constexpr Event<void(int borderSlot)> FILL{"Cup_FILL"}; }
 namespace Rose { inline constexpr Event<void()> PAINT{"Rose_PAINT"}; }
 namespace Flamingo { inline constexpr Event<void(int gardenSlot)> SET_BALL{"animation_SET_BALL"}; }

@@ -2,6 +2,7 @@
 #include "events/bonus.h"
 #include "events/counters.h"
 #include "events/gem_manager.h"
+#include "events/score_bar.h"
 #include "models/powerups.h"
 #include "playtest/sight.h"
 #include "stories/dracula/characters/bystanders.h"
@@ -62,6 +63,17 @@ TEST_F(DraculaTest, BorderItemsAreOnlyThereAfterTheirCueAndComeBackWithTheNext) 
     }
 }
 
+TEST_F(DraculaTest, AnItemAnswersItsCueWithWhetherItCameBack) {
+    expectEachCueAnswersWhoCameBack(1, S::LUGGAGE, events::Luggage::CHECK_RESPAWN_LUAGGAGE);
+    expectEachCueAnswersWhoCameBack(2, S::STAKE, events::Stake::RESPAWN);
+    expectEachCueAnswersWhoCameBack(3, S::COMPASS, events::Compass::RESPAWN);
+
+    enter(4, {{3, S::BLACK_ROSE}});
+    EXPECT_EQ(appBroadcast(events::BlackRose::RESPAWN.at(3)).value(), true);
+    EXPECT_EQ(appBroadcast(events::BlackRose::RESPAWN.at(3)).value(), false);
+    EXPECT_FALSE(appBroadcast(events::BlackRose::RESPAWN.at(2)).answered());
+}
+
 TEST_F(DraculaTest, AHowlHaltsTheCarriageWithoutLosingAStep) {
     enter(1, {});
     appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, 2);
@@ -113,6 +125,21 @@ TEST_F(DraculaTest, TorchesAndCandlesLiftTheDarknessAShareEach) {
         EXPECT_EQ(dracula::totalLit(), chapter == 2 ? 2 : 0);
         EXPECT_GT(half, 2 * dark);
         EXPECT_NEAR(brightness() - half, half - dark, 6);
+    }
+}
+
+TEST_F(DraculaTest, SpidersTorchesAndCandlesScoreNothingWhateverTheirSlotSays) {
+    const struct {
+        int chapter;
+        std::string_view type;
+    } CASES[] = {{5, S::SPIDER}, {1, S::UNLIT_TORCH}, {2, S::CANDLE_STICK}};
+    for (const auto& [chapter, type] : CASES) {
+        SCOPED_TRACE(type);
+        enter(chapter, {}, {{2, type, "5", 50}});
+        shoot(2);
+        element(2).checkScore();
+        EXPECT_EQ(struck, 1);
+        EXPECT_EQ(appBroadcast(events::ScoreBar::GET_SCORE).value(), 0);
     }
 }
 

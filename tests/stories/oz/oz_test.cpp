@@ -184,6 +184,11 @@ TEST_F(OzTest, TorchesComeOnlyWithTheLionsLook) {
     EXPECT_TRUE(picked(3));
 }
 
+TEST_F(OzTest, ATorchOrACrystalBallAnswersItsCueWithWhetherItCameBack) {
+    expectEachCueAnswersWhoCameBack(4, S::TORCHE, events::Torche::RESPAWN);
+    expectEachCueAnswersWhoCameBack(5, S::CRYSTALBALL, events::CrystalBall::RESPAWN);
+}
+
 TEST_F(OzTest, ACrystalBallThatTheWitchBringsBackEarlyStays) {
     enter(5, {{1, S::CRYSTALBALL}});
     EXPECT_TRUE(picked(1));

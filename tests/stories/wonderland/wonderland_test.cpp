@@ -45,7 +45,10 @@ TEST_F(WonderlandTest, OnPhonesACakeFliesBackFromTheDoorAndASecondCueDoesNotHold
 TEST_F(WonderlandTest, TheCaterpillarsSmokeBringsTheNotesAndASecondCueReplacesTheFirst) {
     enter(2, {{1, S::MUSICNOTE}, {3, S::MUSICNOTE}});
     int smokes = 0;
-    listener->addAppListener(events::MusicNotes::RESPAWN, [&] { ++smokes; });
+    listener->addAppListener(events::MusicNotes::RESPAWN, [&] {
+        ++smokes;
+        return std::optional<bool>();
+    });
     walkTo(2);
     EXPECT_EQ(collected, 0);
 
@@ -90,6 +93,11 @@ TEST_F(WonderlandTest, PlantsTakeAsManyHitsAsTheirSlotsSay) {
         EXPECT_FALSE(element(4).active());
         listener.destroy();
     }
+}
+
+TEST_F(WonderlandTest, NotesOrAnAcornAnswerTheirCueWithWhetherTheyCameBack) {
+    expectEachCueAnswersWhoCameBack(2, S::MUSICNOTE, events::MusicNotes::RESPAWN);
+    expectEachCueAnswersWhoCameBack(3, S::ACORN, events::Acorn::CHECK_RESPAWN_ACORN);
 }
 
 TEST_F(WonderlandTest, TheCatsSneezeBringsDownTheAcorns) {

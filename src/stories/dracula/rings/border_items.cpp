@@ -57,6 +57,14 @@ protected:
         BorderItem::leave();
     }
 
+    // A cue's answer: whether the collected item comes back.
+    bool comeBack() {
+        if (!m_picked)
+            return false;
+        spawnAgain();
+        return true;
+    }
+
     // For the holy water, the bird and the dirt, which lie waiting out of play rather than collected.
     void waitInactive(bool picked) {
         m_activeAtRest = m_active = false;
@@ -80,10 +88,7 @@ private:
         Item::awake();
         addChild(scenery::clip(*this, "b03_ch03_compass"));
         m_lightning = keep(make<FxDraculaChapter3Lightning>(m_startPos));
-        addAppListener(events::Compass::RESPAWN, [this] {
-            if (m_picked)
-                spawnAgain();
-        });
+        addAppListener(events::Compass::RESPAWN, [this] { return comeBack(); });
     }
 
     // A second bolt before the first has left the compass strikes again and springs it up anew.
@@ -106,8 +111,10 @@ class HolyWater : public Item {
 public:
     using Item::Item;
 
+    bool recall(int order, bool) override { return checkRespawn(order); }
+
     // Promised: no longer collected, and not yet to be had.
-    bool recall(int order, bool) override {
+    bool checkRespawn(int order) {
         if (!m_picked || m_active)
             return false;
         m_picked = false;
@@ -188,10 +195,7 @@ private:
     void awake() override {
         Item::awake();
         addChild(scenery::image(*this, "b03_ch1_luggage"));
-        addAppListener(events::Luggage::CHECK_RESPAWN_LUAGGAGE, [this] {
-            if (m_picked)
-                spawnAgain();
-        });
+        addAppListener(events::Luggage::CHECK_RESPAWN_LUAGGAGE, [this] { return comeBack(); });
     }
 
     // A jolt while the case is still in the air throws it again from the carriage, rather than two throws pulling at
@@ -304,10 +308,7 @@ private:
     void awake() override {
         Item::awake();
         addChild(scenery::clip(*this, "b03_ch02_woodenstake"));
-        addAppListener(events::Stake::RESPAWN, [this] {
-            if (m_picked)
-                spawnAgain();
-        });
+        addAppListener(events::Stake::RESPAWN, [this] { return comeBack(); });
     }
 
     void spawnAgain() override {
@@ -328,10 +329,7 @@ private:
         Item::awake();
         const int look = randomIndex(std::size(PIVOTS));
         addChild(scenery::clip(*this, "ch04_black_rose_" + std::to_string(look + 1), PIVOTS[look]));
-        addAppListener(events::BlackRose::RESPAWN.at(m_id), [this] {
-            if (m_picked)
-                spawnAgain();
-        });
+        addAppListener(events::BlackRose::RESPAWN.at(m_id), [this] { return comeBack(); });
     }
 
     void spawnAgain() override {

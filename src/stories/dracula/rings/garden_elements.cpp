@@ -23,6 +23,8 @@ public:
     using GardenElement::GardenElement;
 
     bool active() const override { return m_active; }
+    // A spider is worth no points, whatever its slot says.
+    void checkScore() override {}
     bool doAction() override {
         m_active = false;
         if (currentAnimation() != IDLE || !visible)
@@ -45,6 +47,7 @@ private:
         addAnimation(IDLE, scenery::clip(*this, "b03_ch05_spider_idle_", Point{60, 33}));
         addAnimation(LAND, scenery::clip(*this, "b03_ch05_spider_land_", Point{54, 44}));
         addAnimation(SPAWN, scenery::clip(*this, "b03_ch05_spider_spawn_", Point{34, 15}));
+        m_landing = appBroadcast(events::BorderManager::GET_XY_SPOT, borderSlot()).valueOr(position());
         idle();
         // Also in mid-jump, which the drop cuts short.
         addAppListener(events::Spider::SPAWN_SPIDER, [this] {
@@ -71,9 +74,8 @@ private:
             scenery::pushOver(make<FxCharacterPoof>(position(), SMALL_PUFF));
             co_return;
         }
-        const Point landing = appBroadcast(GET_XY_SPOT, borderSlot()).valueOr(position());
         setAnimation(LAND);
-        co_await tween(m_juggler, this, 0.25).moveTo(landing).scaleTo(1.5).ease(Ease::OUT);
+        co_await tween(m_juggler, this, 0.25).moveTo(m_landing).scaleTo(1.5).ease(Ease::OUT);
         co_await tween(m_juggler, this, 0.2).scaleTo(1).ease(Ease::IN).delay(0.05);
         visible = false;
         appBroadcast(events::Bird::SPAWN_BIRD.at(borderSlot()));
@@ -104,6 +106,8 @@ private:
     }
 
     Quad* m_thread = nullptr;
+    // Its border slot's point, where a hit sends it.
+    Point m_landing;
     Handle<Object> m_errand;
     bool m_active = false;
 };
@@ -125,6 +129,8 @@ public:
         }
         return false;
     }
+    // Lights are worth no points, whatever their slot says.
+    void checkScore() final {}
 
 protected:
     void awake() override {

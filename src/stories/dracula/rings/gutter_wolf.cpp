@@ -83,6 +83,7 @@ void GutterWolf::awake() {
     addRun(ANIMATION_RUN_AWAY, "board_run", m_side.runAway);
     addRun(ANIMATION_JUMP, "jump", m_side.jump);
     visible = false;
+    alpha = 0;
 
     addAppListener(events::GutterWolf::BEGIN_PATROL, &GutterWolf::leapIn);
     addAppListener(events::GardenMovingElement::MOVING_ACTION, &GutterWolf::step);

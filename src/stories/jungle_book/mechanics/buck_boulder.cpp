@@ -26,7 +26,7 @@ void BuckBoulder::awake() {
 }
 
 bool BuckBoulder::doAction() {
-    if (!active() || scenery::walkerSlot() == m_target)
+    if (!active() || appBroadcast(events::BorderCharacter::GET_CURRENT).value() == m_target)
         return false;
     m_place = Place::PATH;
     appBroadcast(events::BorderManager::GIVE_TRIGGER, m_target, SpacePoints::BUCK_BOULDER);

@@ -20,18 +20,20 @@ protected:
         scheduleRespawn();
     }
 
-    void waitFor(const Event<void()>& cue) {
+    void waitFor(const Event<bool()>& cue) {
         startAbsent();
         addAppListener(cue, &Item::checkRespawn);
     }
 
 private:
-    void checkRespawn() {
+    // Whether the item comes back.
+    bool checkRespawn() {
         if (!m_picked)
-            return;
+            return false;
         // An automatic return that was still pending would hide the item or drop it a second time.
         cancelRespawn();
         spawnAgain();
+        return true;
     }
 };
 

@@ -58,6 +58,18 @@ class Crow : public Skittish {
 public:
     using Skittish::Skittish;
 
+    // A hit passes at once to the flight out.
+    static constexpr std::string_view STATE_IDLE = "state_idle";
+    static constexpr std::string_view STATE_HIT = "state_hit";
+    static constexpr std::string_view STATE_FLYOUT = "state_flyout";
+    static constexpr std::string_view STATE_RETURNING = "state_returning";
+
+    std::string_view currentState() const {
+        if (atHome())
+            return STATE_IDLE;
+        return m_return ? STATE_RETURNING : STATE_FLYOUT;
+    }
+
 private:
     static constexpr std::string_view IDLE = "animation_idle";
     static constexpr std::string_view FLAP = "animation_flap";
@@ -68,8 +80,9 @@ private:
         m_flap = addAnimation(FLAP, scenery::clip(*this, "crow_flap2_", Point{41, 41}));
         scenery::popIn(*this);
         idle();
+        // Each crow hears it itself, in the order of the slots.
         addAppListener(events::GardenManager::RETURN_CROWS, [this] {
-            if (!atHome() && !m_return)
+            if (currentState() != STATE_IDLE && currentState() != STATE_RETURNING)
                 m_return = returnCrow().run(*this);
         });
     }

@@ -123,7 +123,7 @@ private:
     const int m_score;
     std::vector<int> m_positions;
     int m_index = 0;
-    int m_inc = randomChance(0.5) ? 1 : -1;
+    int m_inc = randomReal() > 0.5 ? -1 : 1;
     // The garden slot that it stands on, or is stepping onto.
     int m_slot;
     bool m_active = true;
