@@ -580,7 +580,9 @@ Stills measureStills(Options options, const BenchSettings& settings) {
             window.takeEvents(0);
         runtime().step();
         runtime().draw(renderer);
-        renderer.present();
+        // As the game does, which shows a window that keeps its pixels nothing new where nothing changed.
+        if (runtime().picture().drewAnything())
+            renderer.present();
         renderer.finish();
         // Not while the processor time is taken.
         if (!measuring)
