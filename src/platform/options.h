@@ -32,6 +32,8 @@ struct Options {
     bool developerNotes = false;
     // A simulated machine whose every frame will be drawn loads pictures ahead, as a real one does.
     bool watched = false;
+    // A simulated machine shows its frames in a window on the display, as a player's does, to measure what that costs.
+    bool realWindow = false;
 };
 
 // Teaches a command line the flags that the game and the playtests share. The languages are the game's codes.

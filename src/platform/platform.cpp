@@ -128,7 +128,8 @@ struct Platform::Parts {
     Http http;
     NetworkWatch network{!simulated};
     Notifications notifications;
-    std::unique_ptr<Window> window = simulated ? makeUnseenWindow(options.watched) : makeDesktopWindow();
+    std::unique_ptr<Window> window =
+        simulated && !options.realWindow ? makeUnseenWindow(options.watched) : makeDesktopWindow();
     // Opened when first used, after the window's first picture: finding the sound device takes a while.
     std::unique_ptr<Mixer> mixer;
 };

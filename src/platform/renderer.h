@@ -88,6 +88,16 @@ struct RendererTally {
     long readBacks = 0;
 };
 
+// What a window that keeps its pixels holds of the pictures drawn into it.
+struct KeptWindow {
+    // Changes whenever those pixels may have been lost, as to a new size or an expose, after which the window is to be
+    // drawn whole.
+    uint64_t pixels = 0;
+    // Where it shows an older picture than the last one drawn there: a window whose buffers take turns shows one that
+    // missed what the others were given since.
+    std::vector<PixelRect> behind;
+};
+
 // Draws triangles into the window or into a texture.
 class Renderer {
 public:
@@ -114,9 +124,8 @@ public:
     virtual Bitmap readPixels() = 0;
     virtual void present() = 0;
     // Whether the window keeps its pixels from one present() to the next, so that a picture can be brought up to date
-    // there by drawing only where it changed. Empty where it does not; otherwise a number that changes whenever those
-    // pixels may have been lost, as to a new size or an expose, after which the window is to be drawn whole.
-    virtual std::optional<uint64_t> keptWindow() = 0;
+    // there by drawing only where it changed. Empty where it does not.
+    virtual std::optional<KeptWindow> keptWindow() = 0;
     // Waits until all that was asked for has been drawn. Only for measuring.
     virtual void finish() = 0;
     // The bytes of all its textures that are alive. Only for measuring.

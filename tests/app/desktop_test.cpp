@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "playtest/virtual_display.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <optional>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -21,13 +21,7 @@ extern char** environ;
 
 namespace {
 
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> list;
-    for (std::string& text : texts)
-        list.push_back(text.data());
-    list.push_back(nullptr);
-    return list;
-}
+using playtest::pointers;
 
 // How the game is started, beyond the storage folder.
 struct Launch {
@@ -142,118 +136,6 @@ bool leftUnfinished(const std::string& storage) {
     return false;
 }
 
-// An X display of its own, which nobody sees, for the game's real window. Xvfb and xdotool are among the packages.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        start();
-        if (!answers(std::chrono::seconds(20))) {
-            stop();
-            throw std::runtime_error("Xvfb does not answer on " + m_name + ": " + said());
-        }
-    }
-
-    VirtualDisplay(const VirtualDisplay&) = delete;
-
-    ~VirtualDisplay() {
-        stop();
-        std::error_code ignored;
-        std::filesystem::remove(m_log, ignored);
-    }
-
-    std::vector<std::string> variables() const { return {"DISPLAY=" + m_name, "SDL_VIDEODRIVER=x11"}; }
-
-    // What a tool on this display printed, which fails the test unless the tool succeeded.
-    std::string run(std::vector<std::string> arguments) const {
-        std::optional<std::string> printed = tool(arguments);
-        EXPECT_TRUE(printed) << arguments[0] << " " << arguments[1] << " failed: ./check installs it";
-        return printed.value_or("");
-    }
-
-private:
-    void start() {
-        int number[2];
-        if (::pipe2(number, O_CLOEXEC) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        std::vector<std::string> arguments{"Xvfb", "-displayfd",  "3",         "-screen",
-                                           "0",    "1200x900x24", "-nolisten", "tcp"};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, number[1], 3);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int failed =
-            ::posix_spawnp(&m_id, arguments[0].c_str(), &actions, nullptr, pointers(arguments).data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(number[1]);
-        // The server writes the number and its newline apart and ends if the pipe is shut between the two,
-        // so the whole line is read before the pipe is closed.
-        std::string digits;
-        char block[16];
-        for (ssize_t count; !failed && !digits.ends_with('\n') && (count = ::read(number[0], block, sizeof block)) > 0;)
-            digits.append(block, static_cast<size_t>(count));
-        ::close(number[0]);
-        if (!digits.ends_with('\n') || digits.size() == 1)
-            throw std::runtime_error("cannot start Xvfb: ./check installs it");
-        m_name = ":" + digits.substr(0, digits.size() - 1);
-    }
-
-    // It names the display a moment before it takes connections, and a busy machine makes that moment long.
-    bool answers(std::chrono::seconds patience) const {
-        const auto deadline = std::chrono::steady_clock::now() + patience;
-        while (!tool({"xdotool", "getdisplaygeometry"})) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
-    }
-
-    void stop() const {
-        ::kill(m_id, SIGTERM);
-        ::waitpid(m_id, nullptr, 0);
-    }
-
-    // The server's own account of a display that never answered, for the failure message.
-    std::string said() const {
-        std::ifstream file(m_log);
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
-    }
-
-    // What a tool printed, if it succeeded.
-    std::optional<std::string> tool(std::vector<std::string> arguments) const {
-        int output[2];
-        if (::pipe2(output, O_CLOEXEC) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        std::vector<std::string> variables{"DISPLAY=" + m_name};
-        for (char** entry = environ; *entry; ++entry)
-            variables.emplace_back(*entry);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t id = -1;
-        const int failed = ::posix_spawnp(&id, arguments[0].c_str(), &actions, nullptr, pointers(arguments).data(),
-                                          pointers(variables).data());
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(output[1]);
-        std::string printed;
-        char block[256];
-        for (ssize_t count; (count = ::read(output[0], block, sizeof block)) > 0;)
-            printed.append(block, static_cast<size_t>(count));
-        ::close(output[0]);
-        int status = -1;
-        if (!failed)
-            ::waitpid(id, &status, 0);
-        return status == 0 ? std::optional(printed) : std::nullopt;
-    }
-
-    pid_t m_id = -1;
-    std::string m_name;
-    std::string m_log =
-        (std::filesystem::temp_directory_path() / ("xvfb-" + std::to_string(::getpid()) + ".log")).string();
-};
-
 TEST(DesktopTest, ASecondCopyOnTheSameStorageSaysSoInOneLineAndEnds) {
     const platform::TemporaryFolder storage;
     RunningGame first(storage.name());
@@ -269,21 +151,27 @@ TEST(DesktopTest, ASecondCopyOnTheSameStorageSaysSoInOneLineAndEnds) {
     EXPECT_TRUE(third.waitForText(STARTED)) << third.written();
 }
 
-// A window being resized is not read back until it has settled: the software driver does not survive meeting a
-// drawable of another size than the one that it has just drawn.
+// A window being resized is never read back: the software driver does not survive meeting a drawable of another size
+// than the one that it has just drawn.
 TEST(DesktopTest, FiftyQuickResizesOfARealWindowEndNothing) {
-    const VirtualDisplay display;
+    const playtest::VirtualDisplay display;
+    // What a tool on the display printed, which fails the test unless the tool succeeded.
+    const auto run = [&display](std::vector<std::string> arguments) {
+        std::optional<std::string> printed = display.tool(arguments);
+        EXPECT_TRUE(printed) << arguments[0] << " " << arguments[1] << " failed: ./check installs it";
+        return printed.value_or("");
+    };
     for (const char* device : {"tablet", "phone"}) {
         const platform::TemporaryFolder storage;
         RunningGame game(storage.name(), {.flags = {"--device", device}, .variables = display.variables()});
         ASSERT_TRUE(game.waitForText(STARTED)) << device << "\n" << game.written();
-        const std::string windows = display.run({"xdotool", "search", "--pid", std::to_string(game.id())});
+        const std::string windows = run({"xdotool", "search", "--pid", std::to_string(game.id())});
         const std::string window = windows.substr(0, windows.find('\n'));
         for (int step = 0; step < 50; ++step) {
-            display.run({"xdotool", "windowsize", window, step % 2 ? "1000" : "800", step % 2 ? "700" : "600"});
+            run({"xdotool", "windowsize", window, step % 2 ? "1000" : "800", step % 2 ? "700" : "600"});
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        // Long enough for the window to be asked again, once it has settled.
+        // Long enough for the frames after the last resize to be drawn.
         std::this_thread::sleep_for(std::chrono::seconds(2));
         EXPECT_EQ(game.end(SIGTERM), 0) << device << "\n" << game.written();
     }

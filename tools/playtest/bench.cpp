@@ -10,6 +10,7 @@
 #include "playtest/bot/level_sight.h"
 #include "playtest/bot/pupil.h"
 #include "playtest/sight.h"
+#include "playtest/virtual_display.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/screens.h"
@@ -192,7 +193,7 @@ public:
     }
     Bitmap readPixels() override { return m_real.readPixels(); }
     void present() override { m_real.present(); }
-    std::optional<uint64_t> keptWindow() override { return m_real.keptWindow(); }
+    std::optional<KeptWindow> keptWindow() override { return m_real.keptWindow(); }
     void finish() override { m_real.finish(); }
     long textureBytes() const override { return m_real.textureBytes(); }
     RendererTally tally() const override { return m_real.tally(); }
@@ -543,6 +544,8 @@ struct StillScreen {
 struct Stills {
     std::vector<StillScreen> screens;
     long textureBytes = 0;
+    int width = 0;
+    int height = 0;
 
     // As the members of a JSON object.
     std::string ratios() const {
@@ -562,23 +565,31 @@ Stills measureStills(Options options, const BenchSettings& settings) {
     constexpr double LESSON_PATIENCE = 10;
 
     options.watched = true;
+    options.realWindow = settings.realWindow;
     Session session(options);
-    session.start(settings.windowScale);
+    // A real window opens at the size that a player's would on this display.
+    session.start(settings.realWindow ? 1 : settings.windowScale);
     Window& window = session.machine().window();
     Renderer& renderer = window.renderer();
     std::string part = "still menu";
     bool measuring = false;
     session.frameRunner = [&] {
+        // What the display says of the window, such as an expose, which its renderer is to hear; a player's touches
+        // are the session's.
+        if (settings.realWindow)
+            window.takeEvents(0);
         runtime().step();
         runtime().draw(renderer);
-        renderer.present();
+        // As the game does, which shows a window that keeps its pixels nothing new where nothing changed.
+        if (runtime().picture().drewAnything())
+            renderer.present();
         renderer.finish();
         // Not while the processor time is taken.
         if (!measuring)
             sampleMemory(part);
     };
 
-    Stills stills;
+    Stills stills{.width = window.pixelWidth(), .height = window.pixelHeight()};
     const auto measure = [&](std::string name) {
         session.wait(SETTLING);
         Picture picture(renderer);
@@ -637,6 +648,29 @@ Stills measureStills(Options options, const BenchSettings& settings) {
     return stills;
 }
 
+// The same still screens in a real window, measured by the same command in a process of its own on a display of its
+// own, since a process draws either offscreen or on a display: the members of the JSON object that it prints, with its
+// window's size.
+std::string realWindowFigures(const BenchSettings& settings) {
+    const VirtualDisplay display;
+    std::vector<std::string> command{"/proc/self/exe"};
+    command.insert(command.end(), settings.command.begin(), settings.command.end());
+    command.emplace_back("--real-window");
+    const std::optional<std::string> printed = display.show(command);
+    const std::string_view line = printed ? std::string_view(*printed).substr(0, printed->find('\n')) : "";
+    // What follows a member's name, up to and with the character that ends it.
+    const auto member = [line](std::string_view name, char last) -> std::string_view {
+        const size_t start = line.find(name);
+        const size_t end = start == std::string_view::npos ? start : line.find(last, start + name.size());
+        if (end == std::string_view::npos)
+            throw Failure("the still screens could not be measured in a real window");
+        return line.substr(start + name.size(), end + 1 - start - name.size());
+    };
+    const std::string_view ratios = member(R"("still_over_picture": )", '}');
+    const std::string_view size = member(R"("window": ")", '"');
+    return fmt::format(R"("real_window_over_picture": {}, "real_window": "{})", ratios, size);
+}
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -656,11 +690,19 @@ bool bench(const Options& options, const BenchSettings& settings, std::ostream& 
         if (settings.memory || settings.memoryDetail)
             output << memory.json() << "\n";
     };
+    if (settings.realWindow) {
+        const Stills stills = measureStills(options, settings);
+        output << fmt::format(R"({{"still_over_picture": {{{}}}, "window": "{}x{}", "texture_mb": {:.0f}}})"
+                              "\n",
+                              stills.ratios(), stills.width, stills.height, stills.megabytes());
+        return loggedErrors().empty();
+    }
     if (settings.stillsOnly) {
         const Stills stills = measureStills(options, settings);
-        output << fmt::format(R"({{"still_over_picture": {{{}}}, "texture_mb": {:.0f}}})"
+        const std::string real = realWindowFigures(settings);
+        output << fmt::format(R"({{"still_over_picture": {{{}}}, {}, "texture_mb": {:.0f}}})"
                               "\n",
-                              stills.ratios(), stills.megabytes());
+                              stills.ratios(), real, stills.megabytes());
         reportMemory();
         return loggedErrors().empty();
     }
@@ -668,13 +710,15 @@ bool bench(const Options& options, const BenchSettings& settings, std::ostream& 
     const bool clean = loggedErrors().empty();
     const DrawnPlay play = playDrawn(options, settings);
     const Stills stills = measureStills(options, settings);
-    output << fmt::format(R"({{"draw_calls": {}, "frame_over_floor": {:.2f}, "p99_over_whole": {:.2f}, )"
-                          R"("worst_over_median": {:.2f}, "times_real_time": {:.0f}, "still_over_picture": {{{}}}, )"
-                          R"("texture_mb": {:.0f}, "peak_mb": {:.0f}}})"
-                          "\n",
-                          play.drawCalls, play.frameSeconds / play.floorSeconds, play.p99OverWhole(),
-                          percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed,
-                          stills.ratios(), stills.megabytes(), peakMegabytes());
+    const std::string real = realWindowFigures(settings);
+    output << fmt::format(
+        R"({{"draw_calls": {}, "frame_over_floor": {:.2f}, "p99_over_whole": {:.2f}, )"
+        R"("worst_over_median": {:.2f}, "times_real_time": {:.0f}, "still_over_picture": {{{}}}, {}, )"
+        R"("texture_mb": {:.0f}, "peak_mb": {:.0f}}})"
+        "\n",
+        play.drawCalls, play.frameSeconds / play.floorSeconds, play.p99OverWhole(),
+        percentile(play.cascadeFrames, 0.99) / percentile(play.cascadeFrames, 0.5), speed, stills.ratios(), real,
+        stills.megabytes(), peakMegabytes());
     reportMemory();
     if (settings.frameTimes) {
         const std::vector<double> touched = play.touched();

@@ -3,6 +3,7 @@
 #include "platform/options.h"
 
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 namespace playtest {
@@ -18,6 +19,11 @@ struct BenchSettings {
     std::string lessonLevel = "ChapterWonderland11";
     // Measures nothing but the still screens.
     bool stillsOnly = false;
+    // Measures the still screens in a real window on the display, as a player's is, in place of one of its own buffer.
+    bool realWindow = false;
+    // What the bench was started with, less the program: the still screens are measured in a real window by the same
+    // command in a process of its own, on a display of its own.
+    std::vector<std::string> command;
     // Also prints the median and the 99th-percentile cascade frame, in milliseconds, and describes on the error stream
     // how the cascade frames were drawn and what the slowest of them touched.
     bool frameTimes = false;

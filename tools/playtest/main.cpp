@@ -71,6 +71,9 @@ int main(int argc, char** argv) try {
     bench->add_option("--window-scale", benchSettings.windowScale, "The window over the stage, for the still screens")
         ->capture_default_str();
     bench->add_flag("--stills", benchSettings.stillsOnly, "Measures only the still screens");
+    bench->add_flag("--real-window", benchSettings.realWindow,
+                    "Measures only the still screens, in a real window on the display that DISPLAY names");
+    benchSettings.command.assign(argv + 1, argv + argc);
     bench->add_flag("--frame-times", benchSettings.frameTimes,
                     "Also prints the median and worst cascade frames, and describes the slowest: how they were drawn");
     bench

@@ -240,14 +240,15 @@ void RetainedFrame::forget() {
 }
 
 int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> quads, int width, int height) {
-    const std::optional<uint64_t> kept = renderer.keptWindow();
-    if (width != m_width || height != m_height || kept != m_windowPixels || (!kept && !m_picture)) {
+    const std::optional<platform::KeptWindow> kept = renderer.keptWindow();
+    const std::optional<uint64_t> pixels = kept ? std::optional(kept->pixels) : std::nullopt;
+    if (width != m_width || height != m_height || pixels != m_windowPixels || (!kept && !m_picture)) {
         forget();
         if (!kept)
             m_picture = renderer.createCanvas(width, height);
         m_width = width;
         m_height = height;
-        m_windowPixels = kept;
+        m_windowPixels = pixels;
     }
     const PixelRect target{0, 0, width, height};
     std::vector<Noted>& frame = m_next;
@@ -259,7 +260,8 @@ int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> q
         const PixelRect area = reach(quad, target);
         frame.push_back({std::move(quad), version, hash, area});
     }
-    m_redrawn = m_last.empty() ? std::vector{PixelRect{0, 0, width, height}} : changedAreas(frame);
+    m_redrawn = m_last.empty() ? std::vector{PixelRect{0, 0, width, height}}
+                               : changedAreas(frame, kept ? kept->behind : std::vector<PixelRect>{});
 
     int drawCalls = 0;
     if (!m_redrawn.empty()) {
@@ -294,15 +296,15 @@ int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> q
     return drawCalls + 1;
 }
 
-std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& frame) {
+std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& frame,
+                                                   const std::vector<PixelRect>& behind) {
     const PixelRect target{0, 0, m_width, m_height};
     const int columns = (m_width + TILE - 1) / TILE;
     const int rows = (m_height + TILE - 1) / TILE;
     std::vector<uint8_t>& tiles = m_tiles;
     tiles.assign(size_t(columns) * rows, 0);
     long marked = 0;
-    const auto mark = [&](const Noted& noted) {
-        const PixelRect& area = noted.reach;
+    const auto markArea = [&](const PixelRect& area) {
         if (area.width <= 0 || area.height <= 0)
             return;
         // Held apart from the vector and the count, which a byte's store would otherwise make the loop read again.
@@ -318,6 +320,10 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
             }
         marked += newly;
     };
+    const auto mark = [&](const Noted& noted) { markArea(noted.reach); };
+    // The window shows an older picture there, which is brought up to date with the rest.
+    for (const PixelRect& area : behind)
+        markArea(intersected(area, target));
     const auto same = [](const Noted& a, const Noted& b) {
         return a.hash == b.hash && a.quad.gpu == b.quad.gpu && a.quad.page == b.quad.page && a.version == b.version &&
                a.quad.blend == b.quad.blend && a.quad.clip == b.quad.clip &&

@@ -7,8 +7,9 @@
 // The window's picture, kept between frames, so that a frame draws again only where it differs from the last one: a
 // still screen whose ambient animations touch a few places costs little more than what they touch.
 //
-// Where the window keeps its pixels from one present to the next, the changed places are drawn straight into it.
-// Elsewhere the picture is kept in a texture of its own, brought up to date there, and copied to the window.
+// Where the window keeps its pixels from one present to the next, the changed places are drawn straight into it, with
+// those that a window whose buffers take turns shows from an older picture. Elsewhere the picture is kept in a texture
+// of its own, brought up to date there, and copied to the window.
 //
 // Two frames are compared quad by quad, in drawing order. Where a quad is new or gone, or its page's pixels have
 // changed, its pixels are drawn again, with every quad of the new frame that lies there. Elsewhere the same quads, of
@@ -37,7 +38,9 @@ private:
         platform::PixelRect reach;
     };
 
-    std::vector<platform::PixelRect> changedAreas(const std::vector<Noted>& frame);
+    // Where the quads changed, and where the window shows an older picture than the last one.
+    std::vector<platform::PixelRect> changedAreas(const std::vector<Noted>& frame,
+                                                  const std::vector<platform::PixelRect>& behind);
     // The last quad that hides all beneath it in an area, where the area's redraw can start.
     static std::optional<size_t> coveredFrom(const platform::PixelRect& area, const std::vector<Noted>& frame);
     // Each area starts again from black, as a whole frame does, or from the quad that covers it, and shows the quads

@@ -105,13 +105,16 @@ public:
         SDL_GetDisplayUsableBounds(0, &desktop);
         const double fit = fitStage(stageWidth, stageHeight, desktop.w, desktop.h, false).scale;
         const double scale = std::min(fit * SHARE_OF_DESKTOP, LARGEST_FIRST_SCALE);
-        m_window = SDL_CreateWindow("Orbelline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    static_cast<int>(stageWidth * scale), static_cast<int>(stageHeight * scale),
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        m_window =
+            SDL_CreateWindow("Orbelline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(stageWidth * scale), static_cast<int>(stageHeight * scale),
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!m_window)
             fatal(std::string("Cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(m_window, stageWidth / SMALLEST_FRACTION, stageHeight / SMALLEST_FRACTION);
+        // Hidden until the renderer has learnt what a present leaves in it, which nobody can resize it during.
         m_renderer = std::make_unique<SdlRenderer>(m_window, true);
+        SDL_ShowWindow(m_window);
         setIcon(m_window);
         setTextInput(false);
         measure();

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cmath>
 #include <dlfcn.h>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -29,9 +31,12 @@ constexpr int GLX_SCREEN = 0x800C;
 constexpr int GLX_FBCONFIG_ID = 0x8013;
 constexpr int GLX_SWAP_METHOD_OML = 0x8060;
 constexpr int GLX_SWAP_COPY_OML = 0x8062;
+constexpr int GLX_BACK_BUFFER_AGE_EXT = 0x20F4;
+constexpr int EGL_EXTENSIONS = 0x3055;
 constexpr int EGL_DRAW = 0x3059;
 constexpr int EGL_SWAP_BEHAVIOR = 0x3093;
 constexpr int EGL_BUFFER_PRESERVED = 0x3094;
+constexpr int EGL_BUFFER_AGE_EXT = 0x313D;
 
 // A function of a window system's library that SDL has already loaded, or null.
 template <class Function>
@@ -43,54 +48,107 @@ Function* loaded(const char* library, const char* name) {
     return function;
 }
 
+bool listed(const char* extensions, std::string_view name) {
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+        const size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name)
+            return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+// The GLX context that SDL made current, and its screen; null where there is none.
+struct Glx {
+    void* (*display)() = loaded<void*()>("libGL.so.1", "glXGetCurrentDisplay");
+    void* (*context)() = loaded<void*()>("libGL.so.1", "glXGetCurrentContext");
+    int (*query)(void*, void*, int, int*) = loaded<int(void*, void*, int, int*)>("libGL.so.1", "glXQueryContext");
+    int screen = 0;
+
+    explicit operator bool() {
+        return display && context && query && context() && query(display(), context(), GLX_SCREEN, &screen) == 0;
+    }
+};
+
 // The configuration that a GLX context was made with promises whether a present copies the picture or swaps it away.
 std::optional<bool> glxKeeps() {
-    const auto context = loaded<void*()>("libGL.so.1", "glXGetCurrentContext");
-    const auto display = loaded<void*()>("libGL.so.1", "glXGetCurrentDisplay");
-    const auto query = loaded<int(void*, void*, int, int*)>("libGL.so.1", "glXQueryContext");
+    Glx glx;
     const auto configurations = loaded<void**(void*, int, int*)>("libGL.so.1", "glXGetFBConfigs");
     const auto attribute = loaded<int(void*, void*, int, int*)>("libGL.so.1", "glXGetFBConfigAttrib");
     const auto release = loaded<int(void*)>("libX11.so.6", "XFree");
-    if (!context || !display || !query || !configurations || !attribute || !release || !context())
+    if (!glx || !configurations || !attribute || !release)
         return std::nullopt;
-    int screen = 0;
     int id = 0;
-    if (query(display(), context(), GLX_SCREEN, &screen) != 0 || query(display(), context(), GLX_FBCONFIG_ID, &id) != 0)
+    if (glx.query(glx.display(), glx.context(), GLX_FBCONFIG_ID, &id) != 0)
         return false;
     int count = 0;
-    void** list = configurations(display(), screen, &count);
+    void** list = configurations(glx.display(), glx.screen, &count);
     bool copies = false;
     for (int index = 0; index < count; ++index) {
         int value = 0;
-        if (attribute(display(), list[index], GLX_FBCONFIG_ID, &value) == 0 && value == id)
-            copies = attribute(display(), list[index], GLX_SWAP_METHOD_OML, &value) == 0 && value == GLX_SWAP_COPY_OML;
+        if (attribute(glx.display(), list[index], GLX_FBCONFIG_ID, &value) == 0 && value == id)
+            copies =
+                attribute(glx.display(), list[index], GLX_SWAP_METHOD_OML, &value) == 0 && value == GLX_SWAP_COPY_OML;
     }
     if (list)
         release(list);
     return copies;
 }
 
+// The EGL surface that SDL made current; null where there is none.
+struct Egl {
+    void* (*display)() = loaded<void*()>("libEGL.so.1", "eglGetCurrentDisplay");
+    void* (*context)() = loaded<void*()>("libEGL.so.1", "eglGetCurrentContext");
+    void* (*surface)(int) = loaded<void*(int)>("libEGL.so.1", "eglGetCurrentSurface");
+    unsigned (*query)(void*, void*, int, int*) = loaded<unsigned(void*, void*, int, int*)>("libEGL.so.1",
+                                                                                           "eglQuerySurface");
+
+    explicit operator bool() const { return display && context && surface && query && context(); }
+};
+
 // An EGL surface is asked to preserve its buffer across a present, and says whether it does.
 std::optional<bool> eglKeeps() {
-    const auto context = loaded<void*()>("libEGL.so.1", "eglGetCurrentContext");
-    const auto display = loaded<void*()>("libEGL.so.1", "eglGetCurrentDisplay");
-    const auto surface = loaded<void*(int)>("libEGL.so.1", "eglGetCurrentSurface");
+    const Egl egl;
     const auto set = loaded<unsigned(void*, void*, int, int)>("libEGL.so.1", "eglSurfaceAttrib");
-    const auto query = loaded<unsigned(void*, void*, int, int*)>("libEGL.so.1", "eglQuerySurface");
-    if (!context || !display || !surface || !set || !query || !context())
+    if (!egl || !set)
         return std::nullopt;
     int behaviour = 0;
-    set(display(), surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
-    return query(display(), surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+    set(egl.display(), egl.surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    return egl.query(egl.display(), egl.surface(EGL_DRAW), EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
-// Whether a present leaves the picture in the window, as the driver promises. Drawing there and reading it back would
-// tell more, but reading a window back while it is being resized can crash the software driver, which then meets a
-// drawable of another size than the one it has just drawn; and a resize can begin at any moment.
-bool windowKeepsPicture() {
+// Whether a present leaves the picture in the window, as the driver promises.
+bool promisesToKeep() {
     if (const std::optional<bool> glx = glxKeeps())
         return *glx;
     return eglKeeps().value_or(false);
+}
+
+// How many presents ago the buffer that is drawn into next was shown, as the window system says, 0 where it cannot
+// tell; null where its driver never says. Asking reads no pixels, which is what a window being resized does not
+// survive.
+std::function<int()> bufferAge() {
+    Glx glx;
+    const auto glxExtensions = loaded<const char*(void*, int)>("libGL.so.1", "glXQueryExtensionsString");
+    const auto drawable = loaded<unsigned long()>("libGL.so.1", "glXGetCurrentDrawable");
+    const auto glxAge = loaded<void(void*, unsigned long, int, unsigned*)>("libGL.so.1", "glXQueryDrawable");
+    // The client library lists the extension whatever the driver does: the screen's list is the driver's.
+    if (glx && glxExtensions && drawable && glxAge &&
+        listed(glxExtensions(glx.display(), glx.screen), "GLX_EXT_buffer_age"))
+        return [display = glx.display, drawable, glxAge] {
+            unsigned age = 0;
+            glxAge(display(), drawable(), GLX_BACK_BUFFER_AGE_EXT, &age);
+            return static_cast<int>(age);
+        };
+    const Egl egl;
+    const auto eglExtensions = loaded<const char*(void*, int)>("libEGL.so.1", "eglQueryString");
+    if (egl && eglExtensions && listed(eglExtensions(egl.display(), EGL_EXTENSIONS), "EGL_EXT_buffer_age"))
+        return [egl] {
+            int age = 0;
+            return egl.query(egl.display(), egl.surface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age) ? age : 0;
+        };
+    return nullptr;
 }
 
 } // namespace
@@ -250,7 +308,10 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool vsync) {
     if (!renderer)
         fatal(std::string("Cannot start OpenGL: ") + SDL_GetError());
     m_renderer.reset(renderer, SDL_DestroyRenderer);
-    m_keeps = windowKeepsPicture();
+    if ((m_age = bufferAge()))
+        m_keeping = Keeping::AGED;
+    else if (promisesToKeep() || (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN && keepsAcrossPresents(window)))
+        m_keeping = Keeping::KEEPS;
     if (SDL_Texture* texel = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         const Uint32 clear = 0;
         SDL_UpdateTexture(texel, nullptr, &clear, sizeof clear);
@@ -273,6 +334,65 @@ void SdlRenderer::useBackBuffer(int width, int height) {
 void SdlRenderer::windowChanged() {
     ++m_windowPixels;
     m_wholePresents = 2;
+}
+
+// A back buffer is undefined after a present: it may be kept, be the one before (which the second marker tells), or be
+// anything at all. Only a window that shows each marker back where it was drawn keeps them. Reading a window back
+// while it is being resized can crash the software driver, which then meets a drawable of another size than the one it
+// has just drawn: this is asked only of a window that nobody has seen yet, which nobody can be resizing. SDL presents
+// nothing in a hidden window, so it is swapped here.
+bool SdlRenderer::keepsAcrossPresents(SDL_Window* window) {
+    constexpr uint8_t MARKERS[][3] = {{0x13, 0x5A, 0xC4}, {0xE9, 0x27, 0x8B}};
+    bool kept = true;
+    for (const auto& color : MARKERS) {
+        const auto corner = [&](float x, float y) { return Vertex{x, y, color[0], color[1], color[2], 255, 0, 0}; };
+        const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+        constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
+        draw(nullptr, BlendMode::NONE, corners, QUAD);
+        SDL_RenderFlush(m_renderer.get());
+        SDL_GL_SwapWindow(window);
+        const SDL_Rect area{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        const uint32_t expected = color[0] | color[1] << 8 | color[2] << 16;
+        // Red, green and blue: a window may have no alpha to keep.
+        kept = kept &&
+               SDL_RenderReadPixels(m_renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel) == 0 &&
+               (pixel & 0xFFFFFF) == expected;
+    }
+    return kept;
+}
+
+// Only the window's own buffers are counted: a back buffer stands in for one that keeps its pixels anyway.
+void SdlRenderer::noteDrawn(std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (m_keeping != Keeping::AGED || m_target || m_backBuffer)
+        return;
+    const auto bounds = [](std::span<const Vertex> corners, auto index) {
+        float left = corners[index(0)].x, right = left, top = corners[index(0)].y, bottom = top;
+        for (size_t i = 1; i < corners.size(); ++i) {
+            left = std::min(left, corners[index(i)].x);
+            right = std::max(right, corners[index(i)].x);
+            top = std::min(top, corners[index(i)].y);
+            bottom = std::max(bottom, corners[index(i)].y);
+        }
+        const int x = static_cast<int>(std::floor(left));
+        const int y = static_cast<int>(std::floor(top));
+        return PixelRect{x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+    };
+    const auto itself = [](size_t i) { return i; };
+    if (m_clip) {
+        const PixelRect around = bounds(vertices, itself);
+        const int left = std::max(around.x, m_clip->x);
+        const int top = std::max(around.y, m_clip->y);
+        const int right = std::min(around.x + around.width, m_clip->x + m_clip->width);
+        const int bottom = std::min(around.y + around.height, m_clip->y + m_clip->height);
+        m_damage.drawn({left, top, right - left, bottom - top});
+        return;
+    }
+    // Apart, triangles far from one another, as the fills of areas drawn again, do not make one that covers the window.
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const Vertex corners[] = {vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]};
+        m_damage.drawn(bounds(corners, itself));
+    }
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::create(int access, int width, int height) {
@@ -329,6 +449,7 @@ void SdlRenderer::setTarget(GpuTexture* target) {
 }
 
 void SdlRenderer::setClip(const std::optional<PixelRect>& clip) {
+    m_clip = clip;
     m_clippedAway = clip && (clip->width <= 0 || clip->height <= 0);
     const SDL_Rect area = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
     SDL_RenderSetClipRect(m_renderer.get(), clip && !m_clippedAway ? &area : nullptr);
@@ -340,6 +461,12 @@ void SdlRenderer::clear(uint32_t rgb, double alpha) {
     SDL_RenderClear(m_renderer.get());
     if (m_target)
         m_target->drawn();
+    else if (m_keeping == Keeping::AGED && !m_backBuffer) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+        m_damage.drawnWhole(width, height);
+    }
 }
 
 void SdlRenderer::draw(GpuTexture* texture, BlendMode blend, std::span<const Vertex> vertices,
@@ -366,6 +493,8 @@ void SdlRenderer::draw(GpuTexture* texture, BlendMode blend, std::span<const Ver
         logFailure("draw");
     if (m_target)
         m_target->drawn();
+    else
+        noteDrawn(vertices, indices);
 }
 
 Bitmap SdlRenderer::readPixels() {
@@ -386,10 +515,17 @@ void SdlRenderer::finish() {
     SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-std::optional<uint64_t> SdlRenderer::keptWindow() {
-    if (m_backBuffer || m_keeps)
-        return m_windowPixels;
-    return std::nullopt;
+std::optional<KeptWindow> SdlRenderer::keptWindow() {
+    if (m_backBuffer || m_keeping == Keeping::KEEPS)
+        return KeptWindow{m_windowPixels};
+    if (m_keeping == Keeping::LOSES)
+        return std::nullopt;
+    std::optional<std::vector<PixelRect>> missed = m_damage.missedBy(m_age());
+    if (!missed) {
+        ++m_windowPixels;
+        return KeptWindow{m_windowPixels};
+    }
+    return KeptWindow{m_windowPixels, std::move(*missed)};
 }
 
 void SdlRenderer::present() {
@@ -399,9 +535,17 @@ void SdlRenderer::present() {
     }
     setTarget(nullptr);
     SDL_RenderPresent(m_renderer.get());
+    m_damage.presented();
+    if (m_keeping == Keeping::AGED) {
+        // A driver that offers the age and never tells it would have every frame drawn whole in the window.
+        m_unknownAges = m_age() == 0 ? m_unknownAges + 1 : 0;
+        if (m_unknownAges > MOST_UNKNOWN_AGES) {
+            m_keeping = Keeping::LOSES;
+            m_told = false;
+        }
+    }
     if (!std::exchange(m_told, true))
-        logDeveloperNote(m_keeps ? "The window keeps its picture between frames, so only what changes is drawn"
-                                 : "The window loses its picture between frames, so a copy of it is kept");
+        logDeveloperNote(NOTES[static_cast<int>(m_keeping)]);
     if (m_wholePresents > 0) {
         --m_wholePresents;
         ++m_windowPixels;

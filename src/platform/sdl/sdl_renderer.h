@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/renderer.h"
+#include "platform/window_damage.h"
+
+#include <functional>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,7 +41,7 @@ public:
               Sampling sampling = Sampling::SMOOTH) override;
     Bitmap readPixels() override;
     void present() override;
-    std::optional<uint64_t> keptWindow() override;
+    std::optional<KeptWindow> keptWindow() override;
     void finish() override;
     long textureBytes() const override { return m_ledger->bytes; }
     RendererTally tally() const override { return m_ledger->tally; }
@@ -46,6 +49,9 @@ public:
 private:
     std::unique_ptr<GpuTexture> create(int access, int width, int height);
     std::unique_ptr<GpuTexture> cleared(int access, int width, int height);
+    bool keepsAcrossPresents(SDL_Window* window);
+    // Where a draw into the window put pixels, for a window whose buffers take turns.
+    void noteDrawn(std::span<const Vertex> vertices, std::span<const int> indices);
 
     std::shared_ptr<SDL_Renderer> m_renderer;
     // A clear texel that the textures draw with as they go, so that the driver lets them go.
@@ -56,8 +62,20 @@ private:
     // SDL takes an empty clip for none at all.
     bool m_clippedAway = false;
     std::vector<Vertex> m_clamped;
-    // Whether the window keeps its pixels across a present, as its driver promises.
-    bool m_keeps;
+    std::optional<PixelRect> m_clip;
+    // What a present leaves in the window: nothing to draw on; the picture, as its driver promises or as it showed
+    // before anybody saw it; or one of the pictures before, of an age that the driver tells at each frame.
+    enum class Keeping { LOSES, KEEPS, AGED };
+    static constexpr const char* NOTES[] = {
+        "The window loses its picture between frames, so a copy of it is kept",
+        "The window keeps its picture between frames, so only what changes is drawn",
+        "The window tells how old its picture between frames is, so only what changed since then is drawn"};
+    Keeping m_keeping = Keeping::LOSES;
+    std::function<int()> m_age;
+    WindowDamage m_damage;
+    // Presents in a row whose buffer was of an age that the driver could not tell.
+    static constexpr int MOST_UNKNOWN_AGES = 8;
+    int m_unknownAges = 0;
     // Presents still drawn whole. A window that has just changed takes its new buffers at the first present after,
     // which loses what was drawn in between.
     int m_wholePresents = 1;

@@ -2,6 +2,8 @@
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
+#include <utility>
+
 namespace {
 
 using platform::PixelRect;
@@ -41,10 +43,10 @@ public:
         m_real.setTarget(nullptr);
         m_real.clear(LOST, 1);
     }
-    std::optional<uint64_t> keptWindow() override {
+    std::optional<platform::KeptWindow> keptWindow() override {
         if (!keeps)
             return std::nullopt;
-        return *m_real.keptWindow() + m_exposes;
+        return platform::KeptWindow{m_real.keptWindow()->pixels + m_exposes, std::exchange(behind, {})};
     }
 
     void expose() { ++m_exposes; }
@@ -70,6 +72,8 @@ public:
     }
 
     bool keeps;
+    // Said at the next frame of a window that keeps its pixels, as a window whose buffers take turns says it.
+    std::vector<PixelRect> behind;
 
 private:
     platform::Renderer& m_real;
@@ -272,6 +276,29 @@ TEST_P(RetainedFrameTest, WhatDidNotChangeIsLeftAloneUntilTheWindowIsExposed) {
     EXPECT_THAT(drawnAt({{301, 301}, {650, 450}}), ElementsAre(BLACK, 0x008000));
     const std::vector<PixelRect> whole{{0, 0, 1024, 768}};
     EXPECT_EQ(redrawn(), GetParam() ? whole : std::vector<PixelRect>{});
+}
+
+// Where a window whose buffers take turns shows an older picture, that is drawn again with what changed, and nothing
+// else: a pixel put there behind the picture's back is drawn over, one put elsewhere stays.
+TEST_P(RetainedFrameTest, WhereTheWindowShowsAnOlderPictureItIsDrawnAgain) {
+    if (!GetParam())
+        GTEST_SKIP() << "a window that loses its pixels is shown the kept picture whole";
+    stage.add<Quad>(1024, 768, RED)->blendMode = BlendMode::NONE;
+    Quad* moving = stage.add<Quad>(100, 100, GREEN);
+    moving->setPosition(600, 400);
+    draw();
+    window.scribble({100, 100, 4, 4}, BLUE);
+    window.scribble({300, 300, 4, 4}, BLUE);
+    window.behind = {{90, 90, 20, 20}, {1000, 700, 100, 100}};
+    // Each from the opaque wall.
+    EXPECT_EQ(draw(), 2);
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{80, 80, 32, 32}, PixelRect{992, 688, 32, 80}));
+    EXPECT_THAT(shownAt({{101, 101}, {301, 301}, {1010, 750}}), ElementsAre(RED, BLUE, RED));
+    moving->x = 620;
+    window.behind = {{0, 0, 8, 8}};
+    draw();
+    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 16, 16}, PixelRect{592, 400, 128, 112}));
+    EXPECT_THAT(shownAt({{610, 450}, {715, 450}, {301, 301}}), ElementsAre(RED, GREEN, BLUE));
 }
 
 // A window that starts or stops keeping its pixels is drawn whole, and from then on as such a window is.
