@@ -4,6 +4,7 @@
 #include "events/main_menu.h"
 #include "menu/main/main_menu.h"
 #include "models/books.h"
+#include "playtest/sight.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -82,6 +83,23 @@ TEST_F(MainMenuTest, TheBackKeyClosesOptionsAndCreditsAtOnceAndThenQuits) {
     EXPECT_EQ(Game::currentPlayer().musicVolume, 1);
     game->back();
     EXPECT_TRUE(runtime().hasQuit());
+}
+
+TEST_F(MainMenuTest, TheCreditsEndBehindTheirBanner) {
+    startAsReturningGuest();
+    openOptions();
+    game->tapText("credits");
+    game->waitForText("Lewis Carroll");
+    // The banner's middle; no row may show above it, while the rows roll on up to the top and beyond.
+    constexpr double BANNER_MIDDLE = 70;
+    double highest = Constants::GameHeight();
+    for (double rolled = 0; rolled < 12; rolled += 0.25) {
+        for (const playtest::ShownText& shown : playtest::shownTexts())
+            if (shown.text == "Lewis Carroll, 1865")
+                highest = std::min(highest, shown.area.y);
+        game->wait(0.25);
+    }
+    EXPECT_EQ(highest, BANNER_MIDDLE);
 }
 
 TEST_F(MainMenuTest, TheOptionsComeAndGoAndTheDoorOpensAudibly) {

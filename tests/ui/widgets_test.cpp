@@ -4,10 +4,14 @@
 #include "events/display_life.h"
 #include "events/facebook_manager_event.h"
 #include "events/game.h"
+#include "models/language_dictionary.h"
+#include "playtest/sight.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "social/share/share_popups.h"
 #include "support/game_test.h"
 #include "ui/popups/chapter_progress_bar.h"
+#include "ui/text/curved_text.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 #include "ui/widgets/base_button.h"
@@ -157,4 +161,22 @@ TEST_F(Widgets, TheLoadingScreenReportsOneTapAndOnlyOnceItAsksForIt) {
     game->tap({5, 5});
     game->tap({5, 5});
     EXPECT_EQ(taps, 1);
+}
+
+// However long a language's news, its ribbon gives the letters room to stand apart rather than run together.
+TEST_F(GameTest, TheLevelUpRibbonKeepsItsLettersApartInEveryLanguage) {
+    for (const char* language : LanguageDictionary::CODES) {
+        SCOPED_TRACE(language);
+        options.language = language;
+        start().loginAsGuest();
+        auto* popup = runtime().stage().add<LevelUpPopUp>(5);
+        const std::string news = upperPhrase("levelUp");
+        const auto* caption = dynamic_cast<const CurvedText*>(playtest::findShown([&](const DisplayObject& object) {
+            const auto* text = dynamic_cast<const CurvedText*>(&object);
+            return text && text->text() == news;
+        }));
+        ASSERT_TRUE(caption);
+        EXPECT_GE(caption->width(), CurvedText::lettersWidth(news, caption->style()));
+        popup->destroy();
+    }
 }

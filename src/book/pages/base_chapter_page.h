@@ -31,6 +31,8 @@ public:
 
     // Makes all that needs the package so faint.
     void dimContent(double opacity);
+    // How faint a page is while it cannot be played or waits for its package.
+    double alphaBlocked() const { return m_alphaBlocked; }
 
 protected:
     // `alphaBlocked` is the opacity of a page that cannot be played.

@@ -51,7 +51,10 @@ void CreditsScreen::awake() {
 
     add<Image>(Game::assets().getTexture("loadingBackground"))->setScale(BACKGROUND_SCALE);
     add<Backdrop>(0.5);
-    m_containerTexts = add<Sprite>();
+    // The rows roll up behind the banner and end there, rather than showing again between it and the top edge.
+    auto* window = add<Sprite>();
+    window->clipRect = Rect{0, HEADER_Y, Constants::GameWidth(), Constants::GameHeight() - HEADER_Y};
+    m_containerTexts = window->add<Sprite>();
     generateTextFields(readXml<Credits>(Game::xmlManager().getXml("credits")));
     addHeader();
     addBackButton();

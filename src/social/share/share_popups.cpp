@@ -1,5 +1,6 @@
 #include "social/share/share_popups.h"
 
+#include "core/pellar_utils.h"
 #include "engine/text/text_field.h"
 #include "services/online/facebook_manager.h"
 #include "social/common.h"
@@ -22,7 +23,9 @@ constexpr double WIDE = 500;
 constexpr double TOP_DESIGN_Y = -BUBBLE_HEIGHT / 2 + 22;
 constexpr double BOTTOM_DESIGN_Y = TOP_DESIGN_Y + 215;
 constexpr double RIBBON_STRETCH = 0.9;
+// The least; a longer title takes more of the band rather than crowd its letters together.
 constexpr double RIBBON_HALF_ANGLE = 6;
+constexpr double RIBBON_LETTER_ROOM = 1.12;
 constexpr double RIBBON_RADIUS = 1200;
 constexpr double LEVEL_UP_RADIUS = 700;
 constexpr double TITLE_HALF_ANGLE = 8;
@@ -30,6 +33,8 @@ constexpr double TITLE_HALF_ANGLE = 8;
 constexpr double PASS_TOP_DESIGN_STRETCH = 1.17;
 constexpr double PASS_BOTTOM_DESIGN_STRETCH = 1.2;
 constexpr double TITLE_Y = -136;
+// Clear of the band of a ribbon, which hangs two thirds of its height into the panel.
+constexpr double TITLE_UNDER_RIBBON_Y = -104;
 constexpr double RIVALS_Y = -5;
 constexpr double RIVAL_X = 132;
 // Clear of the share button, which stands a third of its height up into the panel.
@@ -108,6 +113,7 @@ void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize
         m_panel->add<CurvedText>(upperPhrase("congratulations"), style, 1100, -TITLE_HALF_ANGLE, TITLE_HALF_ANGLE);
     title->centerPivot();
     title->y = TITLE_Y;
+    m_title = title;
     m_panel
         ->add<TextField>(width - 110, 40, upperPhrase("shareYourProgressOnFacebook"),
                          plain(15).withSpacing(pleaSpacing))
@@ -119,13 +125,16 @@ void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize
 }
 
 void SharePopup::addRibbon(const std::string& text, double size, double radius) {
-    auto* ribbon = make<TitleBanner>(TitleBanner::RED, text, Styles::yellowOrangeBanner.withSize(size),
-                                     RIBBON_HALF_ANGLE, Point{RIBBON_STRETCH, 1}, radius);
+    const TextFieldStyle style = Styles::yellowOrangeBanner.withSize(size);
+    const double halfArch = CurvedText::lettersWidth(text, style) * RIBBON_LETTER_ROOM / 2;
+    const double halfAngle = std::max(RIBBON_HALF_ANGLE, PellarUtils::toDegrees(halfArch / radius));
+    auto* ribbon = make<TitleBanner>(TitleBanner::RED, text, style, halfAngle, Point{RIBBON_STRETCH, 1}, radius);
     // A third of it stands above the panel's top edge.
     const Rect bounds = ribbon->bounds();
     ribbon->y = -BUBBLE_HEIGHT / 2 - bounds.height / 3 - bounds.y;
     // Beneath the close button.
     m_panel->addChildAt(ribbon, m_panel->numChildren() - 1);
+    m_title->y = TITLE_UNDER_RIBBON_Y;
 }
 
 void SharePopup::addRivals(int score, const std::string& friendId, const std::string& friendName, int friendScore) {
@@ -177,8 +186,10 @@ LevelUpPopUp::LevelUpPopUp(int playerLevel)
     for (const int side : {-1, 1})
         addPicture(*m_panel, "small_star0001", {side * SIDE_STAR.x, SIDE_STAR.y})->setScale(0.7);
     addPicture(*m_panel, "small_star0001")->setScale(1.1);
-    m_panel->add<TextField>(70, 50, std::to_string(playerLevel), plain(35).withColor(0xFFFF00))
-        ->centeredAt(0, LEVEL_ON_STAR_Y);
+    // Its shadow is heavy enough to hold the yellow figure apart from the yellow star.
+    TextFieldStyle figure = plain(35).withColor(0xFFFF00);
+    figure.nativeFilters = {DropShadowFilter{.distance = 2, .blurX = 3, .blurY = 3, .strength = 5}};
+    m_panel->add<TextField>(70, 50, std::to_string(playerLevel), figure)->centeredAt(0, LEVEL_ON_STAR_Y);
 }
 
 BeatLevelPopup::BeatLevelPopup(const std::string& chapterId, int level)

@@ -24,6 +24,7 @@ protected:
     // The ornaments at the top and across the middle.
     DisplayObject* m_crest = nullptr;
     DisplayObject* m_divider = nullptr;
+    DisplayObject* m_title = nullptr;
 
 private:
     Callback m_post;

@@ -1,3 +1,6 @@
+#include "book/book_screen.h"
+#include "book/open/open_book.h"
+#include "book/pages/base_chapter_page.h"
 #include "book/pages/downloading_content.h"
 #include "core/state.h"
 #include "engine/display/image.h"
@@ -75,11 +78,20 @@ void book(Studio& studio) {
     studio.startAsGuest();
     studio.enterBook(books::FIRST_CHAPTER);
     studio.snap("fresh", BOOK_OPENING_TIME);
+    {
+        // Only a chapter that can be played fetches its package, and its page waits dimmed under the overlay.
+        auto& screen = dynamic_cast<BookScreen&>(*Game::services().stateMachine->currentState());
+        BaseChapterPage& page = *screen.openBook()->pages().at(screen.openBook()->shownPage());
+        page.dimContent(page.alphaBlocked());
+        Handle<DownloadingContent> overlay = screen.add<DownloadingContent>();
+        appBroadcast(events::InterfaceEvents::PUSH_OVER, static_cast<DisplayObject*>(overlay.get()));
+        studio.snap("download", 1);
+        overlay.destroy();
+        page.dimContent(1);
+    }
     const Point reach{Constants::GameWidth() * 0.37, 0};
     studio.drag(Constants::center() + reach + Point{0, 200}, Constants::center() - reach + Point{0, 150});
     studio.snap("locked", 3);
-    Game::services().stateMachine->currentState()->add<DownloadingContent>();
-    studio.snap("download", 1);
 }
 
 // Online, a hint may bring a picture in place of the logo.
