@@ -108,16 +108,25 @@ TEST_F(SaveTest, WhatCannotBeReadIsKeptBesideTheSave) {
     EXPECT_EQ(kept("unreadable_save_1.txt"), "<SPSC cp=\"Local");
     EXPECT_EQ(kept("unreadable_save_2.txt"), "<html/>");
 
-    // Even when the disk refuses the copy at first.
+    // A progress that cannot be read leaves the save unread too, kept whole even when the disk refuses it at first.
     saves().addPlayer(SavePlayer::GUEST_ID, "Ann", SavePlayer::TYPE_GUEST, "<SPC C=\"9");
+    const std::string withBrokenProgress = machine.files().read(SAVE).value();
     machine.files().failsAt = WriteStep::OPEN;
     restart();
     machine.files().failsAt.reset();
-    saves().pushDataNow();
-    EXPECT_THAT(takeErrors(), Contains(HasSubstr("a progress cannot be read")));
+    saves().saveFilePlayers();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("qvr_savedata.xml, the progress of LocalGuest:1: "),
+                                          HasSubstr("its copy cannot be read either"),
+                                          HasSubstr("cannot be kept as unreadable_save_3.txt")));
+    EXPECT_EQ(kept("unreadable_save_3.txt"), withBrokenProgress);
+    EXPECT_THAT(onDisk().playersList.players, IsEmpty());
+
+    // One that comes in later is kept on its own.
+    logIn();
+    saves().setSaveProgress("<SPC C=\"9");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("a progress cannot be read")));
     EXPECT_EQ(kept("unreadable_progress_1.txt"), "<SPC C=\"9");
     EXPECT_EQ(progress().playerName, "Ann");
-    EXPECT_EQ(coinsOnDisk(), 0);
 }
 
 // An editor may write the save again in UTF-16, which is still the same XML.
@@ -152,7 +161,7 @@ TEST_F(SaveTest, WhatIsNotARegularFileIsNotReadAndIsSetAsideLikeAnUnreadableSave
     EXPECT_EQ(onDisk().getGuest()->name, "Ann");
 }
 
-TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedIsLeftWholeAndNothingIsWrittenOverIt) {
+TEST_F(SaveTest, AnUnreadableSaveThatCannotBeKeptAsideIsLeftWholeAndNothingIsWrittenOverIt) {
     ASSERT_TRUE(machine.files().write(SAVE, "<SPSC cp=\"Local"));
     machine.files().failsAt = WriteStep::RENAME;
     restart();
@@ -161,8 +170,8 @@ TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedIsLeftWholeAndNothingIsWritten
     saves().pushDataNow();
     EXPECT_THAT(takeErrors(),
                 ElementsAre(StartsWith("the save cannot be read: " + machine.files().locate(SAVE) + ":1: "),
-                            "the unreadable save cannot be moved to unreadable_save_1.txt (Input/output "
-                            "error), so the game is not saved; every later save will try again"));
+                            "the unreadable save cannot be kept as unreadable_save_1.txt, so the game is not "
+                            "saved; every later save will try again"));
     EXPECT_EQ(machine.files().read(SAVE), "<SPSC cp=\"Local");
 
     machine.files().failsAt.reset();
