@@ -22,6 +22,9 @@ LevelDefinitions level(int moves) {
     level.chapterLevel.objectiveList.elements = {
         {.id = "a", .stars = 1, .type = "ObjectiveManager_score", .mainObjective = true},
         {.id = "b", .stars = 3, .type = "ObjectiveManager_gem_red"}};
+    level.chapterLevel.spawnOdds.gems = {{"red", 10}, {"blue", 10}};
+    level.spacePoints.borderSpace.slot.resize(2);
+    level.spacePoints.gardenSpace.slot.resize(1);
     return level;
 }
 
@@ -305,27 +308,37 @@ TEST_F(SaveTest, AnUpdatedLevelIsPlayedUnlessItIsBroken) {
 
 TEST_F(SaveTest, AStoredLevelThatCouldNotBePlayedGivesWayToTheShippedOne) {
     const struct {
-        std::function<void(ChapterLevel&)> spoil;
+        std::function<void(LevelDefinitions&)> spoil;
         std::string fault;
     } cases[] = {
-        {[](ChapterLevel& level) {
-             level.spawnOdds.gems = {{"red", 12}, {"blue", INT_MAX}};
+        {[](LevelDefinitions& level) {
+             level.chapterLevel.spawnOdds.gems = {{"red", 12}, {"blue", INT_MAX}};
          },
          R"(odds="2147483647" weighs a gem above the most a level may (1000))"},
-        {[](ChapterLevel& level) { level.moves = 0; },
+        {[](LevelDefinitions& level) { level.chapterLevel.moves = 0; },
          R"(moves="0" and time="0": a level needs moves or a time above 0)"},
-        {[](ChapterLevel& level) { level.moves = -3; },
+        {[](LevelDefinitions& level) { level.chapterLevel.moves = -3; },
          R"(moves="-3" and time="0": a level needs moves or a time above 0)"},
-        {[](ChapterLevel& level) { level.time = -1; },
+        {[](LevelDefinitions& level) { level.chapterLevel.time = -1; },
          R"(moves="11" and time="-1": a level needs moves or a time above 0)"},
-        {[](ChapterLevel& level) { level.objectiveList.elements[0].type = "ObjectiveManager_fillcount"; },
+        {[](LevelDefinitions& level) {
+             level.chapterLevel.objectiveList.elements[0].type = "ObjectiveManager_fillcount";
+         },
          R"(type="ObjectiveManager_fillcount" is no main objective that the game counts)"},
+        {[](LevelDefinitions& level) {
+             level.chapterLevel.spawnOdds.gems = {{"red", 0}, {"blue", -4}, {"bonus", 30}};
+         },
+         "the spawn odds offer no gem to draw"},
+        {[](LevelDefinitions& level) { level.spacePoints.borderSpace.slot.clear(); },
+         "<BorderSpace> has no <Slot>: a level needs places on its border and in its garden"},
+        {[](LevelDefinitions& level) { level.spacePoints.gardenSpace.slot.clear(); },
+         "<GardenSpace> has no <Slot>: a level needs places on its border and in its garden"},
     };
     const platform::Path stored = platform::inStorage("package_external_xmls/ChapterOz11.xml");
     ship("package_external_xmls/ChapterOz11.xml", levelFile(10));
     for (const auto& [spoil, fault] : cases) {
         LevelDefinitions spoilt = level(11);
-        spoil(spoilt.chapterLevel);
+        spoil(spoilt);
         ASSERT_TRUE(machine.files().write(stored, writeXml(spoilt)));
         restart();
         EXPECT_THAT(takeErrors(), ElementsAre(machine.files().locate(stored) + ":1: " + fault +

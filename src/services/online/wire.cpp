@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <fmt/core.h>
 
 namespace wire {
@@ -110,10 +111,16 @@ std::optional<double> readNumber(const Json& object, const char* key) {
     return written;
 }
 
-std::optional<int> readInteger(const Json& object, const char* key) {
-    constexpr double LARGEST = 1e9;
+std::optional<int> readInteger(const Json& object, const char* key, int low, int high) {
     const std::optional<double> value = readNumber(object, key);
-    return value ? std::optional(static_cast<int>(std::clamp(*value, -LARGEST, LARGEST))) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    // Not a number fails every comparison.
+    if (*value == std::trunc(*value) && *value >= low && *value <= high)
+        return static_cast<int>(*value);
+    platform::logInfo(fmt::format("the backend's {} {} is no whole number from {} to {}, and is not taken", key,
+                                  encode(member(object, key)).substr(0, QUOTED_CHARACTERS), low, high));
+    return std::nullopt;
 }
 
 bool flag(const Json& object, const char* key) {

@@ -16,7 +16,7 @@
 #include "platform/settings.h"
 #include "services/game.h"
 #include "services/language_manager.h"
-#include "services/save/simple_crypt.h"
+#include "services/save/progress_text.h"
 #include "services/xml_manager.h"
 
 #include <algorithm>
@@ -24,15 +24,9 @@
 namespace {
 
 constexpr double DEFERRED_PUSH_INTERVAL = SaveManager::DELAY_PUSH_DATA / 4;
-constexpr std::string_view PLAIN_PROGRESS_START = "<SP";
 
-// A progress text, plain or ciphered; throws an XmlError if it cannot be read.
 SaveProgress parseProgress(const std::string& text, const std::string& documentName) {
-    const std::string plain =
-        text.starts_with(PLAIN_PROGRESS_START)
-            ? text
-            : SimpleCrypt::decrypt(text, platform::current().settings().saveCipherKey).value_or("");
-    return readXml<SaveProgress>(XmlDocument(plain, documentName));
+    return readProgressText(text, platform::current().settings().saveCipherKey, documentName);
 }
 
 SavePlayer*& currentPlayer() {
