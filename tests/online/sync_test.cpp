@@ -661,3 +661,16 @@ INSTANTIATE_TEST_SUITE_P(Routes, SignInFaultTest,
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+// Two entries of one gift would give two lives for it.
+TEST(GiftListTest, AGiftListedTwiceIsReadOnce) {
+    const auto entries = wire::readReceived(
+        R"({"result": [{"objectId": "3", "requestId": "r", "sender": "1001", "type": 1, "amount": 1},
+                       {"objectId": "3", "requestId": "r", "sender": "1001", "type": 1, "amount": 1},
+                       {"objectId": "4", "requestId": "r", "sender": "1002", "type": 1, "amount": 1}]})");
+    ASSERT_TRUE(entries.has_value());
+    std::vector<std::string> ids;
+    for (const ReceivedEntry& entry : *entries)
+        ids.push_back(entry.objectId + " from " + entry.sender);
+    EXPECT_EQ(ids, (std::vector<std::string>{"3 from 1001", "4 from 1002"}));
+}

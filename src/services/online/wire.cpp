@@ -158,11 +158,23 @@ std::optional<Leaderboard> readLeaderboard(std::string_view reply) {
 }
 
 std::optional<std::vector<ReceivedEntry>> readReceived(std::string_view reply) {
-    return readItems<ReceivedEntry>(reply, Json::value_t::array, [](const std::string&, const Json& entry) {
+    auto entries = readItems<ReceivedEntry>(reply, Json::value_t::array, [](const std::string&, const Json& entry) {
         return ReceivedEntry{text(entry, "objectId"), text(entry, "requestId"), text(entry, "sender"),
                              giftType(entry),         integer(entry, "amount"), flag(entry, "isRequest"),
                              flag(entry, "viewed"),   flag(entry, "pick")};
     });
+    if (!entries)
+        return entries;
+    // One gift is one gift, however often the backend lists it.
+    std::vector<ReceivedEntry> once;
+    for (ReceivedEntry& entry : *entries) {
+        if (std::ranges::count(once, entry.objectId, &ReceivedEntry::objectId) == 0)
+            once.push_back(std::move(entry));
+        else
+            platform::logInfo(fmt::format("the backend lists the gift or request \"{}\" again, and it is left out",
+                                          entry.objectId.substr(0, QUOTED_CHARACTERS)));
+    }
+    return once;
 }
 
 std::optional<std::vector<SentEntry>> readSent(std::string_view reply) {
