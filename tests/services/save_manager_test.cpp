@@ -17,15 +17,7 @@ constexpr const char* CIPHERED = "VuDtf1UBGnV9HsYp/QdERDqqvPvYIrkP6GuxnZ1I1s4Hs3
 constexpr const char* KEY = "XvoRPbqn";
 
 LevelDefinitions level(int moves) {
-    LevelDefinitions level;
-    level.chapterLevel.moves = moves;
-    level.chapterLevel.objectiveList.elements = {
-        {.id = "a", .stars = 1, .type = "ObjectiveManager_score", .mainObjective = true},
-        {.id = "b", .stars = 3, .type = "ObjectiveManager_gem_red"}};
-    level.chapterLevel.spawnOdds.gems = {{"red", 10}, {"blue", 10}};
-    level.spacePoints.borderSpace.slot.resize(2);
-    level.spacePoints.gardenSpace.slot.resize(1);
-    return level;
+    return SaveTest::playableLevel(moves);
 }
 
 std::string levelFile(int moves) {
@@ -197,6 +189,12 @@ TEST_F(SaveTest, StoredCountsAreReadWithinTheirBoundsAndNoAdditionWrapsThemRound
                   stored.read)
             << stored.coins;
     }
+    // Named, as every stored number out of its range is.
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(EndsWith(R"(C="99999999999999999999" is above 99999999, and reads as 99999999)"),
+                            EndsWith(R"(L="999" is above 5, and reads as 5)"),
+                            EndsWith(R"(C="-1000" is below 0, and reads as 0)"),
+                            EndsWith(R"(L="-5" is below 0, and reads as 0)")));
 
     logIn();
     saves().setCoins(SaveProgress::MAX_COINS - 1);
@@ -304,6 +302,14 @@ TEST_F(SaveTest, AnUpdatedLevelIsPlayedUnlessItIsBroken) {
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz13"), nullptr);
     EXPECT_EQ(saves().getLevelDefinitions("ChapterOz14"), nullptr);
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+// A build without one of its files would play on with something else in its place, unseen.
+TEST_F(SaveTest, AShippedFileThatIsMissingIsAnError) {
+    unship("package_external_xmls/ChapterOz12.xml");
+    restart();
+    EXPECT_THAT(takeErrors(), ElementsAre("the shipped file package_external_xmls/ChapterOz12.xml is missing"));
+    EXPECT_EQ(saves().getLevelDefinitions("ChapterOz12"), nullptr);
 }
 
 TEST_F(SaveTest, AStoredLevelThatCouldNotBePlayedGivesWayToTheShippedOne) {

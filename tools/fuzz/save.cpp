@@ -39,7 +39,7 @@ void useInsideSave(std::string_view input) {
         return;
     try {
         requireRoundTrip(
-            readProgressText(outer->playersList.players[0].data, platform::Settings{}.saveCipherKey, "progress"));
+            readProgressText(outer->playersList.players.front().data, platform::Settings{}.saveCipherKey, "progress"));
     } catch (const XmlError&) {
     }
 }
