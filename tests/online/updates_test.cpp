@@ -116,6 +116,14 @@ TEST_F(UpdatesTest, ALevelThatCouldNotBePlayedIsNeitherFetchedNorRead) {
         EXPECT_THAT(stored("version.xml"), HasSubstr(R"(v="4")"));
         EXPECT_EQ(moves(), shippedMoves);
     }
+
+    // Nor is a record whose version is no number, which would be stored as another one and reported back.
+    for (const char* version : {"abc", "99999999999999999999"}) {
+        SCOPED_TRACE(version);
+        server.publishUpdate(fmt::format(R"(<upx v="{}"><ufd n="VedEr.xml"/></upx>)", version));
+        restart();
+        EXPECT_THAT(stored("version.xml"), HasSubstr(R"(v="4")"));
+    }
 }
 
 TEST_F(UpdatesTest, AFailedUpdateKeepsTheOldRecordAndIsTriedAgain) {
