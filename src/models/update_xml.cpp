@@ -4,6 +4,8 @@
 #include "engine/xml/xml_mapper.h"
 #include "models/lookup.h"
 
+#include <climits>
+
 void UpdateFileDescriptor::mapXml(XmlMapper& xml) {
     xml.attribute("n", name);
 }
@@ -40,7 +42,8 @@ void UpdateXML::savePackage(const std::string& packageId, int packageVersion, in
 }
 
 void UpdateXML::mapXml(XmlMapper& xml) {
-    xml.attribute("v", version);
+    // A version that is no number would be stored as another, and reported to the service as ours.
+    xml.requiredAttribute("v", version, INT_MIN, INT_MAX);
     xml.attribute("f", forcePackagesRedownload);
     xml.list("ufd", elements);
     xml.list("forceList", "forced", forceList);

@@ -122,7 +122,7 @@ std::string Files::writeFault(const Path& folder) const {
 }
 
 std::optional<std::string> Files::read(const Path& file, std::string* fault) const {
-    return readNativeFile(locate(file), fault);
+    return readNativeFile(locate(file), fault, MAX_READ_BYTES);
 }
 
 std::optional<uint64_t> Files::size(const Path& file) const {
@@ -178,7 +178,9 @@ bool Files::write(const Path& file, std::string_view bytes, bool waitForDisk) co
 
     std::error_code folderFault;
     fs::create_directories(target.parent_path(), folderFault);
-    const Descriptor out{::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+    // Made anew, so that a link planted at the temporary name cannot carry the bytes out of the storage folder.
+    ::unlink(unfinished.c_str());
+    const Descriptor out{::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
     // Of a folder that could not be made, the open would only say that it is not there.
     if (out.number < 0 && folderFault) {
         ::unlink(unfinished.c_str());
@@ -194,7 +196,14 @@ bool Files::write(const Path& file, std::string_view bytes, bool waitForDisk) co
     const bool waits = durable && waitForDisk;
     if ((waitForDisk && failsAt == WriteStep::SYNC) || (waits && ::fsync(out.number) != 0))
         return fail(WriteStep::SYNC, "flush");
-    if (failsAt == WriteStep::RENAME || std::rename(unfinished.c_str(), target.c_str()) != 0)
+    // What is renamed into place must still be the file just written, never something put at its name since.
+    struct stat written {
+    }, named{};
+    const bool same = ::fstat(out.number, &written) == 0 && ::lstat(unfinished.c_str(), &named) == 0 &&
+                      S_ISREG(named.st_mode) && named.st_dev == written.st_dev && named.st_ino == written.st_ino;
+    if (!same)
+        errno = EEXIST;
+    if (failsAt == WriteStep::RENAME || !same || std::rename(unfinished.c_str(), target.c_str()) != 0)
         return fail(WriteStep::RENAME, "replace");
     if (waits)
         syncFolder(target.parent_path());
@@ -243,9 +252,14 @@ std::string writeFault(const std::string& folder) {
     return written ? "" : std::strerror(fault);
 }
 
-std::optional<std::string> readNativeFile(const std::string& name, std::string* fault) {
+std::optional<std::string> readNativeFile(const std::string& name, std::string* fault, uint64_t limit) {
     NativeFile in(name);
     std::string bytes;
+    if (in.fault().empty() && in.size() > limit) {
+        if (fault)
+            *fault = "it is larger than " + std::to_string(limit) + " bytes";
+        return std::nullopt;
+    }
     char block[1 << 16];
     while (const size_t count = in.read(block, sizeof block))
         bytes.append(block, count);
@@ -264,6 +278,8 @@ NativeFile::NativeFile(const std::string& name) {
         m_fault = std::strerror(errno);
     else if (!S_ISREG(facts.st_mode))
         m_fault = "it is not a regular file";
+    else
+        m_size = static_cast<uint64_t>(facts.st_size);
 }
 
 NativeFile::~NativeFile() {

@@ -39,8 +39,12 @@ public:
     Files(std::string applicationFolder, std::string storageFolder, std::string packagesFolder);
 
     bool exists(const Path& path) const { return !locate(path).empty(); }
-    // Only a regular file is read, so that a pipe or a device in its place cannot hold the game up. The fault, if
-    // asked for, then says why there is nothing.
+    // Nothing the game stores or ships is larger: a download of more is refused too.
+    static constexpr uint64_t MAX_READ_BYTES = uint64_t{64} << 20;
+
+    // Only a regular file is read, so that a pipe or a device in its place cannot hold the game up, and only up to
+    // MAX_READ_BYTES, so that a huge file cannot take all memory. The fault, if asked for, then says why there is
+    // nothing.
     std::optional<std::string> read(const Path& file, std::string* fault = nullptr) const;
     std::optional<uint64_t> size(const Path& file) const;
     // The files in a folder, without or with those of its subfolders, sorted. A missing folder has none.
@@ -83,8 +87,9 @@ private:
 // written there and flushed to the disk. Leaves nothing behind.
 std::string writeFault(const std::string& folder);
 
-// A regular file anywhere on the machine.
-std::optional<std::string> readNativeFile(const std::string& name, std::string* fault = nullptr);
+// A regular file anywhere on the machine, if it is no larger than the limit.
+std::optional<std::string> readNativeFile(const std::string& name, std::string* fault = nullptr,
+                                          uint64_t limit = UINT64_MAX);
 
 // The same, read from its start a block at a time, so that a large file need never be in memory whole.
 class NativeFile {
@@ -98,9 +103,12 @@ public:
     size_t read(char* into, size_t length);
     // Why it cannot be read any further, or nothing.
     const std::string& fault() const { return m_fault; }
+    // As it was when opened.
+    uint64_t size() const { return m_size; }
 
 private:
     int m_descriptor = -1;
+    uint64_t m_size = 0;
     std::string m_fault;
 };
 

@@ -137,8 +137,10 @@ void Http::Transfer::fail(std::string error) {
 }
 
 void Http::Transfer::finish(CURLcode result) {
-    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED)
+    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
+        response.tooLong = true;
         return fail(fmt::format("The answer is longer than {} bytes", maxBodyBytes));
+    }
     finished = true;
     if (result != CURLE_OK) {
         response.error = curl_easy_strerror(result);

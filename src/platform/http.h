@@ -36,6 +36,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
+    // An answer came, but longer than the request allows, and was cut off.
+    bool tooLong = false;
 
     bool ok() const { return status >= 200 && status < 300; }
 };

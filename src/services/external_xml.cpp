@@ -9,7 +9,12 @@ void readStoredOrShipped(std::string_view name, const std::function<void(const X
     const std::string relative = "package_external_xmls/" + std::string(name) + ".xml";
     const platform::Path shipped = platform::inApplication(relative);
     for (const platform::Path& path : {platform::inStorage(relative), shipped}) {
-        const std::optional<std::string> text = files.read(path);
+        std::string fault;
+        const std::optional<std::string> text = files.read(path, &fault);
+        // A stored file is there only after an update; the game always ships its own.
+        if (!text && (path == shipped || files.exists(path)))
+            platform::logErrorOnce(files.locate(path).empty() ? "the shipped file " + relative + " is missing"
+                                                              : files.locate(path) + " cannot be read: " + fault);
         if (!text)
             continue;
         try {

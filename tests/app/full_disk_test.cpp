@@ -86,4 +86,59 @@ TEST_F(FullDiskTest, ADamagedSaveComesBackFromItsCopyAndThePlayerIsTold) {
     EXPECT_EQ(files().read(SAVE.parent() / "unreadable_save_3.txt"), whole.substr(0, 100));
 }
 
+// One byte changed in a player's progress leaves the save's own XML whole: the save is still not read back whole, so
+// the copy stands in unchanged.
+TEST_F(FullDiskTest, AProgressDamagedInsideAWholeSaveComesBackFromTheCopy) {
+    start();
+    win("ChapterWonderland11");
+    start();
+    const std::string whole = files().read(SAVE).value();
+    const size_t tag = whole.find("&lt;/SCC>", whole.size() / 2);
+    ASSERT_NE(tag, std::string::npos);
+    std::string damaged = whole;
+    damaged.replace(tag, 9, "&lt;/SCX>");
+
+    start([&](platform::Platform& machine) { ASSERT_TRUE(machine.files().write(SAVE, damaged)); });
+    game->waitForText(LanguageManager::instance().getPhrase("saveRestoredFromCopy"));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("the save cannot be read"),
+                                                                  testing::HasSubstr("the progress of"))));
+    EXPECT_EQ(files().read(COPY), whole);
+    EXPECT_EQ(files().read(SAVE), whole);
+    EXPECT_EQ(files().read(SAVE.parent() / "unreadable_save_1.txt"), damaged);
+    game->loginAsGuest();
+    EXPECT_TRUE(isWon("ChapterWonderland11"));
+}
+
+// A copy with no save beside it is a save lost, not a first start. So is the save left damaged where it could not be
+// replaced: it stays until a whole one is written over it.
+TEST_F(FullDiskTest, ACopyWithoutASaveOrADamagedSaveNotYetReplacedComesBack) {
+    start();
+    win("ChapterWonderland11");
+    start();
+    const std::string whole = files().read(SAVE).value();
+
+    start([&](platform::Platform& machine) { ASSERT_TRUE(machine.files().remove(SAVE)); });
+    game->waitForText(LanguageManager::instance().getPhrase("saveRestoredFromCopy"));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("the save is missing")));
+    EXPECT_EQ(files().read(SAVE), whole);
+    EXPECT_EQ(files().read(COPY), whole);
+
+    const std::string damaged = whole.substr(0, whole.size() / 2);
+    start([&](platform::Platform& machine) {
+        ASSERT_TRUE(machine.files().write(SAVE, damaged));
+        machine.files().failsAt = platform::WriteStep::WRITE;
+    });
+    game->step();
+    EXPECT_EQ(files().read(SAVE), damaged);
+    EXPECT_EQ(files().read(COPY), whole);
+    takeErrors();
+
+    start();
+    game->waitForText(LanguageManager::instance().getPhrase("saveRestoredFromCopy"));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("the save cannot be read")));
+    EXPECT_EQ(files().read(SAVE), whole);
+    game->loginAsGuest();
+    EXPECT_TRUE(isWon("ChapterWonderland11"));
+}
+
 } // namespace

@@ -86,6 +86,26 @@ TEST(Utf8, WorksByCharacter) {
     EXPECT_THAT(utf8::characters("ü\xC3"), ElementsAre("ü", "\uFFFD"));
 }
 
+// A name from outside, however long or however many accents it stacks, is cut to what a cell can show.
+TEST(Utf8, AShortenedTextCountsWhatAReaderSeesAsOneCharacter) {
+    std::string stacked;
+    for (int letter = 0; letter < 30; ++letter) {
+        stacked += "Z";
+        for (int mark = 0; mark < 12; ++mark)
+            stacked += "\u0301";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"Zoe\u0308", "Zoe\u0308"},
+        {"Annabelle", "Anna\u2026"},
+        {"Ann", "Ann"},
+        {stacked, "Z\u0301\u0301Z\u0301\u0301Z\u0301\u0301Z\u0301\u0301\u2026"},
+        {"\U0001F44D\U0001F3FD\U0001F44D\U0001F3FDx\U0001F44D\U0001F3FDxx",
+         "\U0001F44D\U0001F3FD\U0001F44D\U0001F3FDx\U0001F44D\U0001F3FD\u2026"},
+    };
+    for (const auto& [text, shortened] : cases)
+        EXPECT_EQ(utf8::shortened(text, 4, 2), shortened) << text;
+}
+
 TEST(NumberFormat, GroupsThousandsAndPadsTimes) {
     const std::pair<long long, const char*> cases[] = {
         {0, "0"}, {950, "950"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-100, "-100"}, {-100000, "-100,000"}};

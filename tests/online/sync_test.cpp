@@ -1,4 +1,5 @@
 #include "engine/runtime.h"
+#include "engine/xml/xml_mapper.h"
 #include "events/connecting_facebook_popup.h"
 #include "events/main_menu.h"
 #include "playtest/sight.h"
@@ -312,6 +313,39 @@ TEST_F(SyncTest, NumbersWrittenAsTextAreReadAndOthersAreNotTaken) {
     settle();
     const wire::Json sent = wire::parse(server.requests("updatePlayerData").back().body);
     EXPECT_EQ(std::tuple(sent["coins"], sent["life"]), std::tuple(4001, SaveProgress::MAX_LIFES));
+    runtime().quit();
+
+    // Numbers out of their range are named and not taken, the device's kept; another player's data is not taken.
+    stored = sent;
+    stored["sessionNumber"] = 200;
+    stored["coins"] = 1e30;
+    stored["life"] = -7;
+    server.callBackend("updatePlayerData", stored.dump());
+    testing::internal::CaptureStderr();
+    signInOn("tablet", "Ann");
+    settle();
+    EXPECT_EQ(std::tuple(saves().coins(), saves().life()), std::tuple(4001, SaveProgress::MAX_LIFES));
+    EXPECT_EQ(saves().saveProgress()->sessionNumber, 200 + 1);
+    const std::string outOfRange = testing::internal::GetCapturedStderr();
+    for (const char* line : {"the backend's coins 1e+30 is no whole number from 0 to 99999999, and is not taken",
+                             "the backend's life -7 is no whole number from 0 to 5, and is not taken"})
+        EXPECT_THAT(outOfRange, HasSubstr(line));
+    runtime().quit();
+
+    stored["coins"] = 7777;
+    server.callBackend("updatePlayerData", stored.dump());
+    server.setFault("getPlayerData", Fault::OTHER_PLAYER);
+    const std::string asked = Game::facebookManager().id();
+    startOn("desk", "Ann").loginAsGuest();
+    startOn("desk", "Ann");
+    testing::internal::CaptureStderr();
+    tapConnect();
+    settle();
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        HasSubstr(fmt::format(R"(the backend's player data is of "6666", not of {}, and is not taken)", asked)));
+    EXPECT_FALSE(Game::facebookManager().connected());
+    EXPECT_EQ(saves().coins(), 0);
 }
 
 TEST_F(SyncTest, ScoresFromTheBackendAreReadIntoRangeWithTheLevelsOwnObjectives) {
@@ -328,6 +362,13 @@ TEST_F(SyncTest, ScoresFromTheBackendAreReadIntoRangeWithTheLevelsOwnObjectives)
     };
     store("ChapterWonderland12", -5, 9, -3, "zz,b12,../../x,b12");
     store("ChapterWonderland13", 800, -1, 2, "c13");
+    server.callBackend("setScore", wire::Json{{"facebookId", Game::facebookManager().id()},
+                                              {"chapterId", "ChapterWonderland14"},
+                                              {"score", 1.5e9},
+                                              {"state", 1},
+                                              {"tries", 1},
+                                              {"objectives", ""}}
+                                       .dump());
     testing::internal::CaptureStderr();
     signInOn("tablet", "Ann");
     const std::string log = testing::internal::GetCapturedStderr();
@@ -344,8 +385,12 @@ TEST_F(SyncTest, ScoresFromTheBackendAreReadIntoRangeWithTheLevelsOwnObjectives)
                              R"(the backend's objective "zz" of ChapterWonderland12 is left out)",
                              R"(the backend's objective "../../x" of ChapterWonderland12 is left out)",
                              R"(the backend's objective "b12" of ChapterWonderland12 is left out)",
-                             "the backend's state -1 of ChapterWonderland13 is out of range, and reads as 0"})
+                             "the backend's state -1 of ChapterWonderland13 is out of range, and reads as 0",
+                             "the backend's score 1500000000 is no whole number from -1000000000 to 1000000000, and "
+                             "is not taken",
+                             "the backend's record of ChapterWonderland14 is left out"})
         EXPECT_THAT(log, HasSubstr(line));
+    EXPECT_EQ(stored("ChapterWonderland14"), std::tuple(0, LevelRecordState::LOCKED, 0, ""));
 }
 
 // A sign-in refused with a reason logs the player out to the login and says so; one cancelled, or refused without a
@@ -539,6 +584,35 @@ TEST_F(SignInFaultTest, AnAnswerThatCannotBeReadEndsTheSignInAtOnceAndSaysSo) {
     }
 }
 
+// A big leaderboard is an answer; one longer than any real answer is told as one that could not be used.
+TEST_F(SignInFaultTest, ALongAnswerIsTakenAndOneCutAtTheBoundIsToldAsUnusable) {
+    signInOn("phone", "Ann");
+    server.callBackend("setScore", wire::Json{{"facebookId", Game::facebookManager().id()},
+                                              {"chapterId", "ChapterWonderland11"},
+                                              {"score", 900},
+                                              {"state", 2},
+                                              {"tries", 1},
+                                              {"objectives", "a11"}}
+                                       .dump());
+    runtime().quit();
+    server.setFault("getScores", Fault::BULKY);
+    signInOn("tablet", "Ann");
+    EXPECT_TRUE(Game::facebookManager().connected());
+    runtime().quit();
+
+    server.setFault("getScores", Fault::OVERSIZED);
+    startOn("tablet", "Ann").loginAsGuest();
+    startOn("tablet", "Ann");
+    testing::internal::CaptureStderr();
+    tapConnect();
+    game->waitForText(phrase("serverAnswerUnusable"));
+    EXPECT_FALSE(playtest::findText(phrase("connection_error")));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("the backend's answer to getScores is longer than 16777216 bytes, and is not used"));
+    waitForAWayOn();
+    EXPECT_FALSE(Game::facebookManager().connected());
+}
+
 // Asking again brought the same error, so the player is told that the server answered, in place of the wait.
 TEST_F(SignInFaultTest, AnErrorStatusIsToldApartFromNoAnswer) {
     const auto signInFails = [&](const std::string& settings) {
@@ -587,3 +661,16 @@ INSTANTIATE_TEST_SUITE_P(Routes, SignInFaultTest,
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+// Two entries of one gift would give two lives for it.
+TEST(GiftListTest, AGiftListedTwiceIsReadOnce) {
+    const auto entries = wire::readReceived(
+        R"({"result": [{"objectId": "3", "requestId": "r", "sender": "1001", "type": 1, "amount": 1},
+                       {"objectId": "3", "requestId": "r", "sender": "1001", "type": 1, "amount": 1},
+                       {"objectId": "4", "requestId": "r", "sender": "1002", "type": 1, "amount": 1}]})");
+    ASSERT_TRUE(entries.has_value());
+    std::vector<std::string> ids;
+    for (const ReceivedEntry& entry : *entries)
+        ids.push_back(entry.objectId + " from " + entry.sender);
+    EXPECT_EQ(ids, (std::vector<std::string>{"3 from 1001", "4 from 1002"}));
+}

@@ -99,6 +99,33 @@ TEST_F(UpdatesTest, APriceThatIsNoPriceIsNeitherFetchedNorRead) {
     }
 }
 
+// A level that the game would refuse, or could not play, replaces nothing.
+TEST_F(UpdatesTest, ALevelThatCouldNotBePlayedIsNeitherFetchedNorRead) {
+    restart();
+    const std::string shipped = stored("ChapterWonderland12.xml");
+    const int shippedMoves = moves();
+    for (const auto& [pattern, replacement] :
+         {std::pair(R"( moves="\d+")", R"( moves="-5")"), std::pair(R"( odds="\d+")", R"( odds="0")"),
+          std::pair(R"(<BorderSpace>.*</BorderSpace>)", "<BorderSpace/>")}) {
+        SCOPED_TRACE(replacement);
+        server.publishUpdate(
+            R"(<upx v="5"><ufd n="ChapterWonderland12.xml"/></upx>)",
+            {{"ChapterWonderland12.xml", std::regex_replace(shipped, std::regex(pattern), replacement)}});
+        restart();
+        EXPECT_EQ(stored("ChapterWonderland12.xml"), shipped);
+        EXPECT_THAT(stored("version.xml"), HasSubstr(R"(v="4")"));
+        EXPECT_EQ(moves(), shippedMoves);
+    }
+
+    // Nor is a record whose version is no number, which would be stored as another one and reported back.
+    for (const char* version : {"abc", "99999999999999999999"}) {
+        SCOPED_TRACE(version);
+        server.publishUpdate(fmt::format(R"(<upx v="{}"><ufd n="VedEr.xml"/></upx>)", version));
+        restart();
+        EXPECT_THAT(stored("version.xml"), HasSubstr(R"(v="4")"));
+    }
+}
+
 TEST_F(UpdatesTest, AFailedUpdateKeepsTheOldRecordAndIsTriedAgain) {
     publishVersion5();
     for (const char* route : {"/index.php", "ChapterWonderland12.xml"}) {

@@ -1,8 +1,10 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -79,6 +81,34 @@ TEST_F(FilesTest, OnlyARegularFileIsReadSoThatAPipeCannotHoldTheGameUp) {
     std::string fault;
     EXPECT_EQ(readNativeFile(root.name() + "/none", &fault), std::nullopt);
     EXPECT_EQ(fault, "No such file or directory");
+}
+
+// A link planted at the name a write goes through first must not carry the bytes outside, nor be put in the file's
+// place.
+TEST_F(FilesTest, AWriteNeverFollowsALinkAtItsTemporaryName) {
+    const std::string outside = root.name() + "/outside.txt";
+    ASSERT_TRUE(installer.write(inStorage("outside.txt"), "the victim"));
+    const std::string storage = root.name() + "/storage/";
+    ASSERT_TRUE(files.write(inStorage("saves/save.xml"), "old"));
+    for (const char* name : {"saves/save.xml", "downloads/new.ogg"}) {
+        std::filesystem::create_directories(storage + std::filesystem::path(name).parent_path().native());
+        ASSERT_EQ(::symlink(outside.c_str(), (storage + name + ".unfinished").c_str()), 0) << name;
+        EXPECT_TRUE(files.write(inStorage(name), "new")) << name;
+        EXPECT_EQ(files.read(inStorage(name)), "new") << name;
+        EXPECT_FALSE(std::filesystem::is_symlink(storage + name)) << name;
+    }
+    EXPECT_EQ(readNativeFile(outside), "the victim");
+}
+
+// A huge file, a sparse one say, would take all memory before anything could be made of it.
+TEST_F(FilesTest, AFileAboveTheBoundIsNotRead) {
+    ASSERT_TRUE(files.write(inStorage("huge.xml"), "x"));
+    ASSERT_EQ(::truncate((root.name() + "/storage/huge.xml").c_str(), Files::MAX_READ_BYTES + 1), 0);
+    std::string fault;
+    EXPECT_EQ(files.read(inStorage("huge.xml"), &fault), std::nullopt);
+    EXPECT_EQ(fault, "it is larger than 67108864 bytes");
+    ASSERT_EQ(::truncate((root.name() + "/storage/huge.xml").c_str(), Files::MAX_READ_BYTES), 0);
+    EXPECT_EQ(files.read(inStorage("huge.xml"))->size(), Files::MAX_READ_BYTES);
 }
 
 TEST(Settings, TheFileOverridesOnlyWhatItNames) {

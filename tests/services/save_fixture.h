@@ -9,6 +9,8 @@
 #include "services/xml_manager.h"
 #include "support/engine_test.h"
 
+#include <fmt/core.h>
+
 // Comes first among SaveTest's bases, since the machine is made from it.
 struct TemporaryContent {
     platform::TemporaryFolder contentFolder;
@@ -25,6 +27,12 @@ protected:
         EngineTest::SetUp();
         ship("embedded/tablet/oz_definitions.xml", R"(<BookDefinitions id="oz"><ChapterList>
              <ChapterItem id="ChapterOz1" levels="3"/></ChapterList></BookDefinitions>)");
+        for (int number = 1; number <= 3; ++number) {
+            LevelDefinitions shipped = playableLevel(10 * number);
+            if (number == 3)
+                shipped.bonusConfig.emplace();
+            ship(fmt::format("package_external_xmls/ChapterOz1{}.xml", number), writeXml(shipped));
+        }
         config.products.elements = {{.id = "oz", .assetPackage = "oz", .lockedChapters = "0,1,1,1,1,1"}};
         config.playerConfig.levelStarProgressArray = {3, 4};
         Game::services().config = &config;
@@ -51,6 +59,25 @@ protected:
     void logIn(const std::string& id = SavePlayer::GUEST_ID, const std::string& type = SavePlayer::TYPE_GUEST) {
         saves().addPlayer(id, "Ann", type, "");
         saves().setSaveProgress(Game::currentPlayer().data);
+    }
+
+public:
+    // One that the game can play: the game ships every level of its shelf.
+    static LevelDefinitions playableLevel(int moves) {
+        LevelDefinitions level;
+        level.chapterLevel.moves = moves;
+        level.chapterLevel.objectiveList.elements = {
+            {.id = "a", .stars = 1, .type = "ObjectiveManager_score", .mainObjective = true},
+            {.id = "b", .stars = 3, .type = "ObjectiveManager_gem_red"}};
+        level.chapterLevel.spawnOdds.gems = {{"red", 10}, {"blue", 10}};
+        level.spacePoints.borderSpace.slot.resize(2);
+        level.spacePoints.gardenSpace.slot.resize(1);
+        return level;
+    }
+
+protected:
+    void unship(const std::string& path) {
+        ASSERT_TRUE(platform::Files("", contentFolder.name() + "/app", "").remove(platform::inStorage(path)));
     }
 
     void ship(const std::string& path, const std::string& text) {

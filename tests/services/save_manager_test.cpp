@@ -17,12 +17,7 @@ constexpr const char* CIPHERED = "VuDtf1UBGnV9HsYp/QdERDqqvPvYIrkP6GuxnZ1I1s4Hs3
 constexpr const char* KEY = "XvoRPbqn";
 
 LevelDefinitions level(int moves) {
-    LevelDefinitions level;
-    level.chapterLevel.moves = moves;
-    level.chapterLevel.objectiveList.elements = {
-        {.id = "a", .stars = 1, .type = "ObjectiveManager_score", .mainObjective = true},
-        {.id = "b", .stars = 3, .type = "ObjectiveManager_gem_red"}};
-    return level;
+    return SaveTest::playableLevel(moves);
 }
 
 std::string levelFile(int moves) {
@@ -108,16 +103,25 @@ TEST_F(SaveTest, WhatCannotBeReadIsKeptBesideTheSave) {
     EXPECT_EQ(kept("unreadable_save_1.txt"), "<SPSC cp=\"Local");
     EXPECT_EQ(kept("unreadable_save_2.txt"), "<html/>");
 
-    // Even when the disk refuses the copy at first.
+    // A progress that cannot be read leaves the save unread too, kept whole even when the disk refuses it at first.
     saves().addPlayer(SavePlayer::GUEST_ID, "Ann", SavePlayer::TYPE_GUEST, "<SPC C=\"9");
+    const std::string withBrokenProgress = machine.files().read(SAVE).value();
     machine.files().failsAt = WriteStep::OPEN;
     restart();
     machine.files().failsAt.reset();
-    saves().pushDataNow();
-    EXPECT_THAT(takeErrors(), Contains(HasSubstr("a progress cannot be read")));
+    saves().saveFilePlayers();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("qvr_savedata.xml, the progress of LocalGuest:1: "),
+                                          HasSubstr("its copy cannot be read either"),
+                                          HasSubstr("cannot be kept as unreadable_save_3.txt")));
+    EXPECT_EQ(kept("unreadable_save_3.txt"), withBrokenProgress);
+    EXPECT_THAT(onDisk().playersList.players, IsEmpty());
+
+    // One that comes in later is kept on its own.
+    logIn();
+    saves().setSaveProgress("<SPC C=\"9");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("a progress cannot be read")));
     EXPECT_EQ(kept("unreadable_progress_1.txt"), "<SPC C=\"9");
     EXPECT_EQ(progress().playerName, "Ann");
-    EXPECT_EQ(coinsOnDisk(), 0);
 }
 
 // An editor may write the save again in UTF-16, which is still the same XML.
@@ -152,7 +156,7 @@ TEST_F(SaveTest, WhatIsNotARegularFileIsNotReadAndIsSetAsideLikeAnUnreadableSave
     EXPECT_EQ(onDisk().getGuest()->name, "Ann");
 }
 
-TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedIsLeftWholeAndNothingIsWrittenOverIt) {
+TEST_F(SaveTest, AnUnreadableSaveThatCannotBeKeptAsideIsLeftWholeAndNothingIsWrittenOverIt) {
     ASSERT_TRUE(machine.files().write(SAVE, "<SPSC cp=\"Local"));
     machine.files().failsAt = WriteStep::RENAME;
     restart();
@@ -161,8 +165,8 @@ TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedIsLeftWholeAndNothingIsWritten
     saves().pushDataNow();
     EXPECT_THAT(takeErrors(),
                 ElementsAre(StartsWith("the save cannot be read: " + machine.files().locate(SAVE) + ":1: "),
-                            "the unreadable save cannot be moved to unreadable_save_1.txt (Input/output "
-                            "error), so the game is not saved; every later save will try again"));
+                            "the unreadable save cannot be kept as unreadable_save_1.txt, so the game is not "
+                            "saved; every later save will try again"));
     EXPECT_EQ(machine.files().read(SAVE), "<SPSC cp=\"Local");
 
     machine.files().failsAt.reset();
@@ -185,6 +189,12 @@ TEST_F(SaveTest, StoredCountsAreReadWithinTheirBoundsAndNoAdditionWrapsThemRound
                   stored.read)
             << stored.coins;
     }
+    // Named, as every stored number out of its range is.
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(EndsWith(R"(C="99999999999999999999" is above 99999999, and reads as 99999999)"),
+                            EndsWith(R"(L="999" is above 5, and reads as 5)"),
+                            EndsWith(R"(C="-1000" is below 0, and reads as 0)"),
+                            EndsWith(R"(L="-5" is below 0, and reads as 0)")));
 
     logIn();
     saves().setCoins(SaveProgress::MAX_COINS - 1);
@@ -294,29 +304,47 @@ TEST_F(SaveTest, AnUpdatedLevelIsPlayedUnlessItIsBroken) {
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
+// A build without one of its files would play on with something else in its place, unseen.
+TEST_F(SaveTest, AShippedFileThatIsMissingIsAnError) {
+    unship("package_external_xmls/ChapterOz12.xml");
+    restart();
+    EXPECT_THAT(takeErrors(), ElementsAre("the shipped file package_external_xmls/ChapterOz12.xml is missing"));
+    EXPECT_EQ(saves().getLevelDefinitions("ChapterOz12"), nullptr);
+}
+
 TEST_F(SaveTest, AStoredLevelThatCouldNotBePlayedGivesWayToTheShippedOne) {
     const struct {
-        std::function<void(ChapterLevel&)> spoil;
+        std::function<void(LevelDefinitions&)> spoil;
         std::string fault;
     } cases[] = {
-        {[](ChapterLevel& level) {
-             level.spawnOdds.gems = {{"red", 12}, {"blue", INT_MAX}};
+        {[](LevelDefinitions& level) {
+             level.chapterLevel.spawnOdds.gems = {{"red", 12}, {"blue", INT_MAX}};
          },
          R"(odds="2147483647" weighs a gem above the most a level may (1000))"},
-        {[](ChapterLevel& level) { level.moves = 0; },
+        {[](LevelDefinitions& level) { level.chapterLevel.moves = 0; },
          R"(moves="0" and time="0": a level needs moves or a time above 0)"},
-        {[](ChapterLevel& level) { level.moves = -3; },
+        {[](LevelDefinitions& level) { level.chapterLevel.moves = -3; },
          R"(moves="-3" and time="0": a level needs moves or a time above 0)"},
-        {[](ChapterLevel& level) { level.time = -1; },
+        {[](LevelDefinitions& level) { level.chapterLevel.time = -1; },
          R"(moves="11" and time="-1": a level needs moves or a time above 0)"},
-        {[](ChapterLevel& level) { level.objectiveList.elements[0].type = "ObjectiveManager_fillcount"; },
+        {[](LevelDefinitions& level) {
+             level.chapterLevel.objectiveList.elements[0].type = "ObjectiveManager_fillcount";
+         },
          R"(type="ObjectiveManager_fillcount" is no main objective that the game counts)"},
+        {[](LevelDefinitions& level) {
+             level.chapterLevel.spawnOdds.gems = {{"red", 0}, {"blue", -4}, {"bonus", 30}};
+         },
+         "the spawn odds offer no gem to draw"},
+        {[](LevelDefinitions& level) { level.spacePoints.borderSpace.slot.clear(); },
+         "<BorderSpace> has no <Slot>: a level needs places on its border and in its garden"},
+        {[](LevelDefinitions& level) { level.spacePoints.gardenSpace.slot.clear(); },
+         "<GardenSpace> has no <Slot>: a level needs places on its border and in its garden"},
     };
     const platform::Path stored = platform::inStorage("package_external_xmls/ChapterOz11.xml");
     ship("package_external_xmls/ChapterOz11.xml", levelFile(10));
     for (const auto& [spoil, fault] : cases) {
         LevelDefinitions spoilt = level(11);
-        spoil(spoilt.chapterLevel);
+        spoil(spoilt);
         ASSERT_TRUE(machine.files().write(stored, writeXml(spoilt)));
         restart();
         EXPECT_THAT(takeErrors(), ElementsAre(machine.files().locate(stored) + ":1: " + fault +

@@ -161,7 +161,16 @@ void Server::State::handle(const Request& request, Response& response) {
             damage(response.body);
         else if (fault == Fault::ENDLESS)
             sendEndlessly(response);
-        else if (fault == Fault::QUOTED_NUMBERS) {
+        else if (fault == Fault::BULKY || fault == Fault::OVERSIZED)
+            response.set_content(response.body + std::string((fault == Fault::BULKY ? BULKY_BYTES : OVERSIZED_BYTES) -
+                                                                 std::min(response.body.size(), BULKY_BYTES),
+                                                             ' '),
+                                 JSON_TYPE);
+        else if (fault == Fault::OTHER_PLAYER) {
+            Json answer = Json::parse(response.body);
+            answer["result"]["playerData"]["facebookId"] = "6666";
+            response.body = answer.dump();
+        } else if (fault == Fault::QUOTED_NUMBERS) {
             Json answer = Json::parse(response.body);
             quoteNumbers(answer);
             response.body = answer.dump();

@@ -30,8 +30,15 @@ enum class Fault {
     QUOTED_NUMBERS,
     ENDLESS,
     DIALOG_ERROR,
+    // A player's data answered as another player's, 6666.
+    OTHER_PLAYER,
+    // The answer padded with blanks, which leave its JSON as it was, to these sizes.
+    BULKY,
+    OVERSIZED,
 };
 inline constexpr int SLOW_SECONDS = 3;
+inline constexpr size_t BULKY_BYTES = size_t{2} << 20;
+inline constexpr size_t OVERSIZED_BYTES = size_t{17} << 20;
 
 struct LoggedRequest {
     std::string method;

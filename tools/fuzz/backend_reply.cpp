@@ -36,7 +36,7 @@ void fuzz(std::string_view input) {
         requireRoundTrip(merged);
         requireRoundTrip(overwritten);
     }
-    if (const auto remote = player_sync::readPlayer(input)) {
+    if (const auto remote = player_sync::readPlayer(input, "1")) {
         SavePlayer player;
         SaveProgress progress = progressOnDevice();
         player_sync::takeRemote(*remote, player, progress);

@@ -6,6 +6,7 @@
 #include "models/save/save_progress.h"
 #include "platform/settings.h"
 #include "services/online/player_sync.h"
+#include "services/save/progress_text.h"
 #include "services/save/simple_crypt.h"
 
 namespace {
@@ -20,7 +21,7 @@ void useProgress(std::string_view text) {
     require(progress->storyboardViewed("ChapterOz1"), "a storyboard stays viewed");
     wire::encode(player_sync::writeScoreBlock("1", *progress));
     const wire::Json player = player_sync::writePlayer({}, *progress, "", "");
-    require(player_sync::readPlayer(wire::encode({{"result", {{"playerData", player}}}})).has_value(),
+    require(player_sync::readPlayer(wire::encode({{"result", {{"playerData", player}}}}), "").has_value(),
             "the backend's copy of a progress can be read");
 }
 
@@ -29,11 +30,26 @@ void usePlainOrCiphered(std::string_view text) {
     useProgress(SimpleCrypt::decrypt(text, platform::Settings{}.saveCipherKey).value_or(""));
 }
 
+// The input as a player's progress inside a save whose own XML is whole, read back as a start reads it.
+void useInsideSave(std::string_view input) {
+    SavePlayers save{.currentPlayer = "1", .playersList = {{{"1", "Ada", SavePlayer::TYPE_GUEST, std::string(input)}}}};
+    const std::optional<SavePlayers> outer = tryRead<SavePlayers>(writeXml(save));
+    // What XML cannot hold, such as a NUL, does not get into the file whole.
+    if (!outer || outer->playersList.players.size() != 1)
+        return;
+    try {
+        requireRoundTrip(
+            readProgressText(outer->playersList.players.front().data, platform::Settings{}.saveCipherKey, "progress"));
+    } catch (const XmlError&) {
+    }
+}
+
 } // namespace
 
 // The input is a save file, or one player's progress: mutations seldom survive being escaped inside the file.
 void fuzz(std::string_view input) {
     usePlainOrCiphered(input);
+    useInsideSave(input);
     // A save that an editor has written again in UTF-16.
     if (const std::optional<std::string> widened = utf8::fromUtf16(input))
         if (const std::optional<SavePlayers> save = tryRead<SavePlayers>(*widened))

@@ -70,6 +70,28 @@ std::string substring(std::string_view text, int start, int count) {
     return encode(characters.substr(first, static_cast<size_t>(std::max(count, 0))));
 }
 
+std::string shortened(std::string_view text, int mostCharacters, int mostMarks) {
+    const std::u32string characters = decode(text);
+    std::u32string kept;
+    utf8proc_int32_t state = 0;
+    int count = 0;
+    int marks = 0;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const auto character = static_cast<utf8proc_int32_t>(characters[i]);
+        if (i == 0 ||
+            utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(characters[i - 1]), character, &state)) {
+            if (++count > mostCharacters)
+                return encode(kept) + "\u2026";
+            marks = 0;
+        }
+        const utf8proc_category_t category = utf8proc_category(character);
+        const bool mark = category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME;
+        if (!mark || ++marks <= mostMarks)
+            kept += characters[i];
+    }
+    return encode(kept);
+}
+
 std::vector<std::string> characters(std::string_view text) {
     std::vector<std::string> result;
     for (const char32_t character : decode(text))

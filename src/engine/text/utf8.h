@@ -17,6 +17,9 @@ std::optional<std::string> fromUtf16(std::string_view bytes);
 int length(std::string_view text);
 // A range that reaches outside the text is cut to it.
 std::string substring(std::string_view text, int start, int count);
+// At most that many characters as a reader sees them (a letter with its accents is one), each with at most that many
+// accents; a text that was longer ends in an ellipsis.
+std::string shortened(std::string_view text, int mostCharacters, int mostMarks);
 // One text for each character.
 std::vector<std::string> characters(std::string_view text);
 

@@ -179,9 +179,9 @@ void SaveProgress::mapXml(XmlMapper& xml) {
     std::string tutorialText = tutorials();
     int open = openLevels();
     xml.attribute("SN", sessionNumber);
-    xml.attribute("C", coins);
+    xml.attribute("C", coins, 0, MAX_COINS);
     xml.attribute("TU", lastTimeUpdate);
-    xml.attribute("L", life);
+    xml.attribute("L", life, 0, MAX_LIFES);
     xml.attribute("PN", playerName);
     xml.attribute("CB", currentBook);
     xml.attribute("WP", wasPlaying);

@@ -9,6 +9,7 @@
 #include "platform/image_codec.h"
 #include "platform/ogg_file.h"
 #include "platform/platform.h"
+#include "services/save/level_library.h"
 
 namespace content_check {
 namespace {
@@ -50,7 +51,7 @@ void readDocument(const platform::Path& file, std::string_view bytes) {
     else if (name == SKELETON_ROOT)
         readSkeleton(root);
     else if (name == LevelDefinitions::XML_NAME)
-        readXml<LevelDefinitions>(document);
+        LevelLibrary::readPlayable(document);
     else if (name == PublicConfig::XML_NAME)
         readXml<PublicConfig>(document);
     else if (const std::string wanted = shippedRoot(file); name != wanted)

@@ -27,9 +27,17 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
                               .headers = {{"X-Parse-Application-Id", settings.backendApplicationId},
                                           {"X-Parse-REST-API-Key", settings.backendRestKey},
                                           {"Content-Type", "application/json"}},
-                              .body = std::move(body)};
+                              .body = std::move(body),
+                              .maxBodyBytes = LONGEST_ANSWER};
     owner.make<HttpCall>(request, [this, &owner, call, tryCount](const HttpResponse& response) {
-        if (!response.ok())
+        if (response.tooLong) {
+            // The backend answered; the same question would only be answered as long again.
+            if (call.onFailure)
+                call.onFailure();
+            platform::logInfo(fmt::format("the backend's answer to {} is longer than {} bytes, and is not used",
+                                          call.function, LONGEST_ANSWER));
+            tellWaitingPlayer("serverAnswerUnusable");
+        } else if (!response.ok())
             fail(owner, call, tryCount, response.status);
         else if (call.onReply && !call.onReply(response.body))
             giveUpOnUnreadable(call);

@@ -10,6 +10,8 @@ class BackendLink : public Object {
 public:
     static constexpr int RETRY_MAX = 3;
     static constexpr double RETRY_WAIT = 1;
+    // A leaderboard of 10,000 friends comes to little more than 1 MB: room for many times that.
+    static constexpr size_t LONGEST_ANSWER = size_t{16} << 20;
 
     struct Call {
         std::string function;

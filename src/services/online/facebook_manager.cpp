@@ -23,6 +23,10 @@ namespace {
 constexpr double MILLISECONDS_A_DAY = 86'400'000;
 // The social network lets nobody have more friends than this.
 constexpr size_t MOST_FRIENDS = 5000;
+// As many as the narrowest list's cell shows beside its title at the smallest size that stays readable, and as many
+// accents on one letter as fit between two lines.
+constexpr int MOST_NAME_CHARACTERS = 20;
+constexpr int MOST_NAME_ACCENTS = 2;
 // One friend's entry, with the longest names written out in escapes.
 constexpr size_t LONGEST_FRIEND_BYTES = 800;
 
@@ -159,8 +163,11 @@ void VuzuFacebookManager::requestUpdateFriends(Callback onDone) {
         m_friendsPlayed.clear();
         m_friendsNotPlayed.clear();
         for (const wire::Json& person : wire::member(reply, "data")) {
-            FriendInfo info{wire::text(person, "id"), wire::text(person, "name"), wire::text(person, "first_name"),
-                            wire::text(person, "last_name")};
+            // Cut to what a cell can hold, so that no name runs out of its cell.
+            const auto name = [&person](const char* key) {
+                return utf8::shortened(wire::text(person, key), MOST_NAME_CHARACTERS, MOST_NAME_ACCENTS);
+            };
+            FriendInfo info{wire::text(person, "id"), name("name"), name("first_name"), name("last_name")};
             // Cells show the first name, so a friend who gives only the full name goes by that; one with no id can be
             // sent nothing and has no picture, and one with no name at all would be a blank cell: both are left out.
             if (info.firstName.empty())

@@ -21,7 +21,7 @@ void PlayerFetch::fetchPlayer(int tryCount) {
             createPlayer(tryCount);
             return true;
         }
-        const auto remote = player_sync::readPlayer(reply);
+        const auto remote = player_sync::readPlayer(reply, m_id);
         if (remote)
             takePlayer(*remote);
         return remote.has_value();

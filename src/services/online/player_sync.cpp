@@ -31,12 +31,19 @@ bool isOpen(const SaveChapter& level) {
 
 } // namespace
 
-std::optional<RemotePlayer> readPlayer(std::string_view reply) {
+std::optional<RemotePlayer> readPlayer(std::string_view reply, const std::string& playerId) {
     const Json whole = parse(reply);
     const Json& data = member(member(whole, "result"), "playerData");
     const Json books = parse(text(data, "saveBooks"));
     if (!books.is_object())
         return std::nullopt;
+    // Another player's data, from a mixed-up cache say, would hand that player's progress to this one.
+    const Json& whose = member(data, "facebookId");
+    if (!whose.is_null() && (whose.is_string() ? whose.get<std::string>() : encode(whose)) != playerId) {
+        platform::logInfo(fmt::format("the backend's player data is of {}, not of {}, and is not taken",
+                                      encode(whose).substr(0, QUOTED_CHARACTERS), playerId));
+        return std::nullopt;
+    }
 
     // Unlike the other numbers, a missing origin is the backend's way of giving 0.
     const std::optional<int> origin = member(data, "origin").is_null() ? 0 : readInteger(data, "origin");
@@ -48,10 +55,10 @@ std::optional<RemotePlayer> readPlayer(std::string_view reply) {
                         .sfxVolume = volume("sfxVolume"),
                         .tutorialEnabled = flag(data, "tutorialEnabled"),
                         .origin = origin,
-                        .openLevels = readInteger(data, "openLevels"),
-                        .coins = readInteger(data, "coins"),
-                        .life = readInteger(data, "life"),
-                        .sessionNumber = readInteger(data, "sessionNumber"),
+                        .openLevels = readInteger(data, "openLevels", 0),
+                        .coins = readInteger(data, "coins", 0, SaveProgress::MAX_COINS),
+                        .life = readInteger(data, "life", 0, SaveProgress::MAX_LIFES),
+                        .sessionNumber = readInteger(data, "sessionNumber", 0),
                         .currentBook = readInteger(data, "currentBook"),
                         .lastTimeUpdate = readNumber(data, "lastTimeUpdate")};
     SaveProgress& progress = remote.progress;

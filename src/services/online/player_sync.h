@@ -27,8 +27,9 @@ struct RemotePlayer {
     SaveProgress progress;
 };
 
-// From the reply to "getPlayerData". None if it holds no player, or a part of one that cannot be read.
-std::optional<RemotePlayer> readPlayer(std::string_view reply);
+// From the reply to "getPlayerData" for that player. None if it holds no player, another one, or a part of one that
+// cannot be read.
+std::optional<RemotePlayer> readPlayer(std::string_view reply, const std::string& playerId);
 wire::Json writePlayer(const SavePlayer& player, const SaveProgress& progress, const std::string& country,
                        const std::string& email);
 // A record for each level that is not locked.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <fmt/core.h>
 
 namespace wire {
@@ -110,10 +111,16 @@ std::optional<double> readNumber(const Json& object, const char* key) {
     return written;
 }
 
-std::optional<int> readInteger(const Json& object, const char* key) {
-    constexpr double LARGEST = 1e9;
+std::optional<int> readInteger(const Json& object, const char* key, int low, int high) {
     const std::optional<double> value = readNumber(object, key);
-    return value ? std::optional(static_cast<int>(std::clamp(*value, -LARGEST, LARGEST))) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    // Not a number fails every comparison.
+    if (*value == std::trunc(*value) && *value >= low && *value <= high)
+        return static_cast<int>(*value);
+    platform::logInfo(fmt::format("the backend's {} {} is no whole number from {} to {}, and is not taken", key,
+                                  encode(member(object, key)).substr(0, QUOTED_CHARACTERS), low, high));
+    return std::nullopt;
 }
 
 bool flag(const Json& object, const char* key) {
@@ -151,11 +158,23 @@ std::optional<Leaderboard> readLeaderboard(std::string_view reply) {
 }
 
 std::optional<std::vector<ReceivedEntry>> readReceived(std::string_view reply) {
-    return readItems<ReceivedEntry>(reply, Json::value_t::array, [](const std::string&, const Json& entry) {
+    auto entries = readItems<ReceivedEntry>(reply, Json::value_t::array, [](const std::string&, const Json& entry) {
         return ReceivedEntry{text(entry, "objectId"), text(entry, "requestId"), text(entry, "sender"),
                              giftType(entry),         integer(entry, "amount"), flag(entry, "isRequest"),
                              flag(entry, "viewed"),   flag(entry, "pick")};
     });
+    if (!entries)
+        return entries;
+    // One gift is one gift, however often the backend lists it.
+    std::vector<ReceivedEntry> once;
+    for (ReceivedEntry& entry : *entries) {
+        if (std::ranges::count(once, entry.objectId, &ReceivedEntry::objectId) == 0)
+            once.push_back(std::move(entry));
+        else
+            platform::logInfo(fmt::format("the backend lists the gift or request \"{}\" again, and it is left out",
+                                          entry.objectId.substr(0, QUOTED_CHARACTERS)));
+    }
+    return once;
 }
 
 std::optional<std::vector<SentEntry>> readSent(std::string_view reply) {

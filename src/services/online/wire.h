@@ -26,8 +26,11 @@ bool flag(const Json& object, const char* key);
 // A number, or a text that holds one, as the backend sends some of them. None for a missing member; none, with a line
 // that names it, for one that is neither.
 std::optional<double> readNumber(const Json& object, const char* key);
-// Cut to a whole number well inside an int, so that adding to what was read cannot overflow.
-std::optional<int> readInteger(const Json& object, const char* key);
+// Largest in size of what readInteger takes, well inside an int, so that adding to what was read cannot overflow.
+inline constexpr int LARGEST_INTEGER = 1'000'000'000;
+// A whole number from low to high. None, with a line that names it, for one that is not.
+std::optional<int> readInteger(const Json& object, const char* key, int low = -LARGEST_INTEGER,
+                               int high = LARGEST_INTEGER);
 
 // As much of a value as a line of the log quotes.
 inline constexpr size_t QUOTED_CHARACTERS = 40;

@@ -2,6 +2,7 @@
 
 #include "events/objective_manager.h"
 #include "models/books.h"
+#include "models/gem_ids.h"
 #include "models/level/level_definitions.h"
 #include "models/lookup.h"
 #include "services/external_xml.h"
@@ -18,11 +19,24 @@ bool isCounted(std::string_view kind) {
 
 // What reads well but could not be played: a life would be spent on a level that never ends or cannot be won. An
 // uncounted objective beside the main one only stays at 0, and the level is still won.
-void requirePlayable(ChapterLevel& level, const XmlDocument& document) {
+void requirePlayable(LevelDefinitions& definitions, const XmlDocument& document) {
+    ChapterLevel& level = definitions.chapterLevel;
+    // The stories' walkers go round the border and the garden, and cannot stand on a ring with no place.
+    const XmlElement space = document.root().requiredChild("SpacePoints");
+    for (const auto& [name, ring] : {std::pair("BorderSpace", &definitions.spacePoints.borderSpace),
+                                     std::pair("GardenSpace", &definitions.spacePoints.gardenSpace)})
+        if (ring->slot.empty())
+            space.fail(fmt::format("<{}> has no <Slot>: a level needs places on its border and in its garden", name));
     const XmlElement settings = document.root().requiredChild("ChapterLevel");
     if (level.time < 0 || (level.time == 0 && level.moves <= 0))
         settings.fail(fmt::format("moves=\"{}\" and time=\"{}\": a level needs moves or a time above 0",
                                   settings.text("moves"), settings.text("time")));
+    // Else every gem that falls in is the same, and a board of one colour clears itself for ever.
+    const auto dealsAGem = [](const GemOdd& row) {
+        return row.odds > 0 && GemIds::getGemId(row.type) != GemIds::BONUS;
+    };
+    if (std::ranges::none_of(level.spawnOdds.gems, dealsAGem))
+        settings.requiredChild("SpawnOdds").fail("the spawn odds offer no gem to draw");
     if (const ObjectiveItem* main = level.getMainObjective(); main && !isCounted(main->type)) {
         const auto index = static_cast<size_t>(main - level.objectiveList.elements.data());
         settings.requiredChild("ObjectiveList")
@@ -33,6 +47,12 @@ void requirePlayable(ChapterLevel& level, const XmlDocument& document) {
 }
 
 } // namespace
+
+LevelDefinitions LevelLibrary::readPlayable(const XmlDocument& document) {
+    LevelDefinitions level = readXml<LevelDefinitions>(document);
+    requirePlayable(level, document);
+    return level;
+}
 
 LevelLibrary::LevelLibrary(std::vector<BookDefinitions> shelf) : m_books(std::move(shelf)) {
     for (const BookDefinitions& book : m_books)
@@ -66,8 +86,7 @@ LevelDefinitions* LevelLibrary::level(std::string_view levelId) {
     std::unique_ptr<LevelDefinitions>& level = entry->second;
     if (unread) {
         readStoredOrShipped(place->id, [&](const XmlDocument& document) {
-            auto read = std::make_unique<LevelDefinitions>(readXml<LevelDefinitions>(document));
-            requirePlayable(read->chapterLevel, document);
+            auto read = std::make_unique<LevelDefinitions>(readPlayable(document));
             if (place->level == chapter(place->chapterId)->levels && !read->bonusConfig)
                 document.root().fail("a chapter's last level needs a <BonusConfig>");
             level = std::move(read);

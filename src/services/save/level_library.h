@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+class XmlDocument;
 struct LevelDefinitions;
 
 // Where a level stands in the game.
@@ -21,6 +22,9 @@ class LevelLibrary {
 public:
     explicit LevelLibrary(std::vector<BookDefinitions> shelf);
     ~LevelLibrary();
+
+    // A level file as the game plays it. Throws an XmlError for one that reads well but could not be played.
+    static LevelDefinitions readPlayable(const XmlDocument& document);
 
     const std::vector<BookDefinitions>& books() const { return m_books; }
     // Every level, in playing order.

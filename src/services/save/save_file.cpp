@@ -66,27 +66,49 @@ std::string SaveFile::folderFault() {
            savePath().parent().relative + " (" + fault + "), so it ends: choose another folder with --storage.";
 }
 
-std::optional<SavePlayers> SaveFile::read() {
-    if (!files().exists(savePath()))
-        return std::nullopt;
+std::optional<SavePlayers> SaveFile::read(const WholeCheck& faultOf) {
     std::optional<std::string> text;
     std::string fault;
-    if (std::optional<SavePlayers> players = readSave(savePath(), text, fault)) {
-        if (files().read(copyPath()) != text)
+    const auto readWhole = [&](const platform::Path& path) {
+        std::optional<SavePlayers> players = readSave(path, text, fault);
+        if (players && faultOf)
+            fault = faultOf(*players, files().locate(path));
+        return fault.empty() ? players : std::nullopt;
+    };
+    if (!files().exists(savePath())) {
+        // Only a save lost on its own leaves its copy behind: the copy is no first start.
+        if (!files().exists(copyPath()))
+            return std::nullopt;
+        std::optional<SavePlayers> copy = readWhole(copyPath());
+        if (copy) {
+            platform::logError("the save is missing, so it is taken from its copy, " + files().locate(copyPath()));
+            write(*copy);
+            m_notice = Notice::RESTORED_FROM_COPY;
+        } else {
+            platform::logError("the save is missing and its copy cannot be read: " + fault);
+            keepAside(copyPath(), text);
+            m_notice = Notice::STARTED_ANEW;
+        }
+        return copy;
+    }
+    if (std::optional<SavePlayers> players = readWhole(savePath())) {
+        // Sizes first, so that a huge copy is not read only to be found different.
+        if (files().size(copyPath()) != text->size() || files().read(copyPath()) != text)
             keepCopy(*text);
         return players;
     }
-    // The next write moves it aside, and says so, or says why it could not: at once below, where the copy stands in.
+    // The next write keeps it aside, and says so, or says why it could not: at once below, where the copy stands in.
     platform::logError("the save cannot be read: " + fault);
     m_fileUnreadable = true;
-    std::string copyFault;
-    std::optional<SavePlayers> copy = files().exists(copyPath()) ? readSave(copyPath(), text, copyFault) : std::nullopt;
+    m_unreadableSave = std::move(text);
+    fault.clear();
+    std::optional<SavePlayers> copy = files().exists(copyPath()) ? readWhole(copyPath()) : std::nullopt;
     if (copy) {
         platform::logInfo("the save is taken from its copy, " + files().locate(copyPath()));
         // At once, so that the damaged file is set aside before anything else is written.
         write(*copy);
-    } else if (!copyFault.empty())
-        platform::logError("its copy cannot be read either: " + copyFault);
+    } else if (!fault.empty())
+        platform::logError("its copy cannot be read either: " + fault);
     if (m_notice == Notice::NONE)
         m_notice = copy ? Notice::RESTORED_FROM_COPY : Notice::STARTED_ANEW;
     return copy;
@@ -95,7 +117,11 @@ std::optional<SavePlayers> SaveFile::read() {
 void SaveFile::write(const SavePlayers& players) {
     std::string fault;
     const std::string text = writeXml(players);
-    const bool failed = !moveUnreadableAside(fault) || !files().write(savePath(), text);
+    const bool failed = !keepUnreadableAside(fault) || !files().write(savePath(), text);
+    if (!failed && m_fileUnreadable) {
+        m_fileUnreadable = m_keptAside = false;
+        m_unreadableSave.reset();
+    }
     if (failed && !m_failing) {
         platform::logError((fault.empty() ? "the game could not be saved" : fault) +
                            "; every later save will try again");
@@ -119,22 +145,28 @@ void SaveFile::keepCopy(const std::string& text) {
 void SaveFile::keepUnreadableProgress(const std::string& text) {
     m_unreadableTexts.push_back(text);
     std::string fault;
-    moveUnreadableAside(fault);
+    keepUnreadableAside(fault);
 }
 
-bool SaveFile::moveUnreadableAside(std::string& fault) {
-    if (m_fileUnreadable) {
-        const platform::Path aside = freePathBesideSave("unreadable_save_");
-        std::string why;
-        m_fileUnreadable = !files().rename(savePath(), aside, &why);
-        if (m_fileUnreadable)
-            fault =
-                "the unreadable save cannot be moved to " + aside.name() + " (" + why + "), so the game is not saved";
-        else
-            platform::logInfo("the unreadable save is kept as " + files().locate(aside));
-    }
+bool SaveFile::keepAside(const platform::Path& path, const std::optional<std::string>& text, std::string* why) {
+    const platform::Path aside = freePathBesideSave("unreadable_save_");
+    // Bytes that could be read are written beside it, so that the damaged file stays until a whole one replaces it;
+    // what is no regular file can only be moved.
+    std::string fault;
+    const bool kept = text ? files().write(aside, *text) : files().rename(path, aside, &fault);
+    if (kept)
+        platform::logInfo("the unreadable save is kept as " + files().locate(aside));
+    else if (why)
+        *why = "the unreadable save cannot be kept as " + aside.name() + (fault.empty() ? "" : " (" + fault + ")") +
+               ", so the game is not saved";
+    return kept;
+}
+
+bool SaveFile::keepUnreadableAside(std::string& fault) {
+    if (m_fileUnreadable && !m_keptAside)
+        m_keptAside = keepAside(savePath(), m_unreadableSave, &fault);
     std::erase_if(m_unreadableTexts, [](const std::string& text) {
         return files().write(freePathBesideSave("unreadable_progress_"), text);
     });
-    return !m_fileUnreadable && m_unreadableTexts.empty();
+    return (!m_fileUnreadable || m_keptAside) && m_unreadableTexts.empty();
 }

@@ -16,7 +16,7 @@
 #include "platform/settings.h"
 #include "services/game.h"
 #include "services/language_manager.h"
-#include "services/save/simple_crypt.h"
+#include "services/save/progress_text.h"
 #include "services/xml_manager.h"
 
 #include <algorithm>
@@ -24,7 +24,10 @@
 namespace {
 
 constexpr double DEFERRED_PUSH_INTERVAL = SaveManager::DELAY_PUSH_DATA / 4;
-constexpr std::string_view PLAIN_PROGRESS_START = "<SP";
+
+SaveProgress parseProgress(const std::string& text, const std::string& documentName) {
+    return readProgressText(text, platform::current().settings().saveCipherKey, documentName);
+}
 
 SavePlayer*& currentPlayer() {
     return Game::services().currentPlayer;
@@ -45,7 +48,10 @@ std::vector<BookDefinitions> readBookDefinitions() {
 
 SaveManager::SaveManager(SpriteContainer* container)
     : Manager(container), m_library(readBookDefinitions()), m_lastPushData(platform::secondsSinceStart()) {
-    if (std::optional<SavePlayers> stored = m_file.read()) {
+    const auto unreadableProgress = [this](const SavePlayers& players, const std::string& fileName) {
+        return readAllProgress(players, fileName);
+    };
+    if (std::optional<SavePlayers> stored = m_file.read(unreadableProgress)) {
         m_savePlayers = std::move(*stored);
         if (!m_savePlayers.currentPlayer.empty())
             currentPlayer() = m_savePlayers.getPlayer(m_savePlayers.currentPlayer);
@@ -152,14 +158,32 @@ void SaveManager::setSaveProgress(const std::string& text) {
     addMissingLevelRecords();
 }
 
+std::string SaveManager::readAllProgress(const SavePlayers& players, const std::string& fileName) {
+    m_readProgress.clear();
+    for (const SavePlayer& player : players.playersList.players) {
+        try {
+            if (!player.data.empty())
+                m_readProgress.emplace_back(player.data,
+                                            parseProgress(player.data, fileName + ", the progress of " + player.id));
+        } catch (const XmlError& error) {
+            m_readProgress.clear();
+            return error.what();
+        }
+    }
+    return "";
+}
+
 std::optional<SaveProgress> SaveManager::readProgress(const std::string& text) {
-    const std::string plain =
-        text.starts_with(PLAIN_PROGRESS_START)
-            ? text
-            : SimpleCrypt::decrypt(text, platform::current().settings().saveCipherKey).value_or("");
+    // Each was read once already, with the save.
+    const auto read = std::ranges::find(m_readProgress, text, &std::pair<std::string, SaveProgress>::first);
+    if (read != m_readProgress.end()) {
+        SaveProgress progress = std::move(read->second);
+        m_readProgress.erase(read);
+        return progress;
+    }
     try {
         const std::string whose = currentPlayer() ? currentPlayer()->id : "a player";
-        return readXml<SaveProgress>(XmlDocument(plain, SaveFile::location() + ", the progress of " + whose));
+        return parseProgress(text, SaveFile::location() + ", the progress of " + whose);
     } catch (const XmlError& error) {
         platform::logError(std::string("a progress cannot be read and is set aside: ") + error.what());
         m_file.keepUnreadableProgress(text);

@@ -86,6 +86,8 @@ public:
 
 private:
     std::optional<SaveProgress> readProgress(const std::string& text);
+    // Why one of them cannot be read, or nothing; they are kept until first asked for.
+    std::string readAllProgress(const SavePlayers& players, const std::string& fileName);
     void addMissingLevelRecords();
     void submitScore(const SaveChapter& record, int state);
     void pushDeferred(const std::string& playerId);
@@ -97,6 +99,7 @@ private:
     SaveFile m_file;
     SavePlayers m_savePlayers;
     std::optional<SaveProgress> m_saveProgress;
+    std::vector<std::pair<std::string, SaveProgress>> m_readProgress;
     std::optional<PlayerRank> m_rank;
     std::vector<std::string> m_levelsFail;
     double m_lastPushData;
