@@ -87,6 +87,7 @@ public:
 private:
     std::optional<SaveProgress> readProgress(const std::string& text);
     void addMissingLevelRecords();
+    void submitOpenLevels();
     void submitScore(const SaveChapter& record, int state);
     void pushDeferred(const std::string& playerId);
     bool savedRecently() const;
