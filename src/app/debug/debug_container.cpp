@@ -35,8 +35,7 @@ constexpr std::pair<const char*, Special> SPECIALS[] = {
     {"Set LineCrasher", Special::LINE_CRASHER}, {"Set Time", Special::TIME}, {"Set Multiplier", Special::MULTIPLIER},
 };
 
-// A plain face for a developer's tool; like every name but the display font's, it is set in the handwriting font.
-const TextFieldStyle LABEL_STYLE{.fontName = "Arial", .size = 12, .color = WHITE};
+const TextFieldStyle LABEL_STYLE{.fontName = FONT_ARIAL, .size = 12, .color = WHITE};
 
 class DebugButton : public Button {
 public:
