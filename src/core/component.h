@@ -3,6 +3,9 @@
 #include "core/actor.h"
 #include "engine/display/sprite.h"
 
+// No object of the game is made from its class's name or set up through an interface of its own, so there is no
+// factory and no such interfaces.
+
 // A plain grouping node that can follow the pointer across itself.
 class SpriteContainer : public Sprite {
 public:
@@ -61,6 +64,7 @@ public:
     explicit Manager(SpriteContainer* container = nullptr) : m_container(container) {}
 
     SpriteContainer* container() const { return m_container; }
+    void setContainer(SpriteContainer* container) { m_container = container; }
 
 protected:
     // Destroys the container, even one that other managers share. An override calls the base last.

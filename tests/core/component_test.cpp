@@ -130,6 +130,13 @@ TEST_F(ComponentTest, KeyedCallsReplaceOnlyOnTheDefaultClock) {
     }
 }
 
+TEST(PellarUtilsTest, ClampsIntoTheLimitsOrToTheMinimumAboveTheMaximum) {
+    EXPECT_EQ(PellarUtils::clamp(5, 10, 0), 10);
+    EXPECT_EQ(PellarUtils::clamp(7), 7);
+    EXPECT_EQ(PellarUtils::clamp(-3e9), -2147483648.0);
+    EXPECT_EQ(PellarUtils::clamp(3, 0, 2), 2);
+}
+
 TEST(PellarUtilsTest, HashesWithMd5) {
     EXPECT_EQ(PellarUtils::generateHash("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }

@@ -111,6 +111,7 @@ void DebugContainer::showRewardPopup() {
     appBroadcast(events::ChapterState::PUSH_OVER, make<SummaryBigReward>(Powerups::POWERUP_BOMB));
 }
 
+// The popup reads no book, so the level is not asked for one.
 void DebugContainer::showSharePopup() {
     const std::string chapterId = appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("");
     const int level = appBroadcast(events::ChapterState::GET_CHAPTER_LEVEL).valueOr(0);

@@ -36,8 +36,10 @@ protected:
     virtual void setDirection(std::string_view suffix);
     virtual void setDirectionBasedOnAngle(int degrees);
 
+    // The path grows as its points are added, so it needs no count first.
     void addPathPoint(int index, Point point);
-    // Stands on a path point, which also becomes the target if there is none yet.
+    // Stands on a path point, which also becomes the target if there is none yet. Not setPosition, which is the display
+    // object's own.
     virtual void setPathPosition(int index);
     virtual void setTargetPosition(int index);
     // Sets off even when standing on the target, and then walks the whole loop.
