@@ -194,7 +194,8 @@ void GameRoot::deactivate() {
     if (QVRSoundManager* sounds = Game::services().soundManager)
         sounds->suspendSounds();
     appBroadcast(events::Game::DEACTIVATE);
-    // Last, so that what the listeners have changed is written too.
+    // Last, so that what the listeners have changed is written too; and at once, since a save put off until later may
+    // never run if the system ends the app while it is away.
     saveNow();
 }
 

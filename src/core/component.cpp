@@ -28,3 +28,21 @@ void SpriteComponent::onAddedToStage() {
     if (!std::exchange(m_awakened, true))
         awake();
 }
+
+void SpriteComponent::setCutRender(bool on) {
+    m_cutRender = on;
+    if (on)
+        addAppListener(events::SpriteComponent::CHECK_CUT_RENDER, &SpriteComponent::checkCutRender);
+    else
+        removeAppListener(events::SpriteComponent::CHECK_CUT_RENDER);
+}
+
+void SpriteComponent::checkCutRender(int x1, int y1, int x2, int y2) {
+    if (!m_cutRender)
+        return;
+    const bool inside = x1 < x && x < x2 && y1 < y && y < y2;
+    if (inside && !parent() && m_originalParent)
+        m_originalParent->addChild(this);
+    else if (!inside && parent())
+        removeFromParent();
+}

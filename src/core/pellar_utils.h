@@ -11,7 +11,7 @@ class DisplayObject;
 namespace PellarUtils {
 
 // Unlike std::clamp it takes a minimum above the maximum, and then gives the minimum.
-constexpr double clamp(double value, double min, double max) {
+constexpr double clamp(double value, double min = -2147483648.0, double max = 2147483647.0) {
     const double capped = value < max ? value : max;
     return capped > min ? capped : min;
 }

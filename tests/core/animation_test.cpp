@@ -2,6 +2,8 @@
 #include "core/animation/tween_stack.h"
 #include "support/engine_test.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 // Walks a square clockwise from its top left, a second a side, with ten frames an animation.
@@ -138,3 +140,22 @@ TEST_F(AnimationTest, AStackPlaysInTurnAndStopsWhenPurged) {
 }
 
 } // namespace
+
+TEST_F(AnimationTest, TellsItsMovesOnItselfAfterItsHooks) {
+    std::vector<std::string> told;
+    walker.moveEvent.connect(&owner, [&](std::string_view event) {
+        const std::string name(event.substr(event.find("EVENT_")));
+        if (told.empty() || told.back() != name || name != "EVENT_MOVING")
+            told.push_back(diary.empty() ? name : name + " after " + std::exchange(diary, ""));
+    });
+    walker.setTargetPosition(1);
+    wait(1.5);
+    EXPECT_THAT(told, testing::ElementsAre("EVENT_START_MOVE", "EVENT_MOVING", "EVENT_POSITION_CHANGE after 1_e ",
+                                           "EVENT_STOP_MOVE after stop"));
+
+    told.clear();
+    walker.m_velocity = 100;
+    walker.moveToPosition({100, 200});
+    wait(2);
+    EXPECT_THAT(told, testing::ElementsAre("EVENT_START_MOVE", "EVENT_MOVING", "EVENT_STOP_MOVE after stop"));
+}

@@ -73,6 +73,28 @@ TEST_F(ComponentTest, RollOversFollowATouch) {
     EXPECT_EQ(diary, " over move out");
 }
 
+TEST_F(ComponentTest, CutRenderKeepsAComponentOnTheListOnlyStrictlyInsideTheRectangle) {
+    auto* parent = stage.add<Sprite>();
+    auto* item = parent->add<Diarist>(diary, "");
+    const auto* other = parent->add<Quad>(1, 1);
+    item->setPosition(10, 10);
+    using events::SpriteComponent::CHECK_CUT_RENDER;
+    appBroadcast(CHECK_CUT_RENDER, 0, 0, 5, 5);
+    EXPECT_EQ(item->parent(), parent) << "not switched on yet";
+
+    item->setCutRender(true);
+    appBroadcast(CHECK_CUT_RENDER, 0, 0, 10, 20);
+    EXPECT_EQ(item->parent(), nullptr) << "an edge through its place counts as outside";
+    EXPECT_FALSE(item->destroyed());
+    appBroadcast(CHECK_CUT_RENDER, 0, 0, 11, 11);
+    ASSERT_EQ(item->parent(), parent);
+    EXPECT_EQ(parent->getChildIndex(item), parent->getChildIndex(other) + 1) << "back on top";
+
+    item->setCutRender(false);
+    appBroadcast(CHECK_CUT_RENDER, 20, 20, 30, 30);
+    EXPECT_EQ(item->parent(), parent);
+}
+
 TEST_F(ComponentTest, TheOldStateIsGoneBeforeTheNewOneIsMade) {
     auto* machine = owner.make<StateMachine>(&stage);
     const auto screen = [&](Object& maker) { return maker.make<Screen>(diary); };
@@ -106,6 +128,13 @@ TEST_F(ComponentTest, KeyedCallsReplaceOnlyOnTheDefaultClock) {
         level.advanceTime(1);
         EXPECT_EQ(diary, expected);
     }
+}
+
+TEST(PellarUtilsTest, ClampsIntoTheLimitsOrToTheMinimumAboveTheMaximum) {
+    EXPECT_EQ(PellarUtils::clamp(5, 10, 0), 10);
+    EXPECT_EQ(PellarUtils::clamp(7), 7);
+    EXPECT_EQ(PellarUtils::clamp(-3e9), -2147483648.0);
+    EXPECT_EQ(PellarUtils::clamp(3, 0, 2), 2);
 }
 
 TEST(PellarUtilsTest, HashesWithMd5) {

@@ -1,5 +1,6 @@
 #include "engine/text/number_format.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/typeface.h"
 #include "engine/text/utf8.h"
 
 #include <gmock/gmock.h>
@@ -113,4 +114,14 @@ TEST(NumberFormat, GroupsThousandsAndPadsTimes) {
         EXPECT_EQ(formatThousands(number), text);
     EXPECT_EQ(formatMinutesAndSeconds(59), "00:59");
     EXPECT_EQ(formatMinutesAndSeconds(6000), "100:00");
+}
+
+// The debug panel's labels are laid out to the widths of the plain face they name, given here in 2048ths of the size;
+// measures come in thousandths, hinted, so within two of those.
+TEST(TextLayout, APlainLabelTakesTheWidthsOfThePlainFaceItNames) {
+    Typeface& plain = Typeface::named(FONT_ARIAL);
+    for (const auto& [character, width] :
+         {std::pair{U'M', 1706}, {U'W', 1933}, {U'a', 1139}, {U'i', 455}, {U'0', 1139}})
+        EXPECT_NEAR(plain.advance(character), width / 2048.0, 0.002) << utf8::encode(std::u32string(1, character));
+    EXPECT_NE(&plain, &Typeface::named(FONT_CINNAMON));
 }

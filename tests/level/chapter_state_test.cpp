@@ -10,12 +10,15 @@
 #include "hud/hud.h"
 #include "hud/objective/main_objective_intro_screen.h"
 #include "playtest/sight.h"
+#include "services/game.h"
 #include "services/level.h"
+#include "services/screens.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "summary/lose/summary_lose.h"
 #include "summary/pause/pause_menu.h"
 #include "support/level_test.h"
 #include "support/pixels.h"
+#include "ui/widgets/internet_monitor_icon.h"
 #include "ui/widgets/scale9_image.h"
 
 using namespace events::ChapterState;
@@ -369,9 +372,18 @@ TEST_F(ChapterStateTest, OnAPhoneThePauseButtonTakesItsTapWhileTheGameIsOffline)
     play({});
     game->wait(1);
     ASSERT_EQ(Game::internetStatus(), Constants::INTERNET_OFF);
+    // Between the objective's end cap (516) and the pause button (578), off the path's corner slot.
+    const auto* icon = playtest::findShown<InternetMonitorIcon>();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->stageBounds(), (Rect{519, 904, 56, 56}));
     game->tap({608, Constants::GameHeight() - 33});
     game->wait(1);
     EXPECT_TRUE(paused());
+
+    Game::setState(Screens::LOADING_BACK);
+    game->wait(3);
+    EXPECT_EQ(icon->stageBounds(), (Rect{584, 838, 56, 56}))
+        << "back above the corner, where the book has its last tab";
 }
 
 // The phone's panel is wider than the stage, yet the gold of its frame shows whole on both sides.

@@ -184,9 +184,10 @@ TEST_F(SyncTest, ASignInAndARestartSendWhatTheyMustInTheirOrder) {
                {{"getFriendsInfo2"}, {"getGiftRequest"}, {"clearNotifications2", "DELETE", "getMyRequestsAndGifts"}}));
 
     // After a play offline, the device's data goes first, and the scores are sent back since the backend lacks a level.
+    // (A level only opened would have told the backend itself, as the progress is read.)
     Game::services().internetStatus = Constants::INTERNET_OFF;
     achieve(9000, 50);
-    saves().setLevelState(*saves().getSaveChapter("ChapterWonderland12"), LevelRecordState::OPEN);
+    saves().setLevelState(*saves().getSaveChapter("ChapterWonderland12"), LevelRecordState::FINISHED_1);
     quitSaved();
     first = server.requests().size();
     signInOn("tablet", "Ann");

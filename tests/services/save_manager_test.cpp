@@ -261,21 +261,29 @@ TEST_F(SaveTest, ObjectivesSetTheLevelsStateAndEarnStars) {
     restart();
     logIn();
     std::vector<std::string> submitted;
-    Broadcaster::addAppListener(
-        events::ParseManager::SUBMIT_SCORE, run,
-        [&](const std::string&, const std::string& level, int, const std::string& objectives, int state) {
-            submitted.push_back(level + " " + objectives + " " + std::to_string(state));
-        });
+    Broadcaster::addAppListener(events::ParseManager::SUBMIT_SCORE, run,
+                                [&](const std::string&, const std::string& level, int score,
+                                    const std::string& objectives, int state, int tries) {
+                                    submitted.push_back(level + " " + std::to_string(score) + " " + objectives + " " +
+                                                        std::to_string(state) + " " + std::to_string(tries));
+                                });
+    const std::string progress =
+        R"(<SPC><SC><SCC ID="ChapterOz11" ST="4" BS="70"/>)"
+        R"(<SCC ID="ChapterOz12" ST="1" BS="9" TY="3"><SO><SOC OID="x"/></SO></SCC></SC></SPC>)";
+    saves().setSaveProgress(progress);
+    EXPECT_THAT(submitted, ElementsAre("ChapterOz12 9 x 1 3")) << "only the open record, with its own values";
+    saves().setSaveProgress(progress);
+    EXPECT_THAT(submitted, ElementsAre("ChapterOz12 9 x 1 3", "ChapterOz12 9 x 1 3")) << "once per reading";
+    submitted.clear();
     saves().setSaveProgress(
         R"(<SPC><SC><SCC ID="ChapterOz11" ST="4"/><SCC ID="ChapterOz12" ST="1" BS="9"/></SC></SPC>)");
-    EXPECT_THAT(submitted, IsEmpty()) << "a progress that is only loaded has nothing new to tell";
     EXPECT_EQ(saves().getCurrentChapter("oz"), "ChapterOz1");
     EXPECT_EQ(saves().getPlayerLevel(), 1);
 
     EXPECT_TRUE(saves().addObjective("ChapterOz1", 2, "a"));
     EXPECT_FALSE(saves().addObjective("ChapterOz1", 2, "a"));
     EXPECT_TRUE(saves().addObjective("ChapterOz1", 2, "b"));
-    EXPECT_THAT(submitted, ElementsAre("ChapterOz12 a 2", "ChapterOz12 a,b 3"));
+    EXPECT_THAT(submitted, ElementsAre("ChapterOz12 9  1 0", "ChapterOz12 9 a 2 0", "ChapterOz12 9 a,b 3 0"));
     EXPECT_EQ(saves().getCurrentChapter("oz"), "");
 
     EXPECT_EQ(saves().getPlayerLevel(), 1) << "remembered until it is calculated again";

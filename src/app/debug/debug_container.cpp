@@ -35,8 +35,7 @@ constexpr std::pair<const char*, Special> SPECIALS[] = {
     {"Set LineCrasher", Special::LINE_CRASHER}, {"Set Time", Special::TIME}, {"Set Multiplier", Special::MULTIPLIER},
 };
 
-// A plain face for a developer's tool; like every name but the display font's, it is set in the handwriting font.
-const TextFieldStyle LABEL_STYLE{.fontName = "Arial", .size = 12, .color = WHITE};
+const TextFieldStyle LABEL_STYLE{.fontName = FONT_ARIAL, .size = 12, .color = WHITE};
 
 class DebugButton : public Button {
 public:
@@ -112,6 +111,7 @@ void DebugContainer::showRewardPopup() {
     appBroadcast(events::ChapterState::PUSH_OVER, make<SummaryBigReward>(Powerups::POWERUP_BOMB));
 }
 
+// The popup reads no book, so the level is not asked for one.
 void DebugContainer::showSharePopup() {
     const std::string chapterId = appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("");
     const int level = appBroadcast(events::ChapterState::GET_CHAPTER_LEVEL).valueOr(0);

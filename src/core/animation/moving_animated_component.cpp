@@ -84,6 +84,7 @@ void MovingAnimatedComponent::moveToNextPosition() {
         return;
     m_isMoving = true;
     onMove();
+    moveEvent.emit(EVENT_START_MOVE);
     travel(m_pathPoints[m_currentPosition], m_pathPoints[nextPosition()], m_velocity, [this] { finishStep(); });
 }
 
@@ -91,10 +92,12 @@ void MovingAnimatedComponent::finishStep() {
     m_isMoving = false;
     m_currentPosition = nextPosition();
     onPositionChange();
+    if (!destroyed())
+        moveEvent.emit(EVENT_POSITION_CHANGE);
     if (destroyed())
         return;
     if (m_currentPosition == m_targetPosition)
-        onStop();
+        stop();
     else
         moveToNextPosition();
 }
@@ -103,18 +106,30 @@ void MovingAnimatedComponent::moveToPosition(Point point) {
     point = truncated(point);
     m_isMoving = true;
     onMove();
+    moveEvent.emit(EVENT_START_MOVE);
     const double seconds = std::trunc(distance(position(), point)) / m_velocity;
     travel(position(), point, seconds, [this] { moveToPositionComplete(); });
 }
 
 void MovingAnimatedComponent::moveToPositionComplete() {
     m_isMoving = false;
+    stop();
+}
+
+void MovingAnimatedComponent::stop() {
     onStop();
+    if (!destroyed())
+        moveEvent.emit(EVENT_STOP_MOVE);
 }
 
 void MovingAnimatedComponent::travel(Point from, Point to, double seconds, Callback onArrival) {
     m_moveTween.destroy();
-    m_moveTween =
-        tween(m_juggler, this, seconds).moveTo(to).onUpdate([this] { onMoving(); }).onComplete(std::move(onArrival));
+    m_moveTween = tween(m_juggler, this, seconds)
+                      .moveTo(to)
+                      .onUpdate([this] {
+                          onMoving();
+                          moveEvent.emit(EVENT_MOVING);
+                      })
+                      .onComplete(std::move(onArrival));
     setDirectionBasedOnAngle(getAngle(from, to));
 }

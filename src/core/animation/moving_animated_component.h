@@ -8,6 +8,13 @@ class MovingAnimatedComponent : public MultiAnimatedComponent {
 public:
     using MultiAnimatedComponent::MultiAnimatedComponent;
 
+    // Told on the component itself, each after its hook below.
+    static constexpr std::string_view EVENT_START_MOVE = "MovingAnimatedComponent_EVENT_START_MOVE";
+    static constexpr std::string_view EVENT_STOP_MOVE = "MovingAnimatedComponent_EVENT_STOP_MOVE";
+    static constexpr std::string_view EVENT_POSITION_CHANGE = "MovingAnimatedComponent_EVENT_POSITION_CHANGE";
+    static constexpr std::string_view EVENT_MOVING = "MovingAnimatedComponent_EVENT_MOVING";
+    Signal<std::string_view> moveEvent;
+
     // These take the id without a suffix.
     void setAnimation(std::string_view id, Playback playback = {}) override;
     void setAnimationFrame(std::string_view id, int frame) override;
@@ -29,8 +36,10 @@ protected:
     virtual void setDirection(std::string_view suffix);
     virtual void setDirectionBasedOnAngle(int degrees);
 
+    // The path grows as its points are added, so it needs no count first.
     void addPathPoint(int index, Point point);
-    // Stands on a path point, which also becomes the target if there is none yet.
+    // Stands on a path point, which also becomes the target if there is none yet. Not setPosition, which is the display
+    // object's own.
     virtual void setPathPosition(int index);
     virtual void setTargetPosition(int index);
     // Sets off even when standing on the target, and then walks the whole loop.
@@ -63,6 +72,7 @@ private:
 
     void travel(Point from, Point to, double seconds, Callback onArrival);
     void finishStep();
+    void stop();
     int nextPosition() const { return (m_currentPosition + 1) % pathLength(); }
 
     std::vector<Direction> m_directions;

@@ -6,6 +6,8 @@
 // Shows one armature and plays its animations by name. It runs on the world clock, so a paused level does not stop it:
 //
 //     add<OsselComponent>(store.getSkeleton("cat_skeleton"), store, "catSneeze", "start", OsselComponent::DESTROY);
+//
+// It is given no time step of its own, since nothing would read it: the world clock's step plays it.
 class OsselComponent : public SpriteComponent, public Animatable {
 public:
     // What follows the end of an animation.

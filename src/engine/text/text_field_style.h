@@ -6,6 +6,8 @@
 
 // The display face, for titles, numbers and buttons.
 inline constexpr const char* FONT_GROBOLD = "GroboldTTF";
+// A plain face of the same measure as the one that tools are usually labelled in.
+inline constexpr const char* FONT_ARIAL = "Arial";
 // The handwriting face, for what characters say. It also stands in for any name that is not known.
 inline constexpr const char* FONT_CINNAMON = "CinnamonCake";
 

@@ -23,6 +23,10 @@ Typeface& Typeface::named(std::string_view fontName) {
         static Typeface display(platform::fontFile("GroboldTTF"), 1.12);
         return display;
     }
+    if (fontName == FONT_ARIAL) {
+        static Typeface plain(platform::fontFile("Arial"), 1.0);
+        return plain;
+    }
     static Typeface handwriting(platform::fontFile("CinnamonCake"), 1.0);
     return handwriting;
 }

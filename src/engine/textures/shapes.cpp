@@ -52,7 +52,8 @@ platform::Bitmap rasterise(const RoundedRect& shape, const ShapeStyle& style, in
 } // namespace
 
 Texture roundedRectTexture(double width, double height, double cornerRadius, const ShapeStyle& style) {
-    const Point size(width + 2 * style.borderThickness, height + 2 * style.borderThickness);
+    // The picture is whole pixels a side; a fraction of the outline is cut off.
+    const Point size(std::trunc(width + 2 * style.borderThickness), std::trunc(height + 2 * style.borderThickness));
     if (width <= 0 || height <= 0)
         return {};
 

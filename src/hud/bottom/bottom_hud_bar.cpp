@@ -4,6 +4,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "events/chapter_state.h"
+#include "events/internet_monitor_icon.h"
 #include "hud/bottom/bonus_shoot.h"
 #include "hud/bottom/objective_bar.h"
 #include "hud/highlight.h"
@@ -69,6 +70,13 @@ void BottomHudBar::buildForPhone() {
     m_mainObjectivePlace = PHONE_OBJECTIVE;
 }
 
+// The offline icon's corner is the pause button's here: the icon may stand between the objective and that button.
+void BottomHudBar::offerRoomBesidePause(const DisplayObject& objective) {
+    const double objectiveRight = objective.bounds().right();
+    const double pauseLeft = m_pauseButton->bounds().x;
+    appBroadcast(events::InternetMonitorIcon::ROOM_IN_LEVEL, x + (objectiveRight + pauseLeft) / 2);
+}
+
 Sprite* BottomHudBar::addPiece(std::string_view texture, double left) {
     auto* piece = add<Sprite>();
     piece->add<Image>(Level::assets().getTexture(texture))->touchable = false;
@@ -90,7 +98,8 @@ void BottomHudBar::addMeter(Sprite& piece, Point position, double scale) {
 // No "toopTip_pause": a tooltip is for a pointer, which none of the game's devices has.
 void BottomHudBar::addPauseButton(Sprite& piece, Point position) {
     const Texture face = Level::assets().getTexture("hudPauseButton");
-    piece.add<TextureButton>(face, [] { appBroadcast(events::ChapterState::PAUSE); })->setPosition(position);
+    m_pauseButton = piece.add<TextureButton>(face, [] { appBroadcast(events::ChapterState::PAUSE); });
+    m_pauseButton->setPosition(position);
 }
 
 Point BottomHudBar::mainObjectiveScale() {
@@ -102,6 +111,8 @@ void BottomHudBar::setMainObjectiveBar(DisplayObject& bar) {
     bar.setPosition(m_mainObjectivePlace);
     bar.scaleX = OBJECTIVE_SCALE->x;
     bar.scaleY = OBJECTIVE_SCALE->y;
+    if (Constants::isPhone())
+        offerRoomBesidePause(bar);
 }
 
 void BottomHudBar::shootObjectiveMeter(Point from) {

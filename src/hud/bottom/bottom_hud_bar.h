@@ -32,8 +32,10 @@ private:
     Sprite* addPiece(std::string_view texture, double left);
     void addMeter(Sprite& piece, Point position, double scale);
     void addPauseButton(Sprite& piece, Point position);
+    void offerRoomBesidePause(const DisplayObject& objective);
 
     ObjectiveBar* m_meter = nullptr;
+    DisplayObject* m_pauseButton = nullptr;
     Sprite* m_panel = nullptr;
     Point m_mainObjectivePlace;
     double m_barHeight = 0;

@@ -18,7 +18,8 @@ struct MouseModel {
     void mapXml(XmlMapper& xml);
 };
 
-// A level's limits, objectives and board.
+// A level's limits, objectives and board. Its open flag and atlas name are read by nothing, so they are not kept, and
+// its power-ups only as their list.
 struct ChapterLevel {
     static constexpr size_t OBJECTIVES_PLAYED = 3;
 

@@ -5,7 +5,8 @@
 
 class XmlMapper;
 
-// One place of the border or the garden, and what stands there at the start. The rings' managers work on copies.
+// One place of the border or the garden, and what stands there at the start. The rings' managers work on copies, and
+// keep what stands there later; the arguments are kept only as their list, which is all that anything reads.
 struct Slot {
     int id = 0;
     std::string type; // One of SpacePoints' constants.

@@ -24,6 +24,7 @@ public:
     // These three only queue folders. The caller starts the load.
     static void setLoadingPath(AssetManager& store);
     void setupBookStateAssets(std::string_view bookId);
+    // The same folders serve every level of a chapter, so no level is given.
     void setuploadChapterStateAssets(std::string_view bookId, std::string_view chapterId, bool showStoryboard,
                                      bool isLastLevel);
 

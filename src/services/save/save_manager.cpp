@@ -148,6 +148,8 @@ std::string SaveManager::saveProgressString() const {
 
 void SaveManager::setSaveProgress(const std::string& text) {
     m_saveProgress = text.empty() ? std::nullopt : readProgress(text);
+    if (m_saveProgress)
+        submitOpenLevels();
     if (!m_saveProgress) {
         const bool named = currentPlayer() && !currentPlayer()->name.empty();
         generateNewSaveProgress(named ? currentPlayer()->name : NO_NAME);
@@ -289,6 +291,13 @@ void SaveManager::setLevelState(SaveChapter& record, int state) {
     if (record.submitsOnChangeTo(state))
         submitScore(record, state);
     record.setStateNoSave(state);
+}
+
+// A record read open tells the backend its own values once per reading, as if it had just been opened.
+void SaveManager::submitOpenLevels() {
+    for (const SaveChapter& record : m_saveProgress->saveChapters)
+        if (record.state() == LevelRecordState::OPEN)
+            submitScore(record, LevelRecordState::OPEN);
 }
 
 void SaveManager::submitScore(const SaveChapter& record, int state) {

@@ -89,6 +89,7 @@ private:
     // Why one of them cannot be read, or nothing; they are kept until first asked for.
     std::string readAllProgress(const SavePlayers& players, const std::string& fileName);
     void addMissingLevelRecords();
+    void submitOpenLevels();
     void submitScore(const SaveChapter& record, int state);
     void pushDeferred(const std::string& playerId);
     bool savedRecently() const;

@@ -8,7 +8,8 @@
 class AssetManager;
 
 // Plays one looping tune at a time, cross-fading from each to the next, and any number of effects over it.
-// Fades follow the frames, not a clock, so they go on while a level is paused.
+// Fades follow the frames, not a clock, so they go on while a level is paused. It is made without volumes, since the
+// player's are set on it before anything plays.
 class SoundManager : public Actor<> {
 public:
     static constexpr double FADE_VELOCITY = 0.01; // Volume per frame.

@@ -8,6 +8,7 @@ class TextField;
 struct HintItem;
 
 // The loading screen: the logo or the hint's picture, a hint and a bar. For a level it ends by waiting for a tap.
+// Every owner would hand it the same bar picture, so it takes none.
 class ChapterProgressBar : public IProgressBar {
 public:
     // The level chooses the hints; without one they are the general ones.

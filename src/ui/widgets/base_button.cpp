@@ -46,14 +46,14 @@ BaseButton::BaseButton(const std::string& label, Callback callback, int width, i
     : Button(std::move(callback), {}) {
     const Backing& backing = BACKINGS[look];
     auto* panel = add<Scale9Image>(Game::assets().getTexture(backing.texture), backing.grid, width, height);
-    panel->centerPivot();
+    panel->centerPivotOnWholePixels();
     panel->touchable = true;
 
     // The look gives the label its font, colour and filters, but not its spacing.
     m_label = add<TextField>(0, 0, "", backing.style.withSize(fontSize).withSpacing(0));
     if (icon != NO_ICON) {
         m_icon = add<Image>(Game::assets().getTexture(ICONS[icon].texture));
-        m_icon->centerPivot();
+        m_icon->centerPivotOnWholePixels();
         m_icon->setScale(ICONS[icon].scale);
     }
     m_label->setText(utf8::upper(label));

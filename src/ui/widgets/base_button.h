@@ -6,6 +6,7 @@ class Image;
 class TextField;
 
 // The text button, centred on its position: a label in capitals, and perhaps an icon, on a backing of any size.
+// Every button is made enabled and its callback takes no arguments, so neither is asked for.
 class BaseButton : public Button {
 public:
     enum Look { COLOR_GOLD, COLOR_BLUE, COLOR_SMALL_BLUE };

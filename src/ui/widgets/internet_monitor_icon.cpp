@@ -2,14 +2,16 @@
 
 #include "engine/assets/asset_manager.h"
 #include "events/game.h"
+#include "events/internet_monitor_icon.h"
 #include "services/game.h"
 #include "ui/text/phrase.h"
 
 namespace {
 
-// On a phone the level's pause button takes the corner itself, and the icon above it would take its taps: the icon
-// stands on the path's bare corner slot, just above the button.
-constexpr int PHONE_PAUSE_ROOM = 66;
+// On a phone the corner is taken: in a level by the pause button, on the menu by the version, in the book by the last
+// chapter's tab. There the icon stands on the bare ground just above it, and a level's bar leaves it a place of its
+// own.
+constexpr int PHONE_CORNER_ROOM = 66;
 
 } // namespace
 
@@ -17,7 +19,19 @@ InternetMonitorIcon::InternetMonitorIcon()
     : TextureButton(Game::assets().getTexture("refreshButton"),
                     [] { appBroadcast(events::Game::ERROR_POPUP, phrase("connectionLost")); }) {
     visible = Game::internetStatus() == Constants::INTERNET_OFF;
-    const int lift = Constants::isPhone() ? PHONE_PAUSE_ROOM : 0;
-    setPosition(Constants::GameWidth() - static_cast<int>(width()) / 2,
-                Constants::GameHeight() - static_cast<int>(height()) / 2 - lift);
+    placeInCorner();
+    addAppListener(events::Game::STATE_CHANGED, &InternetMonitorIcon::placeInCorner);
+    addAppListener(events::InternetMonitorIcon::ROOM_IN_LEVEL, [this](std::optional<double> roomX) {
+        if (roomX)
+            setPosition(static_cast<int>(*roomX), bottomY());
+    });
+}
+
+int InternetMonitorIcon::bottomY() const {
+    return Constants::GameHeight() - static_cast<int>(height()) / 2;
+}
+
+void InternetMonitorIcon::placeInCorner() {
+    const int lift = Constants::isPhone() ? PHONE_CORNER_ROOM : 0;
+    setPosition(Constants::GameWidth() - static_cast<int>(width()) / 2, bottomY() - lift);
 }

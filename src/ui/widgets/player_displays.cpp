@@ -58,7 +58,9 @@ void DisplayCoins::refresh() {
 void DisplayLife::awake() {
     ToolTipCarrier::awake();
     add<Image>(Game::assetsMenu().getTexture("bs_background_life_display"));
-    m_countdown = addField(*this, COUNTDOWN_BOX, Styles::ribbonButton.withSize(Styles::ribbonButton.size + 2));
+    // The face, colour and filters of that style, without its spacings.
+    m_countdown =
+        addField(*this, COUNTDOWN_BOX, Styles::ribbonButton.withSize(Styles::ribbonButton.size + 2).withSpacing(0, 0));
     m_countdown->visible = m_showTime;
     m_lives = addField(*this, LIVES_BOX, Styles::topHudTimer.withSize(24));
     m_lives->visible = m_showLife;

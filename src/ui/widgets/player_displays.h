@@ -4,7 +4,7 @@
 
 class TextField;
 
-// The player's coins, kept up to date.
+// The player's coins, kept up to date. The flag that its owners would pass changes nothing, so it takes none.
 class DisplayCoins : public ToolTipCarrier {
 public:
     // How far from the right edge of the stage a screen places it.

@@ -4,5 +4,5 @@
 
 TextureButton::TextureButton(const Texture& texture, Callback callback, bool flip, double scaleOver)
     : Button(std::move(callback), {.give = scaleOver, .mirrored = flip}), m_image(add<Image>(texture)) {
-    m_image->centerPivot();
+    m_image->centerPivotOnWholePixels();
 }

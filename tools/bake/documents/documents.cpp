@@ -18,6 +18,8 @@ constexpr struct {
 } FONTS[] = {
     {"fonts/GroboldTTF.otf", "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"},
     {"fonts/CinnamonCake.otf", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"},
+    // Its letters take the widths of the plain face named "Arial".
+    {"fonts/Arial.otf", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
 };
 
 std::string chooseFor(Device device, const std::string& text, const std::string& file) {

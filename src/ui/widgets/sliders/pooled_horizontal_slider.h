@@ -12,7 +12,8 @@ public:
 };
 
 // A long row of equal cells that is swiped sideways. Only a pool of cells exists: those that have gone far out of view
-// on one side are refilled and wait on the other.
+// on one side are refilled and wait on the other. Nothing asks whether it is cut off at an end or changes its speed
+// limit, so neither is offered.
 class PooledHorizontalSlider : public SwipeView {
 public:
     // Makes a cell with the owner's make().

@@ -10,7 +10,7 @@ constexpr double HELD_SCALE = 0.9;
 } // namespace
 
 Slider::Slider(const Texture& thumb, const Track& track, double value) : m_track(track), m_thumb(add<Image>(thumb)) {
-    m_thumb->centerPivot();
+    m_thumb->centerPivotOnWholePixels();
     m_thumb->touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
     setValue(value);
 }
