@@ -5,6 +5,7 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace {
 
@@ -88,25 +89,33 @@ TEST_F(FullDiskTest, ADamagedSaveComesBackFromItsCopyAndThePlayerIsTold) {
 
 // One byte changed in a player's progress leaves the save's own XML whole: the save is still not read back whole, so
 // the copy stands in unchanged.
+// A progress that cannot be read, or that holds a count the game could never have written, inside a save that parses.
 TEST_F(FullDiskTest, AProgressDamagedInsideAWholeSaveComesBackFromTheCopy) {
     start();
     win("ChapterWonderland11");
     start();
     const std::string whole = files().read(SAVE).value();
+    std::smatch coins;
+    ASSERT_TRUE(std::regex_search(whole, coins, std::regex(" C=&quot;[0-9]+&quot;")));
     const size_t tag = whole.find("&lt;/SCC>", whole.size() / 2);
     ASSERT_NE(tag, std::string::npos);
-    std::string damaged = whole;
-    damaged.replace(tag, 9, "&lt;/SCX>");
+    std::string damagedTag = whole;
+    damagedTag.replace(tag, 9, "&lt;/SCX>");
+    std::string damagedCount = whole;
+    damagedCount.replace(coins.position(), coins.length(), " C=&quot;1000000000000000000000000000000&quot;");
 
-    start([&](platform::Platform& machine) { ASSERT_TRUE(machine.files().write(SAVE, damaged)); });
-    game->waitForText(LanguageManager::instance().getPhrase("saveRestoredFromCopy"));
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("the save cannot be read"),
-                                                                  testing::HasSubstr("the progress of"))));
-    EXPECT_EQ(files().read(COPY), whole);
-    EXPECT_EQ(files().read(SAVE), whole);
-    EXPECT_EQ(files().read(SAVE.parent() / "unreadable_save_1.txt"), damaged);
-    game->loginAsGuest();
-    EXPECT_TRUE(isWon("ChapterWonderland11"));
+    for (const std::string& damaged : {damagedTag, damagedCount}) {
+        start([&](platform::Platform& machine) { ASSERT_TRUE(machine.files().write(SAVE, damaged)); });
+        game->waitForText(LanguageManager::instance().getPhrase("saveRestoredFromCopy"));
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("the save cannot be read"),
+                                                                      testing::HasSubstr("the progress of"))));
+        EXPECT_EQ(files().read(COPY), whole);
+        EXPECT_EQ(files().read(SAVE), whole);
+        game->loginAsGuest();
+        EXPECT_TRUE(isWon("ChapterWonderland11"));
+    }
+    EXPECT_EQ(files().read(SAVE.parent() / "unreadable_save_1.txt"), damagedTag);
+    EXPECT_EQ(files().read(SAVE.parent() / "unreadable_save_2.txt"), damagedCount);
 }
 
 // A copy with no save beside it is a save lost, not a first start. So is the save left damaged where it could not be

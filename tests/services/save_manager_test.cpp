@@ -175,26 +175,31 @@ TEST_F(SaveTest, AnUnreadableSaveThatCannotBeKeptAsideIsLeftWholeAndNothingIsWri
     EXPECT_EQ(onDisk().getGuest()->name, "Ann");
 }
 
-TEST_F(SaveTest, StoredCountsAreReadWithinTheirBoundsAndNoAdditionWrapsThemRound) {
+// A count that the game could never have written makes its progress one that is not taken, and says which count.
+TEST_F(SaveTest, StoredCountsOutOfTheirBoundsAreNotTakenAndNoAdditionWrapsThemRound) {
     struct Case {
         const char *coins, *lives, *bombs;
         std::tuple<int, int, int> read;
+        const char* named;
     };
-    for (const Case& stored : {Case{"99999999999999999999", "999", "99999999999", {99'999'999, 5, 99'999'999}},
-                               Case{"-1000", "-5", "-4", {0, 0, 0}}, Case{"12", "3", "2", {12, 3, 2}}}) {
+    const std::tuple<int, int, int> fresh{0, SaveProgress::MAX_LIFES, 0};
+    for (const Case& stored : {Case{"99999999999999999999", "3", "2", fresh,
+                                    R"(C="99999999999999999999" is no whole number from 0 to 99999999)"},
+                               Case{"-1000", "3", "2", fresh, R"(C="-1000" is no whole number from 0 to 99999999)"},
+                               Case{"12", "999", "2", fresh, R"(L="999" is no whole number from 0 to 5)"},
+                               Case{"12", "3", "-4", fresh, R"(Q="-4" is no whole number from 0 to 99999999)"},
+                               Case{"12", "3", "2", {12, 3, 2}, nullptr}}) {
+        SCOPED_TRACE(stored.coins);
         saves().setSaveProgress(
             fmt::format(R"(<SPC C="{}" L="{}"><SPU><SPUA><SPUC I="bomb" Q="{}"/></SPUA></SPU></SPC>)", stored.coins,
                         stored.lives, stored.bombs));
         EXPECT_EQ(std::tuple(saves().coins(), saves().life(), progress().powerups.getPowerupQuantity("bomb")),
-                  stored.read)
-            << stored.coins;
+                  stored.read);
+        if (stored.named)
+            EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(stored.named)));
+        else
+            EXPECT_THAT(takeErrors(), IsEmpty());
     }
-    // Named, as every stored number out of its range is.
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(EndsWith(R"(C="99999999999999999999" is above 99999999, and reads as 99999999)"),
-                            EndsWith(R"(L="999" is above 5, and reads as 5)"),
-                            EndsWith(R"(C="-1000" is below 0, and reads as 0)"),
-                            EndsWith(R"(L="-5" is below 0, and reads as 0)")));
 
     logIn();
     saves().setCoins(SaveProgress::MAX_COINS - 1);

@@ -71,6 +71,12 @@ void XmlMapper::requiredAttribute(const char* name, int& value, int low, int hig
     value = static_cast<int>(number);
 }
 
+void XmlMapper::checkedAttribute(const char* name, int& value, int low, int high) {
+    if (reading() && !m_from.has(name))
+        return;
+    requiredAttribute(name, value, low, high);
+}
+
 void XmlMapper::attribute(const char* name, int& value) {
     if (reading())
         value = m_from.integer(name);

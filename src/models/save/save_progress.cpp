@@ -73,7 +73,7 @@ void SaveBook::mapXml(XmlMapper& xml) {
 void SavePowerup::mapXml(XmlMapper& xml) {
     quantity = boundedSum(quantity, 0, MAX_QUANTITY);
     xml.attribute("I", id);
-    xml.attribute("Q", quantity);
+    xml.checkedAttribute("Q", quantity, 0, MAX_QUANTITY);
     quantity = boundedSum(quantity, 0, MAX_QUANTITY);
 }
 
@@ -173,15 +173,15 @@ void SaveProgress::boundCounts() {
         powerup.quantity = boundedSum(powerup.quantity, 0, SavePowerup::MAX_QUANTITY);
 }
 
-// A count out of bounds is neither written nor taken as it stands.
+// A count out of bounds is never written, and a progress that holds one is not taken: it was not the game's.
 void SaveProgress::mapXml(XmlMapper& xml) {
     boundCounts();
     std::string tutorialText = tutorials();
     int open = openLevels();
     xml.attribute("SN", sessionNumber);
-    xml.attribute("C", coins, 0, MAX_COINS);
+    xml.checkedAttribute("C", coins, 0, MAX_COINS);
     xml.attribute("TU", lastTimeUpdate);
-    xml.attribute("L", life, 0, MAX_LIFES);
+    xml.checkedAttribute("L", life, 0, MAX_LIFES);
     xml.attribute("PN", playerName);
     xml.attribute("CB", currentBook);
     xml.attribute("WP", wasPlaying);
