@@ -117,6 +117,15 @@ TEST_F(UpdatesTest, ALevelThatCouldNotBePlayedIsNeitherFetchedNorRead) {
         EXPECT_EQ(moves(), shippedMoves);
     }
 
+    // Nor is a chapter's last level without its boss, which every start would refuse.
+    const std::string lastShipped = stored("ChapterWonderland15.xml");
+    server.publishUpdate(R"(<upx v="5"><ufd n="ChapterWonderland15.xml"/></upx>)",
+                         {{"ChapterWonderland15.xml",
+                           std::regex_replace(lastShipped, std::regex(R"(<BonusConfig[\s\S]*</BonusConfig>)"), "")}});
+    restart();
+    EXPECT_EQ(stored("ChapterWonderland15.xml"), lastShipped);
+    EXPECT_THAT(stored("version.xml"), HasSubstr(R"(v="4")"));
+
     // Nor is a record whose version is no number, which would be stored as another one and reported back.
     for (const char* version : {"abc", "99999999999999999999"}) {
         SCOPED_TRACE(version);

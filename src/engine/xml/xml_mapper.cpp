@@ -72,8 +72,10 @@ void XmlMapper::requiredAttribute(const char* name, int& value, int low, int hig
 }
 
 void XmlMapper::checkedAttribute(const char* name, int& value, int low, int high) {
-    if (reading() && !m_from.has(name))
+    if (reading() && !m_from.has(name)) {
+        value = std::clamp(0, low, high);
         return;
+    }
     requiredAttribute(name, value, low, high);
 }
 

@@ -38,8 +38,9 @@ public:
     // A whole number from `low` to `high` that must be there: while reading, any other throws an XmlError that quotes
     // it. For a number that nothing could stand in for, such as a price.
     void requiredAttribute(const char* name, int& value, int low, int high);
-    // One that may be left out, but when it stands there must be a whole number in range, or the document is refused:
-    // a count that the game never writes is no count to take, nor to round into range.
+    // One that may be left out, and then reads as nothing, as other numbers do; but when it stands there it must be a
+    // whole number in range, or the document is refused: a count that the game never writes is no count to take, nor to
+    // round into range.
     void checkedAttribute(const char* name, int& value, int low, int high);
 
     void attribute(const char* name, int& value);

@@ -24,16 +24,32 @@ std::string pictureFault(std::string_view bytes) {
     return platform::decodeImageInBands(bytes, TEXELS_PER_BAND, [](platform::Bitmap, int) { return true; });
 }
 
-// The root that the shipped copy of the file has, if there is one.
-std::string shippedRoot(const platform::Path& file) {
+// The shipped copy of the file, if there is one that reads.
+std::optional<XmlDocument> shippedDocument(const platform::Path& file) {
     const std::optional<std::string> shipped = platform::current().files().read(platform::inApplication(file.relative));
     if (!shipped)
-        return {};
+        return std::nullopt;
     try {
-        return std::string(XmlDocument(*shipped, file.relative).root().name());
+        return XmlDocument(*shipped, file.relative);
     } catch (const XmlError&) {
-        return {};
+        return std::nullopt;
     }
+}
+
+std::string shippedRoot(const platform::Path& file) {
+    const std::optional<XmlDocument> shipped = shippedDocument(file);
+    return shipped ? std::string(shipped->root().name()) : std::string();
+}
+
+// A chapter's last level is the one whose shipped copy holds the boss; a level that arrives for it without one
+// would be refused at every start.
+void readLevel(const platform::Path& file, const XmlDocument& document) {
+    const LevelDefinitions level = LevelLibrary::readPlayable(document);
+    if (level.bonusConfig)
+        return;
+    const std::optional<XmlDocument> shipped = shippedDocument(file);
+    if (shipped && shipped->root().child("BonusConfig"))
+        document.root().fail("a chapter's last level needs a <BonusConfig>");
 }
 
 // Throws an XmlError for a document that the game could not take.
@@ -51,7 +67,7 @@ void readDocument(const platform::Path& file, std::string_view bytes) {
     else if (name == SKELETON_ROOT)
         readSkeleton(root);
     else if (name == LevelDefinitions::XML_NAME)
-        LevelLibrary::readPlayable(document);
+        readLevel(file, document);
     else if (name == PublicConfig::XML_NAME)
         readXml<PublicConfig>(document);
     else if (const std::string wanted = shippedRoot(file); name != wanted)
