@@ -280,9 +280,11 @@ TEST_P(RetainedFrameTest, WhatDidNotChangeIsLeftAloneUntilTheWindowIsExposed) {
 
 // Where a window whose buffers take turns shows an older picture, that is drawn again with what changed, and nothing
 // else: a pixel put there behind the picture's back is drawn over, one put elsewhere stays.
-TEST_P(RetainedFrameTest, WhereTheWindowShowsAnOlderPictureItIsDrawnAgain) {
-    if (!GetParam())
-        GTEST_SKIP() << "a window that loses its pixels is shown the kept picture whole";
+// Only a window that keeps its pixels can show an older picture: one that loses them is shown the kept picture whole.
+class KeptFrameTest : public RetainedFrameTest {};
+INSTANTIATE_TEST_SUITE_P(Windows, KeptFrameTest, testing::Values(true), [](const auto&) { return "KeepingPixels"; });
+
+TEST_P(KeptFrameTest, WhereTheWindowShowsAnOlderPictureItIsDrawnAgain) {
     stage.add<Quad>(1024, 768, RED)->blendMode = BlendMode::NONE;
     Quad* moving = stage.add<Quad>(100, 100, GREEN);
     moving->setPosition(600, 400);
