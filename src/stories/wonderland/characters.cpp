@@ -229,8 +229,7 @@ void Queen::furious() {
 }
 
 Hedgehog::Hedgehog() : MovingAnimatedComponent(Level::juggler()) {
-    constexpr double SECONDS_A_SLOT = 0.15;
-    m_velocity = SECONDS_A_SLOT;
+    m_velocity = VELOCITY;
 }
 
 void Hedgehog::awake() {

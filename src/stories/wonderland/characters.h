@@ -104,6 +104,9 @@ private:
 // The croquet ball: it rolls round the garden to the flamingo whose turn it is.
 class Hedgehog : public MovingAnimatedComponent {
 public:
+    // Seconds from one garden slot to the next.
+    static constexpr double VELOCITY = 0.15;
+
     Hedgehog();
 
 private:

@@ -25,6 +25,9 @@ private:
     void addTargetPosition(int steps) override;
     void moveCharacterToNextLocation() override;
     void processStepOnEvents() override;
+    void onCatchBuck();
+    void playCatchBuck();
+    void catchBuckSequenceComplete();
 
     const int m_stepCap;
     Phase m_phase = Phase::WALKING;
@@ -49,9 +52,11 @@ private:
     void processStepOnEvents() override;
 
     void enterPhase(Phase phase);
-    void stumble();
-    void recover();
-    void runAhead();
+    void onStumbleBuck();
+    void playStumbled();
+    void stumbledSequenceComplete();
+    void onAkelaBeginCatch();
+    void resetBuck();
 
     const int m_stepCap;
     Phase m_phase = Phase::RUNNING;
