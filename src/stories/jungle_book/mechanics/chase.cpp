@@ -86,7 +86,7 @@ void Catcher::onCatchBuck() {
     m_phase = Phase::LEAPING;
     appBroadcast(events::ObjectiveManager::PICKUP_BORDER_ITEM);
     appBroadcast(events::Akela::BEGIN_CATCH);
-    setAnimation(looks::ANIMATION_LEAP);
+    setAnimation(m_leap);
 }
 
 void Catcher::processStepOnEvents() {
@@ -206,7 +206,7 @@ BuckChase BuckChase::parse(const std::string& arguments, int pathLength) {
 }
 
 void startBuckChase(Sprite& elements, const std::string& arguments) {
-    auto* akela = elements.add<Catcher>(looks::Akela(true), AUTOMATIC_STEP_CAP);
+    auto* akela = elements.add<Catcher>(looks::Akela(true), looks::AKELA_ANIMATION_LEAP, AUTOMATIC_STEP_CAP);
     const BuckChase chase = BuckChase::parse(arguments, akela->pathLength());
     *BuckBoulder::lifeSpan = chase.boulderLife;
     elements.add<Buck>(chase.lead);
@@ -218,7 +218,7 @@ void startShereKhanChase(Sprite& elements) {
     constexpr double BOULDER_LIFE = 10;
 
     *BuckBoulder::lifeSpan = BOULDER_LIFE;
-    elements.add<Catcher>(looks::MowgliBull());
+    elements.add<Catcher>(looks::MowgliBull(), looks::ANIMATION_LEAP);
     elements.add<FleeingShereKhan>(LEAD);
 }
 
