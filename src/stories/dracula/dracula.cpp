@@ -25,6 +25,7 @@ public:
 
 private:
     static constexpr std::string_view TORCH_OVERLAY = "torchOverlay";
+    // A level whose wolves prowl the garden also says "gutter_wolves", which asks nothing of the chapter itself.
 
     void addCharacters() override { addAppListener(events::ChapterDracula1::TORCH_LIT, &ChapterDracula1::onTorchLit); }
 

@@ -37,8 +37,10 @@ private:
         m_peterPanShadow->setPosition(peter->position());
     }
 
+    static constexpr std::string_view SHAODW_HIDE = "shadowHide";
+
     void parseChapterArgs(const std::string& arguments) override {
-        m_shadowHides = strings::contains(arguments, "shadowHide");
+        m_shadowHides = strings::contains(arguments, SHAODW_HIDE);
     }
 
     void processPreGameEvents() override {
@@ -72,8 +74,10 @@ private:
 
     void addCharacters() override { m_pan = m_elementsContainer->add<PeterPan>(); }
 
+    static constexpr std::string_view AVOID_CANNON = "avoidCannon";
+
     void parseChapterArgs(const std::string& arguments) override {
-        if (!strings::contains(arguments, "avoidCannon"))
+        if (!strings::contains(arguments, AVOID_CANNON))
             return;
         const std::vector<std::string> pieces = strings::split(arguments);
         // Above the ship and, on tablets, the foreground; beneath the tiles there, and beneath the elements on phones.
@@ -99,11 +103,14 @@ public:
     using ChapterState::ChapterState;
 
 private:
+    static constexpr std::string_view TINKER_BELL = "tinker_bell";
+    static constexpr std::string_view WENDY = "wendy";
+
     void parseChapterArgs(const std::string& setUp) override {
-        if (setUp == "tinker_bell") {
+        if (setUp == TINKER_BELL) {
             m_elementsContainer->add<TinkerBell>();
             m_elementsContainer->add<HidingTootles>();
-        } else if (setUp == "wendy") {
+        } else if (setUp == WENDY) {
             m_elementsContainer->add<Wendy>();
             m_elementsContainer->add<GardenTinkerBell>();
         } else {
@@ -120,6 +127,9 @@ public:
     using ChapterState::ChapterState;
 
 private:
+    static constexpr std::string_view MERMAID = "mermaid";
+    static constexpr std::string_view VOLLEYBALL = "volleyball";
+
     void setupbackground() override {
         ChapterState::setupbackground();
         if (!Constants::isPhone())
@@ -130,11 +140,11 @@ private:
     }
 
     void parseChapterArgs(const std::string& setUp) override {
-        if (setUp == "mermaid")
+        if (setUp == MERMAID)
             m_elementsContainer->add<BorderMermaid>();
         else
             m_elementsContainer->add<PeterPan>();
-        if (setUp == "volleyball")
+        if (setUp == VOLLEYBALL)
             m_elementsContainer->add<VolleyballBubble>();
     }
 
@@ -158,16 +168,19 @@ public:
     using ChapterState::ChapterState;
 
 private:
+    static constexpr std::string_view PAN_HOOK_FIGHT = "panHookFight";
+    static constexpr std::string_view CAPTAIN_HOOK = "captainHook";
+
     void setupbackground() override {
         ChapterState::setupbackground();
         m_elementsContainer->add<WendyMast>();
     }
 
     void parseChapterArgs(const std::string& setUp) override {
-        if (setUp == "panHookFight") {
+        if (setUp == PAN_HOOK_FIGHT) {
             m_elementsContainer->add<PanFight>();
             m_elementsContainer->add<GardenCaptainHook>();
-        } else if (setUp == "captainHook") {
+        } else if (setUp == CAPTAIN_HOOK) {
             // On the path as in the garden, Hook stands on a ground shadow of the code's: his art draws none.
             addGroundShadow(*m_elementsContainer->add<BorderCharacter>(looks::captainHook()));
         } else {
@@ -184,8 +197,10 @@ public:
     using ChapterState::ChapterState;
 
 private:
+    static constexpr std::string_view NANA = "nana";
+
     void parseChapterArgs(const std::string& setUp) override {
-        m_elementsContainer->add<BorderCharacter>(setUp == "nana" ? looks::nana() : looks::mrsDarling());
+        m_elementsContainer->add<BorderCharacter>(setUp == NANA ? looks::nana() : looks::mrsDarling());
     }
 
     void triggerBoardEvent() override { appBroadcast(events::ToyDoll::CHECK_RESPAWN); }

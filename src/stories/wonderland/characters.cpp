@@ -71,7 +71,6 @@ void RabbitPhone::awake() {
 }
 
 void Caterpillar::awake() {
-    constexpr PerDevice<Point> POSITION{.phone = {475, 14}, .tablet = {805, 14}};
     constexpr PerDevice<Point> SMOKE_AT{.phone = {-530, 160}, .tablet = {-675, 15}};
 
     ChapterCharacter::awake();
@@ -110,8 +109,6 @@ std::string catSneeze(int pose) {
 } // namespace
 
 void Cat::awake() {
-    constexpr PerDevice<Point> POSITION{.phone = {165, 44}, .tablet = {695.2, 552.2}};
-
     ChapterCharacter::awake();
     for (int pose = 0; pose < CAT_POSES; ++pose) {
         addRun(catLoop(pose), "cat_idle_" + std::to_string(pose) + "_", SLOW_FPS);
@@ -194,8 +191,6 @@ void Painters::paint() {
 }
 
 void Queen::awake() {
-    constexpr PerDevice<Point> POSITION{.phone = {490, 25}, .tablet = {817, 182}};
-
     ChapterCharacter::awake();
     addRun(LOOP, "queen_idle", SLOW_FPS);
     addRun("animation_furious", "queen_furious", SLOW_FPS);
@@ -229,8 +224,7 @@ void Queen::furious() {
 }
 
 Hedgehog::Hedgehog() : MovingAnimatedComponent(Level::juggler()) {
-    constexpr double SECONDS_A_SLOT = 0.15;
-    m_velocity = SECONDS_A_SLOT;
+    m_velocity = VELOCITY;
 }
 
 void Hedgehog::awake() {

@@ -46,6 +46,9 @@ private:
 
 // His smoke brings the music notes back.
 class Caterpillar : public ChapterCharacter {
+public:
+    static constexpr PerDevice<Point> POSITION{.phone = {475, 14}, .tablet = {805, 14}};
+
 private:
     void awake() override;
     Point puffOffset() const override { return {100, 100}; }
@@ -57,6 +60,9 @@ private:
 
 // Pepper makes him sneeze, which shakes the acorns down. He reappears in another pose each time.
 class Cat : public ChapterCharacter {
+public:
+    static constexpr PerDevice<Point> POSITION{.phone = {165, 44}, .tablet = {695.2, 552.2}};
+
 private:
     void awake() override;
     void pepper();
@@ -91,6 +97,7 @@ private:
 // Her fury brings the fallen soldiers to their feet.
 class Queen : public ChapterCharacter {
 public:
+    static constexpr PerDevice<Point> POSITION{.phone = {490, 25}, .tablet = {817, 182}};
     static constexpr std::string_view STATE_IDLE = "state_idle";
     static constexpr std::string_view STATE_FURIOUS = "state_furious";
 
@@ -104,6 +111,9 @@ private:
 // The croquet ball: it rolls round the garden to the flamingo whose turn it is.
 class Hedgehog : public MovingAnimatedComponent {
 public:
+    // Seconds from one garden slot to the next.
+    static constexpr double VELOCITY = 0.15;
+
     Hedgehog();
 
 private:

@@ -262,8 +262,15 @@ TEST_F(JungleBookTest, AkelaCatchesTheBuckOnlyWhenABoulderTripsHim) {
 // He starts on Akela's own slot and gets no lead after a catch: the chase must still go on.
 TEST_F(JungleBookTest, WithALeadOfNoSlotsTheBuckStillGetsAwayAfterEachCatch) {
     enter(4, {}, {}, "chaseBuck,0");
+    std::vector<std::string> catchesEndIn;
+    listener->addAppListener(events::Buck::BUCK_RESET, [&] {
+        catchesEndIn.push_back(appBroadcast(events::BorderCharacter::GET_CHARACTER).orNull()->currentAnimation());
+    });
     const int before = collected;
     game->waitUntil("three more catches", [&] { return collected == before + 3; });
+    ASSERT_FALSE(catchesEndIn.empty());
+    for (const std::string& animation : catchesEndIn)
+        EXPECT_TRUE(animation.starts_with(jungle_book::looks::AKELA_ANIMATION_LEAP)) << animation << ": Akela's leap";
 }
 
 // Data files may send any notice: one that comes before the catch has asked for its reset does not end the wait.

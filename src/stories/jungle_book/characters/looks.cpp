@@ -117,7 +117,7 @@ WalkerLook Akela(bool chasing) {
                               {{70, 50}, {50, 60}, {20, 70}, {60, 60}, {74, 50}, {50, 70}, {20, 88}, {60, 70}}};
     return {{{IDLE, {"b05ch04_Akela_idle_6_"}, {{25, 32}}},
              chasing ? run : walk,
-             {ANIMATION_LEAP,
+             {AKELA_ANIMATION_LEAP,
               {"b05ch04_Akela_leap_{}_"},
               {{31, 53}, {21, 42}, {20, 28}, {67, 43}, {93, 51}, {57, 75}, {22, 88}, {34, 82}}}}};
 }

@@ -6,6 +6,8 @@
 namespace jungle_book::looks {
 
 inline constexpr std::string_view ANIMATION_LEAP = "animation_leap";
+// Akela's leap goes by a name of its own.
+inline constexpr std::string_view AKELA_ANIMATION_LEAP = "ANIMATION_LEAP";
 inline constexpr std::string_view ANIMATION_SWIP = "animation_swip";
 inline constexpr std::string_view ANIMATION_SURF = "ANIMATION_SURF";
 inline constexpr std::string_view CROWD_SURF = "CROWD_SURF";

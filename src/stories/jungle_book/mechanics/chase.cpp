@@ -78,26 +78,34 @@ void Catcher::moveCharacterToNextLocation() {
     if (m_phase != Phase::WALKING)
         return;
     BorderCharacter::moveCharacterToNextLocation();
-    if (appBroadcast(events::Buck::GET_BUCK_CURRENT).value() != m_current)
-        return;
+    if (appBroadcast(events::Buck::GET_BUCK_CURRENT).value() == m_current)
+        onCatchBuck();
+}
+
+void Catcher::onCatchBuck() {
     m_phase = Phase::LEAPING;
     appBroadcast(events::ObjectiveManager::PICKUP_BORDER_ITEM);
     appBroadcast(events::Akela::BEGIN_CATCH);
-    setAnimation(looks::ANIMATION_LEAP);
+    setAnimation(m_leap);
 }
 
 void Catcher::processStepOnEvents() {
     BorderCharacter::processStepOnEvents();
-    if (m_phase != Phase::LEAPING)
-        return;
+    if (m_phase == Phase::LEAPING)
+        playCatchBuck();
+}
+
+void Catcher::playCatchBuck() {
     m_phase = Phase::WAITING;
     scenery::starBurst(*this, position());
     appBroadcast(events::Buck::BUCK_RESET);
     // Only the end of the reset that this catch asked for lets it walk on.
-    addAppListener(events::Buck::BUCK_RESET_COMPLETE, [this] {
-        removeAppListener(events::Buck::BUCK_RESET_COMPLETE);
-        m_phase = Phase::WALKING;
-    });
+    addAppListener(events::Buck::BUCK_RESET_COMPLETE, &Catcher::catchBuckSequenceComplete);
+}
+
+void Catcher::catchBuckSequenceComplete() {
+    removeAppListener(events::Buck::BUCK_RESET_COMPLETE);
+    m_phase = Phase::WALKING;
 }
 
 void Runner::initListeners() {
@@ -107,9 +115,9 @@ void Runner::initListeners() {
     runtime().frame.connect(this, [this] { updateCharacter(); });
     addAppListener(events::BorderCharacter::ADD_TARGET_POSITION, &Runner::addTargetPosition);
     addAppListener(events::Buck::GET_BUCK_CURRENT, [this] { return m_current; });
-    addAppListener(events::Buck::STUMBLE_BUCK, &Runner::stumble);
-    addAppListener(events::Akela::BEGIN_CATCH, [this] { enterPhase(Phase::CAUGHT); });
-    addAppListener(events::Buck::BUCK_RESET, &Runner::runAhead);
+    addAppListener(events::Buck::STUMBLE_BUCK, &Runner::onStumbleBuck);
+    addAppListener(events::Akela::BEGIN_CATCH, &Runner::onAkelaBeginCatch);
+    addAppListener(events::Buck::BUCK_RESET, &Runner::resetBuck);
 }
 
 void Runner::updateCharacter() {
@@ -130,7 +138,7 @@ void Runner::processStepOnEvents() {
         m_dazedFx->stop();
     } else if (m_phase != Phase::RUNNING_AHEAD) {
         if (appBroadcast(events::BorderManager::GET_TRIGGER, m_current).value() == SpacePoints::BUCK_BOULDER)
-            stumble();
+            onStumbleBuck();
     } else if (m_moveCount - 1 <= m_resetCount) {
         enterPhase(Phase::RUNNING);
         appBroadcast(events::Buck::BUCK_RESET_COMPLETE);
@@ -142,19 +150,23 @@ void Runner::enterPhase(Phase phase) {
     m_dazedFx->stop();
 }
 
-void Runner::stumble() {
+void Runner::onStumbleBuck() {
     if (m_phase != Phase::RUNNING)
         return;
     enterPhase(Phase::STUMBLED);
+    playStumbled();
+}
+
+void Runner::playStumbled() {
     m_dazedFx->setEmitterPosition(position() + getDazedOffset());
     m_dazedFx->start();
     m_stumbleTimeScale = timeScale();
     appBroadcast(events::BuckBoulder::KILL_BOULDER.at(m_current));
     // Afresh, or a runner who is standing already would never get up.
-    restartAnimation(ANIMATION_IDLE, {.onComplete = [this] { recover(); }});
+    restartAnimation(ANIMATION_IDLE, {.onComplete = [this] { stumbledSequenceComplete(); }});
 }
 
-void Runner::recover() {
+void Runner::stumbledSequenceComplete() {
     if (m_phase != Phase::STUMBLED)
         return;
     enterPhase(Phase::RUNNING);
@@ -166,7 +178,11 @@ void Runner::recover() {
         restartAnimation(ANIMATION_IDLE, looping());
 }
 
-void Runner::runAhead() {
+void Runner::onAkelaBeginCatch() {
+    enterPhase(Phase::CAUGHT);
+}
+
+void Runner::resetBuck() {
     enterPhase(Phase::RUNNING_AHEAD);
     m_resetCount = m_moveCount;
     m_moveCount += m_look.startSlot;
@@ -190,7 +206,7 @@ BuckChase BuckChase::parse(const std::string& arguments, int pathLength) {
 }
 
 void startBuckChase(Sprite& elements, const std::string& arguments) {
-    auto* akela = elements.add<Catcher>(looks::Akela(true), AUTOMATIC_STEP_CAP);
+    auto* akela = elements.add<Catcher>(looks::Akela(true), looks::AKELA_ANIMATION_LEAP, AUTOMATIC_STEP_CAP);
     const BuckChase chase = BuckChase::parse(arguments, akela->pathLength());
     *BuckBoulder::lifeSpan = chase.boulderLife;
     elements.add<Buck>(chase.lead);
@@ -202,7 +218,7 @@ void startShereKhanChase(Sprite& elements) {
     constexpr double BOULDER_LIFE = 10;
 
     *BuckBoulder::lifeSpan = BOULDER_LIFE;
-    elements.add<Catcher>(looks::MowgliBull());
+    elements.add<Catcher>(looks::MowgliBull(), looks::ANIMATION_LEAP);
     elements.add<FleeingShereKhan>(LEAD);
 }
 

@@ -16,8 +16,9 @@ inline constexpr int NO_STEP_CAP = std::numeric_limits<int>::max();
 // The level's walker.
 class Catcher : public BorderCharacter {
 public:
-    explicit Catcher(WalkerLook look, int stepCap = NO_STEP_CAP)
-        : BorderCharacter(std::move(look)), m_stepCap(stepCap) {}
+    // `leap` names the animation of the look that a catch plays.
+    Catcher(WalkerLook look, std::string_view leap, int stepCap = NO_STEP_CAP)
+        : BorderCharacter(std::move(look)), m_leap(leap), m_stepCap(stepCap) {}
 
 private:
     enum class Phase { WALKING, LEAPING, WAITING };
@@ -25,7 +26,11 @@ private:
     void addTargetPosition(int steps) override;
     void moveCharacterToNextLocation() override;
     void processStepOnEvents() override;
+    void onCatchBuck();
+    void playCatchBuck();
+    void catchBuckSequenceComplete();
 
+    const std::string_view m_leap;
     const int m_stepCap;
     Phase m_phase = Phase::WALKING;
 };
@@ -49,9 +54,11 @@ private:
     void processStepOnEvents() override;
 
     void enterPhase(Phase phase);
-    void stumble();
-    void recover();
-    void runAhead();
+    void onStumbleBuck();
+    void playStumbled();
+    void stumbledSequenceComplete();
+    void onAkelaBeginCatch();
+    void resetBuck();
 
     const int m_stepCap;
     Phase m_phase = Phase::RUNNING;

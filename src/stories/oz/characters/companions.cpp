@@ -252,7 +252,6 @@ void Tinman::rust() {
 }
 
 void Lion::awake() {
-    constexpr PerDevice<Point> POSITION{.phone = {375, 25}, .tablet = {810, 174}};
     constexpr double TREMBLE_FPS = 12;
 
     ChapterCharacter::awake();

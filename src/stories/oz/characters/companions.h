@@ -49,6 +49,9 @@ private:
 
 // Trembles, and now and then dares to look up, which lights the forest.
 class Lion : public ChapterCharacter {
+public:
+    static constexpr PerDevice<Point> POSITION{.phone = {375, 25}, .tablet = {810, 174}};
+
 private:
     void awake() override;
     void look();

@@ -15,8 +15,6 @@ constexpr std::string_view IDLE = "animation_idle";
 constexpr std::string_view SNAP = "animation_snap";
 constexpr std::string_view CALL = "animation_call";
 
-constexpr PerDevice<Point> WIZARD_POSITION{.phone = {450, -25}, .tablet = {840, 420}};
-
 } // namespace
 
 void MunchkinHouse::awake() {
@@ -39,7 +37,6 @@ void MunchkinHouse::awake() {
 }
 
 void Witch::awake() {
-    constexpr PerDevice<Point> POSITION{.phone = {400, 75}, .tablet = {760, 278}};
     constexpr double SNAP_FPS = 12;
 
     ChapterCharacter::awake();
@@ -97,7 +94,7 @@ void Wizard::awake() {
     m_leak->visible = false;
     setFrightened(false);
 
-    setPosition(*WIZARD_POSITION);
+    setPosition(*POSITION);
     scenery::popIn(*this);
     addAppListener(events::Wizard::FLY, &Wizard::fly);
 }
@@ -108,7 +105,7 @@ void Wizard::fly() {
     setFrightened(false);
     m_leak->visible = false;
     m_burst->play();
-    drift(WIZARD_POSITION->y - *CLIMB, 2.2).onComplete([this] { fall(); });
+    drift(POSITION->y - *CLIMB, 2.2).onComplete([this] { fall(); });
     // A flight that starts again before the shake still shakes the level for the one before.
     delayCallCustomJuggler(Level::juggler(), &Wizard::jolt, 2);
 }
@@ -122,7 +119,7 @@ void Wizard::fall() {
     scenery::playSfx(Sound::SFX_BALLON_FALL);
     setFrightened(true);
     m_leak->visible = true;
-    drift(WIZARD_POSITION->y, 2).onComplete([this] {
+    drift(POSITION->y, 2).onComplete([this] {
         setFrightened(false);
         m_leak->visible = false;
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/chapter_character.h"
+#include "services/constants.h"
 
 class OsBooksBalloonExplode;
 
@@ -15,6 +16,9 @@ private:
 
 // Her snap brings out the crystal balls, and a shower that sends her under her umbrella.
 class Witch : public ChapterCharacter {
+public:
+    static constexpr PerDevice<Point> POSITION{.phone = {400, 75}, .tablet = {760, 278}};
+
 private:
     void awake() override;
     Point puffOffset() const override { return {100, 100}; }
@@ -28,6 +32,9 @@ private:
 
 // Rises in his balloon until it springs a leak. He stays for the bonus game.
 class Wizard : public SpriteComponent {
+public:
+    static constexpr PerDevice<Point> POSITION{.phone = {450, -25}, .tablet = {840, 420}};
+
 private:
     void awake() override;
     void fly();

@@ -56,11 +56,11 @@ void Toto::trot() {
     if (m_moveTween)
         return;
     // The further behind, the quicker, as a walker with as many steps pending.
-    m_moveCount = distance;
+    const double seconds = VELOCITY * (0.3 + 0.7 / distance);
     const int next = (m_current + 1) % pathLength();
     setDirectionBasedOnAngle(getAngle(m_pathPoints[m_current], m_pathPoints[next]));
     setAnimation(ANIMATION_WALK, looping());
-    m_moveTween = tween(m_juggler, this, stepDuration()).moveTo(m_pathPoints[next]).onComplete([this, next] {
+    m_moveTween = tween(m_juggler, this, seconds).moveTo(m_pathPoints[next]).onComplete([this, next] {
         m_moveTween = {};
         m_current = next;
         if (m_current == m_target)

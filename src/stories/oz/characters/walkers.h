@@ -17,6 +17,9 @@ private:
 // queries, and only the end of the bonus game sets him going again after it has stopped him.
 class Toto : public BorderCharacter {
 public:
+    // Seconds for a step to the next slot; further behind, he steps quicker.
+    static constexpr double VELOCITY = 1;
+
     Toto();
 
 private:

@@ -54,12 +54,14 @@ PanFight::PanFight() : HeldWalker(duellingPeter()) {
 void PanFight::initListeners() {
     HeldWalker::initListeners();
     addAppListener(events::CaptainHook::FIGHT_WITH_PAN, &PanFight::fightWithHook);
-    addAppListener(events::CaptainHook::DAZED, [this] {
-        // With the old strike goes its return to the fight, which would cut the new one short.
-        m_strike.destroy();
-        m_fighting = false;
-        m_strike = strike().run(*this);
-    });
+    addAppListener(events::CaptainHook::DAZED, &PanFight::onHookDazed);
+}
+
+void PanFight::onHookDazed() {
+    // With the old strike goes its return to the fight, which would cut the new one short.
+    m_strike.destroy();
+    m_fighting = false;
+    m_strike = strike().run(*this);
 }
 
 void PanFight::takeStep() {
@@ -86,11 +88,18 @@ Script PanFight::strike() {
     m_held = true;
     pauseMovement();
     co_await act(PETER_STRIKE);
+    onHookStrike();
+    co_await Pause{m_juggler, BREATHER};
+    continueGame();
+}
+
+void PanFight::onHookStrike() {
     m_held = false;
     appBroadcast(events::PanFight::PAN_STRIKE);
-    co_await Pause{m_juggler, BREATHER};
+}
 
-    // A step that the strike held up ends on its last frame; the step after or his rest shows him again.
+// A step that the strike held up ends on its last frame; the step after or his rest shows him again.
+void PanFight::continueGame() {
     m_acting = false;
     resumeMovment();
     if (m_moveCount == 0)

@@ -15,7 +15,10 @@ private:
     void takeStep() override;
     void processStepOnEvents() override;
     void fightWithHook(Point hook);
+    void onHookDazed();
     Script strike();
+    void onHookStrike();
+    void continueGame();
 
     Handle<Object> m_strike;
     // From Hook's answer to the next step or daze: a step that ends meanwhile calls him to no new fight.

@@ -19,7 +19,13 @@ constexpr std::string_view IDLE = "PeterPanShadow.IDLE";
 constexpr std::string_view DAZED = "PeterPanShadow.DAZED";
 constexpr int DIRECTIONS = 8;
 
-std::string flight(int direction) {
+// By direction, 0 left and the rest clockwise.
+constexpr std::string_view FLIGHTS[DIRECTIONS] = {"PeterPanShadow.WALK_LEFT",  "PeterPanShadow.WALK_UPLEFT",
+                                                  "PeterPanShadow.WALK_UP",    "PeterPanShadow.WALK_UPRIGHT",
+                                                  "PeterPanShadow.WALK_RIGHT", "PeterPanShadow.WALK_DOWNRIGHT",
+                                                  "PeterPanShadow.WALK_DOWN",  "PeterPanShadow.WALK_DOWNLEFT"};
+
+std::string flightFrames(int direction) {
     return "b04ch00_PeterPan_shadow_fly_" + std::to_string(direction) + "_";
 }
 
@@ -50,7 +56,7 @@ void PeterPanShadow::awake() {
     addAnimation(IDLE, scenery::clip(*this, "b04ch00_PeterPan_shadow_idle_6_", pivots::SHADOW_IDLE));
     addAnimation(DAZED, scenery::clip(*this, "b04ch01_PeterPan_Shadow_dazed", pivots::SHADOW_DAZED));
     for (int direction = 0; direction < DIRECTIONS; ++direction)
-        addAnimation(flight(direction), scenery::clip(*this, flight(direction), pivots::SHADOW_FLY[direction]));
+        addAnimation(FLIGHTS[direction], scenery::clip(*this, flightFrames(direction), pivots::SHADOW_FLY[direction]));
     m_daze = make<Daze>(*this);
     appearAt(position(), IDLE, scenery::STANDING_SCALE);
     listen();
@@ -108,7 +114,7 @@ void PeterPanShadow::runAway() {
 }
 
 Tween& PeterPanShadow::flyTo(Point point, double seconds) {
-    setAnimation(flight(directionOf(position(), point)), looping());
+    setAnimation(FLIGHTS[directionOf(position(), point)], looping());
     m_followTween.destroy();
     m_followTween = tween(m_juggler, this, seconds).moveTo(point);
     return *m_followTween;

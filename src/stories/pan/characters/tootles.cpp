@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view ANIMATION_LEAP = "Tootles.ANIMATION_LEAP";
 constexpr std::string_view ANIMATION_DAZED = "Tootles.ANIMATION_DAZED";
 constexpr int HEAD_START = 3;
-constexpr double HOP_HEIGHT = 25;
 constexpr double LEAP_TIME = 0.5;
 
 WalkerLook hiderLook() {

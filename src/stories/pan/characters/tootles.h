@@ -12,6 +12,8 @@ public:
     static constexpr std::string_view STATE_HIDDING = "Tootles.STATE_HIDDING";
     static constexpr std::string_view STATE_DAZED = "Tootles.STATE_DAZED";
     static constexpr std::string_view STATE_CAUGHT = "Tootles.STATE_CAUGHT";
+    // How far above his landing slot he flies when he is knocked out of a stump.
+    static constexpr double HOP_HEIGHT = 25;
 
     HidingTootles();
 

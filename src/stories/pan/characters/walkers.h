@@ -28,6 +28,7 @@ class HeldWalker : public BorderCharacter {
 public:
     using BorderCharacter::BorderCharacter;
 
+    // Steps that wait for the story to let him go are still to be walked, so the level's end waits for them too.
     bool isStopped() const override { return m_isIdle && !(m_held && m_moveCount > 0); }
     void setAnimation(std::string_view id, Playback playback = {}) override;
 
