@@ -38,8 +38,9 @@ constexpr double SLIDE_TIME = 1;
 } // namespace
 
 BookTopBar::BookTopBar(Callback onHome) {
-    // A plum strip behind the displays: the player level's light lettering has no plate of its own and does not read
-    // on the page-coloured margin of a phone or on the shelves, and the background is also the menu's doorway.
+    // A plum strip behind the displays: the player level's light lettering has no plate of its own, and without the
+    // strip it is lost on the cream of a phone's open book and crowds the book spines of the shelves, whose pictures
+    // (the library, and every book's opened cover) are shared with the menu's doorway and the opening.
     Image* strip = book_art::addFromCorner(*this, "book_top_bar");
     strip->touchable = false;
     slideIn(strip, {}, {0, -strip->height()});

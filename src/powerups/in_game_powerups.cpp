@@ -151,7 +151,7 @@ void InGamePowerupB::onDestroy() {
     appBroadcast(events::GemManager::ENABLE_HINTS);
     appBroadcast(events::HourGlass::RESUME_CLOCK);
     Level::assets().releaseHeldBack(asset_folders::held_back::POWERUP);
-    // A character brings the music back itself.
+    // A character brings the music back itself; without one, nothing else would end the power-up's tune.
     if (!m_characterCalled)
         returnToLevelMusic();
 }

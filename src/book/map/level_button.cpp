@@ -58,6 +58,7 @@ void LevelButton::awake() {
 }
 
 void LevelButton::setState(int state) {
+    stopActiveIdle();
     m_state = state;
     // A leaf can be picked up through a locked node.
     touchable = !locked();
@@ -80,8 +81,17 @@ void LevelButton::setState(int state) {
         return;
     }
     playPress();
-    m_look->add<FxNodeActiveIdle>();
+    playActiveIdle();
     addAppListener(events::Game::UPDATE, &LevelButton::pulse);
+}
+
+void LevelButton::playActiveIdle() {
+    stopActiveIdle();
+    m_activeIdle = m_look->add<FxNodeActiveIdle>();
+}
+
+void LevelButton::stopActiveIdle() {
+    m_activeIdle.destroy();
 }
 
 void LevelButton::addUnlockedLook() {

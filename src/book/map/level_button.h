@@ -12,6 +12,13 @@ class TextField;
 // A level's node on its chapter's map, centred on its position. A tap asks for the level-start popup.
 class LevelButton : public SpriteComponent {
 public:
+    static constexpr int LOCKED = LevelRecordState::LOCKED;
+    static constexpr int OPEN = LevelRecordState::OPEN;
+    static constexpr int FINISHED_1 = LevelRecordState::FINISHED_1;
+    static constexpr int FINISHED_2 = LevelRecordState::FINISHED_2;
+    static constexpr int FINISHED_3 = LevelRecordState::FINISHED_3;
+
+    // It needs neither its book nor its page: the chapter class names the level, and nothing asks the node for them.
     LevelButton(int level, std::string chapterClass, int state);
 
     // A node that is not enabled ignores touches.
@@ -30,6 +37,9 @@ public:
     void stopCompletedObjectiveParticles() {}
     // The burst with which a node opens. Another one cuts the one before short.
     void explosionAnimation();
+    // The glow of an open node. Every new state stops it first.
+    void playActiveIdle();
+    void stopActiveIdle();
 
 protected:
     void awake() override;
@@ -49,6 +59,7 @@ private:
     TextField* m_number;
     Handle<MovieClip> m_press;
     Handle<Sprite> m_stars;
+    Handle<DisplayObject> m_activeIdle;
     Handle<ParticleEmitter> m_glowDots;
     Handle<ParticleEmitter> m_shockwave;
     bool m_tapArmed = false;

@@ -22,6 +22,7 @@ public:
 
     // If set, the close button calls this, and the owner closes the popup. The back key never calls it.
     Callback onCloseCallback;
+    // No owner asks for the strip's leaderboard, so the popup does not hand it out.
 
     // Grows out of a point of the stage.
     void transitionIn(Point from = {});

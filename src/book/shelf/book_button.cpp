@@ -29,6 +29,9 @@ constexpr PerDevice<double> MESSAGE_Y{.phone = ShelfCover::SIZE.y + 104, .tablet
 constexpr double MESSAGE_DELAY = 1;
 constexpr double MESSAGE_FADE_TIME = 0.5;
 
+constexpr double BOB = 10;
+constexpr double BOB_FRAMES = 15;
+
 constexpr double SHAKE_RANGE = 5;
 constexpr double RATTLE_TIME = 1;
 constexpr double RATTLE_STARS_TIME = 0.8;
@@ -55,6 +58,10 @@ BookButton::BookButton(const ProductItem& product, bool locked)
     if (locked)
         addLock();
     touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
+    addAppListener(events::Game::UPDATE, [this] {
+        ++m_upateCount;
+        m_picture->x = MIDDLE.x + (m_shaking ? randomReal(-SHAKE_RANGE, SHAKE_RANGE) : 0);
+    });
 }
 
 void BookButton::awake() {
@@ -75,8 +82,9 @@ void BookButton::addLock() {
     tween(defaultJuggler(), m_lockMessage, MESSAGE_FADE_TIME).fadeTo(1).delay(MESSAGE_DELAY);
 }
 
-void BookButton::putBack() {
-    m_picture->y = MIDDLE.y + m_offsetY;
+void BookButton::setUpateCount(int count) {
+    ShelfCover::setUpateCount(count);
+    m_picture->y = MIDDLE.y + BOB * std::sin(count / BOB_FRAMES) + m_offsetY;
 }
 
 void BookButton::onTouch(const Touch& touch) {
@@ -100,7 +108,7 @@ void BookButton::addStars(std::string_view particleFile, double seconds) {
 
 Script BookButton::playParticles() {
     m_lockMessage.destroy();
-    addAppListener(events::Game::UPDATE, [this] { m_picture->x = MIDDLE.x + randomReal(-SHAKE_RANGE, SHAKE_RANGE); });
+    m_shaking = true;
     addStars("particle_fx_unlock_a", RATTLE_STARS_TIME);
     co_await Pause{defaultJuggler(), RATTLE_TIME};
 
@@ -111,8 +119,7 @@ Script BookButton::playParticles() {
     addStars("particle_fx_unlock_b", BURST_TIME);
     co_await Pause{defaultJuggler(), BURST_TIME};
 
-    removeAppListener(events::Game::UPDATE);
-    m_picture->x = MIDDLE.x;
+    m_shaking = false;
     co_await Pause{defaultJuggler(), PAUSE_BEFORE_OPENING};
     open();
 }

@@ -23,11 +23,17 @@ public:
     // The cover's alone, whatever is written or sparkles around it.
     Rect boundsUnder(const Matrix& matrix) const override;
 
+    // A count of frames. Writing it to a book's cover sets the cover to that frame's height of its bob; nothing else
+    // moves it.
+    int upateCount() const { return m_upateCount; }
+    virtual void setUpateCount(int count) { m_upateCount = count; }
+
 protected:
     ShelfCover(std::string productId, std::string_view picture);
 
     // Pivoted on its centre.
     Image* m_picture;
+    int m_upateCount = 0;
 
 private:
     std::string m_productId;
@@ -44,10 +50,11 @@ class BookButton : public ShelfCover {
 public:
     BookButton(const ProductItem& product, bool locked);
 
+    // Nothing ever switches a cover off, so it keeps no flag for that: a padlock alone refuses taps.
     bool locked() const { return m_locked; }
 
-    // Puts the cover back on the shelf, never quite in line with the others.
-    void putBack();
+    // Also puts the cover back on the shelf, never quite in line with the others.
+    void setUpateCount(int count) override;
     // Drops its message, shakes off the padlock, and then opens the book.
     Script playParticles();
     // Celebrates that the story has been finished, and hands `unlockId` on when it is over.
@@ -68,4 +75,5 @@ private:
     Handle<MovieClip> m_padlock;
     Handle<DisplayObject> m_lockMessage;
     bool m_tapAllowed = false;
+    bool m_shaking = false;
 };

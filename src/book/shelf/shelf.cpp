@@ -84,8 +84,8 @@ void Shelf::bookShut() {
 
 void Shelf::putBookBack(bool fadeOthersIn) {
     m_horizontalSlider->visible = true;
-    for (BookButton* book : m_booksButtons)
-        book->putBack();
+    for (DisplayObject* cover : m_covers)
+        static_cast<ShelfCover*>(cover)->setUpateCount(0);
     for (DisplayObject* cover : m_covers) {
         if (fadeOthersIn && cover != m_horizontalSlider->getFocusedObject()) {
             cover->alpha = 0;

@@ -348,6 +348,34 @@ TEST_F(JungleBookTest, EachFullMeterScaresOneOfTheThreeWolves) {
     EXPECT_FALSE(playtest::findShown<BorderCharacter>());
 }
 
+// The level may not round up while a scared wolf still walks the steps it had, nor while a catch plays, even once
+// every wolf has been scared off.
+TEST_F(JungleBookTest, TheLevelWaitsForScaredWolvesStepsAndForTheCatch) {
+    enter(5, {}, {}, "protectAkela");
+    count(events::ObjectiveManager::BORDER_STEPS);
+    spendMoves(3);
+    game->wait(0.1);
+    for (int i = 0; i < 3; ++i)
+        cue(TRIGGER_BOARD_EVENT, 0);
+    EXPECT_FALSE(stopped());
+    game->waitUntil("the scared pack to walk its steps", stopped);
+    EXPECT_EQ(counted, 9);
+
+    enter(5, {}, {}, "protectAkela");
+    bool caught = false;
+    listener->addAppListener(events::ProtectAkelaMechanic::CATCH_AKELA, [&] { caught = true; });
+    appBroadcast(events::MoveCounter::ADD_MOVES, 40);
+    spendMoves(30);
+    game->waitUntil("the catch", [&] { return caught; });
+    for (int i = 0; i < 3; ++i)
+        cue(TRIGGER_BOARD_EVENT, 0);
+    EXPECT_FALSE(stopped());
+    game->wait(0.2);
+    EXPECT_FALSE(stopped());
+    game->wait(0.1);
+    EXPECT_TRUE(stopped());
+}
+
 // From the last slot they leap at Akela. Steps they were given before still take them on, unseen; moves made while
 // they stand there give them none.
 TEST_F(JungleBookTest, TheWolvesLeapAtAkelaAndWalkOnlyTheStepsTheyHadBefore) {

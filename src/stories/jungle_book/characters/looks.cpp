@@ -147,12 +147,11 @@ WalkerLook ShereKhan(int slot) {
             .startSlot = slot};
 }
 
-WalkerLook JungleWolf(int slot) {
+WalkerLook JungleWolf() {
     return {.animations = {{IDLE, {"b05ch05_Wolves_idle_{}_"}, {PIVOT}},
                            {WALK, {"b05ch05_Wolves_walk_{}_"}, {PIVOT}},
                            {ANIMATION_LEAP, {"b05ch06_Wolves_off_grey_leap_0_"}, {PIVOT}}},
-            .scale = 1,
-            .startSlot = slot};
+            .scale = 1};
 }
 
 WalkerLook MowgliBull() {

@@ -29,7 +29,7 @@ WalkerLook Buck(int slot);
 
 WalkerLook Mowgli();
 WalkerLook ShereKhan(int slot = 0);
-WalkerLook JungleWolf(int slot);
+WalkerLook JungleWolf();
 
 WalkerLook MowgliBull();
 WalkerLook MowgliHerd();

@@ -106,6 +106,7 @@ private:
             co_await tween(m_juggler, this, half).moveTo(midway).scaleTo(SWELL).ease(Ease::IN_OUT);
             co_await tween(m_juggler, this, half).moveTo(goal).scaleTo(1).ease(Ease::IN_OUT);
         } else {
+            // Also back to his size: a swell cut short by the next step would leave him large for good.
             tween(m_juggler, this, 2 * half).xTo(goal.x).scaleTo(1);
             co_await tween(m_juggler, this, half).yTo(from.y - ARC).ease(Ease::OUT);
             co_await tween(m_juggler, this, half).yTo(goal.y).ease(Ease::IN);

@@ -1,5 +1,7 @@
 #include "stories/jungle_book/mechanics/jungle_wolf.h"
 
+#include "stories/jungle_book/mechanics/protect_akela.h"
+
 #include "events/game.h"
 #include "events/objective_manager.h"
 #include "stories/jungle_book/characters/looks.h"
@@ -8,9 +10,15 @@
 
 namespace jungle_book {
 
-JungleWolf::JungleWolf(int id) : BorderCharacter(looks::JungleWolf(START_INDEX)), m_id(id) {}
+JungleWolf::JungleWolf(int id) : BorderCharacter(looks::JungleWolf()), m_id(id) {}
+
+void JungleWolf::setStartPosition(int slot) {
+    m_startSlot = slot;
+    placeOn(slot);
+}
 
 void JungleWolf::appear() {
+    placeOn(m_startSlot);
     setDirection(DIRECTION_UP);
     BorderCharacter::appear();
 }
@@ -58,7 +66,7 @@ void JungleWolf::goIdle() {
 
 void JungleWolf::processStepOnEvents() {
     BorderCharacter::processStepOnEvents();
-    m_lastSpace = m_current == END_INDEX;
+    m_lastSpace = m_current == ProtectAkelaMechanic::END_INDEX;
     if (m_lastSpace)
         doLeapAction();
 }

@@ -7,10 +7,6 @@ namespace jungle_book {
 // One of the young wolves that stalk Akela round the border. Its pack gives it its steps, not the dice.
 class JungleWolf : public BorderCharacter {
 public:
-    static constexpr int START_INDEX = 8;
-    // From here it leaps at Akela on slot 0.
-    static constexpr int END_INDEX = 38;
-
     // Its place in the pack, from 0.
     explicit JungleWolf(int id);
 
@@ -19,8 +15,14 @@ public:
     bool lastSpace() const { return m_lastSpace; }
     // No step under way.
     bool isIdle() const { return m_moveComplete; }
+    // Gliding from the last slot at Akela.
+    bool isLeaping() const { return m_active && m_jump; }
+    // A step under way or pending that it will still walk: one that fled from the last slot walks no more.
+    bool isWalking() const { return !isStopped() && (m_active || !m_lastSpace); }
     bool isStopped() const override { return m_isIdle && m_moveCount == 0; }
 
+    // Stands on the slot, now or as it comes onto the stage.
+    void setStartPosition(int slot);
     void giveMove(int steps);
     void doScaredAction();
 
@@ -37,6 +39,7 @@ private:
     void keepFleeing();
 
     const int m_id;
+    int m_startSlot = 0;
     bool m_active = true;
     bool m_lastSpace = false;
     // The leap or the flight.

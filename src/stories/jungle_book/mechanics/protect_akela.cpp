@@ -24,16 +24,18 @@ void shrinkAway(DisplayObject* object, double seconds) {
 } // namespace
 
 ThreeWolves::ThreeWolves(Sprite& layer) {
-    for (int id = 0; id < std::ssize(m_wolves); ++id)
+    for (int id = 0; id < std::ssize(m_wolves); ++id) {
         m_wolves[id] = layer.add<JungleWolf>(id);
+        m_wolves[id]->setStartPosition(ProtectAkelaMechanic::START_INDEX);
+    }
     addAppListener(events::MoveCounter::DECREMENT_MOVE, &ThreeWolves::step);
     addAppListener(events::ThreeWolves::SCARE_WOLF, &ThreeWolves::scare);
 }
 
 bool ThreeWolves::atRest() const {
-    return std::ranges::all_of(m_wolves, [](const JungleWolf* wolf) {
-        return !wolf->isActive() || (wolf->isStopped() && !wolf->lastSpace());
-    });
+    // A scared wolf still walks the steps it had, and the level waits for their reports.
+    return std::ranges::none_of(m_wolves,
+                                [](const JungleWolf* wolf) { return wolf->isWalking() || wolf->isLeaping(); });
 }
 
 void ThreeWolves::hideWolves() {
@@ -65,19 +67,21 @@ ProtectAkelaMechanic::ProtectAkelaMechanic(Sprite& elements) {
     m_pack = make<ThreeWolves>(elements);
 
     addAppListener(events::ProtectAkelaMechanic::CATCH_AKELA, &ProtectAkelaMechanic::startFight);
-    addAppListener(events::BorderCharacter::IS_STOPPED, [this] { return m_done || m_pack->atRest(); });
+    addAppListener(events::BorderCharacter::IS_STOPPED, [this] { return m_done || (!m_catching && m_pack->atRest()); });
 }
 
 void ProtectAkelaMechanic::startFight() {
     if (m_fight->isEmitting())
         return;
     m_fight->start();
+    m_catching = true;
     replaceDelayCall(Level::juggler(), &ProtectAkelaMechanic::hideCharacters, 0.25);
 }
 
 void ProtectAkelaMechanic::hideCharacters() {
     shrinkAway(m_guards, 0.5);
     m_pack->hideWolves();
+    m_catching = false;
     m_done = true;
 }
 

@@ -15,7 +15,7 @@ class ThreeWolves : public Actor<> {
 public:
     explicit ThreeWolves(Sprite& layer);
 
-    // None that is still in the hunt is walking or about to leap.
+    // None is walking or leaping.
     bool atRest() const;
     void hideWolves();
 
@@ -30,6 +30,11 @@ private:
 // and play goes on.
 class ProtectAkelaMechanic : public Actor<> {
 public:
+    // Where the pack starts.
+    static constexpr int START_INDEX = 8;
+    // From here a wolf leaps at Akela on slot 0.
+    static constexpr int END_INDEX = 38;
+
     explicit ProtectAkelaMechanic(Sprite& elements);
 
 private:
@@ -39,6 +44,8 @@ private:
     Sprite* m_guards = nullptr;
     ThreeWolves* m_pack = nullptr;
     Handle<ParticleEmitter> m_fight;
+    // From the first landing until everybody shrinks away.
+    bool m_catching = false;
     bool m_done = false;
 };
 
