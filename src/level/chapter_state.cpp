@@ -154,6 +154,8 @@ void ChapterState::init() {
     m_masks = make<LevelMasks>(*m_overContainer);
     m_effects = make<ScreenEffects>(*this);
     m_hud = make<Hud>(level.time, level.moves);
+    // Not before: an intro storyboard takes the back key and a trip to the background as no pause, and stands still
+    // only while the app is away.
     m_pause = make<LevelPause>(m_levelDefinitions.chapterLevel.getObjectiveItems());
     m_bonusInterlude = make<BonusInterlude>(*this, *m_hud, m_chapterId, m_levelDefinitions.bonusConfig);
     answerQueries();
