@@ -34,11 +34,12 @@ struct BarLayout {
 };
 constexpr PerDevice<BarLayout> LAYOUT{.phone = {0.85, {16, 455}}, .tablet = {1, {6, 352}}};
 
+} // namespace
+
 // The banner that pops up with a glare and slowly shrinks.
 class MainObjectiveAnimation : public SpriteComponent {
 public:
     void play() {
-        visible = true;
         setScale(0.34);
         auto* steps = make<TweenStack>(Level::juggler());
         steps->append(this, 0.25).scaleTo(1.05).ease(Ease::OUT);
@@ -52,10 +53,8 @@ public:
     }
 
 private:
-    // Drawn at once, and hidden until it plays.
     void awake() override {
         SpriteComponent::awake();
-        visible = false;
         m_glare = add<Image>(Game::assets().getTexture("round_complete0002"));
         m_glare->setPosition(-Constants::GameWidth(), -Constants::GameHeight() / 2);
         m_glare->setScale(GLARE_SCALE);
@@ -85,11 +84,12 @@ private:
     Image* m_glare = nullptr;
 };
 
-} // namespace
-
 void MainObjectiveIntroScreen::awake() {
     SpriteComponent::awake();
     setPosition(Constants::center());
+    // Added only when it plays, above the curtains.
+    m_banner = make<MainObjectiveAnimation>();
+    m_banner->y = BANNER_Y;
     if (!Constants::isPhone()) {
         m_curtains = add<Curtains>();
         m_curtains->setPosition(Constants::center() * -1);
@@ -107,10 +107,8 @@ void MainObjectiveIntroScreen::showScreen() {
 }
 
 void MainObjectiveIntroScreen::playBanner() {
-    auto* banner = add<MainObjectiveAnimation>();
-    banner->y = BANNER_Y;
-    banner->play();
-    m_banner = banner;
+    addChild(m_banner);
+    m_banner->play();
     if (m_curtains)
         after(defaultJuggler(), CURTAINS_STAY, [this] { m_curtains->hide(); });
 }
