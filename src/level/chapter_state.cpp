@@ -84,6 +84,7 @@ ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArgumen
     addAppListener(GET_CHAPTER_DEFINITIONS, [this] { return &m_levelDefinitions.chapterLevel; });
     addAppListener(GET_TUTORIAL_TRIGGER, [this] { return m_tutorialTrigger; });
 
+    // The level's own layer first: the one handed in last belonged to the screen just left, which is gone.
     TutorialManager::instance().setNewContainer(m_tutorialContainer);
     m_tutorialTrigger = TutorialManager::instance().setState(m_levelDefinitions.chapterLevel.tutorialTrigger);
 
