@@ -234,7 +234,7 @@ Script TutorialState::swapProgression(std::vector<Cell> cells) {
 
 Script TutorialState::triggerSwap(Cell first, Cell second) {
     // The bubble goes while the board plays the swap.
-    m_presentation->bubble().hide().run(*this);
+    m_presentation->bubble().hideBubbleText().run(*this);
     if (m_kind.has(TutorialKind::RELAXES_AT_SWAP))
         m_presentation->relaxPresenter();
     appBroadcast(events::GemManager::START_GAME);
