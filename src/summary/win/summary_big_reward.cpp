@@ -91,9 +91,7 @@ void SummaryBigReward::showChapter() {
 }
 
 void SummaryBigReward::showCoins() {
-    // One picture serves the path's coin, lying at 0.3 and flying at 0.65, and this one: drawn big enough for the
-    // reward at its own size, it made the path's coins half as large again.
-    addPicture("coins_summary", PICTURE_Y + 10)->setScale(1.6);
+    addPicture("coins_summary", PICTURE_Y + 10);
     addText(upperPhrase("coins_withArgs", rewards::amountOf(m_reward)), 40, -100, 60);
     addPicture("coin_reward_frame", 46);
     addOkay();
