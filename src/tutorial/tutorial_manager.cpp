@@ -95,6 +95,7 @@ bool TutorialManager::setState(std::string_view id) {
     return true;
 }
 
+// Said, not thrown: a screen that asks for a lesson it cannot begin goes on without one.
 void TutorialManager::begin(bool forceTop) {
     if (!m_state) {
         platform::logError("[TutorialManager] Beginning tutorial failed. Make sure to call "

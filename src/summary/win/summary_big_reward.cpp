@@ -84,10 +84,8 @@ void SummaryBigReward::showChapter() {
         if (const books::Chapter chapter = books::findChapter(m_reward))
             goOnToChapter(chapter);
     };
-    auto* button = m_panel->add<BaseButton>(phrase("visitNow"), visit, 300, BUTTON_HEIGHT);
-    button->y = BUTTON_Y;
-    if (Constants::device() == Constants::WEB)
-        button->setToolTipText(phrase("toopTip_SummaryVisitNow"));
+    // No "toopTip_SummaryVisitNow": a tooltip is for a pointer, which none of the game's devices has.
+    m_panel->add<BaseButton>(phrase("visitNow"), visit, 300, BUTTON_HEIGHT)->y = BUTTON_Y;
 }
 
 void SummaryBigReward::showCoins() {
