@@ -6,6 +6,7 @@
 #include "services/game.h"
 #include "summary/way_back.h"
 #include "summary/win/rewards.h"
+#include "summary/win/summary.h"
 #include "summary/win/tally.h"
 #include "ui/popups/backdrop.h"
 #include "ui/stage/scenery.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr double ENTRY_TIME = 0.5;
-constexpr double COIN_SHOWER_TIME = 0.6;
+constexpr double COIN_SHOWER_TIME = 1.5 * Summary::TIME_COUNT_COIN;
 constexpr double COINS_A_SECOND = 50;
 
 // From the middle of the panel.
