@@ -175,7 +175,7 @@ void GameRoot::delayedCreation() {
         return state ? std::optional(state) : std::nullopt;
     });
     Game::services().lifeTimeManager = make<LifeTimeManager>(m_mainContainer);
-    make<TutorialManager>(Game::xmlManager().getXml("tutorialDefinitions"));
+    make<TutorialManager>()->initialize(m_mainContainer, Game::xmlManager().getXml("tutorialDefinitions"));
     delayCall(&GameRoot::enterMainMenu, START_UP_PAUSE);
 }
 

@@ -209,17 +209,23 @@ Script Bonus::winScene() {
     co_await leave();
 }
 
+void Bonus::setPointCount(int points) {
+    m_pointCount = points;
+    if (m_points)
+        m_points->setText(std::to_string(points));
+}
+
 Script Bonus::tally() {
     Juggler& clock = Level::juggler();
-    auto* points = add<TextField>(1000, 100, "", Styles::lightDarkGrey)->centeredAt(0, 0);
+    auto* points = m_points = add<TextField>(1000, 100, "", Styles::lightDarkGrey)->centeredAt(0, 0);
     points->setPosition(Constants::center() + POINTS_AT);
     co_await wait(0.3);
     holdBoard();
-    co_await tween(clock, points, 1).onProgress([points](double share) {
-        points->setText(std::to_string(static_cast<int>(share * bonus_rules::reward())));
+    co_await tween(clock, points, 1).onProgress([this](double share) {
+        setPointCount(static_cast<int>(share * bonus_rules::reward()));
     });
     holdBoard();
-    points->setText(std::to_string(bonus_rules::reward()));
+    setPointCount(bonus_rules::reward());
     points->setScale(1.6);
     co_await tween(clock, points, 0.2).scaleTo(1).ease(Ease::OUT);
     co_await wait(3);

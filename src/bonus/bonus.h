@@ -8,6 +8,7 @@ class BonusCharacter;
 class BonusSplashScreen;
 class Curtains;
 class Image;
+class TextField;
 
 // One bonus game, from its banner to its fade: the player has a few seconds to beat the chapter's boss by matching
 // bonus gems on the level's own board. It lies over the whole level, and sends DEACTIVATE_SCRUMBLE when it is over.
@@ -20,6 +21,10 @@ public:
     bool win = false;
 
     void showIntro();
+
+    // The points shown while the reward is counted up.
+    int pointCount() const { return m_pointCount; }
+    void setPointCount(int points);
 
 private:
     void awake() override;
@@ -52,4 +57,6 @@ private:
     Signal<> m_tutorialEnded;
     // True exactly while hits count.
     bool m_ready = false;
+    int m_pointCount = 0;
+    TextField* m_points = nullptr;
 };

@@ -84,6 +84,7 @@ ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArgumen
     addAppListener(GET_CHAPTER_DEFINITIONS, [this] { return &m_levelDefinitions.chapterLevel; });
     addAppListener(GET_TUTORIAL_TRIGGER, [this] { return m_tutorialTrigger; });
 
+    // The level's own layer first: the one handed in last belonged to the screen just left, which is gone.
     TutorialManager::instance().setNewContainer(m_tutorialContainer);
     m_tutorialTrigger = TutorialManager::instance().setState(m_levelDefinitions.chapterLevel.tutorialTrigger);
 
@@ -154,6 +155,8 @@ void ChapterState::init() {
     m_masks = make<LevelMasks>(*m_overContainer);
     m_effects = make<ScreenEffects>(*this);
     m_hud = make<Hud>(level.time, level.moves);
+    // Not before: an intro storyboard takes the back key and a trip to the background as no pause, and stands still
+    // only while the app is away.
     m_pause = make<LevelPause>(m_levelDefinitions.chapterLevel.getObjectiveItems());
     m_bonusInterlude = make<BonusInterlude>(*this, *m_hud, m_chapterId, m_levelDefinitions.bonusConfig);
     answerQueries();

@@ -18,8 +18,13 @@ RunWide<Handle<TutorialManager>> s_instance;
 
 } // namespace
 
-TutorialManager::TutorialManager(const XmlDocument& definitions) {
+TutorialManager::TutorialManager() {
     *s_instance = this;
+}
+
+void TutorialManager::initialize(Sprite* container, const XmlDocument& definitions) {
+    m_layer = container;
+    m_definitions.clear();
     for (const TutorialDefinition& tutorial : readXml<TutorialDefinitions>(definitions).definitions)
         m_definitions[tutorial.id] = tutorial;
     addAppListener(events::TutorialManager::CLEAR_TUTORIAL_STATE, [this] { m_state.destroy(); });
@@ -51,20 +56,19 @@ std::map<std::string, int, std::less<>> TutorialManager::saveIds() {
 }
 
 bool TutorialManager::hasGemTable() const {
-    return !gemTable().empty();
+    return m_state && m_state->hasGemTable();
 }
 
 std::vector<std::vector<std::string>> TutorialManager::gemTable() const {
-    return m_state ? m_state->definition().gemTable() : std::vector<std::vector<std::string>>{};
+    return m_state ? m_state->gemTable() : std::vector<std::vector<std::string>>{};
 }
 
 bool TutorialManager::hasSpawnOdds() const {
-    const SpawnOdds* odds = spawnOdds();
-    return odds && !odds->gems.empty();
+    return m_state && m_state->hasSpawnOdds();
 }
 
 const SpawnOdds* TutorialManager::spawnOdds() const {
-    return m_state ? &m_state->definition().spawnOdds : nullptr;
+    return m_state ? &m_state->spawnOdds() : nullptr;
 }
 
 TutorialDefinition* TutorialManager::definition(std::string_view id) {
@@ -91,6 +95,7 @@ bool TutorialManager::setState(std::string_view id) {
     return true;
 }
 
+// Said, not thrown: a screen that asks for a lesson it cannot begin goes on without one.
 void TutorialManager::begin(bool forceTop) {
     if (!m_state) {
         platform::logError("[TutorialManager] Beginning tutorial failed. Make sure to call "

@@ -32,14 +32,17 @@ public:
     static constexpr std::string_view PURCHASE_POWERUP = "TutorialManager.PURCHASE_POWERUP";
     static constexpr std::string_view REMEMBER_POWERUP = "TutorialManager.REMEMBER_POWERUP";
 
-    // Start-up makes the one manager. Throws an XmlError for a document of another kind.
-    explicit TutorialManager(const XmlDocument& definitions);
+    // Start-up makes the one manager and initialises it.
+    TutorialManager();
     static TutorialManager& instance();
+    // Reads the lessons, and hands them the container until a screen hands in a layer of its own. Throws an XmlError
+    // for a document of another kind.
+    void initialize(Sprite* container, const XmlDocument& definitions);
 
     // Where later tutorials go. The current one stays where it is.
     void setNewContainer(Sprite* layer) { m_layer = layer; }
     // Makes the tutorial current, in place of any other. False, with nothing changed, for one that is unknown, faulty,
-    // completed or switched off.
+    // completed or switched off. No lesson is made with more than its id.
     bool setState(std::string_view id);
     // Starts the current tutorial, if there is one. With `forceTop` its layer stays on top in a paused level too.
     void begin(bool forceTop = false);
@@ -58,6 +61,7 @@ public:
     bool inProgress() const;
     // Null for an unknown id.
     TutorialDefinition* definition(std::string_view id);
+    const std::map<std::string, TutorialDefinition, std::less<>>& definitions() const { return m_definitions; }
     // Each tutorial's completion number, by id.
     static std::map<std::string, int, std::less<>> saveIds();
 

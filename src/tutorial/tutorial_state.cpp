@@ -132,13 +132,21 @@ Script TutorialState::play() {
         co_await untilGemsHaveLanded();
     touchable = true;
 
-    for (const TutorialStep& step : m_definition.steps) {
-        if (m_step)
-            undoSpecialAction(*m_step);
-        m_step = &step;
-        co_await playStep(step);
-    }
+    for (const TutorialStep& step : m_definition.steps)
+        co_await playTutorialStep(step);
+    co_await tutorialComplete();
+}
 
+Script TutorialState::playTutorialStep(const TutorialStep& step) {
+    if (m_step)
+        undoSpecialAction(*m_step);
+    m_step = &step;
+    if (!step.autoPlay)
+        co_await holdStep();
+    co_await playCurrentTutorialStep(step);
+}
+
+Script TutorialState::tutorialComplete() {
     co_await m_presentation->leave();
     if (m_definition.showGo) {
         addChild(m_go);
@@ -149,9 +157,7 @@ Script TutorialState::play() {
     }
 }
 
-Script TutorialState::playStep(const TutorialStep& step) {
-    if (!step.autoPlay)
-        co_await holdStep();
+Script TutorialState::playCurrentTutorialStep(const TutorialStep& step) {
     Script presenting = m_presentation->prepare(step);
     presentingStep();
     co_await std::move(presenting);
@@ -228,11 +234,15 @@ Script TutorialState::swapProgression(std::vector<Cell> cells) {
 
 Script TutorialState::triggerSwap(Cell first, Cell second) {
     // The bubble goes while the board plays the swap.
-    m_presentation->bubble().hide().run(*this);
+    m_presentation->bubble().hideBubbleText().run(*this);
     if (m_kind.has(TutorialKind::RELAXES_AT_SWAP))
         m_presentation->relaxPresenter();
     appBroadcast(events::GemManager::START_GAME);
     appBroadcast(events::GemManager::DIRECT_MOVE_GEM, first.column, first.line, second.column, second.line);
+    co_await tableAtRest();
+}
+
+Script TutorialState::tableAtRest() {
     co_await untilBoardIsSettled();
     m_hand.destroy();
 }
@@ -245,10 +255,14 @@ Script TutorialState::nextBtnProgression(std::vector<Cell> shownCells) {
         gem->playHint();
 
     // A tap on a shown gem is not one on the tutorial.
-    const auto endsOnCatcher = [this](const Touch& touch) { return touch.ended() && touch.target == m_catcher; };
-    co_await untilTouch(endsOnCatcher);
+    const auto showGemNextBtnTouch = [this](const Touch& touch) { return touch.ended() && touch.target == m_catcher; };
+    co_await untilTouch(showGemNextBtnTouch);
     if (!shownCells.empty())
         putBackWholeBoard();
+    onNextClicked();
+}
+
+void TutorialState::onNextClicked() {
     m_presentation->bubble().stopFollowing();
     appBroadcast(events::Hud::PULSE_SCORE, false);
     m_hand.destroy();
@@ -261,11 +275,11 @@ Script TutorialState::createTouchProgressHitArea(const TutorialStep& step) {
     touchProgressionHit->name = "touchProgressionHit";
     touchProgressionHit->alpha = 0;
     touchProgressionHit->setPosition(area.x, area.y);
-    const auto tapsArea = [touchProgressionHit](const Touch& touch) {
+    const auto onTouchProgressionTouched = [touchProgressionHit](const Touch& touch) {
         return touch.ended() && touch.target == touchProgressionHit;
     };
     m_awaitedTap = area.center();
-    co_await untilTouch(tapsArea);
+    co_await untilTouch(onTouchProgressionTouched);
     touchProgressionHit->destroy();
     co_await triggerTutorialTouchProgression(step);
 }

@@ -26,6 +26,11 @@ public:
     // Where a TOUCH or GEM step waits for its tap, on the stage, while it waits.
     std::optional<Point> awaitedTap() const { return m_awaitedTap; }
     const TutorialDefinition& definition() const { return m_definition; }
+    // The lesson's own first board, and its own odds for new gems.
+    bool hasGemTable() const { return !gemTable().empty(); }
+    std::vector<std::vector<std::string>> gemTable() const { return m_definition.gemTable(); }
+    bool hasSpawnOdds() const { return !m_definition.spawnOdds.gems.empty(); }
+    const SpawnOdds& spawnOdds() const { return m_definition.spawnOdds; }
 
 protected:
     // Comes before a step that is not autoPlay.
@@ -45,15 +50,21 @@ protected:
 
 private:
     Script play();
-    Script playStep(const TutorialStep& step);
+    // Leaves the step before, and plays this one when it may.
+    Script playTutorialStep(const TutorialStep& step);
+    // Shows the step and waits for what it asks of the player.
+    Script playCurrentTutorialStep(const TutorialStep& step);
+    Script tutorialComplete();
     void finish();
 
     Script parseProgressionEvent(const TutorialStep& step);
     Script swapProgression(std::vector<Cell> cells);
     // Plays the swap that the player has shown, and returns when the board has come to rest.
     Script triggerSwap(Cell first, Cell second);
+    Script tableAtRest();
     // A SHOW step is a NEXT one that also shows gems, above the catcher.
     Script nextBtnProgression(std::vector<Cell> shownCells);
+    void onNextClicked();
     Script createTouchProgressHitArea(const TutorialStep& step);
     Script setupGemClickProgress(Cell cell);
     // Until a touch on the tutorial, or on a gem that it has lifted, is accepted.

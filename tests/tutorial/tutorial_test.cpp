@@ -17,6 +17,7 @@
 #include "services/game.h"
 #include "services/online/flurry_manager.h"
 #include "services/save/save_manager.h"
+#include "summary/pause/pause_menu.h"
 #include "support/game_test.h"
 #include "tutorial/show/speech_bubble.h"
 #include "tutorial/tutorial_manager.h"
@@ -393,7 +394,15 @@ TEST_F(TutorialTest, AStoryboardIgnoresEarlyTapsAndCountsAsViewedFromItsStart) {
         EXPECT_TRUE(progress().storyboardViewed("ChapterWonderland1"));
         game->tap(Constants::center());
         game->back();
-        game->wait(20);
+        // Away from the game the scene stands still, and it comes back playing, not paused.
+        game->background();
+        game->wait(30);
+        game->foreground();
+        game->wait(2);
+        EXPECT_FALSE(findShown<PauseMenu>());
+        EXPECT_FALSE(appBroadcast(events::ChapterState::IS_PAUSED).answered());
+        game->tap(Constants::center());
+        game->wait(16);
         ASSERT_TRUE(findShown<IStoryboard>());
         EXPECT_FALSE(playtest::runningBoard());
         if (Constants::isPhone())
@@ -410,9 +419,13 @@ TEST_F(TutorialTest, ABooksEndIsToldBeforeTheShelfComesBack) {
     startAsGuest();
     const std::string chapter = "ChapterWonderland6";
     game->enterLevel(chapter + std::to_string(Game::saveManager().getChapterItem(chapter)->levels));
+    appBroadcast(events::ChapterState::SET_GAME_FINISHED);
     appBroadcast(events::ChapterState::BOOK_COMPLETE);
+    game->background();
+    game->foreground();
     pupil().waitForRequest();
     EXPECT_TRUE(findShown<IStoryboard>());
+    EXPECT_FALSE(findShown<PauseMenu>());
     EXPECT_TRUE(progress().storyboardViewed(chapter + "Final"));
     pupil().followNext();
     game->waitUntil("the shelf", [] { return Game::shownScreen() == Screens::book(); });

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Gem pictures are drawn this far below their middle, which the board's cells make up for by raising them; centred in
-// a socket, the gem would sit low in it.
-constexpr double GEM_DROP = 8;
 // A phone's gem is a phone cell wide, more than its socket, and twenty sockets that wide would not fit a phone's stage
 // even at the goal screen's 0.6: there the gem shrinks into its socket.
 constexpr PerDevice<double> GEM_SCALE{.phone = 46.0 / 62, .tablet = 1};
@@ -22,9 +19,7 @@ constexpr double SPARKS_LINGER = 0.5;
 } // namespace
 
 Image* BonusSocket::makeGem(Object& owner, const std::string& gemName) {
-    Image* gem = scenery::image(owner, "gem_" + gemName);
-    gem->pivotY += GEM_DROP;
-    return gem;
+    return scenery::image(owner, "gem_" + gemName);
 }
 
 BonusSocket::BonusSocket(std::string gemName) : m_gemName(std::move(gemName)) {

@@ -10,7 +10,7 @@ class BonusSocket : public SpriteComponent {
 public:
     static constexpr double WIDTH = 50;
 
-    // The picture of a gem on the board, with its pivot in the middle of the drawing.
+    // The picture of a gem on the board, with its pivot in the middle of the picture.
     static Image* makeGem(Object& owner, const std::string& gemName);
 
     explicit BonusSocket(std::string gemName);

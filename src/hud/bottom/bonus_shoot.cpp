@@ -5,12 +5,19 @@
 #include "services/game.h"
 #include "services/level.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double FLIGHT_TIME = 0.5;
 constexpr double FADE_TIME = 0.25;
 
 } // namespace
+
+BonusShoot* BonusShoot::make(Object& owner, Point start, Point end) {
+    const auto whole = [](double coordinate) { return static_cast<int>(std::lround(coordinate)); };
+    return owner.make<BonusShoot>(whole(start.x), whole(end.x), whole(start.y), whole(end.y));
+}
 
 void BonusShoot::awake() {
     SpriteComponent::awake();

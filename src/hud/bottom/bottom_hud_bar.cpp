@@ -119,7 +119,7 @@ void BottomHudBar::shootObjectiveMeter(Point from) {
     // Both ends are taken as if the bar stood at the bottom of the stage, where it rests; the trail rides with the bar.
     const Point toBar{0, -Constants::GameHeight()};
     if (!m_meter->isFull())
-        add<BonusShoot>(from + toBar, m_meter->localToGlobal({}) + toBar);
+        addChild(BonusShoot::make(*this, from + toBar, m_meter->localToGlobal({}) + toBar));
 }
 
 void BottomHudBar::showMainObjectivePanel() {

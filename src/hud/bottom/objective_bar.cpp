@@ -68,7 +68,7 @@ void ObjectiveBar::awake() {
     addAppListener(SHOOT_BAR, [this](int x, int y) {
         if (!isFull())
             appBroadcast(events::ChapterState::PUSH_OVER,
-                         make<BonusShoot>(Point{double(x), double(y)}, localToGlobal({})));
+                         BonusShoot::make(*this, Point{double(x), double(y)}, localToGlobal({})));
     });
 }
 

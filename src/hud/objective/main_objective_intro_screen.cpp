@@ -34,26 +34,32 @@ struct BarLayout {
 };
 constexpr PerDevice<BarLayout> LAYOUT{.phone = {0.85, {16, 455}}, .tablet = {1, {6, 352}}};
 
+} // namespace
+
 // The banner that pops up with a glare and slowly shrinks.
 class MainObjectiveAnimation : public SpriteComponent {
-    void awake() override {
-        SpriteComponent::awake();
-        auto* glare = add<Image>(Game::assets().getTexture("round_complete0002"));
-        glare->setPosition(-Constants::GameWidth(), -Constants::GameHeight() / 2);
-        glare->setScale(GLARE_SCALE);
-        glare->alpha = 0;
-        add<Image>(drawBanner())->centerPivot();
-
+public:
+    void play() {
         setScale(0.34);
         auto* steps = make<TweenStack>(Level::juggler());
         steps->append(this, 0.25).scaleTo(1.05).ease(Ease::OUT);
-        steps->append(this, 0.25).scaleTo(1).onProgress([this, glare](double progress) {
-            glare->alpha = 1 - progress;
-            glare->setScale(GLARE_SCALE / scaleX);
+        steps->append(this, 0.25).scaleTo(1).onProgress([this](double progress) {
+            m_glare->alpha = 1 - progress;
+            m_glare->setScale(GLARE_SCALE / scaleX);
         });
         steps->append(this, HOLD_TIME).scaleTo(0.93);
         steps->append(this, 0.25).scaleTo(0.31).ease(Ease::OUT);
         steps->animate();
+    }
+
+private:
+    void awake() override {
+        SpriteComponent::awake();
+        m_glare = add<Image>(Game::assets().getTexture("round_complete0002"));
+        m_glare->setPosition(-Constants::GameWidth(), -Constants::GameHeight() / 2);
+        m_glare->setScale(GLARE_SCALE);
+        m_glare->alpha = 0;
+        add<Image>(drawBanner())->centerPivot();
     }
 
     // One picture in place of a ribbon, a title and every letter of a caption.
@@ -74,13 +80,16 @@ class MainObjectiveAnimation : public SpriteComponent {
         group->destroy();
         return banner.texture();
     }
-};
 
-} // namespace
+    Image* m_glare = nullptr;
+};
 
 void MainObjectiveIntroScreen::awake() {
     SpriteComponent::awake();
     setPosition(Constants::center());
+    // Added only when it plays, above the curtains.
+    m_banner = make<MainObjectiveAnimation>();
+    m_banner->y = BANNER_Y;
     if (!Constants::isPhone()) {
         m_curtains = add<Curtains>();
         m_curtains->setPosition(Constants::center() * -1);
@@ -98,8 +107,8 @@ void MainObjectiveIntroScreen::showScreen() {
 }
 
 void MainObjectiveIntroScreen::playBanner() {
-    m_banner = add<MainObjectiveAnimation>();
-    m_banner->y = BANNER_Y;
+    addChild(m_banner);
+    m_banner->play();
     if (m_curtains)
         after(defaultJuggler(), CURTAINS_STAY, [this] { m_curtains->hide(); });
 }

@@ -3,6 +3,7 @@
 #include "core/component.h"
 
 class Curtains;
+class MainObjectiveAnimation;
 
 // Presents a level's main objective: between curtains, under a banner, the objective's bar grows and then flies to its
 // place in the HUD, and "go" follows.
@@ -22,6 +23,6 @@ private:
     void objectiveDisplayComplete();
 
     Handle<DisplayObject> m_bar;
-    Handle<DisplayObject> m_banner;
+    Handle<MainObjectiveAnimation> m_banner;
     Handle<Curtains> m_curtains;
 };

@@ -5,6 +5,7 @@
 #include "engine/text/text_field.h"
 #include "events/objective_manager.h"
 #include "events/summary_objective.h"
+#include "hud/objective/summary_objective.h"
 #include "models/level/objective_item.h"
 #include "services/game.h"
 #include "services/level.h"
@@ -14,7 +15,7 @@
 
 bool ProgressCounter::suits(const ObjectiveItem& objective) {
     return objective.mainObjective && !objective.progressTag.empty() &&
-           objective.progressTag != ObjectiveItem::PROGRESS_NONE && Game::currentState() != Screens::BOOK &&
+           objective.progressTag != SummaryObjective::PROGRESS_TAG_NONE && Game::currentState() != Screens::BOOK &&
            Game::currentState() != Screens::BOOK_PHONE;
 }
 
@@ -33,9 +34,9 @@ void ProgressCounter::refresh() {
                                            .valueOr(ObjectiveProgress{m_objective.value, m_objective.valueDone});
     const int target = std::max(progress.value, 0);
     const int done = std::clamp(progress.valueDone, 0, target);
-    if (m_objective.progressTag == ObjectiveItem::PROGRESS_INCREMENT)
+    if (m_objective.progressTag == SummaryObjective::PROGRESS_TAG_INCREMENT)
         m_text->setText(std::to_string(done));
-    else if (m_objective.progressTag == ObjectiveItem::PROGRESS_DECREMENT)
+    else if (m_objective.progressTag == SummaryObjective::PROGRESS_TAG_DECREMENT)
         m_text->setText(std::to_string(target - done));
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "core/component.h"
+#include "models/level/objective_item.h"
 
 class Quad;
 class SummaryStar;
 class TextField;
-struct ObjectiveItem;
 
 // One objective as a bar that fills with its progress, centred on its position. It serves the HUD, the pause menu, the
 // summaries and the book. Its fills and effects go on during a pause.
 class SummaryObjective : public SpriteComponent {
 public:
     static constexpr double FILL_TIME = 0.8;
+    // An objective's progress styles: no counter, the amount done, the amount still to do.
+    static constexpr const char* PROGRESS_TAG_NONE = ObjectiveItem::PROGRESS_NONE;
+    static constexpr const char* PROGRESS_TAG_INCREMENT = ObjectiveItem::PROGRESS_INCREMENT;
+    static constexpr const char* PROGRESS_TAG_DECREMENT = ObjectiveItem::PROGRESS_DECREMENT;
 
     // The level gives a main objective its limit. With `showStars` a check that completes it releases its stars.
     SummaryObjective(const std::string& chapterId, int level, const ObjectiveItem& objective, bool showStars);

@@ -20,6 +20,7 @@ constexpr const char* UNLIT_GLOW = "small_star0004";
 constexpr const char* SPARK = "particle_star_white";
 
 constexpr double GATHER_TIME = 0.4;
+// The win summary's TIME_OBJECTIVE_SHOW_DIFERENCE: the HUD's stars do not see the summary, which lies above them.
 constexpr double RECOIL_TIME = 0.1;
 constexpr double WAIT_TIME = 0.4;
 constexpr double FLIGHT_TIME = 0.5;

@@ -66,6 +66,11 @@ Script StoryboardComponent::scene() {
     co_await Pause{defaultJuggler(), CLOSING_PAUSE};
 }
 
+void StoryboardPhoneComponent::awake() {
+    IStoryboard::awake();
+    setPosition(POSITION());
+}
+
 Script StoryboardPhoneComponent::scene() {
     // Unseen, it takes the taps wherever they fall.
     add<Backdrop>(0)->centerPivot();

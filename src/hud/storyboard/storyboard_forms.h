@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/storyboard/storyboard.h"
+#include "services/constants.h"
 
 #include <string_view>
 
@@ -21,10 +22,13 @@ public:
     // A panel's picture is the story's id, one of these and its number from "01".
     static constexpr std::string_view NORMAL_FILE_SUFFIX = "StoryboardPhone_normal";
     static constexpr std::string_view BLUR_FILE_SUFFIX = "StoryboardPhone_blur";
+    // Where it stands once added, whoever added it: the middle of the stage.
+    static Point POSITION() { return Constants::center(); }
 
     explicit StoryboardPhoneComponent(std::string id) : m_id(std::move(id)) {}
 
 private:
+    void awake() override;
     Script scene() override;
     Script playPanel(int panel);
 

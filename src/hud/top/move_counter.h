@@ -12,7 +12,8 @@ public:
     static constexpr double originalSize = 26;
     static constexpr double DRAWN_SIZE = 2 * originalSize;
 
-    explicit MoveCounter(int moves = 30);
+    // No default count: every move-limited level gives its own.
+    explicit MoveCounter(int moves);
 
     // The size the text reads at, through the counter's scale.
     double fontSize() const { return originalSize * scaleX * 2; }

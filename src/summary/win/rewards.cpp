@@ -3,11 +3,12 @@
 #include "engine/strings.h"
 #include "services/game.h"
 #include "services/save/save_manager.h"
+#include "summary/win/summary_stars.h"
 
 namespace rewards {
 namespace {
 
-constexpr std::string_view COINS = "coins";
+constexpr std::string_view COINS = SummaryStars::COINS;
 
 } // namespace
 

@@ -11,6 +11,12 @@
 // the rewards are shown. It only shows; the win has been credited before it opens.
 class Summary : public SpriteComponent {
 public:
+    // The beats of its scenes, in seconds. The objective bar's star keeps the one for its own recoil, 0.1, itself.
+    static constexpr double TIME_LEVELUP_INTRO = 0.8;
+    static constexpr double TIME_PAUSE_REWARDS = 2;
+    static constexpr double TIME_OBJECTIVE_SHOW_DIFERENCE = 0.1;
+    static constexpr double TIME_COUNT_COIN = 0.4;
+
     explicit Summary(LevelWin win) : m_win(std::move(win)), m_level(RunningLevel::ask()) {}
 
 private:

@@ -6,6 +6,7 @@
 #include "services/game.h"
 #include "summary/way_back.h"
 #include "summary/win/rewards.h"
+#include "summary/win/summary.h"
 #include "summary/win/tally.h"
 #include "ui/popups/backdrop.h"
 #include "ui/stage/scenery.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr double ENTRY_TIME = 0.5;
-constexpr double COIN_SHOWER_TIME = 0.6;
+constexpr double COIN_SHOWER_TIME = 1.5 * Summary::TIME_COUNT_COIN;
 constexpr double COINS_A_SECOND = 50;
 
 // From the middle of the panel.
@@ -84,16 +85,12 @@ void SummaryBigReward::showChapter() {
         if (const books::Chapter chapter = books::findChapter(m_reward))
             goOnToChapter(chapter);
     };
-    auto* button = m_panel->add<BaseButton>(phrase("visitNow"), visit, 300, BUTTON_HEIGHT);
-    button->y = BUTTON_Y;
-    if (Constants::device() == Constants::WEB)
-        button->setToolTipText(phrase("toopTip_SummaryVisitNow"));
+    // No "toopTip_SummaryVisitNow": a tooltip is for a pointer, which none of the game's devices has.
+    m_panel->add<BaseButton>(phrase("visitNow"), visit, 300, BUTTON_HEIGHT)->y = BUTTON_Y;
 }
 
 void SummaryBigReward::showCoins() {
-    // One picture serves the path's coin, lying at 0.3 and flying at 0.65, and this one: drawn big enough for the
-    // reward at its own size, it made the path's coins half as large again.
-    addPicture("coins_summary", PICTURE_Y + 10)->setScale(1.6);
+    addPicture("coins_summary", PICTURE_Y + 10);
     addText(upperPhrase("coins_withArgs", rewards::amountOf(m_reward)), 40, -100, 60);
     addPicture("coin_reward_frame", 46);
     addOkay();

@@ -10,6 +10,7 @@
 #include "hud/objective/summary_star.h"
 #include "services/game.h"
 #include "summary/win/rewards.h"
+#include "summary/win/summary.h"
 #include "ui/effects/fx_burst.h"
 #include "ui/popups/backdrop.h"
 #include "ui/stage/scenery.h"
@@ -29,8 +30,8 @@ constexpr double TEXT_RESTING_SCALE = 0.25;
 constexpr double TEXT_RAISED_Y = -100;
 constexpr double TEXT_SHAKE = 0.05;
 
-constexpr double TIME_LEVELUP_INTRO = 0.8;
-constexpr double TIME_PAUSE_REWARDS = 2;
+constexpr double TIME_LEVELUP_INTRO = Summary::TIME_LEVELUP_INTRO;
+constexpr double TIME_PAUSE_REWARDS = Summary::TIME_PAUSE_REWARDS;
 constexpr int CHUNK_BURSTS = 12;
 constexpr Rect CHUNK_AREA{-300, -150, 600, 100};
 

@@ -11,6 +11,9 @@ class TextField;
 // scene, one level at a time, and brings in the next row.
 class SummaryStars : public SpriteComponent {
 public:
+    // What a coin reward's text begins with, before its amount.
+    static constexpr std::string_view COINS = "coins";
+
     // Where the player stood before the stars that are still to fly in.
     explicit SummaryStars(PlayerRank rank) : m_rank(rank) {}
 

@@ -30,13 +30,13 @@ Presentation::Presentation(Sprite& tutorial, const std::string& characterId)
 
 Script Presentation::prepare(const TutorialStep& step) {
     if (m_presenter)
-        co_await runChain(step.characterAnimation);
-    co_await m_bubble->hide();
+        co_await parseAnimationSequence(step.characterAnimation);
+    co_await m_bubble->hideBubbleText();
 }
 
 Script Presentation::speak(const TutorialStep& step) {
     m_bubble->setPosition(bubblePosition(step));
-    return m_bubble->show(phrase(step.text), m_side == Presenter::RIGHT);
+    return m_bubble->showBubbleText(phrase(step.text), m_side == Presenter::RIGHT);
 }
 
 Script Presentation::leave() {
@@ -53,7 +53,7 @@ void Presentation::relaxPresenter() {
         m_presenter->relax();
 }
 
-Script Presentation::runChain(std::string chain) {
+Script Presentation::parseAnimationSequence(std::string chain) {
     const std::vector<std::string> actions = strings::split(chain, '|');
     if (actions.front().empty())
         co_return;
@@ -83,14 +83,14 @@ Script Presentation::runChain(std::string chain) {
 Script Presentation::showCharacter(Presenter::Side side) {
     relaxPresenter();
     TutorialManager::instance().getUpIndex();
-    co_await m_bubble->hide();
+    co_await m_bubble->hideBubbleText();
     m_side = side;
     co_await m_presenter->slideIn(side);
 }
 
 Script Presentation::hideCharacter(Presenter::Side side) {
     relaxPresenter();
-    co_await m_bubble->hide();
+    co_await m_bubble->hideBubbleText();
     if (m_presenter)
         co_await m_presenter->slideOut(side);
 }

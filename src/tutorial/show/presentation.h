@@ -22,7 +22,7 @@ public:
     void relaxPresenter();
 
 private:
-    Script runChain(std::string chain);
+    Script parseAnimationSequence(std::string chain);
     Script showCharacter(Presenter::Side side);
     Script hideCharacter(Presenter::Side side);
     Point bubblePosition(const TutorialStep& step) const;

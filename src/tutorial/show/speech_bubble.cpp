@@ -15,8 +15,8 @@
 namespace {
 
 constexpr Rect STRETCHED_PART{90, 60, 39, 77};
-constexpr Point TEXT_SIZE{510, 175};
-constexpr double FONT_SIZE = 32;
+constexpr Point TEXT_SIZE{SpeechBubble::BUBBLE_TEXT_WIDTH, SpeechBubble::BUBBLE_TEXT_HEIGHT};
+constexpr double FONT_SIZE = SpeechBubble::BUBBLE_TEXT_FONT_SIZE;
 constexpr double TEXT_Y = 86;
 constexpr double PROMPT_HEIGHT = 40;
 constexpr double PROMPT_Y = 188;
@@ -46,7 +46,7 @@ SpeechBubble::SpeechBubble() {
                    [this] { addAppListener(events::Game::UPDATE, &SpeechBubble::followWalker); });
 }
 
-Script SpeechBubble::show(std::string text, bool mirrored) {
+Script SpeechBubble::showBubbleText(std::string text, bool mirrored) {
     const double facing = mirrored ? -1 : 1;
     m_text->setText(text);
     m_text->scaleX = m_prompt->scaleX = facing;
@@ -62,7 +62,7 @@ Script SpeechBubble::show(std::string text, bool mirrored) {
     }
 }
 
-Script SpeechBubble::hide() {
+Script SpeechBubble::hideBubbleText() {
     if (!visible)
         co_return;
     Tween& leaving = tween(defaultJuggler(), this, SHOW_TIME);
