@@ -49,7 +49,7 @@ private:
         addAnimation(SPAWN, scenery::clip(*this, "b03_ch05_spider_spawn_", Point{34, 15}));
         m_landing = appBroadcast(events::BorderManager::GET_XY_SPOT, borderSlot()).valueOr(position());
         idle();
-        // Also in mid-jump, which the drop cuts short.
+        // Also in mid-jump, which the drop cuts short: the jump's end would hide the dropped spider and call its bird.
         addAppListener(events::Spider::SPAWN_SPIDER, [this] {
             if (m_active || appBroadcast(events::Bird::CHECK_ACTIVE.at(borderSlot())))
                 return;

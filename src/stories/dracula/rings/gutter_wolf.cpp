@@ -64,7 +64,8 @@ const GutterWolf::Side& sideOf(int gardenSlot) {
 GutterWolf::GutterWolf(const Slot& slot) : GardenElement(slot), m_side(sideOf(slot.id)) {
     for (size_t i = 0; i < slot.argsArray.size(); ++i)
         m_path.push_back(slot.intArg(i));
-    // A wolf whose own slot is not on its path stays where it lands.
+    // A wolf whose own slot is not on its path stays where it lands, as it would have no place on the path to step
+    // from.
     if (std::find(m_path.begin(), m_path.end(), slot.id) == m_path.end())
         m_path = {slot.id};
     m_index = m_startIndex = static_cast<int>(std::find(m_path.begin(), m_path.end(), slot.id) - m_path.begin());
