@@ -86,13 +86,15 @@ void GutterWolf::awake() {
     visible = false;
     alpha = 0;
 
-    addAppListener(events::GutterWolf::BEGIN_PATROL, &GutterWolf::leapIn);
+    addState(STATE_PATROL, [this] { leapIn(); });
+    addState(STATE_HIDDEN, [this] { runAway(); });
+    // It starts in neither: a meter fill leaps it in, also while it runs off, and while it patrols changes nothing.
+    addAppListener(events::GutterWolf::BEGIN_PATROL, [this] { setState(STATE_PATROL); });
     addAppListener(events::GardenMovingElement::MOVING_ACTION, &GutterWolf::step);
 }
 
 void GutterWolf::leapIn() {
-    if (std::exchange(m_active, true))
-        return;
+    m_active = true;
     m_juggler.removeTweens(this);
     m_moveComplete = false;
     visible = true;
@@ -134,7 +136,7 @@ bool GutterWolf::doAction() {
         return false;
     appBroadcast(events::GardenManager::CHANGE_SLOT_POSITION, m_path[m_index], m_slot.id);
     m_index = m_startIndex;
-    runAway();
+    setState(STATE_HIDDEN);
     countGardenHit(*this);
     return true;
 }
