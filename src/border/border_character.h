@@ -31,7 +31,7 @@ class BorderCharacter : public MovingAnimatedComponent {
 public:
     // A single step takes this many seconds.
     static constexpr double VELOCITY = 1;
-    // The more steps are pending, the quicker each: a long walk comes down to little more than a third of that.
+    // The more steps are pending, the quicker each: a step of a long walk takes little more than three tenths of that.
     static constexpr bool SCALE_SPEED = true;
 
     static constexpr std::string_view ANIMATION_HOP = "animation_hop";
