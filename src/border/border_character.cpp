@@ -12,8 +12,7 @@
 
 namespace {
 
-// A single step takes a second, and one of a long walk little more than this share of it.
-constexpr double VELOCITY = 1;
+// The share of a single step's time that a step of a long walk comes down to.
 constexpr double QUICKEST_SHARE = 0.3;
 constexpr double PUFF_TIME = 0.3;
 
@@ -104,7 +103,8 @@ void BorderCharacter::initListeners() {
 }
 
 int BorderCharacter::targetSlot() const {
-    // A step under way, or cut short, already has its slot in m_current.
+    // A step under way, or cut short, already has its slot in m_current: counted again, it would name a slot beyond
+    // the walker's last.
     const bool onTheWay = !m_moveComplete || m_stepCutShort;
     const int ahead = m_moveCount - (onTheWay && m_moveCount > 0 ? 1 : 0);
     return pathLength() > 0 ? (m_current + ahead) % pathLength() : m_current;
@@ -133,6 +133,8 @@ void BorderCharacter::goIdle() {
 }
 
 double BorderCharacter::stepDuration() const {
+    if constexpr (!SCALE_SPEED)
+        return VELOCITY;
     return VELOCITY * (QUICKEST_SHARE + (1 - QUICKEST_SHARE) / std::max(m_moveCount, 1));
 }
 

@@ -29,6 +29,11 @@ struct WalkerLook {
 // still during the bonus game and once the level is over.
 class BorderCharacter : public MovingAnimatedComponent {
 public:
+    // A single step takes this many seconds.
+    static constexpr double VELOCITY = 1;
+    // The more steps are pending, the quicker each: a step of a long walk takes little more than three tenths of that.
+    static constexpr bool SCALE_SPEED = true;
+
     static constexpr std::string_view ANIMATION_HOP = "animation_hop";
     static constexpr std::string_view ANIMATION_IDLE = "animation_idle";
     static constexpr std::string_view ANIMATION_WALK = "animation_walk";
@@ -66,7 +71,8 @@ protected:
     // A step has started; it has reached its slot, and still counts as pending.
     virtual void processStepOffEvents() {}
     virtual void processStepOnEvents();
-    // A step that this cuts short is finished when the walker sets off again.
+    // A step that this cuts short is finished when the walker sets off again, so that the slot it was walking to is
+    // still reached, with its item and coin, rather than crossed without an arrival.
     virtual void goIdle();
 
     // Halts in mid-step, and goes on.

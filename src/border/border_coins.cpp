@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double TOTAL_FLY_TIME = 0.35;
 constexpr double LYING_SCALE = 0.3;
 constexpr double FLYING_SCALE = 0.65;
 // Towards the purse, from the stage's top right corner, in pixels a second.
@@ -24,6 +23,9 @@ constexpr double COLLECT_SPEED = 800;
 // One slot's coin: free, then on its way or lying, then flying to the purse.
 class BorderCoin : public SpriteComponent {
 public:
+    // Half the throw onto the path: the coin swells for this long, and shrinks back for as long.
+    static constexpr double TOTAL_FLY_TIME = 0.35;
+
     explicit BorderCoin(int borderIndex) : m_borderIndex(borderIndex) {}
 
     int borderIndex() const { return m_borderIndex; }

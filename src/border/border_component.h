@@ -4,14 +4,22 @@
 #include "core/registry.h"
 #include "models/level/space_points.h"
 
+// What the border asks of whatever lies on one of its slots. The border never asks a slot's content to score: each
+// story item scores its own pick-up, and a power-up pick-up earns nothing, so scoring is no part of this.
+class IBorderComponent {
+public:
+    // The walker has arrived, whether or not there is anything to take.
+    virtual void doAction() = 0;
+
+protected:
+    ~IBorderComponent() = default;
+};
+
 // Whatever lies on a border slot and reacts when the walker arrives: a story item or a power-up pick-up.
-class BorderComponent : public SpriteComponent {
+class BorderComponent : public SpriteComponent, public IBorderComponent {
 public:
     // The slot's place is where the component rests.
     explicit BorderComponent(const Slot& slot) : m_startPos(slot.x, slot.y), m_id(slot.id) {}
-
-    // The walker has arrived, whether or not there is anything to take.
-    virtual void doAction() = 0;
 
 protected:
     // How long something waits that would have appeared right by the walker.

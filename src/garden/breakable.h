@@ -46,7 +46,8 @@ struct BreakableKind {
     const Event<void(Point)>* release = nullptr;
 };
 
-// Loses a frame of its picture with each hit that counts, and is then gone for good.
+// Loses a frame of its picture with each hit that counts, and is then gone for good. Its stage is the frame shown, and
+// is named by the hits still to come: a whole mushroom is in "state_3", a gone one in "state_0".
 class Breakable : public GardenElement {
 public:
     Breakable(const Slot& slot, const BreakableKind& kind) : GardenElement(slot), m_kind(kind) {}

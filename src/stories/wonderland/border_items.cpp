@@ -21,7 +21,7 @@ private:
 // Shrinks Alice or makes her grow, and comes back through a rabbit door.
 class RabbitCake : public Item {
 public:
-    explicit RabbitCake(const Slot& slot) : Item(slot), m_kind(slot.intArg(0)) {}
+    explicit RabbitCake(const Slot& slot) : Item(slot), m_type(slot.intArg(0)) {}
 
     // The collected cakes come back one after another.
     bool recall(int order, bool phoneLayout) override {
@@ -40,7 +40,7 @@ public:
 private:
     void awake() override {
         Item::awake();
-        m_movie = addChild(scenery::reel(*this, "alice_chapter1_element_" + std::to_string(m_kind) + "_"));
+        m_movie = addChild(scenery::reel(*this, "alice_chapter1_element_" + std::to_string(m_type) + "_"));
         m_movie->pivotY += isSmall() ? 10 : 3;
         scheduleWiggle();
     }
@@ -92,9 +92,10 @@ private:
         scheduleWiggle();
     }
 
-    bool isSmall() const { return m_kind == 1; }
+    bool isSmall() const { return m_type == 1; }
 
-    const int m_kind;
+    // 1 for the small cake, 2 for the large one.
+    const int m_type;
     MovieClip* m_movie = nullptr;
 };
 
@@ -108,15 +109,18 @@ private:
         Item::awake();
         addChild(scenery::loop(scenery::clip(*this, "musicnotes", Point{21, 50})));
         startAbsent();
-        addAppListener(events::MusicNotes::RESPAWN, [this] {
-            if (!m_picked)
-                return false;
-            reappear();
-            alpha = 0;
-            setScale(0);
-            m_transition = &tween(Level::juggler(), this, 2).fadeTo(1).scaleTo(1);
-            return true;
-        });
+        addAppListener(events::MusicNotes::RESPAWN, &MusicNotes::checkRespawn);
+    }
+
+    // Whether the notes come back. They can be taken from the moment they start to fade in.
+    bool checkRespawn() {
+        if (!m_picked)
+            return false;
+        reappear();
+        alpha = 0;
+        setScale(0);
+        m_transition = &tween(Level::juggler(), this, 2).fadeTo(1).scaleTo(1);
+        return true;
     }
 };
 
@@ -130,12 +134,15 @@ private:
         Item::awake();
         addChild(scenery::image(*this, "acorns_" + scenery::variant(0, 2)));
         startAbsent();
-        addAppListener(events::Acorn::CHECK_RESPAWN_ACORN, [this] {
-            if (!m_picked)
-                return false;
-            spawnAgain();
-            return true;
-        });
+        addAppListener(events::Acorn::CHECK_RESPAWN_ACORN, &Acorn::checkRespawn);
+    }
+
+    // Whether the acorn comes back.
+    bool checkRespawn() {
+        if (!m_picked)
+            return false;
+        spawnAgain();
+        return true;
     }
 };
 

@@ -164,12 +164,15 @@ private:
 // Hit while it has the ball, it passes it to the flamingo on the garden slot that its second argument names.
 class Flamingo : public Element {
 public:
+    static constexpr std::string_view STATE_IDLE = "state_idle";
+    static constexpr std::string_view STATE_HIT = "state_hit";
+
     using Element::Element;
 
     bool active() const override { return true; }
+    // A hit while the last one still plays lets it play on.
     bool doAction() override {
-        killDelayCallCustomJuggler(m_juggler, &Flamingo::idle);
-        setAnimation(HIT, {.onComplete = [this] { idle(); }});
+        setState(STATE_HIT);
         if (!m_hasBall)
             return false;
         scenery::playSfx(Sound::SFX_FLAMINGO);
@@ -196,7 +199,12 @@ private:
         addAnimation(IDLE, scenery::clip(*this, "flamingo_idle_" + suffix, stance.pivot, SLOW_FPS));
         addAnimation(HIT, scenery::clip(*this, "flamingo_hit_" + suffix, stance.pivot, SLOW_FPS));
         y += stance.drop;
-        idle();
+        addState(STATE_IDLE, [this] { idle(); });
+        addState(STATE_HIT, [this] {
+            killDelayCallCustomJuggler(m_juggler, &Flamingo::idle);
+            setAnimation(HIT, {.onComplete = [this] { setState(STATE_IDLE); }});
+        });
+        setState(STATE_IDLE);
 
         addAppListener(events::Flamingo::SET_BALL, [this](int slot) {
             m_hasBall = slot == m_slot.id;
@@ -205,6 +213,7 @@ private:
         });
     }
 
+    // Now and then, while it stands idle.
     void idle() {
         restartAnimation(IDLE);
         replaceDelayCall(m_juggler, &Flamingo::idle, randomReal(0, 15));
@@ -251,24 +260,24 @@ private:
 // Falls when hit, and lies there until the queen rages.
 class CardSoldier : public Element {
 public:
+    static constexpr std::string_view STATE_IDLE = "state_idle";
+    static constexpr std::string_view STATE_HIT = "state_hit";
+    static constexpr std::string_view STATE_UP = "state_up";
+
     using Element::Element;
 
-    bool active() const override { return m_pose == Pose::STANDING; }
+    bool active() const override { return currentState() == STATE_IDLE; }
     bool doAction() override {
         if (!active())
             return false;
         appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
-        m_pose = Pose::FALLEN;
-        setAnimation(HIT);
-        scenery::playSfx(Sound::SFX_CARD_SOLDIER);
-        scenery::playEffect(*this, "fx_star_pow", position());
+        setState(STATE_HIT);
         checkScore();
         return true;
     }
 
 private:
     static constexpr std::string_view UP = "animation_up";
-    enum class Pose { STANDING, FALLEN, RISING };
 
     void awake() override {
         struct Stance {
@@ -281,7 +290,9 @@ private:
 
         Element::awake();
         // Only these three are drawn.
-        if (const int type = m_slot.intArg(0); type >= 0 && type < std::ssize(STANCES)) {
+        const int type = m_slot.intArg(0);
+        const bool drawn = type >= 0 && type < std::ssize(STANCES);
+        if (drawn) {
             const Stance& stance = STANCES[type];
             const auto addRun = [&](std::string_view id, const std::string& stem) {
                 MovieClip* clip = addAnimation(id, scenery::clip(*this, stem + stance.art, {}, SLOW_FPS));
@@ -291,21 +302,25 @@ private:
             addRun(IDLE, "cardsoldier_idle_");
             addRun(HIT, "cardsoldier_fall_");
             addRun(UP, "cardsoldier_up_");
-            setAnimation(IDLE, looping());
         }
+        const auto play = [this, drawn](std::string_view id, Playback playback) {
+            if (drawn)
+                setAnimation(id, std::move(playback));
+        };
+        addState(STATE_IDLE, [play] { play(IDLE, looping()); });
+        addState(STATE_HIT, [this, play] {
+            scenery::playSfx(Sound::SFX_CARD_SOLDIER);
+            play(HIT, {});
+            scenery::playEffect(*this, "fx_star_pow", position());
+        });
+        addState(STATE_UP, [this, play] { play(UP, {.onComplete = [this] { setState(STATE_IDLE); }}); });
+        setState(STATE_IDLE);
 
         addAppListener(events::CardSoldier::UP_CARD, [this] {
-            if (m_pose != Pose::FALLEN)
-                return;
-            m_pose = Pose::RISING;
-            setAnimation(UP, {.onComplete = [this] {
-                             m_pose = Pose::STANDING;
-                             setAnimation(IDLE, looping());
-                         }});
+            if (currentState() == STATE_HIT)
+                setState(STATE_UP);
         });
     }
-
-    Pose m_pose = Pose::STANDING;
 };
 
 } // namespace

@@ -320,6 +320,20 @@ TEST_F(DraculaTest, ASpiderCallsItsBirdAndWaitsUntilThatIsCaught) {
     EXPECT_EQ(struck, 4);
 }
 
+TEST_F(DraculaTest, ABirdFadesInBeforeItTakesWing) {
+    enter(5, {{3, S::BIRD}});
+    appBroadcast(events::Bird::SPAWN_BIRD.at(3));
+    game->wait(0.05);
+    const DisplayObject& item = itemOn(3);
+    const auto* bird = dynamic_cast<const MultiAnimatedComponent*>(findShown([&](const DisplayObject& object) {
+        return dynamic_cast<const MultiAnimatedComponent*>(&object) && object.parent() == &item;
+    }));
+    ASSERT_TRUE(bird);
+    EXPECT_EQ(bird->currentAnimation(), "");
+    game->wait(0.1);
+    EXPECT_EQ(bird->currentAnimation(), "fly");
+}
+
 TEST_F(DraculaTest, TheFogIsBackAfterItsRoundAndGoesFiveSecondsLater) {
     const auto fog = [] { return playtest::findShown<dracula::FxDraculaFog>(); };
     enter(4, {});

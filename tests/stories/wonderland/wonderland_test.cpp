@@ -269,11 +269,14 @@ TEST_F(WonderlandTest, TheHedgehogRollsASlotIn0_15Seconds) {
 
 TEST_F(WonderlandTest, AFallenSoldierLiesUntilTheQueenRagesButGavelsReturnByThemselves) {
     enter(6, {{1, S::GAVEL}}, {{4, S::CARD_SOLDIER, "0"}});
+    const auto& soldier = dynamic_cast<const MultiAnimatedComponent&>(element(4).body());
     walkTo(4);
     shoot(4);
     shoot(4);
     EXPECT_EQ(struck, 1);
+    EXPECT_EQ(soldier.currentState(), "state_hit");
     cue(events::Queen::CALL_FURIOUS);
+    EXPECT_EQ(soldier.currentState(), "state_idle");
     shoot(4);
     EXPECT_EQ(struck, 2);
 

@@ -58,7 +58,7 @@ protected:
     }
 
     // A cue's answer: whether the collected item comes back.
-    bool comeBack() {
+    bool checkRespawn() {
         if (!m_picked)
             return false;
         spawnAgain();
@@ -88,7 +88,7 @@ private:
         Item::awake();
         addChild(scenery::clip(*this, "b03_ch03_compass"));
         m_lightning = keep(make<FxDraculaChapter3Lightning>(m_startPos));
-        addAppListener(events::Compass::RESPAWN, [this] { return comeBack(); });
+        addAppListener(events::Compass::RESPAWN, &Compass::checkRespawn);
     }
 
     // A second bolt before the first has left the compass strikes again and springs it up anew.
@@ -131,6 +131,7 @@ private:
         addChild(scenery::image(*this, "ch06_holywater", Point{17, 39}));
     }
 
+    // A throw while one is in flight starts it again from Jonathan, rather than two throws pulling at one flask.
     void spawnAgain() override {
         m_arrival.destroy();
         m_arrival = fly(0).run(*this);
@@ -195,7 +196,7 @@ private:
     void awake() override {
         Item::awake();
         addChild(scenery::image(*this, "b03_ch1_luggage"));
-        addAppListener(events::Luggage::CHECK_RESPAWN_LUAGGAGE, [this] { return comeBack(); });
+        addAppListener(events::Luggage::CHECK_RESPAWN_LUAGGAGE, &Luggage::checkRespawn);
     }
 
     // A jolt while the case is still in the air throws it again from the carriage, rather than two throws pulling at
@@ -257,8 +258,8 @@ private:
         m_spider->setScale(1);
         m_bird->setPosition(200, -400);
         m_bird->alpha = 0;
-        m_bird->setAnimation("fly", looping());
         co_await tween(clock, m_bird, 0.1).fadeTo(1);
+        m_bird->setAnimation("fly", looping());
 
         tween(clock, m_bird, 1).xTo(0).ease(Ease::IN);
         co_await tween(clock, m_bird, 1).yTo(0).ease(Ease::OUT);
@@ -282,7 +283,8 @@ private:
         addChild(scenery::clip(*this, "03_dirt"));
         waitInactive(false);
         addAppListener(events::Dirt::SPAWN_DIRT.at(m_id), [this](Point from) {
-            // The crate spills it once: collected, it is gone for good. A second spill in mid-hop starts the hop again.
+            // The crate spills it once: collected, it is gone for good. A second spill in mid-hop starts the hop again,
+            // rather than two hops pulling at one heap.
             if (m_picked)
                 return;
             m_arrival.destroy();
@@ -308,7 +310,7 @@ private:
     void awake() override {
         Item::awake();
         addChild(scenery::clip(*this, "b03_ch02_woodenstake"));
-        addAppListener(events::Stake::RESPAWN, [this] { return comeBack(); });
+        addAppListener(events::Stake::RESPAWN, &Stake::checkRespawn);
     }
 
     void spawnAgain() override {
@@ -329,7 +331,7 @@ private:
         Item::awake();
         const int look = randomIndex(std::size(PIVOTS));
         addChild(scenery::clip(*this, "ch04_black_rose_" + std::to_string(look + 1), PIVOTS[look]));
-        addAppListener(events::BlackRose::RESPAWN.at(m_id), [this] { return comeBack(); });
+        addAppListener(events::BlackRose::RESPAWN.at(m_id), &BlackRose::checkRespawn);
     }
 
     void spawnAgain() override {

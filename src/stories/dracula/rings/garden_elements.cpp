@@ -20,6 +20,10 @@ constexpr double SMALL_PUFF = 0.3;
 // When hit, it jumps onto the border slot that it names, where a bird finds it. The meter lets it down again.
 class Spider : public GardenElement {
 public:
+    static constexpr std::string_view STATE_IDLE = "state_idle";
+    static constexpr std::string_view STATE_HIT = "state_hit";
+    static constexpr std::string_view STATE_SPAWN = "state_spawn";
+
     using GardenElement::GardenElement;
 
     bool active() const override { return m_active; }
@@ -27,12 +31,10 @@ public:
     void checkScore() override {}
     bool doAction() override {
         m_active = false;
-        if (currentAnimation() != IDLE || !visible)
+        if (currentState() != STATE_IDLE || !visible)
             return false;
         countGardenHit(*this, 0);
-        m_errand.destroy();
-        m_juggler.removeTweens(this);
-        m_errand = flee().run(*this);
+        setState(STATE_HIT);
         return true;
     }
 
@@ -48,14 +50,15 @@ private:
         addAnimation(LAND, scenery::clip(*this, "b03_ch05_spider_land_", Point{54, 44}));
         addAnimation(SPAWN, scenery::clip(*this, "b03_ch05_spider_spawn_", Point{34, 15}));
         m_landing = appBroadcast(events::BorderManager::GET_XY_SPOT, borderSlot()).valueOr(position());
-        idle();
-        // Also in mid-jump, which the drop cuts short.
+        addState(STATE_IDLE, [this] { idle(); });
+        addState(STATE_HIT, [this] { runErrand(flee()); });
+        addState(STATE_SPAWN, [this] { runErrand(dropIn()); });
+        setState(STATE_IDLE);
+        // Also in mid-jump, which the drop cuts short: the jump's end would hide the dropped spider and call its bird.
         addAppListener(events::Spider::SPAWN_SPIDER, [this] {
             if (m_active || appBroadcast(events::Bird::CHECK_ACTIVE.at(borderSlot())))
                 return;
-            m_errand.destroy();
-            m_juggler.removeTweens(this);
-            m_errand = dropIn().run(*this);
+            setState(STATE_SPAWN);
         });
     }
 
@@ -65,6 +68,12 @@ private:
         m_active = true;
         m_thread->visible = false;
         setAnimation(IDLE, looping());
+    }
+
+    void runErrand(Script errand) {
+        m_errand.destroy();
+        m_juggler.removeTweens(this);
+        m_errand = std::move(errand).run(*this);
     }
 
     Script flee() {
@@ -100,7 +109,7 @@ private:
             .ease(Ease::OUT)
             .delay(randomReal(0.2, 0.5))
             .onProgress(spin);
-        idle();
+        setState(STATE_IDLE);
         co_await tween(m_juggler, this, 0.25).yTo(m_slot.y).ease(Ease::IN);
         m_originalParent->addChild(this);
     }

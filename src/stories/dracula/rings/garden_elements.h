@@ -2,8 +2,8 @@
 
 namespace dracula {
 
-// The torches and candle sticks of the level count themselves in and out, and the candles count those that burn.
-// All three are 0 again once the level's lights are gone.
+// The torches and candle sticks of the level count themselves in and out, and the candles count those that burn: the
+// level's TOTAL_TORCHES, TOTAL_CANDLES and TOTAL_LIT. All three are 0 again once the level's lights are gone.
 int totalTorches();
 int totalCandles();
 int totalLit();

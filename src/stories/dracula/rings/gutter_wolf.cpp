@@ -64,7 +64,8 @@ const GutterWolf::Side& sideOf(int gardenSlot) {
 GutterWolf::GutterWolf(const Slot& slot) : GardenElement(slot), m_side(sideOf(slot.id)) {
     for (size_t i = 0; i < slot.argsArray.size(); ++i)
         m_path.push_back(slot.intArg(i));
-    // A wolf whose own slot is not on its path stays where it lands.
+    // A wolf whose own slot is not on its path stays where it lands, as it would have no place on the path to step
+    // from.
     if (std::find(m_path.begin(), m_path.end(), slot.id) == m_path.end())
         m_path = {slot.id};
     m_index = m_startIndex = static_cast<int>(std::find(m_path.begin(), m_path.end(), slot.id) - m_path.begin());
@@ -85,13 +86,15 @@ void GutterWolf::awake() {
     visible = false;
     alpha = 0;
 
-    addAppListener(events::GutterWolf::BEGIN_PATROL, &GutterWolf::leapIn);
+    addState(STATE_PATROL, [this] { leapIn(); });
+    addState(STATE_HIDDEN, [this] { runAway(); });
+    // It starts in neither: a meter fill leaps it in, also while it runs off, and while it patrols changes nothing.
+    addAppListener(events::GutterWolf::BEGIN_PATROL, [this] { setState(STATE_PATROL); });
     addAppListener(events::GardenMovingElement::MOVING_ACTION, &GutterWolf::step);
 }
 
 void GutterWolf::leapIn() {
-    if (std::exchange(m_active, true))
-        return;
+    m_active = true;
     m_juggler.removeTweens(this);
     m_moveComplete = false;
     visible = true;
@@ -133,7 +136,7 @@ bool GutterWolf::doAction() {
         return false;
     appBroadcast(events::GardenManager::CHANGE_SLOT_POSITION, m_path[m_index], m_slot.id);
     m_index = m_startIndex;
-    runAway();
+    setState(STATE_HIDDEN);
     countGardenHit(*this);
     return true;
 }

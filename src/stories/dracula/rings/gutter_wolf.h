@@ -10,6 +10,10 @@ class GutterWolf : public GardenElement {
 public:
     struct Side;
 
+    // Out of sight once hit; in the garden from its leap in on.
+    static constexpr std::string_view STATE_HIDDEN = "state_hidden";
+    static constexpr std::string_view STATE_PATROL = "state_patrol";
+
     explicit GutterWolf(const Slot& slot);
 
     bool active() const override { return m_active; }

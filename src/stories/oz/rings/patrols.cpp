@@ -31,18 +31,22 @@ constexpr int SLOTS_A_SIDE = 8;
 class GardenMovingElement : public MovingAnimatedComponent, public IGardenComponent {
 public:
     explicit GardenMovingElement(const Slot& slot)
-        : MovingAnimatedComponent(Level::juggler()), m_score(slot.score), m_slot(slot.id) {
-        setPosition(slot.x, slot.y);
+        : MovingAnimatedComponent(Level::juggler()), m_score(slot.score), m_firstSpot(slot.id),
+          m_originalPos(slot.x, slot.y), m_currentGardenPosition(m_firstSpot) {
+        setPosition(m_originalPos);
         for (size_t i = 0; i < slot.argsArray.size(); ++i) {
             m_positions.push_back(slot.intArg(i));
-            if (m_positions.back() == m_slot)
-                m_index = static_cast<int>(i);
+            if (m_positions.back() == m_firstSpot)
+                m_currentPositionIn_m_positions = static_cast<int>(i);
         }
     }
 
     DisplayObject& body() final { return *this; }
     bool active() const final { return m_active; }
+    // Its answer to the pack's roll call.
+    bool isActive() const { return m_active; }
     void checkScore() final { scenery::awardScore(*this, m_score); }
+    // Every patrol leaves its own way when hit, so there is no plain hit that only dims it.
     bool doAction() final {
         if (!std::exchange(m_active, false))
             return false;
@@ -58,14 +62,14 @@ protected:
     static constexpr std::string_view ANIMATION_WALK = "animation_walk";
 
     // Once its animations are there: pops in and joins its pack.
-    void appear(const Event<void()>& wakeUp, const Event<bool()>& isActive) {
+    void appear(const Event<void()>& wakeUp, const Event<bool()>& rollCall) {
         for (const Heading& heading : HEADINGS)
             addDirection(heading.direction, heading.degrees);
         setDirection(BorderCharacter::DIRECTION_DOWN);
         rest();
         scenery::popIn(*this);
         addAppListener(events::GardenMovingElement::MOVING_ACTION, &GardenMovingElement::doActionMoving);
-        addAppListener(isActive, &GardenMovingElement::active);
+        addAppListener(rollCall, &GardenMovingElement::isActive);
         addAppListener(wakeUp, [this] {
             if (m_active)
                 return;
@@ -95,20 +99,24 @@ protected:
         visible = false;
     }
 
-    int side() const { return m_slot / SLOTS_A_SIDE; }
-    Point slotPoint() const { return appBroadcast(events::GardenManager::GET_XY_SPOT, m_slot).valueOr(position()); }
+    int side() const { return m_currentGardenPosition / SLOTS_A_SIDE; }
+    Point slotPoint() const {
+        return appBroadcast(events::GardenManager::GET_XY_SPOT, m_currentGardenPosition).valueOr(position());
+    }
 
 private:
     void doActionMoving(const std::vector<int>& targets) {
         constexpr double STEP_TIME = 1;
 
         // With fewer than two slots to walk, a turn would still lead off its list.
-        if (!m_active || m_moveTween || m_positions.size() < 2 || std::ranges::count(targets, m_slot) > 0)
+        if (!m_active || m_moveTween || m_positions.size() < 2 ||
+            std::ranges::count(targets, m_currentGardenPosition) > 0)
             return;
-        if (m_index + m_inc < 0 || m_index + m_inc >= std::ssize(m_positions))
+        if (m_currentPositionIn_m_positions + m_inc < 0 ||
+            m_currentPositionIn_m_positions + m_inc >= std::ssize(m_positions))
             m_inc = -m_inc;
-        m_index += m_inc;
-        const int from = std::exchange(m_slot, m_positions[m_index]);
+        m_currentPositionIn_m_positions += m_inc;
+        const int from = std::exchange(m_currentGardenPosition, m_positions[m_currentPositionIn_m_positions]);
 
         setDirectionBasedOnAngle(getAngle(position(), slotPoint()));
         setAnimation(ANIMATION_WALK, looping());
@@ -117,15 +125,17 @@ private:
             if (m_active)
                 rest();
         });
-        appBroadcast(events::GardenManager::CHANGE_SLOT_POSITION, from, m_slot);
+        appBroadcast(events::GardenManager::CHANGE_SLOT_POSITION, from, m_currentGardenPosition);
     }
 
     const int m_score;
+    const int m_firstSpot;
+    const Point m_originalPos;
     std::vector<int> m_positions;
-    int m_index = 0;
+    int m_currentPositionIn_m_positions = 0;
     int m_inc = randomReal() > 0.5 ? -1 : 1;
     // The garden slot that it stands on, or is stepping onto.
-    int m_slot;
+    int m_currentGardenPosition;
     bool m_active = true;
 };
 
@@ -172,8 +182,10 @@ private:
         setDirection(HEADINGS[(side() + SIDES / 2) % SIDES].direction);
         setAnimation(ANIMATION_JUMP);
         scenery::playSfx(Sound::SFX_KALIDAH);
-        m_moveTween = tween(m_juggler, this, 0.5).moveTo(slotPoint()).onComplete([this] { rest(); });
+        m_moveTween = tween(m_juggler, this, 0.5).moveTo(slotPoint()).onComplete([this] { activeKalidah(); });
     }
+
+    void activeKalidah() { rest(); }
 };
 
 // Vanishes when hit. The last of the band to go brings them all back.
@@ -188,6 +200,7 @@ private:
         constexpr Point PIVOT{58, 85};
 
         GardenMovingElement::awake();
+        // Its shadow lies beneath it and is never touched again, so it is kept nowhere.
         addChild(scenery::image(*this, "flyingmonkey_shadow"));
         addRuns(ANIMATION_HIT, "flyingmonkey_hit_", PIVOT);
         addRuns(ANIMATION_IDLE, "flyingmonkey_idle_3_", PIVOT, false);

@@ -11,10 +11,22 @@
 
 namespace pan {
 
+namespace {
+
+// A night stand says it itself; a stump's slot names it.
+int borderSlotBeside(const GardenSlot& slot) {
+    const auto* stand = dynamic_cast<const Adjacent*>(slot.content());
+    return stand ? stand->adjacent() : slot.intArg(0);
+}
+
+} // namespace
+
 Hideouts::Hideouts(std::string_view type) {
-    for (const GardenSlot& slot : *appBroadcast(events::GardenManager::GET_GARDEN_SLOTS).orNull())
-        if (slot.type == type && appBroadcast(events::BorderManager::GET_XY_SPOT, slot.intArg(0)).value())
-            m_places.push_back({slot.id, {slot.x, slot.y}, slot.intArg(0)});
+    for (const GardenSlot& slot : *appBroadcast(events::GardenManager::GET_GARDEN_SLOTS).orNull()) {
+        const int border = borderSlotBeside(slot);
+        if (slot.type == type && appBroadcast(events::BorderManager::GET_XY_SPOT, border).value())
+            m_places.push_back({slot.id, {slot.x, slot.y}, border});
+    }
 }
 
 const Hideout& Hideouts::chooseNext() {

@@ -8,6 +8,16 @@ class TextField;
 // What Peter's shadow and Tootles have in common: places to hide in, and a daze when they are knocked out of one.
 namespace pan {
 
+// A night stand tells Peter's shadow where it lands when it is knocked out of it.
+class Adjacent {
+public:
+    // The border slot beside the stand.
+    virtual int adjacent() const = 0;
+
+protected:
+    ~Adjacent() = default;
+};
+
 struct Hideout {
     int gardenSlot;
     Point point;

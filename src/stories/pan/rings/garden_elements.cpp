@@ -37,12 +37,16 @@ protected:
 // Dives when hit, and leaves a scale on the border slot that her second argument names.
 class Mermaid : public Element {
 public:
+    static constexpr std::string_view STATE_SPAWN = "state_spawn";
+    static constexpr std::string_view STATE_IDLE = "state_idle";
+    static constexpr std::string_view STATE_HIT = "state_hit";
+
     using Element::Element;
     // A slot may take points away.
     void checkScore() override { scenery::awardScore(*this, m_slot.score, true); }
 
     // A shot may set off while she surfaces, and counts if she is up when it lands.
-    bool active() const override { return m_active || currentAnimation() == SPAWN; }
+    bool active() const override { return m_active || currentState() == STATE_SPAWN; }
 
 private:
     static constexpr std::string_view HIT = "animation_hit";
@@ -57,26 +61,30 @@ private:
         addRun(IDLE, "b04_ch04_mermaid_idle_", facing, pivots::MERMAID_IDLE);
         addRun(HIT, "b04_ch04_mermaid_hit_", facing, pivots::MERMAID_HIT);
         addRun(SPAWN, "b04_ch04_mermaid_spawn_", facing, pivots::MERMAID_SPAWN[side]);
-        surface();
+        addState(STATE_SPAWN, [this] {
+            visible = true;
+            setAnimation(SPAWN, {.onComplete = [this] { setState(STATE_IDLE); }});
+        });
+        addState(STATE_IDLE, [this] {
+            m_active = true;
+            setAnimation(IDLE, looping());
+        });
+        addState(STATE_HIT, [this] {
+            constexpr int SPLASH_FRAME = 7;
+            setAnimation(HIT, {.onComplete = [this] { visible = false; }});
+            after(m_juggler, SPLASH_FRAME / FPS, [this] { showReel("b04ch04_mermaid_splash_"); });
+        });
+        setState(STATE_SPAWN);
+        // Not while she is still in the garden, her dive included.
         addAppListener(events::Mermaid::CHECK_RESPAWN, [this] {
             if (!visible)
-                surface();
+                setState(STATE_SPAWN);
         });
     }
 
-    void surface() {
-        visible = true;
-        setAnimation(SPAWN, {.onComplete = [this] {
-                         m_active = true;
-                         setAnimation(IDLE, looping());
-                     }});
-    }
-
     void onHit() override {
-        constexpr int SPLASH_FRAME = 7;
         appBroadcast(events::Scale::CHECK_RESPAWN.at(m_slot.intArg(1)));
-        setAnimation(HIT, {.onComplete = [this] { visible = false; }});
-        after(m_juggler, SPLASH_FRAME / FPS, [this] { showReel("b04ch04_mermaid_splash_"); });
+        setState(STATE_HIT);
     }
 };
 
@@ -122,6 +130,9 @@ private:
 // Flies off when hit, until the meter calls it back.
 class Pheonix : public Element {
 public:
+    static constexpr std::string_view STATE_IDLE = "state_idle";
+    static constexpr std::string_view STATE_FLY = "state_fly";
+
     using Element::Element;
     // A slot may take points away.
     void checkScore() override { scenery::awardScore(*this, m_slot.score, true); }
@@ -139,18 +150,20 @@ private:
         const int variant = randomIndex(std::size(LOOKS));
         addRun(IDLE, "b04_ch04_RainbowPhoenix_idle_", LOOKS[variant], pivots::PHOENIX_IDLE[variant]);
         addRun(FLY, "b04_ch04_RainbowPhoenix_fly_", LOOKS[variant], pivots::PHOENIX_FLY[variant]);
-        perch();
+        addState(STATE_IDLE, [this] {
+            m_active = true;
+            setAnimation(IDLE, looping());
+        });
+        addState(STATE_FLY, [this] { flyAway(); });
+        setState(STATE_IDLE);
         addAppListener(events::Pheonix::CHECK_RESPAWN, &Pheonix::comeBack);
         // It lives on the overlay and among the elements, but ends with its phoenix.
         m_smash = keep(make<FxPhoenixSmash>());
     }
 
-    void perch() {
-        m_active = true;
-        setAnimation(IDLE, looping());
-    }
+    void onHit() override { setState(STATE_FLY); }
 
-    void onHit() override {
+    void flyAway() {
         setAnimation(FLY, looping());
         m_smash->play(position());
         tween(m_juggler, this, FADE_TIME).fadeTo(0).delay(FLIGHT_TIME - FADE_TIME);
@@ -161,7 +174,7 @@ private:
         });
     }
 
-    // Also while it is still coming down: it starts again from above.
+    // Also while it is still coming down: it starts again from above, rather than two descents pulling at one bird.
     void comeBack() {
         if (!m_away)
             return;
@@ -171,7 +184,7 @@ private:
         tween(m_juggler, this, FADE_TIME).fadeTo(1);
         tween(m_juggler, this, FLIGHT_TIME).yTo(m_slot.y).ease(Ease::OUT).onComplete([this] {
             m_away = false;
-            perch();
+            setState(STATE_IDLE);
         });
     }
 
@@ -182,6 +195,10 @@ private:
 // Hit while she holds the bubble, she passes it to the garden slot that her second argument names.
 class VolleyballMermaid : public Element {
 public:
+    static constexpr std::string_view STATE_IDLE = "state_idle";
+    static constexpr std::string_view STATE_HAS_BALL = "state_has_ball";
+    static constexpr std::string_view STATE_PASS = "state_pass";
+
     using Element::Element;
 
 private:
@@ -201,19 +218,22 @@ private:
         addRun(IDLE, "b04_ch04_mermaid_idle_", FACING_PLAYER, pivots::MERMAID_IDLE);
         addRun(HAS_BALL, "b04_ch04_mermaid_volleyball_", pose + 1, pivots::VOLLEYBALL[pose]);
         addRun(PASS, "b04_ch04_mermaid_volleyballpass_", pose + 1, pivots::VOLLEYBALL[pose]);
-        setAnimation(IDLE, looping());
-        addAppListener(events::VolleyballMermaid::GIVE_BALL_TO.at(m_slot.id), [this] {
+        addState(STATE_IDLE, [this] { setAnimation(IDLE, looping()); });
+        addState(STATE_HAS_BALL, [this] {
             m_active = true;
             setAnimation(HAS_BALL, looping());
         });
+        addState(STATE_PASS, [this] {
+            setAnimation(PASS, {.onComplete = [this] {
+                             appBroadcast(events::VolleyballBubble::PASS_BALL, m_slot.intArg(1));
+                             setState(STATE_IDLE);
+                         }});
+        });
+        setState(STATE_IDLE);
+        addAppListener(events::VolleyballMermaid::GIVE_BALL_TO.at(m_slot.id), [this] { setState(STATE_HAS_BALL); });
     }
 
-    void onHit() override {
-        setAnimation(PASS, {.onComplete = [this] {
-                         appBroadcast(events::VolleyballBubble::PASS_BALL, m_slot.intArg(1));
-                         setAnimation(IDLE, looping());
-                     }});
-    }
+    void onHit() override { setState(STATE_PASS); }
 };
 
 // One hit knocks them over for good.

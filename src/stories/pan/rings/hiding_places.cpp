@@ -6,6 +6,7 @@
 #include "garden/garden_element.h"
 #include "platform/clock.h"
 #include "stories/pan/cues.h"
+#include "stories/pan/mechanics/hide_and_seek.h"
 #include "stories/pan/staging.h"
 
 namespace pan {
@@ -89,10 +90,12 @@ private:
 };
 
 // Where Peter's shadow hides. It hops at every hit, even when empty.
-class NightStand : public HidingPlace {
+class NightStand : public HidingPlace, public Adjacent {
 public:
     explicit NightStand(const Slot& slot)
         : HidingPlace(slot, events::NightStand::HIDE_SHADOW, events::NightStand::DAZE_SHADOW) {}
+
+    int adjacent() const override { return m_slot.intArg(0); }
 
     bool doAction() override {
         HidingPlace::doAction();
