@@ -72,8 +72,11 @@ void XmlMapper::requiredAttribute(const char* name, int& value, int low, int hig
 }
 
 void XmlMapper::checkedAttribute(const char* name, int& value, int low, int high) {
-    if (reading() && !m_from.has(name))
+    // Left out, it reads as 0, as any absent number does.
+    if (reading() && !m_from.has(name)) {
+        value = 0;
         return;
+    }
     requiredAttribute(name, value, low, high);
 }
 
