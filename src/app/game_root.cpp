@@ -94,8 +94,6 @@ void GameRoot::start() {
     Game::services().isIOS = platform::current().device().isIOS();
     Game::services().isAndroid = platform::current().device().isAndroid();
     createManagers();
-    showLoadingProgress();
-    m_splash = add<GameIntro>();
 
     runtime().frame.connect(this, [this] { update(); });
     runtime().deactivated.connect(this, [this] { deactivate(); });
@@ -106,7 +104,7 @@ void GameRoot::start() {
     m_internet->firstAnswered.connect(this, [this] { startFirstLoading(); });
     m_internet->cameBack.connect(this, [] { Game::parseManager().reconnectPlayer(); });
     if (Constants::debugMode())
-        add<DebugContainer>();
+        Game::services().debugContainer = add<DebugContainer>();
 }
 
 void GameRoot::createManagers() {
@@ -119,10 +117,13 @@ void GameRoot::createManagers() {
     services.loadingManager = make<LoadingManager>(m_mainContainer);
     services.flurryManager = make<FlurryManager>(m_mainContainer);
     services.chartboostManager = make<ChartboostManager>(m_mainContainer);
+    // The splash queues its own pictures with the loader, so the loader's bars are followed first.
+    showLoadingProgress();
+    m_splash = add<GameIntro>();
     services.facebookManager = make<VuzuFacebookManager>(m_mainContainer);
     services.parseManager = make<ParseManager>(m_mainContainer);
     services.giftManager = make<GiftManager>(m_mainContainer);
-    make<KeyboardManager>(m_mainContainer);
+    services.keyboardManager = make<KeyboardManager>(m_mainContainer);
     make<PushManager>(m_mainContainer);
 }
 

@@ -10,7 +10,10 @@ namespace {
 constexpr double SMALLEST_TABLET_INCHES = 6;
 
 Runtime openStage() {
-    Constants::setDevice(deviceKindOf(platform::current().device()));
+    if (deviceKindOf(platform::current().device()) == Constants::PHONE)
+        Constants::setToIPhone();
+    else
+        Constants::setToTablet();
     return {Constants::GameWidth(), Constants::GameHeight()};
 }
 

@@ -1,6 +1,7 @@
 #include "core/pellar_utils.h"
 
 #include "engine/display/display_object.h"
+#include "engine/display/movie_clip.h"
 #include "engine/random.h"
 
 #include <nettle/base16.h>
@@ -12,6 +13,10 @@ namespace PellarUtils {
 
 double getAngle(Point from, Point to) {
     return std::atan2(to.x - from.x, to.y - from.y);
+}
+
+MovieClip* generateMCPivot(Object& owner, Textures textures, int fps, int pivotX, int pivotY) {
+    return owner.make<MovieClip>(std::move(textures), fps, Point{pivotX, pivotY});
 }
 
 bool sortY(const DisplayObject& first, const DisplayObject& second) {

@@ -14,6 +14,8 @@ inline constexpr const char* POWERUP_CROSSFIRE = "powerup_crossfire";
 inline constexpr const char* POWERUP_IG_A = "ig_powerup_a";
 inline constexpr const char* POWERUP_IG_B = "ig_powerup_b";
 
+// Nothing stocks, prices or offers a power-up of the bonus game, so it has no id here.
+
 // Those that a gem can carry, and that a level can offer before it starts.
 inline constexpr const char* SPECIAL_GEMS[] = {POWERUP_BOMB,  POWERUP_TIME,        POWERUP_MULTIPLIER,
                                                POWERUP_HYPER, POWERUP_LINECRASHER, POWERUP_CROSSFIRE};

@@ -14,7 +14,8 @@ void logInfo(std::string_view message);
 void logDeveloperNote(std::string_view message);
 void showDeveloperNotes(bool shown);
 
-// Something that is wrong with the game or its data. The game carries on; tests and playtests fail.
+// Something that is wrong with the game or its data. The game carries on; tests and playtests fail. Told rather than
+// dropped, since a misuse that leaves no word behind is never found.
 void logError(std::string_view message);
 
 // As logError, for a fault that would otherwise be reported on every frame.

@@ -12,6 +12,13 @@ enum Device { TABLET = 0, PHONE = 1, WEB = 2, STANDALONE = 3 };
 
 Device device();
 void setDevice(Device kind);
+// The stage and the values that follow from it are read from the device kind, so these only set it.
+inline void setToTablet() {
+    setDevice(TABLET);
+}
+inline void setToIPhone() {
+    setDevice(PHONE);
+}
 
 // Whether the developer tools are built in: CMake's DEBUG_MODE.
 bool debugMode();

@@ -8,6 +8,7 @@ void readStoredOrShipped(std::string_view name, const std::function<void(const X
     const platform::Files& files = platform::current().files();
     const std::string relative = "package_external_xmls/" + std::string(name) + ".xml";
     const platform::Path shipped = platform::inApplication(relative);
+    // A stored copy that cannot be read gives way to the shipped one, so that a spoilt update costs no level or price.
     for (const platform::Path& path : {platform::inStorage(relative), shipped}) {
         std::string fault;
         const std::optional<std::string> text = files.read(path, &fault);

@@ -5,9 +5,11 @@
 
 class AssetManager;
 class ChartboostManager;
+class DebugContainer;
 class FlurryManager;
 class GiftManager;
 class IXmlManager;
+class KeyboardManager;
 class LifeTimeManager;
 class LoadingManager;
 class ParseManager;
@@ -36,6 +38,9 @@ public:
         VuzuFacebookManager* facebookManager = nullptr;
         ParseManager* parseManager = nullptr;
         GiftManager* giftManager = nullptr;
+        KeyboardManager* keyboardManager = nullptr;
+        // Only in a build with the developer tools.
+        DebugContainer* debugContainer = nullptr;
         VidirovavoCloseSession* analyticCloseSession = nullptr;
         QVRConfig* config = nullptr;
         PublicConfig* publicConfig = nullptr;
@@ -53,6 +58,8 @@ public:
         bool isAndroid = false;
         std::string locale = "en";
         std::string country;
+        // No install motive is ever known to the game, so it keeps none to read; and a tooltip, which only a pointer
+        // that can rest shows, needs no layer of the root's.
     };
 
     // For whoever sets one, or may run before it exists.
@@ -71,6 +78,8 @@ public:
     static VuzuFacebookManager& facebookManager() { return *services().facebookManager; }
     static ParseManager& parseManager() { return *services().parseManager; }
     static GiftManager& giftManager() { return *services().giftManager; }
+    static KeyboardManager& keyboardManager() { return *services().keyboardManager; }
+    static DebugContainer* debugContainer() { return services().debugContainer; }
     static VidirovavoCloseSession& analyticCloseSession() { return *services().analyticCloseSession; }
     static QVRConfig& config() { return *services().config; }
     static PublicConfig& publicConfig() { return *services().publicConfig; }

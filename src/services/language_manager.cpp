@@ -97,14 +97,18 @@ void LanguageManager::destroy() {
 }
 
 std::string LanguageManager::getPhraseWithArgsArray(std::string_view key, const std::vector<std::string>& args) const {
+    return phrase(key, args, args.size() <= MOST_ARGUMENTS);
+}
+
+std::string LanguageManager::phrase(std::string_view key, const std::vector<std::string>& args, bool fill) const {
     if (m_activeLanguage.empty())
         fail("You must set the active language before attempting to access a phrase.");
     if (!m_everAdded)
         fail("There has been no languages added to the manager.");
 
     if (const auto language = m_languages.find(m_activeLanguage); language != m_languages.end())
-        if (const auto phrase = language->second.find(key); phrase != language->second.end())
-            return args.size() > MOST_ARGUMENTS ? phrase->second : fillIn(phrase->second, args);
+        if (const auto found = language->second.find(key); found != language->second.end())
+            return fill ? fillIn(found->second, args) : found->second;
     platform::logErrorOnce("missing phrase \"" + std::string(key) + '"');
     return NULL_PHRASE;
 }

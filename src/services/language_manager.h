@@ -34,14 +34,18 @@ public:
     // Forgets every dictionary.
     void destroy();
 
-    // Argument n, a text or a number, replaces the first "%n". A missing phrase is logged and reads NULL_PHRASE.
+    // Argument n, a text or a number, replaces the first "%n". A missing phrase reads NULL_PHRASE, and is logged so
+    // that a word our dictionaries lack is found and added.
     template <class... Args>
     std::string getPhrase(std::string_view key, const Args&... args) const {
-        return getPhraseWithArgsArray(key, {asText(args)...});
+        return phrase(key, {asText(args)...}, true);
     }
+    // The same for a list, which fills nothing in when it holds more than ten.
     std::string getPhraseWithArgsArray(std::string_view key, const std::vector<std::string>& args) const;
 
 private:
+    std::string phrase(std::string_view key, const std::vector<std::string>& args, bool fill) const;
+
     using Dictionary = std::map<std::string, std::string, std::less<>>;
 
     template <class T>

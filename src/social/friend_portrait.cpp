@@ -1,5 +1,6 @@
 #include "social/friend_portrait.h"
 
+#include "core/pellar_utils.h"
 #include "engine/display/image.h"
 #include "engine/random.h"
 #include "social/common.h"
@@ -29,8 +30,7 @@ public:
 
 FriendPortrait::FriendPortrait(std::vector<FriendInfo> friends, bool isLeft) : m_direction(isLeft ? 1 : -1) {
     if (friends.size() > MOST_PHOTOS) {
-        // A fair shuffle: a sort that tosses a coin for each comparison is none, and may not even end.
-        randomShuffle(friends);
+        PellarUtils::randomize(friends);
         friends.resize(MOST_PHOTOS);
     }
     for (const FriendInfo& person : friends) {

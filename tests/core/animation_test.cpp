@@ -15,14 +15,16 @@ public:
             for (const char* id : {"walk", "wave"})
                 addDirectionalAnimation(id, make<MovieClip>(Textures(10), 15), suffix);
         }
-        m_pathPoints = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+        setupPathPoints(4);
+        for (int index = 0; const Point point : {Point{0, 0}, {100, 0}, {100, 100}, {0, 100}})
+            addPathPoint(index++, point);
         setDirection("_e");
     }
 
     using MovingAnimatedComponent::m_velocity;
     using MovingAnimatedComponent::moveToPosition;
     using MovingAnimatedComponent::setDirectionBasedOnAngle;
-    using MovingAnimatedComponent::setPathPosition;
+    using MovingAnimatedComponent::setPosition;
     using MovingAnimatedComponent::setSimpleTargetPosition;
     using MovingAnimatedComponent::setTargetPosition;
 
@@ -92,7 +94,8 @@ TEST_F(AnimationTest, UnknownStatesAndFramesAreReportedAndHarmless) {
 }
 
 TEST_F(AnimationTest, WalksRoundThePathFacingItsWay) {
-    walker.setPathPosition(3);
+    walker.setPosition(3);
+    EXPECT_EQ(walker.position(), (Point{0, 100}));
     walker.setTargetPosition(3);
     EXPECT_FALSE(walker.isMoving());
 

@@ -73,6 +73,29 @@ TEST_F(BroadcasterTest, ChangesDuringABroadcastTakeEffectAtEachListenersTurn) {
     EXPECT_FALSE(first.hasAppEvent(PING));
 }
 
+// A name keeps its entry while it is being sent, even once its last listener has gone, and loses it after.
+TEST_F(BroadcasterTest, ANameThatNobodyHearsKeepsNoEntry) {
+    constexpr Event<void()> ONCE{"Test.ONCE"};
+    const auto hasEntry = [] { return std::ranges::count(Broadcaster::instance().callbacks(), "Test.ONCE") == 1; };
+    Actor<>&first = actor(), &second = actor();
+    std::optional<bool> keptDuringTheSend;
+    first.addAppListener(ONCE, [&] {
+        first.removeAppListener(ONCE);
+        second.removeAppListener(ONCE);
+        keptDuringTheSend = hasEntry();
+    });
+    second.addAppListener(ONCE, [] {});
+
+    appBroadcast(ONCE);
+    EXPECT_EQ(keptDuringTheSend, true);
+    EXPECT_FALSE(hasEntry());
+
+    second.addAppListener(ONCE, [] {});
+    EXPECT_TRUE(hasEntry());
+    second.removeAppListener(ONCE);
+    EXPECT_FALSE(hasEntry());
+}
+
 // Whether a query met a crowd is settled when it is sent: one listener removing the other leaves a single answer,
 // which still counts as one of several.
 TEST_F(BroadcasterTest, AListenerRemovedBeforeItsTurnStillMakesSeveral) {

@@ -23,7 +23,9 @@ TEST_F(LanguageTest, EachArgumentFillsTheFirstOfItsPlaceholders) {
     EXPECT_EQ(language.getPhrase("k"), "%0 and %1, %0 ");
     EXPECT_EQ(language.getPhrase("k", 1000000, "x", "extra"), "1000000 and x, %0 ");
     EXPECT_EQ(language.getPhrase("k", "%1", "x"), "x and %1, %0 ");
+    // Only a list of more than ten fills nothing in; as many given one by one still do.
     EXPECT_EQ(language.getPhraseWithArgsArray("k", std::vector<std::string>(11, "x")), "%0 and %1, %0 ");
+    EXPECT_EQ(language.getPhrase("k", "a", "b", 3, 4, 5, 6, 7, 8, 9, 10, 11), "a and b, %0 ");
 }
 
 TEST_F(LanguageTest, ANewDictionaryReplacesTheOldAndAMissingPhraseIsLoggedOnce) {

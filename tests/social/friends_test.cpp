@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "playtest/summaries.h"
 #include "services/constants.h"
+#include "services/online/facebook_image.h"
 #include "services/online/gift_manager.h"
 #include "services/online/parse_manager.h"
 #include "services/online/wire.h"
@@ -382,22 +383,32 @@ TEST_F(MadeUpFriendsTest, ThePickersSeeAllEntryIsFoundByABlank) {
     }
 }
 
-TEST_F(MadeUpFriendsTest, APickerEntryWhosePictureCannotBeHadLeavesItsFrameEmpty) {
+// A picture that cannot be had leaves an entry's frame empty; one that comes is shown in an image that owns it.
+TEST_F(MadeUpFriendsTest, APickerEntryShowsItsPictureInAnImageOfItsOwnOrLeavesItsFrameEmpty) {
     arriveAs("Ann");
-    server.setFault("/picture", Fault::FAIL);
-    InviteFriends::open(InviteFriends::ASK_LIFE);
-    game->wait(1);
-    settle();
-    const auto shown = shownEntries();
-    ASSERT_THAT(shown, SizeIs(4));
-    for (const auto& [entry, look] : shown) {
-        const ProfilePicture* picture = nullptr;
-        for (const DisplayObject* child : entry->children())
-            picture = picture ? picture : dynamic_cast<const ProfilePicture*>(child);
-        ASSERT_NE(picture, nullptr) << entry->person().name;
-        EXPECT_THAT(picture->children(), IsEmpty()) << entry->person().name;
+    for (const bool comes : {false, true}) {
+        server.setFault("/picture", comes ? Fault::NONE : Fault::FAIL);
+        InviteFriends::open(InviteFriends::ASK_LIFE);
+        game->wait(1);
+        settle();
+        const auto shown = shownEntries();
+        ASSERT_THAT(shown, SizeIs(4));
+        for (const auto& [entry, look] : shown) {
+            const ProfilePicture* picture = nullptr;
+            for (const DisplayObject* child : entry->children())
+                picture = picture ? picture : dynamic_cast<const ProfilePicture*>(child);
+            ASSERT_NE(picture, nullptr) << entry->person().name;
+            if (!comes) {
+                EXPECT_THAT(picture->children(), IsEmpty()) << entry->person().name;
+                continue;
+            }
+            ASSERT_THAT(picture->children(), SizeIs(1)) << entry->person().name;
+            EXPECT_NE(dynamic_cast<const FacebookImage*>(picture->children().front()), nullptr) << entry->person().name;
+        }
+        EXPECT_THAT(server.requests("picture?width=38&height=38"), SizeIs(comes ? 8 : 4));
+        game->back();
+        game->wait(1);
     }
-    EXPECT_THAT(server.requests("picture?width=38&height=38"), SizeIs(4));
 }
 
 // Each shown entry has a look of its own, whose tick says whether the entry is picked.

@@ -37,6 +37,8 @@ constexpr std::pair<const char*, Special> SPECIALS[] = {
 
 const TextFieldStyle LABEL_STYLE{.fontName = FONT_ARIAL, .size = 12, .color = WHITE};
 
+// No action is ever switched off, relabelled or given arguments, so a button has no enabled flag, text setter or
+// argument list; and it is drawn as it stands, since a column of 23 buttons costs no frame anything.
 class DebugButton : public Button {
 public:
     static constexpr double HEIGHT = 25;

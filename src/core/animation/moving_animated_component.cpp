@@ -52,6 +52,10 @@ void MovingAnimatedComponent::setDirectionBasedOnAngle(int degrees) {
     setDirection(nearest == m_directions.end() ? "" : nearest->suffix);
 }
 
+void MovingAnimatedComponent::setupPathPoints(int count) {
+    m_pathPoints.assign(static_cast<size_t>(std::max(count, 0)), Point{});
+}
+
 void MovingAnimatedComponent::addPathPoint(int index, Point point) {
     if (index < 0)
         return;

@@ -36,11 +36,14 @@ protected:
     virtual void setDirection(std::string_view suffix);
     virtual void setDirectionBasedOnAngle(int degrees);
 
-    // The path grows as its points are added, so it needs no count first.
+    // A path of `count` empty points, or for -1 an empty one; either grows as points are added past its end.
+    void setupPathPoints(int count);
     void addPathPoint(int index, Point point);
-    // Stands on a path point, which also becomes the target if there is none yet. Not setPosition, which is the display
-    // object's own.
+    // Stands on a path point, which also becomes the target if there is none yet. Subclasses override the one with the
+    // longer name, which cannot be taken for the display object's own setPosition.
     virtual void setPathPosition(int index);
+    void setPosition(int index) { setPathPosition(index); }
+    using MultiAnimatedComponent::setPosition;
     virtual void setTargetPosition(int index);
     // Sets off even when standing on the target, and then walks the whole loop.
     virtual void setSimpleTargetPosition(int index);

@@ -46,6 +46,16 @@ struct EventBroadcaster::Registry {
         const auto found = channels.find(name);
         return found == channels.end() ? nullptr : &found->second;
     }
+
+    // A name that nobody hears any more keeps no entry; one that is being sent keeps its place until the send ends.
+    void dropIfUnheard(std::string_view name) {
+        const auto found = channels.find(name);
+        if (found == channels.end() || found->second.broadcasts != 0)
+            return;
+        found->second.sweep();
+        if (found->second.registrations.empty())
+            channels.erase(found);
+    }
 };
 
 EventBroadcaster::EventBroadcaster() : m_registry(std::make_unique<Registry>()) {}
@@ -72,8 +82,10 @@ void EventBroadcaster::addListener(std::string_view name, const Object* listener
 
 void EventBroadcaster::removeListener(std::string_view name, const Object* listener) {
     if (Channel* channel = m_registry->find(name))
-        if (Registration* registration = channel->find(listener))
+        if (Registration* registration = channel->find(listener)) {
             *registration = {};
+            m_registry->dropIfUnheard(name);
+        }
 }
 
 bool EventBroadcaster::hasEvent(std::string_view name, const Object* listener) const {
@@ -85,6 +97,14 @@ bool EventBroadcaster::hasListeners(std::string_view name) const {
     const Channel* channel = m_registry->find(name);
     return channel && std::any_of(channel->registrations.begin(), channel->registrations.end(),
                                   [](const Registration& entry) { return entry.listener.alive(); });
+}
+
+std::vector<std::string> EventBroadcaster::callbacks() const {
+    std::vector<std::string> names;
+    for (const auto& [name, channel] : m_registry->channels)
+        names.push_back(name);
+    std::ranges::sort(names);
+    return names;
 }
 
 void EventBroadcaster::broadcastEventWithArray(std::string_view name, const std::vector<std::string>& arguments) {
@@ -128,6 +148,7 @@ size_t EventBroadcaster::forEachListener(std::string_view name, const void* sign
             visit(*registration.function, context);
     }
     --channel->broadcasts;
+    m_registry->dropIfUnheard(name);
     return listeners;
 }
 

@@ -36,6 +36,8 @@ public:
     void removeListener(std::string_view name, const Object* listener);
     bool hasEvent(std::string_view name, const Object* listener) const;
     bool hasListeners(std::string_view name) const;
+    // The names that have an entry: each has at least one listener, or is being sent.
+    std::vector<std::string> callbacks() const;
 
     // For data files: the texts are converted to whatever the listeners take.
     void broadcastEventWithArray(std::string_view name, const std::vector<std::string>& arguments);

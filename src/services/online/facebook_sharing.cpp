@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/online/facebook_image.h"
 #include "services/online/parse_manager.h"
 #include "services/online/social_network.h"
 #include "services/save/save_manager.h"
@@ -30,12 +31,14 @@ std::string plain(const std::string& key) {
     return LanguageManager::instance().getPhrase(key);
 }
 
-Texture portraitFrom(const HttpResponse& response, bool standIn) {
+// The stand-in is the menu's own picture; a downloaded one belongs to the image made of it.
+Image* portraitFrom(Object& owner, const HttpResponse& response, bool standIn) {
     if (!response.ok())
         return standIn && Game::assetsMenu().hasTexture(DEFAULT_PORTRAIT)
-                   ? Game::assetsMenu().getTexture(DEFAULT_PORTRAIT)
-                   : Texture{};
-    return decodeTexture(response.body);
+                   ? owner.make<Image>(Game::assetsMenu().getTexture(DEFAULT_PORTRAIT))
+                   : nullptr;
+    const Texture downloaded = decodeTexture(response.body);
+    return downloaded ? owner.make<FacebookImage>(downloaded) : nullptr;
 }
 
 int bestScoreOf(const std::string& levelId) {
@@ -103,8 +106,7 @@ void VuzuFacebookManager::loadProfileImage(Object& owner, const std::string& id,
                                            int width, int height, bool standIn) {
     const auto deliver = [&owner, onLoaded = std::move(onLoaded), width, height,
                           standIn](const HttpResponse& response) {
-        const Texture texture = portraitFrom(response, standIn);
-        Image* image = texture ? owner.make<Image>(texture) : nullptr;
+        Image* image = portraitFrom(owner, response, standIn);
         if (image) {
             image->setWidth(width);
             image->setHeight(height);

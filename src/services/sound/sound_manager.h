@@ -18,7 +18,9 @@ public:
     explicit SoundManager(const AssetManager& assets);
 
     // During a cross-fade the request waits for its end, unless a later one or a change of screen drops it.
-    // No sound, or the one that is playing, changes nothing.
+    // No sound, or the one that is playing or rising, changes nothing. That guard is the game's own table's, and it
+    // looks at the tune that plays rather than the one last asked for: a request that a change of screen dropped can
+    // then be made again, and the screen gets its music.
     void playMusic(platform::SoundHandle sound);
     // `loops` counts the repeats after the first time.
     void playSfx(std::string_view name, int loops = 0);

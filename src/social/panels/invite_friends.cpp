@@ -1,5 +1,6 @@
 #include "social/panels/invite_friends.h"
 
+#include "core/pellar_utils.h"
 #include "engine/random.h"
 #include "engine/text/text_input.h"
 #include "events/game.h"
@@ -49,8 +50,7 @@ void InviteFriends::open(Mode mode) {
 
 SocialIds InviteFriends::chooseAsked(VuzuFacebookManager::Friends picked) {
     if (picked.size() > VuzuFacebookManager::MOST_ASKED) {
-        // A fair shuffle: a sort that tosses a coin for each comparison is none, and may not even end.
-        randomShuffle(picked);
+        PellarUtils::randomize(picked);
         picked.resize(VuzuFacebookManager::MOST_ASKED);
         VuzuFacebookManager::sortByName(picked);
     }
