@@ -84,7 +84,11 @@ public:
         banner->x = BANNER_X;
         banner->setScale(BANNER_SCALE);
 
-        add<TextField>(m_width, NAME_HEIGHT, social::shortName(name), Styles::portraitName)->at(NAME_X, 0);
+        const TextBox nameBox{.size = {m_width, NAME_HEIGHT}};
+        add<TextField>(nameBox.size.x, nameBox.size.y,
+                       cutNameToFit(social::shortName(name), Styles::portraitName, nameBox, Styles::SMALLEST_NAME),
+                       Styles::portraitName)
+            ->at(NAME_X, 0);
         add<TextField>(SCORE.width, SCORE.height, std::to_string(score), Styles::portraitName)
             ->at((m_width - SCORE.width) / 2, SCORE.y);
         if (!isPlayer)
