@@ -96,9 +96,25 @@ std::optional<PageSide> PageFlipContainer::leafAt(Point point) const {
 }
 
 void PageFlipContainer::openPage(int page, double duration, bool direct) {
+    if (page > m_leftPageNum)
+        openNext(duration, page, direct);
+    else
+        openPrev(duration, page, direct);
+}
+
+void PageFlipContainer::openNext(double duration, int target, bool direct) {
+    openTowards(1, duration, target, direct);
+}
+
+void PageFlipContainer::openPrev(double duration, int target, bool direct) {
+    openTowards(-1, duration, target, direct);
+}
+
+void PageFlipContainer::openTowards(int way, double duration, int target, bool direct) {
+    const int page = target < 0 ? m_leftPageNum + 2 * way : target;
     const int leftPage = page % 2 == 1 ? page : page - 1;
     // A refused opening leaves no target behind: the book would take it for where it lands and skip that page's check.
-    if (!hasPage(page) || leftPage == m_leftPageNum || !resting())
+    if (!hasPage(page) || (leftPage - m_leftPageNum) * way <= 0 || !resting())
         return;
     m_target = leftPage;
     turnTowardsTarget(duration, direct);

@@ -22,8 +22,13 @@ public:
     // A leaf has come to lie flat; in a long opening, each of them.
     Signal<> leafLanded;
 
+    static constexpr double SINGLE_TURN_TIME = 0.8;
+
     // Turns leaf by leaf until the page shows or, if `direct`, with a single leaf. Ignored unless the book rests.
     void openPage(int page, double duration = TURN_TIME, bool direct = false);
+    // One leaf forwards or backwards or, given a target page, on until it shows, as `openPage` does.
+    void openNext(double duration = SINGLE_TURN_TIME, int target = -1, bool direct = false);
+    void openPrev(double duration = SINGLE_TURN_TIME, int target = -1, bool direct = false);
 
     // No finger is on the book, and no leaf is turning or still to turn.
     bool resting() const { return !m_touchOn && !m_leaf && !m_target; }
@@ -53,6 +58,8 @@ private:
     // Whether that leaf curls from its corner; the first and the last stay stiff.
     bool curls(int leaf) const;
 
+    // `way` is 1 forwards and -1 backwards.
+    void openTowards(int way, double duration, int target, bool direct);
     void turnTowardsTarget(double duration, bool direct);
     // The leaf's back belongs to the spread with that left page.
     void liftLeaf(PageSide side, int leftPageBeyond);
