@@ -52,6 +52,8 @@ protected:
 
 private:
     void onTouch(const Touch& touch);
+    // From -1 to 1 across the book, 0 in its middle.
+    Point normalised(Point point) const;
     std::optional<PageSide> leafAt(Point point) const;
     PageSide sideOf(Point point) const { return point.x >= m_bookSize.x / 2 ? PageSide::RIGHT : PageSide::LEFT; }
     bool hasPage(int page) const;
@@ -83,6 +85,8 @@ private:
     // The left page that an opening is on its way to.
     std::optional<int> m_target;
     std::optional<PageSide> m_grabbed;
+    // Where the finger came down, normalised.
+    Point m_begin;
     bool m_touchOn = false;
     // Before any turn the first page lies on the left.
     PageSide m_lastLanding = PageSide::LEFT;
