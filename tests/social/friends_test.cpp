@@ -151,6 +151,16 @@ TEST_F(TwoPlayersTest, ALongNameIsCutToWhatItsCellHolds) {
     expectCut("the player's own cell on the leaderboard");
     EXPECT_TRUE(shows("ANN"));
 
+    Game::setState(Screens::MAIN_MENU);
+    game->waitForText(phrase("hello") + "WWW");
+    const auto* greeting = dynamic_cast<const TextField*>(playtest::findShown([](const DisplayObject& object) {
+        const auto* field = dynamic_cast<const TextField*>(&object);
+        return field && field->text().starts_with(phrase("hello"));
+    }));
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_TRUE(greeting->text().ends_with("W\u2026")) << greeting->text();
+    EXPECT_LE(greeting->stageBounds().right(), Constants::GameWidth()) << "the greeting stays on the stage";
+
     arriveAs("Ann");
     expectCut("the friend's cell in the bar");
 }
@@ -560,7 +570,7 @@ TEST_F(MadeUpFriendsTest, AWinOffersToShareOnlyWhatIsNews) {
     EXPECT_THAT(offers(2), ElementsAre(typeid(PassFriendPopUp).name()));
     saves().addFailLevel("ChapterWonderland12");
     EXPECT_THAT(offers(2), ElementsAre(typeid(BeatLevelPopup).name()));
-    Game::facebookManager().signOut();
+    Game::facebookManager().closeSession();
     EXPECT_THAT(offers(2), IsEmpty());
 }
 
