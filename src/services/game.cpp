@@ -60,7 +60,7 @@ void Game::showScreen(std::string_view screen, const ScreenArguments& arguments)
 void Game::gotoToLogin() {
     // Back to the guest without deleting the social player's record, which may hold progress the backend never got.
     saveManager().switchToGuest();
-    facebookManager().signOut();
+    facebookManager().closeSession();
     appBroadcast(events::ConnectingFacebookPopup::CLOSE);
     setState(Screens::MAIN_MENU);
 }

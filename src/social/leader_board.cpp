@@ -84,7 +84,11 @@ public:
         banner->x = BANNER_X;
         banner->setScale(BANNER_SCALE);
 
-        add<TextField>(m_width, NAME_HEIGHT, social::shortName(name), Styles::portraitName)->at(NAME_X, 0);
+        const TextBox nameBox{.size = {m_width, NAME_HEIGHT}};
+        add<TextField>(nameBox.size.x, nameBox.size.y,
+                       cutNameToFit(social::shortName(name), Styles::portraitName, nameBox, Styles::SMALLEST_NAME),
+                       Styles::portraitName)
+            ->at(NAME_X, 0);
         add<TextField>(SCORE.width, SCORE.height, std::to_string(score), Styles::portraitName)
             ->at((m_width - SCORE.width) / 2, SCORE.y);
         if (!isPlayer)
@@ -129,6 +133,18 @@ LeaderBoard::LeaderBoard(std::string levelId) : m_levelId(std::move(levelId)) {
     add<TextField>(TITLE_SIZE.x, style.size + 15, upperPhrase("leaderboard"), style)->at(-TITLE_SIZE.x / 2, TITLE_Y);
 }
 
+int LeaderBoard::getPlayerPosition(const Leaderboard& reply) {
+    return reply.getPlayerPosition(Game::currentPlayer().id);
+}
+
+const Leaderboard::Entry* LeaderBoard::getFriendBehindMe(const std::string& levelId) {
+    const Leaderboard* cached = Game::facebookManager().cachedLeaderboard(levelId);
+    if (!cached)
+        return nullptr;
+    const size_t behind = static_cast<size_t>(getPlayerPosition(*cached)) + 1;
+    return behind < cached->board.size() ? &cached->board[behind] : nullptr;
+}
+
 std::vector<int> LeaderBoard::ranksToShow(int entries, int playerRank) {
     std::vector<int> ranks(std::min(entries, MOST_CELLS));
     std::iota(ranks.begin(), ranks.end(), 0);
@@ -160,8 +176,7 @@ void LeaderBoard::awake() {
 }
 
 void LeaderBoard::showBoard(const Leaderboard& result) {
-    const std::vector<int> ranks =
-        ranksToShow(static_cast<int>(result.board.size()), result.getPlayerPosition(Game::facebookManager().id()));
+    const std::vector<int> ranks = ranksToShow(static_cast<int>(result.board.size()), getPlayerPosition(result));
     const double rowWidth = CELL_WIDTH * static_cast<double>(ranks.size());
     // Beneath the title, as each cell is beneath all that is shown already.
     auto* row = make<Sprite>();

@@ -15,6 +15,10 @@ public:
     static std::vector<int> ranksToShow(int entries, int playerRank);
     // What follows a place, counted from 1, in every language.
     static const char* rankSuffix(int place);
+    // The current player's place on a board, counted from 0, or Leaderboard::ABSENT.
+    static int getPlayerPosition(const Leaderboard& reply);
+    // The entry right after the current player's on the level's cached board; null when there is none.
+    static const Leaderboard::Entry* getFriendBehindMe(const std::string& levelId);
 
 protected:
     void awake() override;

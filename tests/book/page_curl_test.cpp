@@ -1,3 +1,4 @@
+#include "book/flip/image_page.h"
 #include "book/flip/page_curl.h"
 
 #include <cmath>
@@ -74,6 +75,32 @@ TEST(PageCurlTest, AStiffLeafTurnsOnTheSpineAndShowsItsEdgeGrowingAsItRises) {
         for (const PageCurl::Vertex& vertex : hardPage(BOOK, lean).flat)
             EXPECT_EQ(vertex.textureCoordinates.x, (vertex.position.x == PAGE.x) == (lean < 0) ? 1 : 0) << lean;
     EXPECT_TRUE(hardPage(BOOK, 0.5).turned.empty());
+}
+
+// A leaf is taken by a point below the book's middle, off the spine, and pulled from the corner of that quarter.
+TEST(PageCurlTest, ABeginPointNamesItsCornerAndOnlyTheLowerHalfTakesALeaf) {
+    using Type = ImagePage::PageVerticeType;
+    const struct {
+        Point begin;
+        std::optional<Type> corner;
+        bool takes;
+    } CASES[] = {
+        {{0.5, 0.5}, Type::BOTTOM_RIGHT, true}, {{-0.5, 0.5}, Type::BOTTOM_LEFT, true},
+        {{0.5, -0.5}, Type::TOP_RIGHT, false},  {{-0.5, -0.5}, Type::TOP_LEFT, false},
+        {{0, 0.5}, std::nullopt, false},        {{0.5, 0}, std::nullopt, false},
+    };
+    for (const auto& [begin, corner, takes] : CASES) {
+        EXPECT_EQ(ImagePage::getBegainPointType(begin.x, begin.y), corner) << begin.x << ", " << begin.y;
+        EXPECT_EQ(ImagePage::validateBegainPoint(begin.x, begin.y), takes) << begin.x << ", " << begin.y;
+    }
+
+    ImagePage leaf(BOOK, PageSide::RIGHT, {}, {});
+    leaf.setLocationSoft(0.5, 0.5, -0.5, 0.25);
+    EXPECT_EQ(leaf.drag, Point(209, 336.25));
+    leaf.setLocationSoft(0.5, -0.5, -0.5, 0.25);
+    EXPECT_EQ(leaf.drag, Point(836, 538)) << "a leaf taken on the upper half lies flat";
+    leaf.setLocation(-1);
+    EXPECT_EQ(leaf.drag.x, 0);
 }
 
 } // namespace

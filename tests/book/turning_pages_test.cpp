@@ -1,6 +1,8 @@
+#include "book/flip/page_flip_container.h"
 #include "book_test.h"
 #include "events/interface_events.h"
 #include "events/page_flip_container.h"
+#include "playtest/sight.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "support/pixels.h"
 
@@ -118,6 +120,21 @@ TEST_F(TurningPagesTest, ATabletsBookmarkTurnsLeafByLeafAndIgnoresTapsMeanwhile)
     game->tap(bookmark(1));
     game->wait(2);
     EXPECT_EQ(shownPage(), 0);
+}
+
+TEST_F(TurningPagesTest, ALeafTurnsByCodeOneWayOrTheOther) {
+    openSecondChapter("tablet");
+    auto* book = playtest::findShown<PageFlipContainer>();
+    ASSERT_NE(book, nullptr);
+    const int& leavesByCode = count(events::PageFlipContainer::OPEN_PAGE);
+    book->openNext();
+    game->wait(PageFlipContainer::SINGLE_TURN_TIME + 0.2);
+    EXPECT_EQ(shownPage(), 2);
+    book->openPrev();
+    book->openPrev();
+    game->wait(PageFlipContainer::SINGLE_TURN_TIME + 0.2);
+    EXPECT_EQ(shownPage(), 1);
+    EXPECT_EQ(leavesByCode, 2) << "a second turn asked for while one is under way is ignored";
 }
 
 // What a data file may ask of the book: a tablet's turns to a chapter, and either goes back one.

@@ -107,6 +107,37 @@ TEST(Utf8, AShortenedTextCountsWhatAReaderSeesAsOneCharacter) {
         EXPECT_EQ(utf8::shortened(text, 4, 2), shortened) << text;
 }
 
+// A name that would shrink below the smallest size is cut to the longest start that fits its box at that size.
+TEST(TextLayout, ANameIsCutToWhatItsBoxHoldsAtTheSmallestSize) {
+    const TextBox box{.size = {135, 24}};
+    constexpr double SMALLEST = 12;
+    const auto sendTo = [](const std::string& name) { return "Send to " + name + "!"; };
+    EXPECT_EQ(cutNameToFit("ANN", STYLE, box, SMALLEST), "ANN");
+    EXPECT_EQ(cutNameToFit("Ann", sendTo, STYLE, box, SMALLEST), "Send to Ann!");
+    // Whole when it fits by shrinking no further than that.
+    const std::string shrinks = "WWWWWWWWWW";
+    ASSERT_LT(layOutText(shrinks, STYLE, box).fontSize, STYLE.size);
+    ASSERT_GE(layOutText(shrinks, STYLE, box).fontSize, SMALLEST);
+    EXPECT_EQ(cutNameToFit(shrinks, STYLE, box, SMALLEST), shrinks);
+
+    for (const std::string& name : {std::string(3000, 'W'), std::string(40, 'i') + std::string(3000, 'W')}) {
+        const std::string cut = cutNameToFit(name, STYLE, box, SMALLEST);
+        ASSERT_TRUE(cut.ends_with("\u2026")) << cut;
+        EXPECT_GE(layOutText(cut, STYLE, box).fontSize, SMALLEST) << cut;
+        // One letter more would not have fitted.
+        const std::string longer = utf8::shortened(name, utf8::length(cut), 2);
+        EXPECT_LT(layOutText(longer, STYLE, box).fontSize, SMALLEST) << longer;
+        EXPECT_TRUE(name.starts_with(cut.substr(0, cut.size() - std::string("\u2026").size()))) << cut;
+    }
+    // The line around the name stays whole.
+    const std::string line = cutNameToFit(std::string(3000, 'W'), sendTo, STYLE, box, SMALLEST);
+    EXPECT_TRUE(line.starts_with("Send to W")) << line;
+    EXPECT_TRUE(line.ends_with("W\u2026!")) << line;
+    EXPECT_GE(layOutText(line, STYLE, box).fontSize, SMALLEST) << line;
+    // Stacked accents are kept to two a letter.
+    EXPECT_EQ(cutNameToFit("Zo\u0301\u0301\u0301\u0301e", STYLE, box, SMALLEST), "Zo\u0301\u0301e");
+}
+
 TEST(NumberFormat, GroupsThousandsAndPadsTimes) {
     const std::pair<long long, const char*> cases[] = {
         {0, "0"}, {950, "950"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-100, "-100"}, {-100000, "-100,000"}};

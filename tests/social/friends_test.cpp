@@ -6,6 +6,7 @@
 #include "engine/http_call.h"
 #include "engine/runtime.h"
 #include "engine/strings.h"
+#include "engine/text/text_field.h"
 #include "events/score_bar.h"
 #include "platform/random.h"
 #include "playtest/summaries.h"
@@ -25,6 +26,7 @@
 #include "social/profile_picture.h"
 #include "social/share/share_offers.h"
 #include "social/share/share_popups.h"
+#include "ui/text/styles.h"
 
 #include <set>
 
@@ -124,6 +126,44 @@ TEST_F(TwoPlayersTest, OneBeatsTheOthersScoreAndSeesItOnTheLeaderboard) {
     EXPECT_THAT(server.requests("/dialog/feed")[1].body, HasSubstr("Ann"));
     openLevelPopup(1);
     EXPECT_LT(playtest::findText("BOB").value().x, playtest::findText("ANN").value().x);
+}
+
+// A name of any length from the social network stays in its cell, the player's own as well as a friend's.
+TEST_F(TwoPlayersTest, ALongNameIsCutToWhatItsCellHolds) {
+    const std::string longName(3000, 'W');
+    const auto expectCut = [](const char* where) {
+        const auto* name = dynamic_cast<const TextField*>(playtest::findShown([](const DisplayObject& object) {
+            const auto* field = dynamic_cast<const TextField*>(&object);
+            return field && field->text().starts_with("WWW");
+        }));
+        ASSERT_NE(name, nullptr) << where;
+        EXPECT_TRUE(name->text().ends_with("\u2026")) << where << ": " << name->text();
+        EXPECT_GE(name->layout().fontSize, Styles::SMALLEST_NAME) << where;
+        EXPECT_LE(name->textBounds().width, name->boxSize().x) << where;
+    };
+    arriveAs("Ann");
+    win(300'000);
+    signInOn("Walt", longName).enterBook();
+    game->wait(1.5);
+    settle();
+    win(0);
+    shareAndLeave<PassFriendPopUp>();
+    openLevelPopup(1);
+    expectCut("the player's own cell on the leaderboard");
+    EXPECT_TRUE(shows("ANN"));
+
+    Game::setState(Screens::MAIN_MENU);
+    game->waitForText(phrase("hello") + "WWW");
+    const auto* greeting = dynamic_cast<const TextField*>(playtest::findShown([](const DisplayObject& object) {
+        const auto* field = dynamic_cast<const TextField*>(&object);
+        return field && field->text().starts_with(phrase("hello"));
+    }));
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_TRUE(greeting->text().ends_with("W\u2026")) << greeting->text();
+    EXPECT_LE(greeting->stageBounds().right(), Constants::GameWidth()) << "the greeting stays on the stage";
+
+    arriveAs("Ann");
+    expectCut("the friend's cell in the bar");
 }
 
 TEST_F(TwoPlayersTest, ALifeIsAskedForGivenAndReceived) {
@@ -541,7 +581,7 @@ TEST_F(MadeUpFriendsTest, AWinOffersToShareOnlyWhatIsNews) {
     EXPECT_THAT(offers(2), ElementsAre(typeid(PassFriendPopUp).name()));
     saves().addFailLevel("ChapterWonderland12");
     EXPECT_THAT(offers(2), ElementsAre(typeid(BeatLevelPopup).name()));
-    Game::facebookManager().signOut();
+    Game::facebookManager().closeSession();
     EXPECT_THAT(offers(2), IsEmpty());
 }
 

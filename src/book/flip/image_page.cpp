@@ -19,13 +19,33 @@ void drawPolygon(Painter& painter, const DrawState& state, const Texture& textur
 } // namespace
 
 ImagePage::ImagePage(Point bookSize, PageSide side, Texture front, Texture back, bool soft)
-    : m_bookSize(bookSize), m_side(side), m_front(std::move(front)), m_back(std::move(back)), m_soft(soft) {
+    : softMode(soft), anotherTexture(std::move(back)), m_bookSize(bookSize), m_side(side), m_front(std::move(front)) {
     drag = restingPlace(side);
     touchable = false;
 }
 
+std::optional<ImagePage::PageVerticeType> ImagePage::getBegainPointType(double bx, double by) {
+    if (bx == 0 || by == 0)
+        return std::nullopt;
+    if (by < 0)
+        return bx < 0 ? PageVerticeType::TOP_LEFT : PageVerticeType::TOP_RIGHT;
+    return bx < 0 ? PageVerticeType::BOTTOM_LEFT : PageVerticeType::BOTTOM_RIGHT;
+}
+
+void ImagePage::setLocation(double x) {
+    drag.x = m_bookSize.x / 2 * (1 + x);
+}
+
+void ImagePage::setLocationSoft(double bx, double by, double fx, double fy) {
+    if (!validateBegainPoint(bx, by)) {
+        drag = restingPlace(bx >= 0 ? PageSide::RIGHT : PageSide::LEFT);
+        return;
+    }
+    drag = {m_bookSize.x / 2 * (1 + fx), m_bookSize.y / 2 * (1 + fy)};
+}
+
 Rect ImagePage::boundsUnder(const Matrix& matrix) const {
-    if (!m_soft) {
+    if (!softMode) {
         const double rise = m_bookSize.y * HARD_LEAF_RISE;
         return matrix.apply(Rect(0, -rise, m_bookSize.x, m_bookSize.y + 2 * rise));
     }
@@ -33,14 +53,14 @@ Rect ImagePage::boundsUnder(const Matrix& matrix) const {
 }
 
 void ImagePage::draw(Painter& painter, const DrawState& state) {
-    if (!m_soft) {
+    if (!softMode) {
         const double spine = m_bookSize.x / 2;
         const double lean = (drag.x - spine) / spine;
         const bool showsFront = (lean >= 0) == (m_side == PageSide::RIGHT);
-        drawPolygon(painter, state, showsFront ? m_front : m_back, hardPage(m_bookSize, lean).flat);
+        drawPolygon(painter, state, showsFront ? m_front : anotherTexture, hardPage(m_bookSize, lean).flat);
         return;
     }
     const PageCurl curl = curlPage(m_bookSize, m_side, drag);
     drawPolygon(painter, state, m_front, curl.flat);
-    drawPolygon(painter, state, m_back, curl.turned);
+    drawPolygon(painter, state, anotherTexture, curl.turned);
 }

@@ -72,11 +72,16 @@ void PageFlipContainer::onTouch(const Touch& touch) {
     const Point point = globalToLocal(touch.position);
     if (touch.began()) {
         m_touchOn = true;
+        m_begin = normalised(point);
         m_grabbed = leafAt(point);
     } else if (touch.moved() && m_grabbed) {
         if (!m_leaf)
             liftLeaf(*m_grabbed, m_leftPageNum + pagesTurnedFrom(*m_grabbed));
-        m_leaf->drag = {std::clamp(point.x, 0.0, m_bookSize.x), std::clamp(point.y, 0.0, m_bookSize.y)};
+        const Point to = normalised(point);
+        if (m_leaf->softMode)
+            m_leaf->setLocationSoft(m_begin.x, m_begin.y, to.x, to.y);
+        else
+            m_leaf->setLocation(to.x);
     } else if (touch.ended()) {
         // Cleared at every end, however far the finger went: left set, it would hide the live page of a resting book.
         m_touchOn = false;
@@ -86,19 +91,39 @@ void PageFlipContainer::onTouch(const Touch& touch) {
     }
 }
 
+Point PageFlipContainer::normalised(Point point) const {
+    const Point half = m_bookSize * 0.5;
+    return {std::clamp((point.x - half.x) / half.x, -1.0, 1.0), std::clamp((point.y - half.y) / half.y, -1.0, 1.0)};
+}
+
 std::optional<PageSide> PageFlipContainer::leafAt(Point point) const {
-    const bool inLowerHalf = point.y > m_bookSize.y / 2;
-    const bool onSpine = point.x == m_bookSize.x / 2;
+    const Point begin = normalised(point);
     const PageSide side = sideOf(point);
-    if (!inLowerHalf || onSpine || !hasPage(m_leftPageNum + pagesTurnedFrom(side)))
+    if (!ImagePage::validateBegainPoint(begin.x, begin.y) || !hasPage(m_leftPageNum + pagesTurnedFrom(side)))
         return std::nullopt;
     return side;
 }
 
 void PageFlipContainer::openPage(int page, double duration, bool direct) {
+    if (page > m_leftPageNum)
+        openNext(duration, page, direct);
+    else
+        openPrev(duration, page, direct);
+}
+
+void PageFlipContainer::openNext(double duration, int target, bool direct) {
+    openTowards(1, duration, target, direct);
+}
+
+void PageFlipContainer::openPrev(double duration, int target, bool direct) {
+    openTowards(-1, duration, target, direct);
+}
+
+void PageFlipContainer::openTowards(int way, double duration, int target, bool direct) {
+    const int page = target < 0 ? m_leftPageNum + 2 * way : target;
     const int leftPage = page % 2 == 1 ? page : page - 1;
     // A refused opening leaves no target behind: the book would take it for where it lands and skip that page's check.
-    if (!hasPage(page) || leftPage == m_leftPageNum || !resting())
+    if (!hasPage(page) || (leftPage - m_leftPageNum) * way <= 0 || !resting())
         return;
     m_target = leftPage;
     turnTowardsTarget(duration, direct);

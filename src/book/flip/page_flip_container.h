@@ -22,8 +22,13 @@ public:
     // A leaf has come to lie flat; in a long opening, each of them.
     Signal<> leafLanded;
 
+    static constexpr double SINGLE_TURN_TIME = 0.8;
+
     // Turns leaf by leaf until the page shows or, if `direct`, with a single leaf. Ignored unless the book rests.
     void openPage(int page, double duration = TURN_TIME, bool direct = false);
+    // One leaf forwards or backwards or, given a target page, on until it shows, as `openPage` does.
+    void openNext(double duration = SINGLE_TURN_TIME, int target = -1, bool direct = false);
+    void openPrev(double duration = SINGLE_TURN_TIME, int target = -1, bool direct = false);
 
     // No finger is on the book, and no leaf is turning or still to turn.
     bool resting() const { return !m_touchOn && !m_leaf && !m_target; }
@@ -47,12 +52,16 @@ protected:
 
 private:
     void onTouch(const Touch& touch);
+    // From -1 to 1 across the book, 0 in its middle.
+    Point normalised(Point point) const;
     std::optional<PageSide> leafAt(Point point) const;
     PageSide sideOf(Point point) const { return point.x >= m_bookSize.x / 2 ? PageSide::RIGHT : PageSide::LEFT; }
     bool hasPage(int page) const;
     // Whether that leaf curls from its corner; the first and the last stay stiff.
     bool curls(int leaf) const;
 
+    // `way` is 1 forwards and -1 backwards.
+    void openTowards(int way, double duration, int target, bool direct);
     void turnTowardsTarget(double duration, bool direct);
     // The leaf's back belongs to the spread with that left page.
     void liftLeaf(PageSide side, int leftPageBeyond);
@@ -76,6 +85,8 @@ private:
     // The left page that an opening is on its way to.
     std::optional<int> m_target;
     std::optional<PageSide> m_grabbed;
+    // Where the finger came down, normalised.
+    Point m_begin;
     bool m_touchOn = false;
     // Before any turn the first page lies on the left.
     PageSide m_lastLanding = PageSide::LEFT;

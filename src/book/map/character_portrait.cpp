@@ -31,7 +31,7 @@ CharacterPortrait::CharacterPortrait(const std::string& socialId) : m_pin(add<Sp
     if (player && player->type == SavePlayer::TYPE_FACEBOOK) {
         auto* own = m_pin->add<ProfilePicture>(socialId, IMAGE_SIZE);
         own->setPosition(IMAGE_AT);
-        own->arrived.connect(this, [this] { m_picture->visible = false; });
+        own->arrived.connect(this, [this] { m_picture.destroy(); });
     }
     addAppListener(events::Game::UPDATE, &CharacterPortrait::bob);
 }

@@ -20,7 +20,8 @@ private:
     void bob();
 
     Sprite* m_pin;
-    Image* m_picture;
+    // The stand-in until the player's own picture arrives.
+    Handle<Image> m_picture;
     // From -1 to 1 and back.
     double m_floatStep = 0;
     double m_floatInc;

@@ -41,9 +41,12 @@ ChapterPopups::ChapterPopups(const std::string& chapterClass, int level, bool sh
 
     m_panel = add<PowerupSelect>(m_chapterId, m_level);
     m_panel->setPosition(panelPosition());
-    m_panel->playPressed.connect(this, [this] { play(); });
-    m_panel->objectivesPressed.connect(this, [this] { showObjectives(); });
-    m_panel->closePressed.connect(this, [this] { close(); });
+    m_panel->onPlay = [this] { play(); };
+    m_panel->onViewObjectives = [this] { showObjectives(); };
+    m_panel->onClose = [this] { close(); };
+    m_panel->onPurchaseRequested = [this](const std::string& powerupId) {
+        appBroadcast(events::Game::PURCHASE_POWERUP, powerupId, true);
+    };
 }
 
 void ChapterPopups::addLeaderboardStrip() {

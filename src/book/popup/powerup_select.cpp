@@ -48,6 +48,14 @@ constexpr double CELL_Y = 119;
 constexpr double PLAY_DELAY = 0.9;
 constexpr double PLAY_GROW_TIME = 0.5;
 
+// One that is not set does nothing.
+Callback called(Callback callback) {
+    return [callback = std::move(callback)] {
+        if (callback)
+            callback();
+    };
+}
+
 SavePowerups& stock() {
     return Game::saveManager().saveProgress()->powerups;
 }
@@ -73,9 +81,7 @@ void PowerupSelect::awake() {
         powerupRemember(level->chapterLevel);
     }
     addPlayButton();
-    add<TextureButton>(Game::assets().getTexture("ui_common_close_button"), [this] {
-        closePressed.emit();
-    })->setPosition(*CLOSE_AT);
+    add<TextureButton>(Game::assets().getTexture("ui_common_close_button"), called(onClose))->setPosition(*CLOSE_AT);
 
     addAppListener(events::PowerupSelect::SELECT_SPECIFIC_POWERUP, [this](const std::string& powerupId) {
         if (PowerupSelectCell* cell = cellOf(powerupId))
@@ -138,7 +144,7 @@ void PowerupSelect::addCells(const ChapterLevel& rules) {
     const int count = std::min(static_cast<int>(rules.powerupsArray.size()), MAX_CELLS);
     for (int i = 0; i < count; ++i) {
         const std::string& id = rules.powerupsArray[i];
-        auto* cell = add<PowerupSelectCell>(id, id == rules.recommendedPowerup);
+        auto* cell = add<PowerupSelectCell>(id, onPurchaseRequested, id == rules.recommendedPowerup);
         cell->setPosition(ROW_AT + Point(CELL_PITCH * (i - (count - 1) / 2.0), CELL_Y));
         cell->setScale(0);
         tween(defaultJuggler(), cell, 1).scaleTo(1).ease(Ease::OUT_BACK).delay(0.3 + 0.15 * i);
@@ -153,8 +159,9 @@ void PowerupSelect::addBanner() {
     const double longest = PellarUtils::toDegrees(std::asin((CLOSE_AT->x - NUMBER_ROOM) / TITLE_RADIUS));
     const double halfAngle = std::min<double>(5 + static_cast<int>(utf8::length(chapter)) / 4, longest);
     const std::string title = chapter + " - " + std::to_string(m_level);
-    // Our lettering is broader than the bend allows for, so a long title takes a smaller size to keep its letters
-    // apart on the arch, down to one that still reads.
+    // Our capitals are broader than the bend allows for: the longest English title needs over 578 px at 40 where
+    // even the uncut arch has 557. So a long title takes a smaller size to keep its letters apart on the arch, down
+    // to one that still reads.
     TextFieldStyle style = CurvedText::fitted(title, Styles::bannerPowerupSelection, TITLE_RADIUS, halfAngle);
     style.size = std::max(style.size, SMALLEST_TITLE);
     auto* banner = add<TitleBanner>(TitleBanner::RED, title, style, halfAngle, Point{1.1, 1}, TITLE_RADIUS);
@@ -176,15 +183,14 @@ void PowerupSelect::addMainObjective(ChapterLevel& rules) {
         ->centeredAt(150, -174)
         ->touchable = false;
 
-    auto* button = add<BaseButton>(
-        "", [this] { objectivesPressed.emit(); }, 400, 60);
+    auto* button = add<BaseButton>("", called(onViewObjectives), 400, 60);
     button->y = -185;
     button->alpha = 0;
 }
 
 void PowerupSelect::addPlayButton() {
-    auto* button = add<BaseButton>(
-        phrase("play"), [this] { playPressed.emit(); }, 288, 75, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 52);
+    auto* button =
+        add<BaseButton>(phrase("play"), called(onPlay), 288, 75, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 52);
     button->y = PLAY_Y;
     button->setScale(0);
     button->setEnabled(false);

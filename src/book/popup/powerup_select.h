@@ -11,9 +11,12 @@ class PowerupSelect : public SpriteComponent {
 public:
     PowerupSelect(std::string chapterId, int level);
 
-    Signal<> playPressed;
-    Signal<> objectivesPressed;
-    Signal<> closePressed;
+    // Set by the owner before the panel is first shown: its buttons and cells keep those of that moment.
+    Callback onPlay;
+    Callback onViewObjectives;
+    Callback onClose;
+    // With the id of a power-up that is out of stock.
+    std::function<void(const std::string&)> onPurchaseRequested;
 
     // Those that are selected and in stock, from left to right.
     std::vector<std::string> selectedPowerupIds() const;

@@ -28,8 +28,10 @@ int stockOf(const std::string& powerupId) {
 
 } // namespace
 
-PowerupSelectCell::PowerupSelectCell(std::string powerupId, bool recommended)
-    : m_powerupId(std::move(powerupId)), m_count(stockOf(m_powerupId)), m_body(add<Sprite>()) {
+PowerupSelectCell::PowerupSelectCell(std::string powerupId, std::function<void(const std::string&)> onPurchaseRequested,
+                                     bool recommended)
+    : m_powerupId(std::move(powerupId)), m_onPurchaseRequested(std::move(onPurchaseRequested)),
+      m_count(stockOf(m_powerupId)), m_body(add<Sprite>()) {
     m_socket = addPicture(*m_body, "ui_powerup_socket_blank");
     m_picture = m_body->add<PowerupAnimation>(m_powerupId);
 
@@ -71,6 +73,8 @@ void PowerupSelectCell::awake() {
 void PowerupSelectCell::onTap() {
     if (m_count > 0)
         triggerSelect();
+    else if (m_onPurchaseRequested)
+        m_onPurchaseRequested(m_powerupId);
     else
         appBroadcast(events::Game::PURCHASE_POWERUP, m_powerupId, true);
 }

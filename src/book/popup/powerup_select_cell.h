@@ -8,7 +8,9 @@ class TextField;
 // A socket of the level-start panel, centred on its position. A tap picks its power-up, or offers to buy some.
 class PowerupSelectCell : public ToolTipCarrier {
 public:
-    PowerupSelectCell(std::string powerupId, bool recommended);
+    // Without `onPurchaseRequested`, a tap while it is out of stock opens the purchase of a pack itself.
+    PowerupSelectCell(std::string powerupId, std::function<void(const std::string&)> onPurchaseRequested = {},
+                      bool recommended = false);
 
     const std::string& powerupId() const { return m_powerupId; }
     bool selected() const { return m_selected; }
@@ -26,6 +28,7 @@ private:
     void stopPulse();
 
     std::string m_powerupId;
+    std::function<void(const std::string&)> m_onPurchaseRequested;
     int m_count;
     bool m_selected = false;
     // What pulses and pops, so that the panel is free to scale the socket itself.

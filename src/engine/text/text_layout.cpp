@@ -18,6 +18,7 @@ constexpr double MIN_FONT_SIZE = 4;
 constexpr double SHRINK_STEP = 0.97;
 // Callers cut a measured width to whole pixels and give it back as a box.
 constexpr double TOLERANCE = 1;
+constexpr int MOST_ACCENTS = 2;
 
 struct Line {
     size_t begin;
@@ -172,4 +173,25 @@ TextLayout layOutText(std::string_view text, const TextFieldStyle& style, const 
 Point measureText(std::string_view text, const TextFieldStyle& style) {
     const Rect bounds = layOutText(text, style, {.autoSize = AutoSize::BOTH}).bounds;
     return {bounds.width, bounds.height};
+}
+
+std::string cutNameToFit(std::string_view name, const std::function<std::string(const std::string&)>& compose,
+                         const TextFieldStyle& style, const TextBox& box, double smallestSize) {
+    const auto fits = [&](const std::string& text) { return layOutText(text, style, box).fontSize >= smallestSize; };
+    // Counted in code points, which are never fewer than the letters.
+    const int longest = utf8::length(name);
+    if (std::string whole = compose(utf8::shortened(name, longest, MOST_ACCENTS)); fits(whole))
+        return whole;
+    // The shortest start, the ellipsis alone, is taken when nothing longer fits.
+    int kept = 0;
+    for (int tooMany = longest; tooMany - kept > 1;) {
+        const int middle = kept + (tooMany - kept) / 2;
+        (fits(compose(utf8::shortened(name, middle, MOST_ACCENTS))) ? kept : tooMany) = middle;
+    }
+    return compose(utf8::shortened(name, kept, MOST_ACCENTS));
+}
+
+std::string cutNameToFit(std::string_view name, const TextFieldStyle& style, const TextBox& box, double smallestSize) {
+    return cutNameToFit(
+        name, [](const std::string& shown) { return shown; }, style, box, smallestSize);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/text/text_field_style.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 enum class HAlign { LEFT, CENTER, RIGHT };
@@ -44,3 +46,11 @@ TextLayout layOutText(std::string_view text, const TextFieldStyle& style, const 
 
 // The size of a text that has all the room it wants.
 Point measureText(std::string_view text, const TextFieldStyle& style);
+
+// What `compose` makes of a name that would otherwise shrink below the smallest size given: the name is cut, by whole
+// letters, to the longest start that still fits the box at that size or larger, and ends in an ellipsis. A letter
+// keeps at most two accents, as many as fit between two lines.
+std::string cutNameToFit(std::string_view name, const std::function<std::string(const std::string&)>& compose,
+                         const TextFieldStyle& style, const TextBox& box, double smallestSize);
+// The same for a text that is the name alone.
+std::string cutNameToFit(std::string_view name, const TextFieldStyle& style, const TextBox& box, double smallestSize);

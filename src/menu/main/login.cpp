@@ -17,7 +17,7 @@ constexpr const char* GUEST_NAME = "Guest";
 void playAsGuest() {
     Game::flurryManager().loginMode(SavePlayer::TYPE_GUEST);
     // A sign-in that is still waiting for its dialog must not replace the guest later.
-    Game::facebookManager().signOut();
+    Game::facebookManager().closeSession();
     Login::loadGuest();
     appBroadcast(events::Login::GUEST_CONNECTED);
 }
@@ -30,7 +30,7 @@ void connect() {
 } // namespace
 
 Login::Login() {
-    Game::facebookManager().signOut();
+    Game::facebookManager().closeSession();
     add<BaseButton>(phrase("play"), playAsGuest, 260, 84, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 44)->y = PLAY_Y;
     if (socialLoginIsOffered())
         add<BaseButton>(phrase("connect"), connect, 270, 88, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);

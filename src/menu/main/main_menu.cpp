@@ -24,6 +24,9 @@ constexpr Point OPTIONS_INSET{200, 40};
 constexpr double GREETING_Y = -20;
 constexpr double GREETING_ALONE_Y = 25;
 constexpr double GREETING_MARGIN = 20;
+// Twenty broad letters would run off the stage beside the tab: the name is cut to what lies between the tab's middle
+// and the stage's edge, on either side.
+constexpr double GREETING_ROOM = 2 * PLAYER_TAB_INSET.x - GREETING_MARGIN;
 constexpr double LOG_OUT_Y = 20;
 constexpr double CONNECT_Y = 40;
 
@@ -59,7 +62,11 @@ void PlayerTab::setLoggedPlayer(const std::string& name) {
                               : name.empty()                        ? player.name
                                                                     : name;
     m_greeting.destroy();
-    m_greeting = add<TextField>(phrase("hello") + utf8::substring(shown, 0, MAX_NAME_LENGTH), shadowed(24));
+    const TextFieldStyle style = shadowed(24);
+    const auto greeting = [](const std::string& name) { return phrase("hello") + name; };
+    m_greeting = add<TextField>(cutNameToFit(utf8::substring(shown, 0, MAX_NAME_LENGTH), greeting, style,
+                                             {.size = {GREETING_ROOM, style.size + GREETING_MARGIN}}, style.size),
+                                style);
     m_greeting->autoSized(AutoSize::NONE);
     m_greeting->setWidth(m_greeting->boxSize().x + GREETING_MARGIN);
     m_greeting->centeredAt(0, socialLoginIsOffered() ? GREETING_Y : GREETING_ALONE_Y);

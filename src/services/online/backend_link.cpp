@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/online/parse_manager.h"
 
 #include <fmt/core.h>
 
@@ -50,7 +51,7 @@ void BackendLink::giveUpOnUnreadable(const Call& call) {
 }
 
 void BackendLink::tellWaitingPlayer(const char* phrase) {
-    if (!appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING))
+    if (!ParseManager::showingConectionPopup())
         return;
     // So that nothing that comes later signs the player in behind the error.
     appBroadcast(events::FacebookManager::MARK_NOT_CONNECTED);

@@ -69,7 +69,7 @@ bool VuzuFacebookManager::isSessionOpen() const {
     return m_network->isSessionOpen();
 }
 
-void VuzuFacebookManager::signOut() {
+void VuzuFacebookManager::closeSession() {
     disconnect();
     m_network->closeSession();
 }
@@ -107,7 +107,7 @@ void VuzuFacebookManager::initFacebook() {
 }
 
 void VuzuFacebookManager::showConnecting() {
-    if (!appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING))
+    if (!ParseManager::showingConectionPopup())
         appBroadcast(events::Game::FACEBOOK_LOADING);
 }
 

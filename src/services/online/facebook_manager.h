@@ -31,7 +31,7 @@ public:
     void initFacebook();
     bool isSessionOpen() const;
     // Closes the session, or gives up a sign-in that is under way.
-    void signOut();
+    void closeSession();
     bool connected() const { return m_connected; }
     const std::string& id() const { return m_id; }
     const std::string& name() const { return m_name; }

@@ -1,6 +1,7 @@
 #include "services/online/parse_manager.h"
 
 #include "core/pellar_utils.h"
+#include "events/connecting_facebook_popup.h"
 #include "events/parse_manager.h"
 #include "services/constants.h"
 #include "services/game.h"
@@ -17,7 +18,7 @@ namespace {
 // Empty for the guest, and while nobody is logged in.
 std::string socialPlayerId() {
     const SavePlayer* player = Game::services().currentPlayer;
-    return player && player->id != SavePlayer::GUEST_ID ? player->id : "";
+    return player && player->id != ParseManager::LOCAL_GUEST ? player->id : "";
 }
 
 const SaveProgress* progressOf(const std::string& playerId) {
@@ -55,6 +56,10 @@ BackendLink::Call query(std::string function, const Json& body, std::optional<T>
 
 } // namespace
 
+bool ParseManager::showingConectionPopup() {
+    return static_cast<bool>(appBroadcast(events::ConnectingFacebookPopup::IS_SHOWING));
+}
+
 ParseManager::ParseManager(SpriteContainer* container) : Manager(container), m_link(make<BackendLink>()) {
     addAppListener(events::ParseManager::UPDATE_PLAYER_DATA, &ParseManager::updatePlayerData);
     addAppListener(events::ParseManager::SUBMIT_SCORE,
@@ -65,7 +70,7 @@ ParseManager::ParseManager(SpriteContainer* container) : Manager(container), m_l
 }
 
 void ParseManager::getPlayerData(Object& owner, const std::string& id, const std::string& name, Callback onDone) {
-    if (id != SavePlayer::GUEST_ID)
+    if (id != LOCAL_GUEST)
         owner.make<PlayerFetch>(*this, id, name, std::move(onDone));
 }
 
@@ -170,6 +175,6 @@ void ParseManager::clearNotifications(const std::vector<std::string>& objectIds)
 }
 
 void ParseManager::closeAllHelpUnlock(const std::string& playerId) {
-    if (!playerId.empty() && playerId != SavePlayer::GUEST_ID)
+    if (!playerId.empty() && playerId != LOCAL_GUEST)
         m_link->send(*this, fixedCall("closeAllHelpUnlockGifts", {{"facebookId", playerId}}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/component.h"
+#include "models/save/save_players.h"
 #include "services/online/social_records.h"
 
 class BackendLink;
@@ -13,6 +14,11 @@ class ParseManager : public Manager {
 public:
     template <class T>
     using Reply = std::function<void(T)>;
+
+    // The local guest's player id, for whom nothing is sent.
+    static constexpr const char* LOCAL_GUEST = SavePlayer::GUEST_ID;
+    // A sign-in is on screen: the connecting popup answers for itself while it shows.
+    static bool showingConectionPopup();
 
     explicit ParseManager(SpriteContainer* container);
 

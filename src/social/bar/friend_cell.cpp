@@ -22,6 +22,7 @@ constexpr double TEXT_WIDTH = 135;
 constexpr double BACKGROUND_Y = 53;
 constexpr double BANNER_Y = -8;
 constexpr double NAME_Y = -10;
+constexpr double NAME_HEIGHT = 24;
 constexpr double IMAGE_Y = 43;
 constexpr double LEVEL_Y = 102;
 constexpr double TITLE_Y = 115;
@@ -53,7 +54,12 @@ void FriendCell::reset(int entry) {
 
 void FriendCell::addBanner(int entry, const std::string& name) {
     social::addMenuPicture(*m_face, entry % 2 == 0 ? "fb_green_banner" : "fb_blue_banner", {0, BANNER_Y});
-    m_face->add<TextField>(TEXT_WIDTH, 24, utf8::upper(name), Styles::portraitName)->centeredAt(0, NAME_Y);
+    const TextBox box{.size = {TEXT_WIDTH, NAME_HEIGHT}};
+    m_face
+        ->add<TextField>(box.size.x, box.size.y,
+                         cutNameToFit(utf8::upper(name), Styles::portraitName, box, Styles::SMALLEST_NAME),
+                         Styles::portraitName)
+        ->centeredAt(0, NAME_Y);
 }
 
 void FriendCell::showFriend(int entry, const FriendInfo& person) {

@@ -18,8 +18,10 @@ constexpr Point TITLE_BACKING{380, 40};
 class GiftCell : public FriendRow {
 public:
     explicit GiftCell(const FriendInfo& person) : FriendRow(Game::assets().getTexture("giftBackground"), person.id) {
-        addLine(phrase("giftSendTo", upperPhrase("notificationItemXLife", 1), person.firstName),
-                Styles::notificationCellTitle, 0);
+        addNameLine(
+            person.firstName,
+            [](const std::string& name) { return phrase("giftSendTo", upperPhrase("notificationItemXLife", 1), name); },
+            Styles::notificationCellTitle, 0);
         addHeart();
         setPicked(true);
     }

@@ -40,7 +40,8 @@ InviteSharedAsset::InviteSharedAsset() {
 }
 
 void InviteSharedAsset::setPlayerName(const std::string& name) {
-    m_name->setText(name);
+    const TextBox box{.size = m_name->boxSize(), .hAlign = HAlign::LEFT};
+    m_name->setText(cutNameToFit(name, m_name->style(), box, Styles::SMALLEST_NAME));
 }
 
 DisplayObject* InviteSharedAsset::tick() const {

@@ -67,8 +67,10 @@ public:
         const bool isHelp = entry.type == GiftType::BLOCK;
         const char* request = isHelp ? "notificationRequestedYouTo" : "notificationRequestedYouFor";
         const char* gift = isHelp ? "notificationHelpedYouTo" : "notificationSentYou";
-        addLine(social::firstNameOf(entry.sender) + phrase(entry.isRequest ? request : gift),
-                Styles::notificationCellTitle, -LINE_OFFSET);
+        addNameLine(
+            social::firstNameOf(entry.sender),
+            [told = phrase(entry.isRequest ? request : gift)](const std::string& name) { return name + told; },
+            Styles::notificationCellTitle, -LINE_OFFSET);
         if (isHelp) {
             addLine(phrase("notificationItemUnlock"), Styles::notificationCellItem, LINE_OFFSET);
             addItem(Game::assetsMenu().getTexture("unlockNotification"), 1);

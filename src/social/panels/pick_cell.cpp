@@ -25,6 +25,10 @@ constexpr Point ITEM_AT{481, 54};
 constexpr Point BOX_AT{547, 54};
 constexpr Rect HINT{379, 85, 190, 18};
 
+double lineHeight(const TextFieldStyle& style) {
+    return style.size + 10;
+}
+
 } // namespace
 
 PickCell::PickCell(double give) : m_give(give) {
@@ -76,10 +80,16 @@ FriendRow::FriendRow(const Texture& background, const std::string& friendId) : P
 }
 
 void FriendRow::addLine(const std::string& text, const TextFieldStyle& style, double middleY) {
-    const double boxHeight = style.size + 10;
+    const double boxHeight = lineHeight(style);
     add<TextField>(TEXT_WIDTH, boxHeight, text, style)
         ->aligned(HAlign::LEFT)
         ->at(TEXT_X, IMAGE_AT.y + middleY - boxHeight / 2);
+}
+
+void FriendRow::addNameLine(const std::string& name, const std::function<std::string(const std::string&)>& compose,
+                            const TextFieldStyle& style, double middleY) {
+    const TextBox box{.size = {TEXT_WIDTH, lineHeight(style)}, .hAlign = HAlign::LEFT};
+    addLine(cutNameToFit(name, compose, style, box, Styles::SMALLEST_NAME), style, middleY);
 }
 
 void FriendRow::addItem(const Texture& picture, double scale) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/sprite.h"
 
+#include <functional>
 #include <string>
 
 class TextField;
@@ -41,6 +42,9 @@ protected:
 
     // `middleY` is counted from the middle of the row.
     void addLine(const std::string& text, const TextFieldStyle& style, double middleY);
+    // A line that `compose` makes of a friend's name, with the name cut where the line would not fit otherwise.
+    void addNameLine(const std::string& name, const std::function<std::string(const std::string&)>& compose,
+                     const TextFieldStyle& style, double middleY);
     // What is given or asked for.
     void addItem(const Texture& picture, double scale);
     void addHeart();

@@ -4,6 +4,7 @@
 #include "services/game.h"
 #include "services/online/facebook_manager.h"
 #include "services/save/save_manager.h"
+#include "social/leader_board.h"
 #include "social/share/share_popups.h"
 
 namespace {
@@ -11,13 +12,12 @@ namespace {
 constexpr int ROUND_PLAYER_LEVEL = 5;
 constexpr int FAILURES_OF_A_HARD_LEVEL = 2;
 
-void offerHighScore(Sprite& parent, const WonLevel& win, const Leaderboard& result) {
-    const size_t behind = static_cast<size_t>(result.getPlayerPosition(Game::currentPlayer().id)) + 1;
-    if (behind >= result.board.size())
+void offerHighScore(Sprite& parent, const WonLevel& win, const std::string& levelId) {
+    const Leaderboard::Entry* entry = LeaderBoard::getFriendBehindMe(levelId);
+    if (!entry)
         return;
-    const Leaderboard::Entry& entry = result.board[behind];
-    if (const FriendInfo* beaten = Game::facebookManager().getFriendInfo(entry.id))
-        parent.add<HighScorePopUp>(win.score, beaten->id, entry.score, beaten->firstName, win.chapterId, win.level);
+    if (const FriendInfo* beaten = Game::facebookManager().getFriendInfo(entry->id))
+        parent.add<HighScorePopUp>(win.score, beaten->id, entry->score, beaten->firstName, win.chapterId, win.level);
 }
 
 void offerFriendPassed(Sprite& parent, const WonLevel& win) {
@@ -41,7 +41,7 @@ void offerToShare(Sprite& parent, const WonLevel& win) {
 
     const std::string levelId = books::levelId(win.chapterId, win.level);
     if (network.hasNewLeaderboardPosition(levelId))
-        offerHighScore(parent, win, *network.cachedLeaderboard(levelId));
+        offerHighScore(parent, win, levelId);
     else if (Game::saveManager().getTotalLevelFail(levelId) >= FAILURES_OF_A_HARD_LEVEL)
         parent.add<BeatLevelPopup>(win.chapterId, win.level);
     else

@@ -78,7 +78,11 @@ public:
         auto* picture = add<ProfilePicture>(id, IMAGE_SIZE);
         picture->setPosition(IMAGE_AT + Point{IMAGE_SIZE / 2.0, IMAGE_SIZE / 2.0});
         add<Image>(Game::assets().getTexture("newHighscore_nameRibbon"))->setPosition(RIBBON_AT);
-        add<TextField>(width + 1, TEXT_HEIGHT, social::shortName(name), Styles::portraitName)->at(0, NAME_Y);
+        const TextBox nameBox{.size = {width + 1, TEXT_HEIGHT}};
+        add<TextField>(nameBox.size.x, nameBox.size.y,
+                       cutNameToFit(social::shortName(name), Styles::portraitName, nameBox, Styles::SMALLEST_NAME),
+                       Styles::portraitName)
+            ->at(0, NAME_Y);
         add<TextField>(width, TEXT_HEIGHT, score == 0 ? "" : std::to_string(score), Styles::portraitLevel)
             ->at(0, SCORE_Y);
         setPivot(width / 2, getChildAt(0)->height() / 2);

@@ -13,6 +13,10 @@ extern const TextFieldStyle topHudScore;
 extern const TextFieldStyle topHudTimer;
 extern const TextFieldStyle toolTips;
 
+// A name from the social network is cut rather than set smaller than this: in cells shown at three quarters, as most
+// are, it is the smallest type that still reads.
+constexpr double SMALLEST_NAME = 12;
+
 // Plain white with a dark edge.
 extern const TextFieldStyle whiteBlack;
 extern const TextFieldStyle whiteBlack20;
