@@ -113,12 +113,12 @@ void DebugContainer::showRewardPopup() {
     appBroadcast(events::ChapterState::PUSH_OVER, make<SummaryBigReward>(Powerups::POWERUP_BOMB));
 }
 
-// The popup reads no book, so the level is not asked for one.
 void DebugContainer::showSharePopup() {
+    const std::string book = appBroadcast(events::ChapterState::GET_BOOK).valueOr("");
     const std::string chapterId = appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("");
     const int level = appBroadcast(events::ChapterState::GET_CHAPTER_LEVEL).valueOr(0);
     if (!chapterId.empty())
-        appBroadcast(events::ChapterState::PUSH_OVER, make<PassFriendPopUp>("1", "1", chapterId, level));
+        appBroadcast(events::ChapterState::PUSH_OVER, make<PassFriendPopUp>("1", "1", book, chapterId, level));
 }
 
 void DebugContainer::addAction(std::string label, Callback action) {

@@ -65,8 +65,9 @@ public:
     // Posts. The callback runs when the dialog has closed, however it did.
     void openHighScoreFriendDialog(const std::string& friendName, const std::string& chapterId, int level,
                                    Callback onClosed = nullptr);
-    void openFriendPassDialog(const std::string& friendName, const std::string& chapterId, int level,
-                              Callback onClosed = nullptr);
+    // The book is handed on for the post's sake; the text names the chapter, which says the book.
+    void openFriendPassDialog(const std::string& friendName, const std::string& book, const std::string& chapterId,
+                              int level, Callback onClosed = nullptr);
     void openLevelUpDialog(int playerLevel, Callback onClosed = nullptr);
     void openBeatLevel(const std::string& chapterId, int level, Callback onClosed = nullptr);
 

@@ -72,8 +72,8 @@ void VuzuFacebookManager::openHighScoreFriendDialog(const std::string& friendNam
         std::move(onClosed));
 }
 
-void VuzuFacebookManager::openFriendPassDialog(const std::string& friendName, const std::string& chapterId, int level,
-                                               Callback onClosed) {
+void VuzuFacebookManager::openFriendPassDialog(const std::string& friendName, const std::string& /*book*/,
+                                               const std::string& chapterId, int level, Callback onClosed) {
     openFeedDialog(plain("openFriendPassDialog_title"),
                    aboutPlayer("openFriendPassDialog", friendName, plain(chapterId + "Title"), std::to_string(level)),
                    std::move(onClosed));

@@ -26,7 +26,8 @@ void offerFriendPassed(Sprite& parent, const WonLevel& win) {
     if (!furthest || furthest->chapterId != win.chapterId || furthest->level != win.level)
         return;
     if (const FriendInfo* passed = Game::facebookManager().getFriendInfoAtOpenLevel(openLevels))
-        parent.add<PassFriendPopUp>(passed->id, passed->firstName, win.chapterId, win.level);
+        // The summary knows no book here: the chapter says it.
+        parent.add<PassFriendPopUp>(passed->id, passed->firstName, "", win.chapterId, win.level);
 }
 
 } // namespace

@@ -166,9 +166,9 @@ HighScorePopUp::HighScorePopUp(int score, const std::string& friendId, int frien
     addRivals(score, friendId, friendName, friendScore);
 }
 
-PassFriendPopUp::PassFriendPopUp(const std::string& friendId, const std::string& friendName,
+PassFriendPopUp::PassFriendPopUp(const std::string& friendId, const std::string& friendName, const std::string& book,
                                  const std::string& chapterId, int level)
-    : SharePopup(0.5, [=] { Game::facebookManager().openFriendPassDialog(friendName, chapterId, level); }) {
+    : SharePopup(0.5, [=] { Game::facebookManager().openFriendPassDialog(friendName, book, chapterId, level); }) {
     const double letters = static_cast<double>(utf8::length(phrase("share")));
     addBubble(WIDE, BaseButton::COLOR_BLUE,
               {std::max(PASS_BUTTON_WIDEST, PASS_BUTTON_LETTER * letters), PASS_BUTTON_HEIGHT});

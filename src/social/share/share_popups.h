@@ -40,8 +40,8 @@ public:
 // The player has won the level at which a friend stands.
 class PassFriendPopUp : public SharePopup {
 public:
-    PassFriendPopUp(const std::string& friendId, const std::string& friendName, const std::string& chapterId,
-                    int level);
+    PassFriendPopUp(const std::string& friendId, const std::string& friendName, const std::string& book,
+                    const std::string& chapterId, int level);
 };
 
 // The player has reached a round player level.
