@@ -230,6 +230,7 @@ void ChapterState::initManagers() {
 
     parseChapterArgs(level.chapterArgs);
     if (m_tutorialTrigger) {
+        TutorialManager::instance().redraw();
         m_opening->makeRoomForTutorial();
         after(Level::juggler(), TUTORIAL_DELAY, [] { TutorialManager::instance().begin(); });
     } else {
