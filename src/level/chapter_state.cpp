@@ -60,6 +60,7 @@ void registerChapter(const ChapterDescriptor& chapter, ChapterFactory factory) {
     Screens::registry().add(chapter.id, [chapter, factory](Object& owner, const ScreenArguments& arguments) -> State* {
         if (findLevel(chapter.id, arguments.level))
             return factory(owner, chapter, arguments);
+        // A level whose file is missing or refused is not entered: the player goes back to the books instead.
 
         platform::logError("the level " + books::levelId(chapter.id, arguments.level) + " cannot be played");
         const auto* wayBack = Screens::registry().find(Screens::LOADING_BACK);
