@@ -2,6 +2,7 @@
 
 #include "core/component.h"
 #include "core/state.h"
+#include "services/level.h"
 #include "services/screens.h"
 
 class BonusInterlude;
@@ -38,6 +39,11 @@ struct ChapterDescriptor {
 class ChapterState : public State {
 public:
     ChapterState(const ChapterDescriptor& chapter, const ScreenArguments& arguments);
+
+    // The running level's clock, asset store and kind of limit, which the rooms below reach through services/level.h.
+    static CustomJuggler& juggler() { return Level::juggler(); }
+    static AssetManager& assets() { return Level::assets(); }
+    static bool IS_MOVE_BASED() { return Level::isMoveBased(); }
 
 protected:
     // The hooks, in the order in which they run. From the first on, the level is on the stage and answers its events.
