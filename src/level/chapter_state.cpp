@@ -70,14 +70,15 @@ void registerChapter(const ChapterDescriptor& chapter, ChapterFactory factory) {
 
 ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArguments& arguments)
     : m_chapterId(chapter.id), m_bookId(books::findChapter(chapter.id).book->id), m_level(arguments.level),
-      m_levelDefinitions(*findLevel(chapter.id, arguments.level)), m_levelMusic(chapter.music),
-      m_selectedPowerupsIds(arguments.powerups),
+      m_levelDefinitions(*findLevel(chapter.id, arguments.level)),
+      m_objectiveItem(GemIds::textureName(books::findChapter(chapter.id).item())), m_levelMusic(chapter.music),
+      m_spacePoints(m_levelDefinitions.spacePoints), m_selectedPowerupsIds(arguments.powerups),
       m_isLastLevelFromChapter(m_level >= Game::saveManager().getChapterItem(chapter.id)->levels) {
     Game::analyticCloseSession().state = "LoadingState";
     ++Game::analyticCloseSession().levelsPlayed;
     *Gem::ROCK_REPLACEMENT = -1;
     if (Constants::isPhone())
-        m_levelDefinitions.spacePoints.usePhonePositions();
+        m_spacePoints.usePhonePositions();
 
     using namespace events::ChapterState;
     addAppListener(HANDLE_FACEBOOK_CONNECT, &ChapterState::onLoginChanged);
@@ -170,11 +171,10 @@ void ChapterState::answerQueries() {
     addAppListener(GET_CHAPTER_ID, [this] { return m_chapterId; });
     addAppListener(GET_CHAPTER_LEVEL, [this] { return m_level; });
     addAppListener(IS_LAST_LEVEL, [this] { return m_isLastLevelFromChapter; });
-    addAppListener(GET_SPACE_POINTS, [this] { return &m_levelDefinitions.spacePoints; });
+    addAppListener(GET_SPACE_POINTS, [this] { return &m_spacePoints; });
     addAppListener(GET_POWERUPS, [this] { return m_selectedPowerupsIds; });
     addAppListener(TUTORIAL_TRIGGER, [this] { return m_tutorialTrigger; });
-    addAppListener(GET_OBJECTIVE_ITEM,
-                   [this] { return "gem_" + std::string(GemIds::name(books::findChapter(m_chapterId).item())); });
+    addAppListener(GET_OBJECTIVE_ITEM, [this] { return m_objectiveItem; });
 }
 
 void ChapterState::answerCommands() {

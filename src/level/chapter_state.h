@@ -20,6 +20,7 @@ class RoundUp;
 class ScreenEffects;
 class SummaryLose;
 struct LevelDefinitions;
+struct SpacePoints;
 
 // What a chapter tells its base. Its book and its item gem follow from the id (models/books.h).
 struct ChapterDescriptor {
@@ -73,6 +74,11 @@ protected:
     const int m_level;
     // Shared by every play of the level.
     LevelDefinitions& m_levelDefinitions;
+    // The texture of the chapter's meter item, "gem_" and its name.
+    const std::string m_objectiveItem;
+    const std::string m_levelMusic;
+    // The level's border and garden slots, at the device's places.
+    SpacePoints& m_spacePoints;
 
     // The layers, from the bottom. The story elements are sorted on every frame, so that lower ones are in front.
     Image* m_background = nullptr;
@@ -97,7 +103,6 @@ private:
     void showLoss();
     void onBookComplete();
 
-    const std::string m_levelMusic;
     const std::vector<std::string> m_selectedPowerupsIds;
     const bool m_isLastLevelFromChapter;
     bool m_tutorialTrigger = false;
