@@ -2,6 +2,7 @@
 
 #include "app/game_root.h"
 #include "app/registries.h"
+#include "models/gem_ids.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -26,4 +27,5 @@ Constants::Device deviceKindOf(const platform::Device& device) {
 Main::Main() : m_runtime(openStage()), m_root(m_runtime.stage().add<GameRoot>()) {
     fillRegistries();
     m_root->start();
+    GemIds::setupGemIds();
 }

@@ -31,7 +31,9 @@ public:
     static constexpr double MOVE_TIME = 0.2;
     // How long a bomb swells before it bursts.
     static constexpr double BOMB_DELAY = 0.4;
-    // Pictures are drawn this far above the cell's centre.
+    static constexpr double FALL_DOWN_TIME = 1.2;
+    // Pictures are drawn this far right of and above the cell's centre.
+    static constexpr int PIVOT_X_OFFSET = 0;
     static constexpr int PIVOT_Y_OFFSET = 8;
     // The kind whose picture stands in for rocks, or -1.
     static inline RunWide<int> ROCK_REPLACEMENT{-1};

@@ -45,9 +45,9 @@ void GemManager::listenForPlay() {
     addAppListener(SELECT_GEM, [board](Gem* gem) { return gem && board->input->gemClick(*gem); });
     addAppListener(MOVE_GEM, [board](int direction) { board->input->moveGem(direction); });
     addAppListener(GET_SELECTED_GEM, [board] { return board->selection->gem(); });
-    addAppListener(GET_GEM, [board](int column, int line) {
-        const Cell cell{column, line};
-        return cell.onBoard() ? std::optional(board->table[cell]) : std::nullopt;
+    addAppListener(GET_GEM, [this](int column, int line) {
+        Gem* gem = getGem(column, line);
+        return gem ? std::optional(gem) : std::nullopt;
     });
     addAppListener(ALL_GEM_READY, &GemManager::allGemsReady);
     addAppListener(IS_TABLE_MOVING, &GemManager::isTableMoving);
@@ -139,6 +139,11 @@ void GemManager::scanOrSearch() {
         m_quietFrames = 0;
         m_board->hints->findPossibleMatches();
     }
+}
+
+Gem* GemManager::getGem(int column, int line) const {
+    const Cell cell{column, line};
+    return cell.onBoard() ? m_board->table[cell] : nullptr;
 }
 
 void GemManager::callFirstGemsToPosition() {

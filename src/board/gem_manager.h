@@ -15,6 +15,10 @@ public:
 
     void callFirstGemsToPosition();
 
+    // The gem of a cell of the board; null off the board. Whether a cell lies on the board is Cell::onBoard, so the
+    // board has no bounds test of its own.
+    Gem* getGem(int column, int line) const;
+
     bool allGemsReady() const;
     bool isTableMoving();
     // A blast, a hyper star or a reshuffle is under way.

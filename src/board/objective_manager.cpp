@@ -22,15 +22,20 @@ ObjectiveManager::ObjectiveManager(std::string chapterId, int level, std::vector
         addAppListener(kind, [this, name = kind.name] { setCount(name, ++m_counts[name]); });
     addAppListener(SCORE, [this](int total) { setCount(SCORE.name, total); });
 
-    if (ObjectiveItem* main = getMainObjective()) {
-        addAppListener(GET_MAIN_OBJECTIVE, [main] { return main; });
-        addAppListener(GET_MAIN_OBJECTIVE_PROGRESS, [main] { return ObjectiveProgress{main->value, main->valueDone}; });
+    if (getMainObjective()) {
+        addAppListener(GET_MAIN_OBJECTIVE, [this] { return getMainObjective(); });
+        addAppListener(GET_MAIN_OBJECTIVE_PROGRESS, [this] { return getMainObjectiveProgress(); });
     }
 }
 
 ObjectiveItem* ObjectiveManager::getMainObjective() const {
     const auto found = std::ranges::find_if(m_objectiveList, &ObjectiveItem::mainObjective);
     return found == m_objectiveList.end() ? nullptr : *found;
+}
+
+ObjectiveProgress ObjectiveManager::getMainObjectiveProgress() const {
+    const ObjectiveItem& main = *getMainObjective();
+    return {main.value, main.valueDone};
 }
 
 bool ObjectiveManager::checkMainObjectiveComplete() const {
@@ -66,5 +71,9 @@ void ObjectiveManager::complete(ObjectiveItem& objective) {
     objective.done = true;
     // The main objective's bar watches the record, and celebrates by itself.
     if (!objective.mainObjective)
-        appBroadcast(events::ChapterState::PUSH_OVER, make<FxObjective>(describeObjective(objective), objective.stars));
+        callFxObjective(describeObjective(objective), objective.stars);
+}
+
+void ObjectiveManager::callFxObjective(const std::string& text, int stars) {
+    appBroadcast(events::ChapterState::PUSH_OVER, make<FxObjective>(text, stars));
 }

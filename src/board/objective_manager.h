@@ -12,6 +12,8 @@ public:
 
     // Null for a level that has none.
     ObjectiveItem* getMainObjective() const;
+    // Of the main objective, which the level must have.
+    ObjectiveProgress getMainObjectiveProgress() const;
     bool checkMainObjectiveComplete() const;
     // Whether the level counts as won, which one without a main objective always does.
     bool reachTheMainObjective() const;
@@ -20,6 +22,10 @@ public:
 
     // Records the completed objectives in the save, and says of each objective whether it is new there.
     std::vector<bool> saveObjectiveProgress() const;
+
+protected:
+    // The banner of a secondary objective just completed.
+    void callFxObjective(const std::string& text, int stars);
 
 private:
     void setCount(std::string_view kind, int count);

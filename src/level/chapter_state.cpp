@@ -60,6 +60,7 @@ void registerChapter(const ChapterDescriptor& chapter, ChapterFactory factory) {
     Screens::registry().add(chapter.id, [chapter, factory](Object& owner, const ScreenArguments& arguments) -> State* {
         if (findLevel(chapter.id, arguments.level))
             return factory(owner, chapter, arguments);
+        // A level whose file is missing or refused is not entered: the player goes back to the books instead.
 
         platform::logError("the level " + books::levelId(chapter.id, arguments.level) + " cannot be played");
         const auto* wayBack = Screens::registry().find(Screens::LOADING_BACK);
@@ -69,14 +70,15 @@ void registerChapter(const ChapterDescriptor& chapter, ChapterFactory factory) {
 
 ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArguments& arguments)
     : m_chapterId(chapter.id), m_bookId(books::findChapter(chapter.id).book->id), m_level(arguments.level),
-      m_levelDefinitions(*findLevel(chapter.id, arguments.level)), m_levelMusic(chapter.music),
-      m_selectedPowerupsIds(arguments.powerups),
+      m_levelDefinitions(*findLevel(chapter.id, arguments.level)),
+      m_objectiveItem(GemIds::textureName(books::findChapter(chapter.id).item())), m_levelMusic(chapter.music),
+      m_spacePoints(m_levelDefinitions.spacePoints), m_selectedPowerupsIds(arguments.powerups),
       m_isLastLevelFromChapter(m_level >= Game::saveManager().getChapterItem(chapter.id)->levels) {
     Game::analyticCloseSession().state = "LoadingState";
     ++Game::analyticCloseSession().levelsPlayed;
     *Gem::ROCK_REPLACEMENT = -1;
     if (Constants::isPhone())
-        m_levelDefinitions.spacePoints.usePhonePositions();
+        m_spacePoints.usePhonePositions();
 
     using namespace events::ChapterState;
     addAppListener(HANDLE_FACEBOOK_CONNECT, &ChapterState::onLoginChanged);
@@ -172,11 +174,10 @@ void ChapterState::answerQueries() {
     addAppListener(GET_CHAPTER_ID, [this] { return m_chapterId; });
     addAppListener(GET_CHAPTER_LEVEL, [this] { return m_level; });
     addAppListener(IS_LAST_LEVEL, [this] { return m_isLastLevelFromChapter; });
-    addAppListener(GET_SPACE_POINTS, [this] { return &m_levelDefinitions.spacePoints; });
+    addAppListener(GET_SPACE_POINTS, [this] { return &m_spacePoints; });
     addAppListener(GET_POWERUPS, [this] { return m_selectedPowerupsIds; });
     addAppListener(TUTORIAL_TRIGGER, [this] { return m_tutorialTrigger; });
-    addAppListener(GET_OBJECTIVE_ITEM,
-                   [this] { return "gem_" + std::string(GemIds::name(books::findChapter(m_chapterId).item())); });
+    addAppListener(GET_OBJECTIVE_ITEM, [this] { return m_objectiveItem; });
 }
 
 void ChapterState::answerCommands() {
@@ -233,6 +234,7 @@ void ChapterState::initManagers() {
 
     parseChapterArgs(level.chapterArgs);
     if (m_tutorialTrigger) {
+        TutorialManager::instance().redraw();
         m_opening->makeRoomForTutorial();
         after(Level::juggler(), TUTORIAL_DELAY, [] { TutorialManager::instance().begin(); });
     } else {

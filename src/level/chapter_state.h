@@ -2,6 +2,7 @@
 
 #include "core/component.h"
 #include "core/state.h"
+#include "services/level.h"
 #include "services/screens.h"
 
 class BonusInterlude;
@@ -19,6 +20,7 @@ class RoundUp;
 class ScreenEffects;
 class SummaryLose;
 struct LevelDefinitions;
+struct SpacePoints;
 
 // What a chapter tells its base. Its book and its item gem follow from the id (models/books.h).
 struct ChapterDescriptor {
@@ -38,6 +40,11 @@ struct ChapterDescriptor {
 class ChapterState : public State {
 public:
     ChapterState(const ChapterDescriptor& chapter, const ScreenArguments& arguments);
+
+    // The running level's clock, asset store and kind of limit, which the rooms below reach through services/level.h.
+    static CustomJuggler& juggler() { return Level::juggler(); }
+    static AssetManager& assets() { return Level::assets(); }
+    static bool IS_MOVE_BASED() { return Level::isMoveBased(); }
 
 protected:
     // The hooks, in the order in which they run. From the first on, the level is on the stage and answers its events.
@@ -67,6 +74,11 @@ protected:
     const int m_level;
     // Shared by every play of the level.
     LevelDefinitions& m_levelDefinitions;
+    // The texture of the chapter's meter item, "gem_" and its name.
+    const std::string m_objectiveItem;
+    const std::string m_levelMusic;
+    // The level's border and garden slots, at the device's places.
+    SpacePoints& m_spacePoints;
 
     // The layers, from the bottom. The story elements are sorted on every frame, so that lower ones are in front.
     Image* m_background = nullptr;
@@ -91,7 +103,6 @@ private:
     void showLoss();
     void onBookComplete();
 
-    const std::string m_levelMusic;
     const std::vector<std::string> m_selectedPowerupsIds;
     const bool m_isLastLevelFromChapter;
     bool m_tutorialTrigger = false;

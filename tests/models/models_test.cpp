@@ -120,6 +120,13 @@ TEST(Vocabulary, NamesAndIdsFindTheirRows) {
     }
     EXPECT_EQ(meterItems, 36);
     EXPECT_EQ(GemIds::getGemId("Red"), GemIds::BLUE);
+    EXPECT_EQ(GemIds::getGemId(""), GemIds::BLUE);
+    EXPECT_EQ(GemIds::getGemId("r"), GemIds::RANDOM);
+    EXPECT_EQ(GemIds::gemTypes[GemIds::CRATE], "crate");
+    EXPECT_EQ(GemIds::S_HOLY_WATER, "holywater");
+    EXPECT_EQ(GemIds::textureName(GemIds::HOLY_WATER), "gem_holywater");
+    GemIds::setupGemIds();
+    EXPECT_EQ(GemIds::getGemId(GemIds::S_SHERE_KHAN), GemIds::SHERE_KHAN);
 
     EXPECT_EQ(books::findChapter("ChapterOz34").item(), GemIds::AXE);
     for (const char* unknown : {"ChapterOz", "ChapterOz7", "Oz1"})

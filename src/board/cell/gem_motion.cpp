@@ -12,7 +12,6 @@ using namespace BoardGeometry;
 namespace {
 
 constexpr double SHORT_FALL_TIME = 1;
-constexpr double FALL_DOWN_TIME = 1.2;
 constexpr double SHUFFLE_TIME = 0.4;
 constexpr double GO_AWAY_SCATTER = 0.2;
 constexpr double GO_AWAY_DELAY_PER_LINE = 0.1;
@@ -34,7 +33,7 @@ void GemMotion::fall(const std::vector<SideStep>& sideSteps) {
     if (wait > 0)
         m_gem.y = -TABLE_SHIFT();
 
-    startMove(wait > 0 ? FALL_DOWN_TIME : SHORT_FALL_TIME)
+    startMove(wait > 0 ? Gem::FALL_DOWN_TIME : SHORT_FALL_TIME)
         .delay(wait)
         .onProgress([this, endY, fall = endY - m_gem.y](double ratio) {
             m_gem.y = endY - heightLeft(fall, ratio);
@@ -84,7 +83,7 @@ void GemMotion::goAndBack(Point other, bool back) {
 }
 
 void GemMotion::goAway() {
-    startMove(FALL_DOWN_TIME)
+    startMove(Gem::FALL_DOWN_TIME)
         .delay(randomReal(0, GO_AWAY_SCATTER) + GO_AWAY_DELAY_PER_LINE * m_gem.line())
         .ease(Ease::IN)
         .yTo(m_gem.y + Constants::GameHeight())

@@ -48,7 +48,6 @@ constexpr double RING_END_SCALE = 3;
 constexpr double RING_TIME = 0.8;
 
 // Of the way up, and again of the way down.
-constexpr double THROW_TIME = 0.5;
 constexpr double LOWEST_THROW = 100;
 constexpr double HIGHEST_THROW = 200;
 constexpr double WIDEST_THROW = 250;
@@ -118,7 +117,7 @@ void FxFlyingGem::awake() {
     const double height = randomReal(LOWEST_THROW, HIGHEST_THROW);
     const double drift = randomReal(-WIDEST_THROW, WIDEST_THROW);
     Juggler& clock = Level::juggler();
-    tween(clock, this, THROW_TIME).yTo(y - height).scaleTo(THROW_SWELL).ease(Ease::OUT).repeat(2).reverse();
-    tween(clock, this, THROW_TIME).fadeTo(0).delay(THROW_TIME);
-    tween(clock, this, 2 * THROW_TIME).xTo(x + drift).rotateTo(2 * PI).onComplete([this] { destroy(); });
+    tween(clock, this, FxFlyingGem::TIME).yTo(y - height).scaleTo(THROW_SWELL).ease(Ease::OUT).repeat(2).reverse();
+    tween(clock, this, FxFlyingGem::TIME).fadeTo(0).delay(FxFlyingGem::TIME);
+    tween(clock, this, 2 * FxFlyingGem::TIME).xTo(x + drift).rotateTo(2 * PI).onComplete([this] { destroy(); });
 }

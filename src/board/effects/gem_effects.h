@@ -62,6 +62,9 @@ private:
 // A copy of a gem that a blast throws off the board.
 class FxFlyingGem : public SpriteComponent {
 public:
+    // Up and back down, each half of the throw.
+    static constexpr double TIME = 0.5;
+
     FxFlyingGem(Texture texture, Point at);
 
 protected:

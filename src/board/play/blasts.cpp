@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double TABLE_SHAKE_TIME = 0.6;
 constexpr double STREAK_TIME = 0.2;
 constexpr double POWERUP_SWEEP_REST = 0.5;
 
@@ -87,7 +86,7 @@ void Blasts::executeBomb(Gem& gem, const Firing& firing) {
             gutterShot(cell, Axis::COLUMN);
         }
     }
-    m_board.startShakeTable(TABLE_SHAKE_TIME);
+    m_board.startShakeTable(Board::TABLE_SHAKE_TIME);
 
     appBroadcast(events::ObjectiveManager::BONUS_BOMB);
     if (firing.endsBlast)

@@ -24,6 +24,7 @@ class Board : public Actor<> {
 public:
     // From an explosion to the refill, and from one look at a blast's end to the next.
     static constexpr double DELAY_TO_UPDATE = 0.25;
+    static constexpr double TABLE_SHAKE_TIME = 0.6;
 
     Board(SpriteContainer& layer, const ChapterLevel& level);
 
@@ -79,7 +80,7 @@ public:
 
     // The layer jitters on every display frame, also while the level is paused, until the level clock has run the
     // time given.
-    void startShakeTable(double seconds = 0.6);
+    void startShakeTable(double seconds = TABLE_SHAKE_TIME);
     void stopShakeTable();
 
 private:

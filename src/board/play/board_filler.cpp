@@ -142,6 +142,8 @@ void BoardFiller::startFalls(const Grid<Arrival>& arrivals) {
         for (Cell cell : cellsThrough(first, Axis::ROW)) {
             Gem& gem = m_board.at(cell);
             queued += gem.y < 0;
+            // One already on its way to this very cell keeps its height: its fall sets it again on the next step
+            // anyway.
             if (gem.y < 0 && gem.cell() != cell)
                 gem.y = -queued * TABLE_SHIFT();
             gem.fallTo(cell, arrivals[cell].sideSteps);

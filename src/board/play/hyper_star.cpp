@@ -33,6 +33,7 @@ void HyperStar::fire(Gem& one, Gem& other) {
     m_origin = (oneIsStar ? one : other).position();
     m_sequencesLeft = partner.powerup() == Special::HYPER_STAR ? 2 : 1;
     stopClock(partner.powerup());
+    // The partner's kind is the one runs compare, so a die takes every die, of one pip or three.
     switch (partner.powerup()) {
     case Special::NONE:
         return killAllOfKind(partner.checkType());

@@ -19,8 +19,10 @@ constexpr int MARK_RISE = 1;
 Selection::Selection(SpriteContainer& layer)
     : m_mark(keep(layer.add<Image>(Level::assets().getTexture("ui_gem_selected")))),
       m_frame(keep(layer.add<MovieClip>(Level::assets().getTextures("ui_gemselected_square_")))) {
-    m_mark->setPivot(m_mark->width() / 2, m_mark->height() / 2 + MARK_PIVOT_DROP - Gem::PIVOT_Y_OFFSET);
-    m_frame->setPivot(m_frame->width() / 2, m_frame->height() - FRAME_PIVOT_RISE - Gem::PIVOT_Y_OFFSET);
+    m_mark->setPivot(m_mark->width() / 2 - Gem::PIVOT_X_OFFSET,
+                     m_mark->height() / 2 + MARK_PIVOT_DROP - Gem::PIVOT_Y_OFFSET);
+    m_frame->setPivot(m_frame->width() / 2 - Gem::PIVOT_X_OFFSET,
+                      m_frame->height() - FRAME_PIVOT_RISE - Gem::PIVOT_Y_OFFSET);
     m_mark->setScale(MARK_SCALE);
     m_frame->setScale(MARK_SCALE);
     m_mark->touchable = m_frame->touchable = false;

@@ -39,6 +39,7 @@ bool BonusInterlude::active() const {
 void BonusInterlude::begin() {
     if (m_won || active())
         return;
+    // One with no boss to hit, no hits or no time could never end: the level plays on without it, and says why.
     if (const std::optional<std::string> fault = bonus_rules::faultOf(m_config)) {
         platform::logErrorOnce("the bonus game of " + m_chapterId + " is skipped: " + *fault);
         return;

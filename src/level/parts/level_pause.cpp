@@ -15,6 +15,7 @@ using namespace events::ChapterState;
 LevelPause::LevelPause(std::vector<ObjectiveItem*> objectives) : m_objectives(std::move(objectives)) {
     addAppListener(PAUSE, &LevelPause::pauseChapter);
     addAppListener(events::Game::DEACTIVATE, &LevelPause::pauseChapter);
+    addAppListener(events::Game::ACTIVATE, &LevelPause::onActivate);
     addAppListener(events::KeyboardManager::PROCESS_BACK_ACTION, &LevelPause::pauseChapter);
     addAppListener(UNPAUSE, &LevelPause::unPauseChapter);
     addAppListener(IS_PAUSED, [this] { return m_isPaused; });
@@ -36,6 +37,7 @@ void LevelPause::pauseNow() {
     appBroadcast(events::GemManager::DISABLE_TABLE);
     Level::juggler().pause();
     m_isPaused = true;
+    m_pausePressed = true;
 
     m_pauseMenu = keep(make<PauseMenu>(m_objectives));
     appBroadcast(events::Game::PUSH_CHILD, m_pauseMenu.get());
@@ -52,7 +54,9 @@ void LevelPause::unPauseChapter() {
 }
 
 void LevelPause::unPauseNow() {
+    // Unpaused first: the countdown will not run again while the level still says it is paused.
     m_isPaused = false;
+    m_pausePressed = false;
     m_pauseMenu.destroy();
     Level::juggler().start();
 
@@ -60,4 +64,11 @@ void LevelPause::unPauseNow() {
     appBroadcast(events::GemManager::RESET_HINT_TIME);
     if (m_gameStarted)
         appBroadcast(events::GemManager::ENABLE_TABLE);
+}
+
+// Every pause marks itself pressed, a trip to the background too, so coming back leaves the level on its pause menu
+// until the player resumes it.
+void LevelPause::onActivate() {
+    if (m_isPaused && !m_pausePressed)
+        unPauseChapter();
 }

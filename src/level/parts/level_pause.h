@@ -18,9 +18,11 @@ private:
     void pauseNow();
     void unPauseChapter();
     void unPauseNow();
+    void onActivate();
 
     std::vector<ObjectiveItem*> m_objectives;
     bool m_gameStarted = false;
     bool m_isPaused = false;
+    bool m_pausePressed = false;
     Handle<PauseMenu> m_pauseMenu;
 };

@@ -129,6 +129,8 @@ void RoundUp::celebrate() {
 
     // It may still be sliding into its place.
     Level::juggler().removeTweens(m_bar);
+    if (DisplayObjectContainer* holder = m_bar->parent())
+        holder->setChildIndex(m_bar, holder->numChildren() - 1);
     const Point home = m_hud.bottomHudBar().mainObjectivePlace();
     const Point homeScale = BottomHudBar::mainObjectiveScale();
 

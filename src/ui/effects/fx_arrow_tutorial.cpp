@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr double PRESS_TIME = 0.4;
-constexpr double SLIDE_TIME = 0.6;
-constexpr double LIFT_TIME = 0.3;
+constexpr double PRESS_TIME = FxArrowTutorial::TIMEONE;
+constexpr double SLIDE_TIME = FxArrowTutorial::TIMETWO;
+constexpr double LIFT_TIME = FxArrowTutorial::TIMETHREE;
 
 // How the hand and the circle under its finger each come and go.
 struct Part {
@@ -20,8 +20,8 @@ struct Part {
     double liftDelay;
     double scaleAfter;
 };
-constexpr Part HAND{"tutorialHand", {19, 7}, 0.6, 1.5, 0.5, 1.5};
-constexpr Part CIRCLE{"tutorialCircle", {23, 23}, 0.8, 0, 0.2, 2};
+constexpr Part HAND{"tutorialHand", {19, 7}, FxArrowTutorial::DELAY - PRESS_TIME, 1.5, 0.5, 1.5};
+constexpr Part CIRCLE{"tutorialCircle", {23, 23}, FxArrowTutorial::DELAY - PRESS_TIME / 2, 0, 0.2, 2};
 
 Point headingOf(std::string_view direction) {
     return {(direction == "RIGHT") - (direction == "LEFT"), (direction == "DOWN") - (direction == "UP")};
@@ -36,9 +36,12 @@ Image* addPart(Sprite& parent, const Part& part) {
 } // namespace
 
 FxArrowTutorial::FxArrowTutorial(Point at, std::string_view direction)
-    : m_slide(headingOf(direction) * BoardGeometry::TABLE_SHIFT()), m_circle(addPart(*this, CIRCLE)),
-      m_hand(addPart(*this, HAND)) {
+    : m_slide(headingOf(direction) * END_POS()), m_circle(addPart(*this, CIRCLE)), m_hand(addPart(*this, HAND)) {
     setPosition(at);
+}
+
+double FxArrowTutorial::END_POS() {
+    return BoardGeometry::TABLE_SHIFT();
 }
 
 void FxArrowTutorial::awake() {
@@ -48,7 +51,7 @@ void FxArrowTutorial::awake() {
 
 void FxArrowTutorial::press() {
     const auto comeIn = [this](DisplayObject* image, const Part& part) -> Tween& {
-        image->setPosition({});
+        image->setPosition(START_POS, START_POS);
         image->alpha = 0;
         image->setScale(part.scaleBefore);
         return tween(defaultJuggler(), image, PRESS_TIME)
