@@ -24,6 +24,7 @@ private:
     void playLogos();
     void showGameLogo();
 
+    // Only the splash's own pictures draw from it, so nothing outside can reach it; it goes with the splash.
     AssetManager* m_assets;
     bool m_hiding = false;
 };

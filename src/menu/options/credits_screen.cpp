@@ -22,9 +22,16 @@ struct RowLook {
     double size;
     Color color;
 };
-constexpr RowLook GROUP_HEADING{40, 0x4CA1F4};
-constexpr RowLook SECTION_HEADING{30, 0xEECA34};
-constexpr RowLook LINE{20, WHITE};
+// A section's heading; a section without lines heads a group, larger and blue; a line under a heading.
+constexpr double TITLE_SIZE = 30;
+constexpr Color TITLE_COLOR = 0xEECA34;
+constexpr double TITLE_SIZE2 = 40;
+constexpr Color TITLE_COLOR2 = 0x4CA1F4;
+constexpr double NAME_SIZE = 20;
+constexpr Color NAME_COLOR = WHITE;
+constexpr RowLook SECTION_HEADING{TITLE_SIZE, TITLE_COLOR};
+constexpr RowLook GROUP_HEADING{TITLE_SIZE2, TITLE_COLOR2};
+constexpr RowLook LINE{NAME_SIZE, NAME_COLOR};
 
 constexpr double ROW_PITCH = 36;
 constexpr double ROLL_SPEED = 60;

@@ -24,6 +24,7 @@ private:
     void showInvitation(int entry);
 
     std::shared_ptr<const std::vector<FriendInfo>> m_friends;
+    // The friend's level and picture are drawn, not kept: nothing asks a cell for them.
     // All that depends on the entry. Its origin is the middle of the cell's top edge.
     Sprite* m_face;
 };
