@@ -11,6 +11,8 @@
 
 namespace {
 
+// Here beside the hearts, its only senders, rather than on the social manager: one gift of one life to the first
+// recipient of the dialog, a cancel sends nothing.
 void sendSingleGift(const RequestReply& reply) {
     if (reply.cancelled() || reply.to.empty())
         return;
