@@ -64,7 +64,8 @@ void MainMenuState::enter() {
     m_overlay->visible = false;
     m_logo = add<LogoMenu>();
     m_logo->visible = false;
-    m_doorGlow = addChild(m_scene->makeDoorGlow());
+    m_doorGlow = m_scene->makeDoorGlow();
+    addChild(m_doorGlow);
 
     addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, &MainMenuState::onLoginComplete);
     addAppListener(events::Login::GUEST_CONNECTED, &MainMenuState::onLoginComplete);

@@ -1,7 +1,10 @@
+#include "engine/assets/asset_manager.h"
+#include "engine/display/image.h"
 #include "engine/display/stage.h"
 #include "engine/runtime.h"
 #include "events/facebook_manager_event.h"
 #include "events/main_menu.h"
+#include "menu/main/library_scene.h"
 #include "menu/main/main_menu.h"
 #include "models/books.h"
 #include "playtest/sight.h"
@@ -9,6 +12,7 @@
 #include "services/save/save_manager.h"
 #include "services/sound/qvr_sound_manager.h"
 #include "support/game_test.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -47,6 +51,36 @@ protected:
     }
     static SaveProgress& progress() { return *Game::saveManager().saveProgress(); }
 };
+
+// The door's light is shown as bands that end at its oval: on the screen they are its one picture.
+TEST_F(MainMenuTest, TheDoorsLightInBandsShowsAsItsOnePictureDoes) {
+    for (const char* device : {"tablet", "phone"}) {
+        SCOPED_TRACE(device);
+        options.device = device;
+        startAsReturningGuest();
+        auto* scene = playtest::findShown<LibraryScene>();
+        ASSERT_TRUE(scene);
+        Stage& stage = runtime().stage();
+        const auto shot = [&](DisplayObject* light) {
+            auto* wall = stage.add<Quad>(Constants::GameWidth(), Constants::GameHeight(), 0x30406A);
+            stage.addChild(light);
+            platform::Bitmap picture = runtime().screenshot();
+            wall->destroy();
+            light->destroy();
+            return picture;
+        };
+        DisplayObject* bands = scene->makeDoorGlow();
+        Image* whole = scene->make<Image>(Game::assetsMenu().getTexture("main_door_volumetrics"));
+        whole->setPosition(bands->x, bands->y);
+        whole->setScale(bands->scaleX);
+        const platform::Bitmap inBands = shot(bands);
+        const platform::Bitmap inOne = shot(whole);
+        ASSERT_EQ(inBands.pixels.size(), inOne.pixels.size());
+        EXPECT_TRUE(inBands.pixels == inOne.pixels);
+        // Something of the light shows against the wall.
+        EXPECT_NE(colorAt(inOne, inOne.width / 2, inOne.height * 2 / 3), 0x30406A);
+    }
+}
 
 TEST_F(MainMenuTest, TheFirstSessionGoesStraightToALevelAndTheNextToTheMenu) {
     start();

@@ -10,8 +10,9 @@ using platform::PixelRect;
 
 // Changed pixels are gathered on a grid of squares this large, and drawn again as a few rectangles of them.
 constexpr int TILE = 16;
-// More rectangles would cost more draw calls than their pixels save.
-constexpr size_t MOST_AREAS = 4;
+// Enough to keep the few small things that move on a still screen apart, each drawn again on its own: the lamps of a
+// garden and their lights, a presenter, a glow. More rectangles would cost more draw calls than their pixels save.
+constexpr size_t MOST_AREAS = 8;
 // Beyond this share of the picture, drawing it whole costs about the same, in fewer draw calls. Short of it, areas keep
 // the frames of a cascade, which change much of the board, from costing as much as a whole one.
 constexpr double MOST_SHARE = 0.75;
@@ -155,7 +156,7 @@ Merge merging(const std::vector<PixelRect>& areas, size_t a, size_t b) {
 // counts the areas that the merged box then lies over: two on either side of a band would otherwise look cheap to merge
 // and take the band and all that lies between them.
 void fewer(std::vector<PixelRect>& areas) {
-    constexpr size_t CAREFUL = 8;
+    constexpr size_t CAREFUL = 12;
     while (areas.size() > CAREFUL) {
         size_t best[2] = {0, 1};
         long leastGrowth = -1;

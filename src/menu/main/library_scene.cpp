@@ -6,6 +6,9 @@
 #include "ui/effects/menu_sparkles.h"
 #include "ui/widgets/pictures.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct Layout {
@@ -21,6 +24,9 @@ constexpr PerDevice<Layout> LAYOUT{
 
 constexpr int STARS = 2;
 constexpr double GLOW_SCALE = 2;
+constexpr int GLOW_BANDS = 8;
+// Of the oval's width, on either side: its soft edge and the tips of its rays.
+constexpr double GLOW_BAND_MARGIN = 0.04;
 
 constexpr double ZOOM_TIME = 1.8;
 constexpr double DOOR_DELAY = 0.5;
@@ -59,8 +65,25 @@ void LibraryScene::awake() {
     touchable = true;
 }
 
-Image* LibraryScene::makeDoorGlow() {
-    auto* glow = make<Image>(Game::assetsMenu().getTexture("main_door_volumetrics"));
+// The glow is an oval whose pulse changes every pixel of it at every frame. Shown as bands of its picture that each end
+// a little beyond the oval's edge, it has the window drawn again over the oval, not over the corners around it too.
+// The bands meet edge to edge, so the light looks as one picture does.
+DisplayObject* LibraryScene::makeDoorGlow() {
+    const Texture picture = Game::assetsMenu().getTexture("main_door_volumetrics");
+    auto* glow = make<Sprite>();
+    const Rect& oval = picture.placement();
+    const Point middle{oval.x + oval.width / 2, oval.y + oval.height / 2};
+    for (int band = 0; band < GLOW_BANDS; ++band) {
+        const double top = oval.y + oval.height * band / GLOW_BANDS;
+        const double bottom = oval.y + oval.height * (band + 1) / GLOW_BANDS;
+        // The band is widest on its row nearest the middle.
+        const double fromMiddle = (std::clamp(middle.y, top, bottom) - middle.y) / (oval.height / 2);
+        const double halfWidth =
+            oval.width / 2 * (std::sqrt(std::max(0.0, 1 - fromMiddle * fromMiddle)) + GLOW_BAND_MARGIN);
+        const double left = std::max(oval.x, middle.x - halfWidth);
+        const double right = std::min(oval.right(), middle.x + halfWidth);
+        glow->add<Image>(picture.subTexture({left, top, right - left, bottom - top}))->setPosition(left, top);
+    }
     glow->setPosition(LAYOUT->doorGlow);
     glow->setScale(GLOW_SCALE);
     glow->touchable = false;

@@ -15,7 +15,7 @@ public:
     LibraryScene();
 
     // The light around the door, which belongs above whatever dims the scene.
-    Image* makeDoorGlow();
+    DisplayObject* makeDoorGlow();
     // Zooms `screen`, which holds the scene, until the inside of the library fills the stage.
     void walkIn(DisplayObject& screen, Callback onInside);
 

@@ -43,9 +43,12 @@ private:
                                                     {{730, 604}, 24}, {{122, 593}, 28}, {{78, 292}, 22}};
         for (const auto& [slot, at] : DOORS_BY_SLOT)
             m_elementsContainer->add<Rabbit>(slot, at);
+        // A lamp's light floats far above it. Held in a picture of its own at the same point, in step with the lamp,
+        // it looks the same, and a flicker redraws the two small pictures instead of the lawn between them.
         for (const auto& [at, fps] : LIGHTS)
-            m_elementsContainer->add<FxGeneric>(scenery::clip(*this, "chapter01_lights", Point{}, fps), at, false,
-                                                Level::juggler());
+            for (const char* picture : {"chapter01_lights", "chapter01_floating_light"})
+                m_elementsContainer->add<FxGeneric>(scenery::clip(*this, picture, Point{}, fps), at, false,
+                                                    Level::juggler());
     }
 };
 

@@ -8,6 +8,7 @@ namespace {
 
 using platform::PixelRect;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 constexpr Color RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
 // What a window that does not keep its pixels holds after a present.
@@ -149,58 +150,67 @@ TEST_P(RetainedFrameTest, DrawsAgainOnlyWhereThePictureHasChanged) {
     EXPECT_EQ(draw(), calls(5));
     EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 16, 16}, PixelRect{992, 0, 16, 16}, PixelRect{0, 736, 16, 16},
                                        PixelRect{992, 736, 16, 16}));
-    for (const Point place : {Point{4, 4}, Point{1000, 4}, Point{500, 292}, Point{4, 744}, Point{1000, 744}})
+    // Nine places: the two that grow least together become one.
+    for (const Point place : {Point{4, 4}, Point{1000, 4}, Point{4, 744}, Point{1000, 744}, Point{500, 292},
+                              Point{244, 100}, Point{740, 100}, Point{244, 600}, Point{4, 292}})
         stage.add<Quad>(8, 8, GREEN)->setPosition(place.x, place.y);
     draw();
-    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 16, 752}, PixelRect{992, 0, 16, 16}, PixelRect{496, 288, 16, 16},
-                                       PixelRect{992, 736, 16, 16}));
-    EXPECT_THAT(shownAt({{2, 2}, {6, 6}, {2, 300}, {504, 296}, {650, 450}}),
-                ElementsAre(BLUE, GREEN, BLACK, GREEN, 0x008000));
+    EXPECT_THAT(redrawn(), UnorderedElementsAre(PixelRect{0, 0, 16, 304}, PixelRect{992, 0, 16, 16},
+                                                PixelRect{240, 96, 16, 16}, PixelRect{736, 96, 16, 16},
+                                                PixelRect{496, 288, 16, 16}, PixelRect{240, 592, 16, 16},
+                                                PixelRect{0, 736, 16, 16}, PixelRect{992, 736, 16, 16}));
+    EXPECT_THAT(shownAt({{2, 2}, {6, 6}, {2, 150}, {6, 296}, {504, 296}, {650, 450}}),
+                ElementsAre(BLUE, GREEN, BLACK, GREEN, GREEN, 0x008000));
     stage.add<Quad>(1024, 600, BLUE);
     draw();
     EXPECT_THAT(redrawn(), ElementsAre(PixelRect{0, 0, 1024, 768}));
 }
 
-// Curtains down both sides and a band across between them, all changing: in rectangles of rows they would be five,
-// and the fewer that their draw calls allow could only be the whole window; in columns they are three.
-TEST_P(RetainedFrameTest, StripsDownTheSidesAndABandAcrossStayApart) {
+// Curtains down both sides and three bands across between them, all changing: in rectangles of rows they would be
+// eleven, more than a frame draws apart, and the fewer would lie over the wall between them; in columns they are five.
+TEST_P(RetainedFrameTest, StripsDownTheSidesAndBandsAcrossStayApart) {
     stage.add<Quad>(1024, 768, BLUE);
     Quad* left = stage.add<Quad>(100, 768, RED);
     Quad* right = stage.add<Quad>(100, 768, RED);
     right->setPosition(924, 0);
-    Quad* band = stage.add<Quad>(1024, 30, GREEN);
-    band->setPosition(0, 370);
+    std::vector<Quad*> changing{left, right};
+    for (const double y : {178.0, 370.0, 562.0}) {
+        changing.push_back(stage.add<Quad>(1024, 30, GREEN));
+        changing.back()->setPosition(0, y);
+    }
     draw();
-    for (Quad* quad : {left, right, band})
+    for (Quad* quad : changing)
         quad->alpha = 0.5;
     draw();
     EXPECT_THAT(redrawn(),
-                ElementsAre(PixelRect{0, 0, 112, 768}, PixelRect{112, 368, 800, 32}, PixelRect{912, 0, 112, 768}));
+                ElementsAre(PixelRect{0, 0, 112, 768}, PixelRect{112, 176, 800, 32}, PixelRect{112, 368, 800, 32},
+                            PixelRect{112, 560, 800, 32}, PixelRect{912, 0, 112, 768}));
     EXPECT_THAT(shownAt({{50, 10}, {50, 380}, {500, 380}, {500, 10}, {970, 700}}),
                 ElementsAre(0x80007F, 0x40803F, 0x00807F, BLUE, 0x80007F));
 }
 
-// Of five areas, one must merge: the box around the two that grow least alone would lie over the band between them,
-// take it in and with it most of the window, which would then be drawn whole. The band and the square below it grow
-// more alone, and nothing more.
+// Of nine areas, one must merge: the box around the two squares that grow least alone would lie over the band between
+// them, take it in and with it a strip across the window. The two a little farther apart on the left grow more alone,
+// and nothing more.
 TEST_P(RetainedFrameTest, AMergeCountsTheAreasItsBoxTakesIn) {
-    Quad* left = stage.add<Quad>(112, 768, RED);
-    Quad* right = stage.add<Quad>(112, 768, RED);
-    right->setPosition(912, 0);
     Quad* band = stage.add<Quad>(1024, 32, GREEN);
     band->setPosition(0, 368);
-    Quad* small = stage.add<Quad>(64, 96, BLUE);
-    small->setPosition(320, 32);
-    Quad* square = stage.add<Quad>(160, 336, BLUE);
-    square->setPosition(208, 432);
+    std::vector<Quad*> changing{band};
+    for (const Point place : {Point{496, 320}, Point{496, 416}, Point{96, 96}, Point{96, 208}, Point{800, 96},
+                              Point{800, 608}, Point{304, 608}, Point{96, 608}}) {
+        changing.push_back(stage.add<Quad>(32, 32, BLUE));
+        changing.back()->setPosition(place.x, place.y);
+    }
     draw();
-    for (Quad* quad : {left, right, band, small, square})
+    for (Quad* quad : changing)
         quad->alpha = 0.5;
     draw();
-    EXPECT_THAT(redrawn(), ElementsAre(PixelRect{112, 368, 800, 400}, PixelRect{0, 0, 112, 768},
-                                       PixelRect{320, 32, 64, 96}, PixelRect{912, 0, 112, 768}));
-    EXPECT_THAT(shownAt({{50, 380}, {300, 380}, {300, 500}, {350, 50}, {600, 600}}),
-                ElementsAre(0x408000, 0x008000, 0x000080, 0x000080, BLACK));
+    EXPECT_THAT(redrawn(), UnorderedElementsAre(PixelRect{96, 96, 32, 144}, PixelRect{0, 368, 1024, 32},
+                                                PixelRect{496, 320, 32, 32}, PixelRect{496, 416, 32, 32},
+                                                PixelRect{800, 96, 32, 32}, PixelRect{800, 608, 32, 32},
+                                                PixelRect{304, 608, 32, 32}, PixelRect{96, 608, 32, 32}));
+    EXPECT_THAT(shownAt({{50, 380}, {500, 330}, {110, 160}, {110, 220}, {600, 600}}),
+                ElementsAre(0x008000, 0x000080, BLACK, 0x000080, BLACK));
 }
 
 TEST_P(RetainedFrameTest, QuadsThatChangePlacesInTheOrderAreDrawnAgain) {

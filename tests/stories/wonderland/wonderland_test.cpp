@@ -1,5 +1,7 @@
 #include "border/border_character.h"
 #include "border/border_item.h"
+#include "core/animation/multi_animated_component.h"
+#include "engine/display/movie_clip.h"
 #include "events/score_bar.h"
 #include "playtest/sight.h"
 #include "stories/wonderland/characters.h"
@@ -24,6 +26,31 @@ TEST_F(WonderlandTest, CakesResizeAliceAndComeBackThroughTheDoorsUnlessSheStands
     cue(events::ChapterWonderland1::CHECK_RABBITS_DOORS);
     walkTo(7);
     EXPECT_EQ(collected, 3);
+}
+
+// Each lamp and the light that floats above it are two clips at one point, which keep in step.
+TEST_F(WonderlandTest, EachWarrenLampFlickersAtItsOwnRateWithItsFloatingLightInStep) {
+    enter(1, {{2, S::RABBIT_CAKE, "1"}});
+    game->wait(1.3);
+    std::map<std::pair<double, double>, std::vector<std::pair<double, int>>> clipsAt;
+    playtest::findShown([&](const DisplayObject& object) {
+        if (const auto* lamp = dynamic_cast<const FxGeneric*>(&object))
+            if (const auto* clip = dynamic_cast<const MovieClip*>(lamp->getChildAt(0)))
+                clipsAt[{lamp->x, lamp->y}].emplace_back(clip->fps(), clip->currentFrame());
+        return false;
+    });
+    using Clips = std::vector<std::pair<double, int>>;
+    for (const auto& [at, fps] : {std::pair{std::pair{124.0, -31.0}, 25},
+                                  {{730, -38}, 27},
+                                  {{766, 300}, 26},
+                                  {{730, 604}, 24},
+                                  {{122, 593}, 28},
+                                  {{78, 292}, 22}}) {
+        SCOPED_TRACE(testing::Message() << at.first << ", " << at.second);
+        const Clips& clips = clipsAt[at];
+        ASSERT_EQ(clips.size(), 2u);
+        EXPECT_EQ(clips, (Clips{{fps, clips[0].second}, {fps, clips[0].second}}));
+    }
 }
 
 TEST_F(WonderlandTest, OnPhonesACakeFliesBackFromTheDoorAndASecondCueDoesNotHoldItBack) {

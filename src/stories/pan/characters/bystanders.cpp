@@ -87,14 +87,18 @@ void WendyMast::awake() {
     struct Layout {
         Point position, pivot;
         const char* run;
+        const char* mast;
     };
-    constexpr PerDevice<Layout> LAYOUT{.phone = {{320, 145}, {92, 145}, "b04ch05_Wendy_phone_0"},
-                                       .tablet = {{939, 459}, {27, 138}, "b04_ch05_wendy_struggle_0"}};
+    constexpr PerDevice<Layout> LAYOUT{
+        .phone = {{320, 145}, {92, 145}, "b04ch05_Wendy_phone_0", "b04ch05_Wendy_phone_mast"},
+        .tablet = {{939, 459}, {27, 138}, "b04_ch05_wendy_struggle_0", "b04_ch05_wendy_struggle_mast"}};
 
     SpriteComponent::awake();
     const Layout& layout = *LAYOUT;
     setPosition(layout.position);
     setPivot(layout.pivot.x, layout.pivot.y);
+    // The mast stands still behind her, where her frames would otherwise redraw all of it as she struggles.
+    addPicture(*this, layout.mast, {});
     addChild(scenery::loop(scenery::clip(*this, layout.run, Point{})));
     if (!Constants::isPhone())
         addPicture(*this, "b04_ch05_wendy_struggle_topmast", {61, -107});
