@@ -183,6 +183,31 @@ TEST_F(PowerupTimingTest, APauseDuringTheQueensFallLetsHerStampOnceAndOnTime) {
     EXPECT_EQ(blasts, 1);
 }
 
+// Dracula's running wolves end the power-up two seconds after they set off, by the clock that a pause leaves running.
+TEST_F(PowerupTimingTest, DraculasWolvesEndThePowerupOnTimeEvenDuringAPause) {
+    start().loginAsGuest();
+    armPowerupB(*game, "ChapterDracula1");
+    bool blasted = false;
+    int hides = 0;
+    Broadcaster::instance().observer = [&](std::string_view name, const std::string&) {
+        blasted |= name.starts_with("GemManager.SPECIAL_POWERUP_DESTROY_");
+        hides += name == events::InGamePowerupB::HIDE.name;
+    };
+    game->tap(playtest::centerOf({3, 3}));
+    // Half a second after the wolves set off.
+    game->waitUntil("the blast", [&] { return blasted; });
+    game->back();
+    ASSERT_TRUE(appBroadcast(events::ChapterState::IS_PAUSED));
+    game->wait(1.4);
+    EXPECT_EQ(hides, 0);
+    game->wait(0.2);
+    EXPECT_EQ(hides, 1);
+    game->back();
+    game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
+    Broadcaster::instance().observer = nullptr;
+    EXPECT_EQ(hides, 1);
+}
+
 class PowerupCrossingTest : public GameTest {};
 
 // The figures of Pan and the Jungle Book set off half in view at the screen's left edge; the Cowardly Lion runs in
