@@ -116,7 +116,19 @@ TEST_F(PowerupBlastOrderTest, TheChosenLineComesFirstForTheBooksWhoseFiguresCros
     }
 }
 
-class PowerupTimingTest : public GameTest {};
+class PowerupTimingTest : public GameTest {
+protected:
+    void pause() {
+        game->back();
+        ASSERT_TRUE(appBroadcast(events::ChapterState::IS_PAUSED));
+    }
+    // Resumes, and lets the power-up play out.
+    void resumeToTheEnd() {
+        game->back();
+        game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
+        Broadcaster::instance().observer = nullptr;
+    }
+};
 
 // The scene's waits and motions run on two clocks, and each hand-over between them must lose no time: the first blast
 // comes in the first frame that is not before the moment the chapter's scene adds up to.
@@ -173,13 +185,10 @@ TEST_F(PowerupTimingTest, APauseDuringTheQueensFallLetsHerStampOnceAndOnTime) {
         const auto* character = findShown<BasePowerupCharacter>();
         return character && character->book().alpha == 0;
     });
-    game->back();
-    ASSERT_TRUE(appBroadcast(events::ChapterState::IS_PAUSED));
+    pause();
     game->wait(1.5);
     EXPECT_EQ(blasts, 1);
-    game->back();
-    game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
-    Broadcaster::instance().observer = nullptr;
+    resumeToTheEnd();
     EXPECT_EQ(blasts, 1);
 }
 
@@ -196,15 +205,12 @@ TEST_F(PowerupTimingTest, DraculasWolvesEndThePowerupOnTimeEvenDuringAPause) {
     game->tap(playtest::centerOf({3, 3}));
     // Half a second after the wolves set off.
     game->waitUntil("the blast", [&] { return blasted; });
-    game->back();
-    ASSERT_TRUE(appBroadcast(events::ChapterState::IS_PAUSED));
+    pause();
     game->wait(1.4);
     EXPECT_EQ(hides, 0);
     game->wait(0.2);
     EXPECT_EQ(hides, 1);
-    game->back();
-    game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
-    Broadcaster::instance().observer = nullptr;
+    resumeToTheEnd();
     EXPECT_EQ(hides, 1);
 }
 
