@@ -72,8 +72,10 @@ Script BonusIntroAnimation::flash(DisplayObject* banner) {
     banner->scaleY = 1.04;
     co_await tween(clock, banner, 0.1).scaleTo(1).animate(glow->alpha, 0).animate(whiteBanner->alpha, 0);
 
-    addActivated(*this, Styles::bigYellowOrange);
-    DisplayObject* whiteActivated = addActivated(*this, Styles::bigYellowOrange.whiteCopy());
+    // The caption takes the style's font, size, colour and filters, not its spacing.
+    const TextFieldStyle activated = Styles::bigYellowOrange.withSpacing(0, 0);
+    addActivated(*this, activated);
+    DisplayObject* whiteActivated = addActivated(*this, activated.whiteCopy());
     co_await tween(clock, this, 0.25)
         .scaleTo(0.99)
         .animate(whiteTitle->alpha, 0)

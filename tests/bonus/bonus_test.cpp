@@ -4,6 +4,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/assets/atlas.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/text/text_field.h"
 #include "events/bonus.h"
 #include "events/game.h"
 #include "events/score_bar.h"
@@ -15,6 +16,7 @@
 #include "services/level.h"
 #include "support/level_test.h"
 #include "ui/text/phrase.h"
+#include "ui/text/styles.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -83,6 +85,24 @@ TEST_F(BonusTest, ALostGameComesAgainAfreshAndAWonOneNever) {
     appBroadcast(ACTIVE_SCRUMBLE);
     EXPECT_FALSE(active());
     game->waitUntil("the board", playtest::boardIsWithinReach);
+}
+
+// The opening ribbon's "activated" borrows the big title's look, but sets its letters as close as any caption.
+TEST_F(BonusTest, TheOpeningCaptionTakesTheTitlesLookButNotItsSpacing) {
+    play(LAST_LEVEL);
+    appBroadcast(ACTIVE_SCRUMBLE);
+    const std::string activated = upperPhrase("activated");
+    const auto caption = [&](Color color) {
+        return dynamic_cast<const TextField*>(playtest::findShown([&](const DisplayObject& object) {
+            const auto* text = dynamic_cast<const TextField*>(&object);
+            return text && text->text() == activated && text->style().color == color;
+        }));
+    };
+    game->waitUntil("the caption", [&] { return caption(Styles::bigYellowOrange.color) != nullptr; });
+    EXPECT_EQ(caption(Styles::bigYellowOrange.color)->style(), Styles::bigYellowOrange.withSpacing(0, 0));
+    const TextField* white = caption(WHITE);
+    ASSERT_THAT(white, NotNull());
+    EXPECT_EQ(white->style().letterSpacing, 0);
 }
 
 TEST_F(BonusTest, TheLastHitWinsEvenIfItsSocketFillsAfterTheTime) {

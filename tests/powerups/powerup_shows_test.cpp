@@ -116,7 +116,19 @@ TEST_F(PowerupBlastOrderTest, TheChosenLineComesFirstForTheBooksWhoseFiguresCros
     }
 }
 
-class PowerupTimingTest : public GameTest {};
+class PowerupTimingTest : public GameTest {
+protected:
+    void pause() {
+        game->back();
+        ASSERT_TRUE(appBroadcast(events::ChapterState::IS_PAUSED));
+    }
+    // Resumes, and lets the power-up play out.
+    void resumeToTheEnd() {
+        game->back();
+        game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
+        Broadcaster::instance().observer = nullptr;
+    }
+};
 
 // The scene's waits and motions run on two clocks, and each hand-over between them must lose no time: the first blast
 // comes in the first frame that is not before the moment the chapter's scene adds up to.
@@ -173,14 +185,33 @@ TEST_F(PowerupTimingTest, APauseDuringTheQueensFallLetsHerStampOnceAndOnTime) {
         const auto* character = findShown<BasePowerupCharacter>();
         return character && character->book().alpha == 0;
     });
-    game->back();
-    ASSERT_TRUE(appBroadcast(events::ChapterState::IS_PAUSED));
+    pause();
     game->wait(1.5);
     EXPECT_EQ(blasts, 1);
-    game->back();
-    game->waitUntil("the power-up's end", [] { return !findShown<InGamePowerup>(); });
-    Broadcaster::instance().observer = nullptr;
+    resumeToTheEnd();
     EXPECT_EQ(blasts, 1);
+}
+
+// Dracula's running wolves end the power-up two seconds after they set off, by the clock that a pause leaves running.
+TEST_F(PowerupTimingTest, DraculasWolvesEndThePowerupOnTimeEvenDuringAPause) {
+    start().loginAsGuest();
+    armPowerupB(*game, "ChapterDracula1");
+    bool blasted = false;
+    int hides = 0;
+    Broadcaster::instance().observer = [&](std::string_view name, const std::string&) {
+        blasted |= name.starts_with("GemManager.SPECIAL_POWERUP_DESTROY_");
+        hides += name == events::InGamePowerupB::HIDE.name;
+    };
+    game->tap(playtest::centerOf({3, 3}));
+    // Half a second after the wolves set off.
+    game->waitUntil("the blast", [&] { return blasted; });
+    pause();
+    game->wait(1.4);
+    EXPECT_EQ(hides, 0);
+    game->wait(0.2);
+    EXPECT_EQ(hides, 1);
+    resumeToTheEnd();
+    EXPECT_EQ(hides, 1);
 }
 
 class PowerupCrossingTest : public GameTest {};

@@ -23,6 +23,7 @@
 #include "support/level_test.h"
 #include "support/pixels.h"
 #include "ui/text/phrase.h"
+#include "ui/text/styles.h"
 
 namespace {
 
@@ -90,6 +91,34 @@ TEST_F(SummaryTest, ShowsEachPlayerLevelsRewardsInOrderAndAReplayHasNone) {
     EXPECT_EQ(heard(events::SummaryStars::LEVEL_UP_ANIMATION), 0);
     EXPECT_LT(progress().coins, coins + 100);
     EXPECT_EQ(progress().life, SaveProgress::MAX_LIFES);
+}
+
+// At the level-up the shaking level text stops upright, and its white copy flashes up at the angle it had reached.
+TEST_F(SummaryTest, TheLevelUpsWhiteCopyKeepsTheShakesLastAngle) {
+    for (ObjectiveItem* objective : prepare({.moves = 1}).getObjectiveItems())
+        objective->stars = 3;
+    enter();
+    win();
+    const TextFieldStyle whiteCopy = Styles::summaryLevel.withColor(WHITE).withFilters({});
+    const auto shown = [](const std::string& text, const TextFieldStyle& style) {
+        return dynamic_cast<TextField*>(playtest::findShown([&](const DisplayObject& object) {
+            const auto* field = dynamic_cast<const TextField*>(&object);
+            return field && field->text() == text && field->style() == style;
+        }));
+    };
+    game->waitUntil("the level-up", [&] { return heard(events::SummaryStars::LEVEL_UP_ANIMATION) == 1; });
+    std::optional<double> lastAngle;
+    const TextField* copy = nullptr;
+    game->waitUntil("the white copy", [&] {
+        copy = shown(upperPhrase("Summarylevel", 2), whiteCopy);
+        if (const TextField* level = shown(upperPhrase("titleLevel", 1), Styles::summaryLevel); level && !copy)
+            lastAngle = level->rotation;
+        return copy != nullptr;
+    });
+    ASSERT_TRUE(lastAngle);
+    EXPECT_NE(*lastAngle, 0);
+    EXPECT_EQ(copy->rotation, *lastAngle);
+    EXPECT_EQ(shown(upperPhrase("titleLevel", 2), Styles::summaryLevel)->rotation, 0);
 }
 
 // Twenty-seven stars at once lead from the first player level to the seventh: each level's coins and power-up are

@@ -39,6 +39,7 @@ Script howlAndLeap(Stage& stage, MovieClip* wolf, double delay) {
 // Three wolves howl, leap from the book, and run across the gem from the left, the right and above.
 Script IGPDracula1(Stage& stage) {
     constexpr double RUN_TIME = 2;
+    constexpr double BOARD_STEP = 0.5;
     const auto addWolf = [&stage](Point at) {
         MovieClip* wolf = stage.figure("b03_ch01_wolf_powerup_0", at);
         wolf->setScale(1);
@@ -63,8 +64,8 @@ Script IGPDracula1(Stage& stage) {
     const Point gem = stage.target();
     run("0", {Constants::GameWidth(), gem.y}, {0, gem.y});
     run("4", {0, gem.y}, {Constants::GameWidth(), gem.y});
-    const Handle<Tween> crossing = run("6", {gem.x, 0}, {gem.x, Constants::GameHeight()});
-    co_await stage.wait(0.5);
+    run("6", {gem.x, 0}, {gem.x, Constants::GameHeight()});
+    co_await stage.wait(BOARD_STEP);
 
     // The wolf from the right finds its row already going, so one sweep serves both: asked for again from the other
     // end, the row would fire its specials a second time, and count them twice.
@@ -73,7 +74,8 @@ Script IGPDracula1(Stage& stage) {
     appBroadcast(SPECIAL_POWERUP_DESTROY_LINE, stage.column(), stage.line(), PowerupBlast{.step = SWEEP_STEP});
     appBroadcast(SPECIAL_POWERUP_DESTROY_COLUMN, stage.column(), stage.line(),
                  PowerupBlast{.step = SWEEP_STEP, .origin = LAST_CELL});
-    co_await crossing;
+    // The runners have crossed by then, and a pause that holds them does not hold the end.
+    co_await stage.wait(RUN_TIME - BOARD_STEP);
 }
 
 // The coffins open, and ten bats flutter out.

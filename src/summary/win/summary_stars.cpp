@@ -116,8 +116,10 @@ Script SummaryStars::levelUp() {
     co_await Pause{clock, 1};
 
     removeAppListener(events::Game::UPDATE);
+    // The white copy keeps the angle that the shake had reached.
+    const double lastShake = m_levelText->rotation;
     reachNextLevel();
-    explode();
+    explode(lastShake);
     TextField* newRank = addRankTitle(m_rank.level);
     tween(clock, oldRank, TIME_LEVELUP_INTRO).fadeTo(0).ease(Ease::IN);
     tween(clock, newRank, TIME_LEVELUP_INTRO).fadeTo(1).ease(Ease::OUT);
@@ -186,7 +188,7 @@ void SummaryStars::reachNextLevel() {
     m_levelText->setScale(1.5);
 }
 
-void SummaryStars::explode() {
+void SummaryStars::explode(double angle) {
     Juggler& clock = defaultJuggler();
     const AssetManager& store = Level::assets();
     scenery::playSfx(QVRSoundManager::SFX_MOVING_TEXT_1);
@@ -199,6 +201,7 @@ void SummaryStars::explode() {
     TextField* white = addLevelText(*this, upperPhrase("Summarylevel", m_rank.level),
                                     Styles::summaryLevel.withColor(WHITE).withFilters({}), TEXT_RAISED_Y);
     white->setScale(m_levelText->scaleX);
+    white->rotation = angle;
     tween(clock, white, 1).scaleTo(1).fadeTo(0).onComplete([white] { white->destroy(); });
 
     auto* flash = add<Quad>(Constants::GameWidth(), Constants::GameHeight());

@@ -38,7 +38,7 @@ private:
     TextField* addRankTitle(int level);
     Script sendOrb(SummaryStar* star);
     void reachNextLevel();
-    void explode();
+    void explode(double angle);
 
     PlayerRank m_rank;
     std::vector<SummaryStar*> m_row;
