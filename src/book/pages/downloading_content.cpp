@@ -48,12 +48,12 @@ bool DownloadingContent::active() {
 }
 
 void DownloadingContent::showProgress(double ratio) {
-    m_percent = static_cast<int>(ratio * 100);
-    m_percentage->setText(std::to_string(m_percent) + "%");
+    m_atualValue = static_cast<int>(ratio * 100);
+    m_percentage->setText(std::to_string(m_atualValue) + "%");
 }
 
 void DownloadingContent::checkDownloadBlocked() {
-    if (std::exchange(m_percentAtLastCheck, m_percent) == m_percent)
+    if (std::exchange(m_checkValue, m_atualValue) == m_atualValue)
         reportFailure();
     else
         delayCall(&DownloadingContent::checkDownloadBlocked, STALL_TIME);
@@ -62,5 +62,9 @@ void DownloadingContent::checkDownloadBlocked() {
 void DownloadingContent::reportFailure() {
     killDelayCall(&DownloadingContent::checkDownloadBlocked);
     removeAppListener(events::LoadingManager::ON_PACKAGE_FAILED);
-    appBroadcast(events::Game::ERROR_POPUP, phrase("downloadError"), [] { Game::setState(Screens::book()); });
+    appBroadcast(events::Game::ERROR_POPUP, phrase("downloadError"), &DownloadingContent::restartDownload);
+}
+
+void DownloadingContent::restartDownload() {
+    Game::setState(Screens::book());
 }

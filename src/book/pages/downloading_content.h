@@ -19,8 +19,10 @@ private:
     void checkDownloadBlocked();
     // Once, and the checks end.
     void reportFailure();
+    // The book screen again, from its shelf; the download goes on.
+    static void restartDownload();
 
     TextField* m_percentage;
-    int m_percent = 0;
-    int m_percentAtLastCheck = 0;
+    int m_atualValue = 0;
+    int m_checkValue = 0;
 };

@@ -14,10 +14,9 @@ constexpr double DISABLED_ALPHA = 0.7;
 // The look is smaller than the entry by a margin, so that neighbours stand apart.
 constexpr double LOOK_MARGIN = 6;
 constexpr Rect BACKGROUND_GRID{22, 22, 542, 70};
-constexpr int IMAGE_SIZE = 38;
 // The picture's top left corner, from the entry's centre.
 constexpr Point IMAGE_CORNER{-134, -20};
-constexpr Point IMAGE_AT = IMAGE_CORNER + Point{IMAGE_SIZE / 2.0, IMAGE_SIZE / 2.0};
+constexpr Point IMAGE_AT = IMAGE_CORNER + Point{InviteBlock::IMAGE_SIZE / 2.0, InviteBlock::IMAGE_SIZE / 2.0};
 constexpr double FRAME_SIZE = 40;
 constexpr Color FRAME_COLOR = 0x5A3A22;
 constexpr Rect NAME{-84, -20, 180, 40};

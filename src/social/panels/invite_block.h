@@ -45,6 +45,10 @@ class InviteBlock : public PickCell {
 public:
     static constexpr double BLOCK_WIDTH = 290;
     static constexpr double BLOCK_HEIGHT = 58;
+    // The entry's centre.
+    static constexpr double BLOCK_PIVOTX = BLOCK_WIDTH / 2;
+    static constexpr double BLOCK_PIVOTY = BLOCK_HEIGHT / 2;
+    static constexpr int IMAGE_SIZE = 38;
 
     InviteBlock(FriendInfo person, bool disabled, InviteSharedAssets& looks);
 

@@ -120,9 +120,10 @@ void InviteFriends::search(std::string text) {
         const bool isLeft = m_found.size() % 2 == 0;
         if (isLeft) {
             m_rows.push_back(row = make<Sprite>());
-            row->setPivot(InviteBlock::BLOCK_WIDTH, InviteBlock::BLOCK_HEIGHT / 2);
+            row->setPivot(InviteBlock::BLOCK_WIDTH, InviteBlock::BLOCK_PIVOTY);
         }
-        row->addChild(entry)->setPosition(InviteBlock::BLOCK_WIDTH * (isLeft ? 0.5 : 1.5), row->pivotY);
+        row->addChild(entry)->setPosition((isLeft ? 0 : InviteBlock::BLOCK_WIDTH) + InviteBlock::BLOCK_PIVOTX,
+                                          row->pivotY);
         m_found.push_back(entry);
     }
     // The see-all entry goes by a single blank, so a search for one finds it too. It keeps a row of its own: in the

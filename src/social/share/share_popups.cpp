@@ -176,7 +176,7 @@ PassFriendPopUp::PassFriendPopUp(const std::string& friendId, const std::string&
     m_divider->scaleX = PASS_BOTTOM_DESIGN_STRETCH;
     m_panel
         ->add<TextField>(WIDE - 90, 34, phrase("friendPassedOnChapterLevel", level, phrase(chapterId + "Title")),
-                         plain(16))
+                         TextFieldStyle{.size = 16})
         ->centeredAt(0, TITLE_Y + 38);
     addRivals(0, friendId, friendName, 0);
 }
