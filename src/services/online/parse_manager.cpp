@@ -74,7 +74,7 @@ void ParseManager::getPlayerData(Object& owner, const std::string& id, const std
         owner.make<PlayerFetch>(*this, id, name, std::move(onDone));
 }
 
-std::string ParseManager::playerObject(const std::string& playerId) const {
+std::string ParseManager::generatePlayerObject(const std::string& playerId) const {
     const SaveProgress* progress = progressOf(playerId);
     if (!progress)
         return {};
@@ -88,18 +88,22 @@ std::string ParseManager::scoreBlock(const std::string& playerId) {
     return progress ? wire::encode(player_sync::writeScoreBlock(playerId, *progress)) : "";
 }
 
-void ParseManager::sendScoreBlock(const std::string& function) {
-    m_link->send(*this, {function, [id = socialPlayerId()] { return scoreBlock(id); }});
+void ParseManager::sendBlockScore(const std::string& playerId) {
+    m_link->send(*this, {"setScoreBlock", [playerId] { return scoreBlock(playerId); }});
+}
+
+void ParseManager::sincScoreBlock() {
+    m_link->send(*this, {"SincScoreBlock", [id = socialPlayerId()] { return scoreBlock(id); }});
 }
 
 void ParseManager::reconnectPlayer() {
-    sendScoreBlock("SincScoreBlock");
+    sincScoreBlock();
     updatePlayerData();
 }
 
 void ParseManager::updatePlayerData() {
     const auto changedData = [this, id = socialPlayerId()] {
-        const std::string body = playerObject(id);
+        const std::string body = generatePlayerObject(id);
         const std::string digest = PellarUtils::generateHash(body);
         return std::exchange(m_updatePlayerHash, digest) == digest ? "" : body;
     };

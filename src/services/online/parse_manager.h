@@ -48,9 +48,11 @@ private:
     friend class PlayerFetch;
 
     // These two are empty unless the player is the current one.
-    std::string playerObject(const std::string& playerId) const;
+    std::string generatePlayerObject(const std::string& playerId) const;
     static std::string scoreBlock(const std::string& playerId);
-    void sendScoreBlock(const std::string& function);
+    // The open levels' records: a guest's, to the account that takes them over, and after a merge or a reconnection.
+    void sendBlockScore(const std::string& playerId);
+    void sincScoreBlock();
 
     BackendLink* m_link;
     std::string m_updatePlayerHash;

@@ -53,11 +53,11 @@ void PlayerFetch::createPlayer(int tryCount) {
 
     // A new progress has no scores to tell of.
     if (returning || m_takenFromGuest)
-        m_backend.sendScoreBlock("setScoreBlock");
+        m_backend.sendBlockScore(m_id);
     // After a failure the backend may have the player all the same, so the retry starts by asking again.
     m_backend.m_link->send(*this,
                            {.function = "createPlayer",
-                            .body = [this] { return m_backend.playerObject(m_id); },
+                            .body = [this] { return m_backend.generatePlayerObject(m_id); },
                             .onReply =
                                 [this](const std::string&) {
                                     finish();
@@ -78,10 +78,10 @@ void PlayerFetch::takePlayer(const player_sync::RemotePlayer& remote) {
     else
         player_sync::takeRemote(remote, Game::currentPlayer(), progress);
     m_save.announceProgress();
-    fetchScores(returning);
+    getScores(returning);
 }
 
-void PlayerFetch::fetchScores(bool merge) {
+void PlayerFetch::getScores(bool merge) {
     const auto onReply = [this, merge](const std::string& reply) {
         auto scores = wire::readScores(reply);
         if (!scores)
@@ -97,7 +97,7 @@ void PlayerFetch::fetchScores(bool merge) {
         if (!merge)
             player_sync::overwriteScores(progress, *scores);
         else if (reply != wire::EMPTY_REPLY && player_sync::mergeScores(progress, *scores))
-            m_backend.sendScoreBlock("SincScoreBlock");
+            m_backend.sincScoreBlock();
         // Into the players file only. What the backend still lacks goes with the next push, or the next score.
         m_save.storeProgress();
         m_save.saveFilePlayers();

@@ -18,7 +18,7 @@ private:
     void createPlayer(int tryCount);
     void takePlayer(const player_sync::RemotePlayer& remote);
     // Merged with the device's when the player has come back to it, and otherwise taken as they are.
-    void fetchScores(bool merge);
+    void getScores(bool merge);
     void finish();
 
     // Whether this device holds a progress of the player's.

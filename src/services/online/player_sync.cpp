@@ -47,6 +47,7 @@ std::optional<RemotePlayer> readPlayer(std::string_view reply, const std::string
 
     // Unlike the other numbers, a missing origin is the backend's way of giving 0.
     const std::optional<int> origin = member(data, "origin").is_null() ? 0 : readInteger(data, "origin");
+    // A volume beyond silent or full is none the options could have set, so it is brought within them.
     const auto volume = [&data](const char* key) {
         const std::optional<double> level = readNumber(data, key);
         return level ? std::optional(std::clamp(*level, 0.0, 1.0)) : std::nullopt;
@@ -133,6 +134,7 @@ void takeRemote(const RemotePlayer& remote, SavePlayer& player, SaveProgress& pr
     if (taken.life < 0 || taken.life > SaveProgress::MAX_LIFES)
         taken.life = progress.life;
     taken.sessionNumber = remote.sessionNumber.value_or(progress.sessionNumber);
+    // There is no book before the first.
     taken.currentBook = std::max(remote.currentBook.value_or(progress.currentBook), 0);
     taken.lastTimeUpdate = remote.lastTimeUpdate.value_or(progress.lastTimeUpdate);
     taken.boundCounts();
