@@ -115,7 +115,7 @@ void share(Studio& studio) {
     };
     show("score",
          runtime().stage().add<HighScorePopUp>(25'000, rival.id, 14'000, rival.firstName, "ChapterWonderland1", 1));
-    show("pass", runtime().stage().add<PassFriendPopUp>(rival.id, rival.firstName, "ChapterWonderland1", 1));
+    show("pass", runtime().stage().add<PassFriendPopUp>(rival.id, rival.firstName, "", "ChapterWonderland1", 1));
     show("level", runtime().stage().add<LevelUpPopUp>(5));
     show("beat", runtime().stage().add<BeatLevelPopup>("ChapterWonderland1", 3));
 }
