@@ -71,7 +71,8 @@ TEST_F(Sliders, AColumnIsThrownAndSettlesWithinItsEnds) {
     };
     for (const auto& [rows, space, drag, seconds, rest] : cases) {
         const int height = space == 0 ? 100 : 120;
-        auto* list = stage.add<VerticalObjectsSlider>(quads(rows, {100, height}), Rect{0, 0, 590, 440}, space);
+        auto* list = stage.add<VerticalObjectsSlider>(quads(rows, {100, height}), Rect{0, 0, 590, 440}, space,
+                                                      VerticalObjectsSlider::TYPE_NO_PIVOT);
         swipe({20, 350}, {0, drag}, seconds);
         EXPECT_NEAR(list->offset(), rest, 1) << rows << " rows dragged by " << drag;
         list->destroy();
@@ -167,4 +168,32 @@ TEST_F(Sliders, APoolShowsTheRightEntriesHoweverFastItMoves) {
     wait(0.6);
     EXPECT_THAT(shownEntries(), testing::UnorderedElementsAre(0, 1, 2, 3, 4));
     EXPECT_EQ(cells.size(), 8U);
+}
+
+TEST_F(Sliders, APoolMarksTheCellsWhollyBeyondEitherEdge) {
+    std::vector<Cell*> cells;
+    const auto makeCell = [&](Object& maker) { return cells.emplace_back(maker.make<Cell>()); };
+    auto* list = stage.add<PooledHorizontalSlider>(makeCell, 100, 8, Rect{0, 0, 490, 100}, 0);
+    const auto clipped = [&](bool IPoolCell::*side) {
+        std::vector<int> entries;
+        for (const Cell* cell : cells)
+            if (cell->*side)
+                entries.push_back(cell->entry);
+        return entries;
+    };
+    bool IPoolCell::*const left = &IPoolCell::isClippedLeft;
+    bool IPoolCell::*const right = &IPoolCell::isClippedRight;
+
+    EXPECT_THAT(clipped(left), testing::IsEmpty());
+    EXPECT_THAT(clipped(right), testing::UnorderedElementsAre(5, 6, 7));
+    // Entry 49 ends 50 left of the view, entry 56 begins 60 right of it, and the six between show at least in part.
+    list->go(-5050);
+    wait(0.6);
+    EXPECT_THAT(clipped(left), testing::ElementsAre(49));
+    EXPECT_THAT(clipped(right), testing::ElementsAre(56));
+    // Entry 49 now ends on the view's left edge: neither in view nor beyond it.
+    list->go(50);
+    wait(0.6);
+    EXPECT_THAT(clipped(left), testing::IsEmpty());
+    EXPECT_THAT(clipped(right), testing::UnorderedElementsAre(55, 56));
 }

@@ -68,3 +68,32 @@ TEST_F(TextAndPanels, APanelStretchesItsMiddleAndSqueezesItsCornersOnlyIfItMust)
     stage.add<Scale9Image>(roundedRectTexture(100, 60, 0), Rect{30, 10, 70, 20});
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("100x60 does not reach past its centre (30, 10, 70, 20)")));
 }
+
+// Texture 100 x 60 cut at (30, 10, 40, 20): the corners are 60 wide and 40 high together.
+TEST_F(TextAndPanels, APanelBelowItsCornersSqueezesThemOrKeepsThemWhole) {
+    struct Case {
+        bool scaleIfSmaller;
+        double width, height;
+        Scale9Image::Cuts columns, rows;
+    };
+    for (const Case& c :
+         {Case{true, 30, 20, {0, 15, 15, 30}, {0, 5, 5, 20}}, Case{false, 30, 20, {0, 30, 30, 60}, {0, 10, 10, 40}},
+          Case{false, 60, 40, {0, 30, 30, 60}, {0, 10, 10, 40}},
+          Case{false, 120, 50, {0, 30, 90, 120}, {0, 10, 20, 50}}}) {
+        auto* panel = stage.add<Scale9Image>(roundedRectTexture(100, 60, 0), Rect{30, 10, 40, 20});
+        panel->setScaleIfSmaller(c.scaleIfSmaller);
+        panel->setSize(c.width, c.height);
+        EXPECT_EQ(panel->width(), c.width);
+        EXPECT_EQ(panel->columns(), c.columns) << c.scaleIfSmaller << " " << c.width;
+        EXPECT_EQ(panel->rows(), c.rows) << c.scaleIfSmaller << " " << c.height;
+        EXPECT_EQ(panel->bounds().width, c.columns.back());
+    }
+
+    // Switching it over leaves the pieces where they are until the size changes.
+    auto* panel = stage.add<Scale9Image>(roundedRectTexture(100, 60, 0), Rect{30, 10, 40, 20}, 30, 20);
+    panel->setScaleIfSmaller(false);
+    EXPECT_THAT(panel->columns(), ElementsAre(0, 15, 15, 30));
+    panel->setWidth(31);
+    EXPECT_THAT(panel->columns(), ElementsAre(0, 30, 30, 60));
+    EXPECT_THAT(panel->rows(), ElementsAre(0, 5, 5, 20));
+}

@@ -43,7 +43,7 @@ ListPanel::ListPanel(const std::string& title, double titleSize, double height)
     m_window->add<Scale9Image>(Game::assets().getTexture("ui_menu_bg_scale9"), WINDOW_GRID, WIDTH, height);
     m_window->add<RectShape>(LIST.center(), LIST.width + 6, LIST.height + 6, ShapeStyle{.fill = 0x2F1C46}, 28);
     m_list = m_window->add<VerticalObjectsSlider>(std::vector<DisplayObject*>{}, Rect{0, 0, LIST.width, LIST.height},
-                                                  ROW_SPACING);
+                                                  ROW_SPACING, VerticalObjectsSlider::TYPE_NO_PIVOT);
     m_list->setPosition(LIST.x, LIST.y);
     m_list->setupScroll(Game::assets().getTexture("scrollbar"));
 

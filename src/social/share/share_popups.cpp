@@ -104,8 +104,11 @@ void SharePopup::awake() {
 void SharePopup::addBubble(double width, BaseButton::Look look, Point buttonSize, double pleaSpacing) {
     // Its left edge stands where the wide panel's would, so the narrow one sits a little left of the middle.
     m_panel->x = (Constants::GameWidth() - WIDE) / 2 + width / 2;
-    m_panel->add<Scale9Image>(Game::assets().getTexture("tutorial_bubble"), BUBBLE_GRID, width, BUBBLE_HEIGHT)
-        ->centerPivot();
+    auto* bubble = m_panel->add<Scale9Image>(Game::assets().getTexture("tutorial_bubble"), BUBBLE_GRID);
+    // The bubble's rounded corners would look pinched if they were ever squeezed.
+    bubble->setScaleIfSmaller(false);
+    bubble->setSize(width, BUBBLE_HEIGHT);
+    bubble->centerPivot();
     m_crest = addPicture(*m_panel, "window_topDesign", {0, TOP_DESIGN_Y});
     m_divider = addPicture(*m_panel, "window_bottomDesign", {0, BOTTOM_DESIGN_Y});
 

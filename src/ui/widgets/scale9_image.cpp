@@ -9,11 +9,16 @@
 
 namespace {
 
-Scale9Image::Cuts resized(const Scale9Image::Cuts& natural, double length, double scale) {
+Scale9Image::Cuts resized(const Scale9Image::Cuts& natural, double length, double scale, bool scaleIfSmaller) {
     length = std::max(0.0, scale == 0 ? length : length / std::abs(scale));
     const double first = natural[1];
     const double last = natural[3] - natural[2];
-    const double squeeze = length < first + last ? length / (first + last) : 1;
+    if (length >= first + last)
+        return {0, first, length - last, length};
+    // Too small for its corners: the middle goes, and the corners either share what there is or keep their size.
+    if (!scaleIfSmaller)
+        return {0, first, first, first + last};
+    const double squeeze = length / (first + last);
     return {0, first * squeeze, length - last * squeeze, length};
 }
 
@@ -49,13 +54,13 @@ void Scale9Image::setSize(double width, double height) {
 void Scale9Image::setWidth(double value) {
     if (value == std::exchange(m_width, value))
         return;
-    m_columns = resized(m_naturalColumns, value, scaleX);
+    m_columns = resized(m_naturalColumns, value, scaleX, m_scaleIfSmaller);
 }
 
 void Scale9Image::setHeight(double value) {
     if (value == std::exchange(m_height, value))
         return;
-    m_rows = resized(m_naturalRows, value, scaleY);
+    m_rows = resized(m_naturalRows, value, scaleY, m_scaleIfSmaller);
 }
 
 Rect Scale9Image::boundsUnder(const Matrix& matrix) const {

@@ -3,8 +3,8 @@
 #include "engine/display/display_object.h"
 
 // A picture as a resizable panel: the corners keep their size, and what lies within `grid` stretches. A panel smaller
-// than its corners squeezes them; no panel of the game wants its corners kept whole instead, so there is no switch
-// for that. Its origin is its top left corner, and touches pass through it.
+// than its corners squeezes them, unless `scaleIfSmaller` is off: then they keep their size and overlap its far edge.
+// Its origin is its top left corner, and touches pass through it.
 class Scale9Image : public DisplayObject {
 public:
     Scale9Image(const Texture& texture, const Rect& grid);
@@ -18,6 +18,10 @@ public:
     // The size it was last given, whatever its scale has done since.
     double width() const { return m_width; }
     double height() const { return m_height; }
+
+    // Whether a size below the corners' own squeezes them; on by default. A change shows at the next change of size.
+    bool scaleIfSmaller() const { return m_scaleIfSmaller; }
+    void setScaleIfSmaller(bool value) { m_scaleIfSmaller = value; }
 
     // Where the cuts lie along one direction, both ends included.
     using Cuts = std::array<double, 4>;
@@ -36,5 +40,6 @@ private:
     Cuts m_rows;
     double m_width;
     double m_height;
+    bool m_scaleIfSmaller = true;
     Textures m_pieces;
 };

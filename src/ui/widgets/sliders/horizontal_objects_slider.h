@@ -10,15 +10,19 @@ class Texture;
 
 // A carousel: a row of objects that is swiped sideways, and settles with the nearest in the middle of the view. That
 // one has the focus. It owns the objects.
-// Every carousel of the game settles on an object, so there is no type that settles anywhere within its ends.
 class HorizontalObjectsSlider : public SwipeView {
 public:
+    // The object nearest the middle of the view settles there and takes the focus.
+    static constexpr std::string_view TYPE_CENTER = "HorizontalObjectsSlider_TYPE_CENTER";
+    // Every carousel of the game settles on an object, so there is no type that settles anywhere within its ends.
+
     // The names of the arrow buttons.
     static constexpr const char* LEFT = "HorizontalObjectsSlider.LEFT";
     static constexpr const char* RIGHT = "HorizontalObjectsSlide.RIGHT";
 
     struct Settings {
         int space = 20;
+        std::string_view type = TYPE_CENTER;
         // The scale of objects that are `zoomDistance` or more from the middle; 0 leaves all scales alone.
         double zoom = 0;
         int zoomDistance = 300;

@@ -57,5 +57,7 @@ void PooledHorizontalSlider::onScrolled() {
             slot.cell->reset(entry);
         const double left = slot.cell->x + offset();
         slot.cell->visible = left + m_cellWidth > area().x && left < area().right();
+        slot.cell->isClippedLeft = left + m_cellWidth < area().x;
+        slot.cell->isClippedRight = left > area().right();
     }
 }

@@ -9,11 +9,14 @@ public:
     virtual void reset(int entry) = 0;
     // The same for every cell, whatever it shows.
     virtual Point nominalSize() const = 0;
+
+    // Set by the list while the cell lies wholly beyond the left or the right edge of the view.
+    bool isClippedLeft = false;
+    bool isClippedRight = false;
 };
 
 // A long row of equal cells that is swiped sideways. Only a pool of cells exists: those that have gone far out of view
-// on one side are refilled and wait on the other. Nothing asks whether it is cut off at an end or changes its speed
-// limit, so neither is offered.
+// on one side are refilled and wait on the other. Nothing changes how far a throw may carry it, so that is fixed.
 class PooledHorizontalSlider : public SwipeView {
 public:
     // Makes a cell with the owner's make().

@@ -15,7 +15,8 @@ constexpr double CULL_MARGIN = 0.25;
 
 } // namespace
 
-VerticalObjectsSlider::VerticalObjectsSlider(const std::vector<DisplayObject*>& rows, const Rect& area, int space)
+VerticalObjectsSlider::VerticalObjectsSlider(const std::vector<DisplayObject*>& rows, const Rect& area, int space,
+                                             [[maybe_unused]] std::string_view type)
     : SwipeView(area, VERTICAL), m_space(space) {
     newValues(rows);
 }

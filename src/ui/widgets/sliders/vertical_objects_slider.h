@@ -2,15 +2,22 @@
 
 #include "ui/widgets/sliders/swipe_view.h"
 
+#include <string_view>
+
 class GenericScroll;
 
 // A column of rows that is swiped up and down, and settles within its ends. It owns the rows that it shows, unless
-// somebody keeps them, and hides those that are well out of view. No list of the game is left wherever a throw ends or
-// is moved to a row by the code, so there is neither a type that bounds nothing nor a way to focus a row.
+// somebody keeps them, and hides those that are well out of view. No list of the game is moved to a row by the code,
+// so there is no way to focus one.
 class VerticalObjectsSlider : public SwipeView {
 public:
+    // The column settles within its ends when it is let go.
+    static constexpr std::string_view TYPE_NO_PIVOT = "VerticalObjectsSlider_TYPE_NO_PIVOT";
+    // No list of the game is left wherever a throw ends, so settling within the ends is the only kind there is.
+
     // The rows must have their size already. A negative `space` lets them overlap.
-    VerticalObjectsSlider(const std::vector<DisplayObject*>& rows, const Rect& area, int space = 20);
+    VerticalObjectsSlider(const std::vector<DisplayObject*>& rows, const Rect& area, int space = 20,
+                          std::string_view type = TYPE_NO_PIVOT);
 
     // Rows have been hidden or shown: for rows that build their looks only while they are `visible`.
     Signal<> culled;
