@@ -89,7 +89,7 @@ public:
 
 NotificationsPanel::NotificationsPanel() : ListPanel(upperPhrase("titleNotifications"), 40, HEIGHT) {
     social::addMenuPicture(window(), "giftLetter", LETTER_AT);
-    const TextFieldStyle style{.size = 35, .color = 0xFFFF00, .nativeFilters = Styles::whiteBlack20.nativeFilters};
+    const TextFieldStyle style{.size = 35, .color = 0xFFFF00};
     m_count = window().add<TextField>(34, 34, "", style)->centeredAt(LETTER_AT.x, LETTER_AT.y + 3);
     addSelectAll("acceptAll", [this](bool ticked) {
         for (NotificationCell* cell : m_cells)
