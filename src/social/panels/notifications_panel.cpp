@@ -48,7 +48,7 @@ void takeLifeOnce(const std::string& objectId) {
     });
 }
 
-void reportHandled(const std::vector<std::string>& objectIds, const std::string& requestId) {
+void reportHandled(const std::vector<std::string>& objectIds, const std::optional<std::string>& requestId) {
     Game::parseManager().giftsUpdate(objectIds, requestId);
     const auto left = std::ssize(storedEntries()) - std::ssize(objectIds);
     appBroadcast(events::NotificationButton::UPDATE, std::max(0, static_cast<int>(left)));
@@ -145,7 +145,7 @@ void NotificationsPanel::confirm() {
     }
     // The answer counts even if the panel has been closed by then.
     const auto onAnswer = [handled, panel = Handle<Object>(this)](const RequestReply& reply) {
-        reportHandled(handled, reply.request);
+        reportHandled(handled, reply.cancelled() ? std::nullopt : std::optional(reply.request));
         panel.destroy();
     };
     Game::facebookManager().openRequestsDialog(Game::currentPlayer().name + " helped you!", askers, onAnswer);
