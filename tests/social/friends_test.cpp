@@ -325,6 +325,18 @@ INSTANTIATE_TEST_SUITE_P(Answers, ThanksFaultTest, testing::Values(Fault::FAIL, 
                              return info.param == Fault::FAIL ? "None" : "ErrorCode";
                          });
 
+// Thanks whose dialog the player cancels still report the picks, with no request to name.
+TEST_F(MadeUpFriendsTest, CancelledThanksReportThePicksWithoutARequest) {
+    arriveAs("Ann");
+    server.setFault("/dialog/apprequests", Fault::CANCEL, 1);
+    tapShown<NotificationButton>();
+    tapPhrase("acceptAll");
+    tapPhrase("okay");
+    settle();
+    ASSERT_THAT(server.requests("giftUpdate"), SizeIs(1));
+    EXPECT_THAT(server.requests("giftUpdate").front().body, HasSubstr(R"("requestId":null)"));
+}
+
 TEST_F(MadeUpFriendsTest, AHeartSendsOneLifeAndTheGiftPanelOffersTheRest) {
     arriveAs("Ann");
     server.setFault("/dialog/apprequests", Fault::CANCEL, 1);

@@ -151,8 +151,9 @@ void ParseManager::getMyRequestsAndGifts(Object& owner, Reply<std::vector<SentEn
         owner, query("getMyRequestsAndGifts", {{"facebookId", socialPlayerId()}}, wire::readSent, std::move(onReply)));
 }
 
-void ParseManager::giftsUpdate(const std::vector<std::string>& objectIds, const std::string& requestId) {
-    m_link->send(*this, nonGuestCall("giftUpdate", {{"objectIds", objectIds}, {"requestId", requestId}}));
+void ParseManager::giftsUpdate(const std::vector<std::string>& objectIds, const std::optional<std::string>& requestId) {
+    const Json id = requestId ? Json(*requestId) : Json(nullptr);
+    m_link->send(*this, nonGuestCall("giftUpdate", {{"objectIds", objectIds}, {"requestId", id}}));
 }
 
 void ParseManager::sendRequests(const SocialIds& ids, GiftType type, int amount, const std::string& requestId) {

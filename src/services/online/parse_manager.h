@@ -4,6 +4,8 @@
 #include "models/save/save_players.h"
 #include "services/online/social_records.h"
 
+#include <optional>
+
 class BackendLink;
 
 // The client of the hosted backend, which keeps a social player's progress and scores and what friends send each other.
@@ -37,7 +39,8 @@ public:
     void getMyRequestsAndGifts(Object& owner, Reply<std::vector<SentEntry>> onReply);
 
     // The gifts taken and the requests answered; `requestId` is that of the answer's dialog, if there was one.
-    void giftsUpdate(const std::vector<std::string>& objectIds, const std::string& requestId);
+    // No request id is sent as null: the player cancelled the dialog that would have made one.
+    void giftsUpdate(const std::vector<std::string>& objectIds, const std::optional<std::string>& requestId);
     void sendRequests(const SocialIds& ids, GiftType type, int amount, const std::string& requestId);
     void sendGifsBlock(const SocialIds& ids, const std::vector<GiftType>& types, const std::string& requestId);
     void clearNotifications(const std::vector<std::string>& objectIds);

@@ -48,7 +48,7 @@ void takeLifeOnce(const std::string& objectId) {
     });
 }
 
-void reportHandled(const std::vector<std::string>& objectIds, const std::string& requestId) {
+void reportHandled(const std::vector<std::string>& objectIds, const std::optional<std::string>& requestId) {
     Game::parseManager().giftsUpdate(objectIds, requestId);
     const auto left = std::ssize(storedEntries()) - std::ssize(objectIds);
     appBroadcast(events::NotificationButton::UPDATE, std::max(0, static_cast<int>(left)));
@@ -89,7 +89,7 @@ public:
 
 NotificationsPanel::NotificationsPanel() : ListPanel(upperPhrase("titleNotifications"), 40, HEIGHT) {
     social::addMenuPicture(window(), "giftLetter", LETTER_AT);
-    const TextFieldStyle style{.size = 35, .color = 0xFFFF00, .nativeFilters = Styles::whiteBlack20.nativeFilters};
+    const TextFieldStyle style{.size = 35, .color = 0xFFFF00};
     m_count = window().add<TextField>(34, 34, "", style)->centeredAt(LETTER_AT.x, LETTER_AT.y + 3);
     addSelectAll("acceptAll", [this](bool ticked) {
         for (NotificationCell* cell : m_cells)
@@ -145,7 +145,7 @@ void NotificationsPanel::confirm() {
     }
     // The answer counts even if the panel has been closed by then.
     const auto onAnswer = [handled, panel = Handle<Object>(this)](const RequestReply& reply) {
-        reportHandled(handled, reply.request);
+        reportHandled(handled, reply.cancelled() ? std::nullopt : std::optional(reply.request));
         panel.destroy();
     };
     Game::facebookManager().openRequestsDialog(Game::currentPlayer().name + " helped you!", askers, onAnswer);
