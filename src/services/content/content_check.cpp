@@ -44,12 +44,8 @@ std::string shippedRoot(const platform::Path& file) {
 // A chapter's last level is the one whose shipped copy holds the boss; a level that arrives for it without one
 // would be refused at every start.
 void readLevel(const platform::Path& file, const XmlDocument& document) {
-    const LevelDefinitions level = LevelLibrary::readPlayable(document);
-    if (level.bonusConfig)
-        return;
     const std::optional<XmlDocument> shipped = shippedDocument(file);
-    if (shipped && shipped->root().child("BonusConfig"))
-        document.root().fail("a chapter's last level needs a <BonusConfig>");
+    LevelLibrary::readPlayable(document, shipped && shipped->root().child("BonusConfig"));
 }
 
 // Throws an XmlError for a document that the game could not take.

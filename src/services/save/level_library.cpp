@@ -19,7 +19,9 @@ bool isCounted(std::string_view kind) {
 
 // What reads well but could not be played: a life would be spent on a level that never ends or cannot be won. An
 // uncounted objective beside the main one only stays at 0, and the level is still won.
-void requirePlayable(LevelDefinitions& definitions, const XmlDocument& document) {
+void requirePlayable(LevelDefinitions& definitions, const XmlDocument& document, bool chaptersLast) {
+    if (chaptersLast && !definitions.bonusConfig)
+        document.root().fail("a chapter's last level needs a <BonusConfig>");
     ChapterLevel& level = definitions.chapterLevel;
     // The stories' walkers go round the border and the garden, and cannot stand on a ring with no place.
     const XmlElement space = document.root().requiredChild("SpacePoints");
@@ -48,9 +50,9 @@ void requirePlayable(LevelDefinitions& definitions, const XmlDocument& document)
 
 } // namespace
 
-LevelDefinitions LevelLibrary::readPlayable(const XmlDocument& document) {
+LevelDefinitions LevelLibrary::readPlayable(const XmlDocument& document, bool chaptersLast) {
     LevelDefinitions level = readXml<LevelDefinitions>(document);
-    requirePlayable(level, document);
+    requirePlayable(level, document, chaptersLast);
     return level;
 }
 
@@ -86,10 +88,8 @@ LevelDefinitions* LevelLibrary::level(std::string_view levelId) {
     std::unique_ptr<LevelDefinitions>& level = entry->second;
     if (unread) {
         readStoredOrShipped(place->id, [&](const XmlDocument& document) {
-            auto read = std::make_unique<LevelDefinitions>(readPlayable(document));
-            if (place->level == chapter(place->chapterId)->levels && !read->bonusConfig)
-                document.root().fail("a chapter's last level needs a <BonusConfig>");
-            level = std::move(read);
+            const bool last = place->level == chapter(place->chapterId)->levels;
+            level = std::make_unique<LevelDefinitions>(readPlayable(document, last));
         });
     }
     return level.get();

@@ -23,8 +23,9 @@ public:
     explicit LevelLibrary(std::vector<BookDefinitions> shelf);
     ~LevelLibrary();
 
-    // A level file as the game plays it. Throws an XmlError for one that reads well but could not be played.
-    static LevelDefinitions readPlayable(const XmlDocument& document);
+    // A level file as the game plays it. Throws an XmlError for one that reads well but could not be played, such as a
+    // chapter's last level without its boss.
+    static LevelDefinitions readPlayable(const XmlDocument& document, bool chaptersLast);
 
     const std::vector<BookDefinitions>& books() const { return m_books; }
     // Every level, in playing order.
