@@ -130,6 +130,8 @@ TEST_F(TurningPagesTest, ALeafTurnsByCodeOneWayOrTheOther) {
     book->openNext();
     game->wait(PageFlipContainer::SINGLE_TURN_TIME + 0.2);
     EXPECT_EQ(shownPage(), 2);
+    EXPECT_EQ(book->flipingPageLocationX(), -1) << "the leaf lies on the left";
+    EXPECT_EQ(book->flipingPageLocationY(), 1) << "its corner on the bottom edge";
     book->openPrev();
     book->openPrev();
     game->wait(PageFlipContainer::SINGLE_TURN_TIME + 0.2);
