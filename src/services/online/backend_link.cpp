@@ -22,6 +22,7 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
     if (body.empty())
         return;
 
+    // The application id and the REST key (`APPLICATION_ID`, `REST_API`) are settings, not built into the game.
     const platform::Settings& settings = platform::current().settings();
     const HttpRequest request{.url = settings.backendHost + "/1/functions/" + call.function,
                               .method = "POST",
@@ -37,7 +38,7 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
                 call.onFailure();
             platform::logInfo(fmt::format("the backend's answer to {} is longer than {} bytes, and is not used",
                                           call.function, LONGEST_ANSWER));
-            tellWaitingPlayer("serverAnswerUnusable");
+            onIOError("serverAnswerUnusable");
         } else if (!response.ok())
             fail(owner, call, tryCount, response.status);
         else if (call.onReply && !call.onReply(response.body))
@@ -47,10 +48,10 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
 
 void BackendLink::giveUpOnUnreadable(const Call& call) {
     platform::logInfo("the backend's answer to " + call.function + " could not be read");
-    tellWaitingPlayer("serverReplyUnreadable");
+    onIOError("serverReplyUnreadable");
 }
 
-void BackendLink::tellWaitingPlayer(const char* phrase) {
+void BackendLink::onIOError(const char* phrase) {
     if (!ParseManager::showingConectionPopup())
         return;
     // So that nothing that comes later signs the player in behind the error.
@@ -65,10 +66,10 @@ void BackendLink::fail(Object& owner, const Call& call, int tryCount, int status
     if (tryCount > RETRY_MAX) {
         if (status == 0) {
             platform::logInfo("the backend did not answer " + call.function);
-            tellWaitingPlayer("connection_error");
+            onIOError("connection_error");
         } else {
             platform::logInfo(fmt::format("the backend answered {} with {}", call.function, status));
-            tellWaitingPlayer("serverAnswerUnusable");
+            onIOError("serverAnswerUnusable");
         }
         return;
     }

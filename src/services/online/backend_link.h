@@ -35,7 +35,7 @@ private:
     // Asking again would only bring the same answer.
     static void giveUpOnUnreadable(const Call& call);
     // Only a player who is waiting to be signed in is told, in place of the wait, and the sign-in then ends.
-    static void tellWaitingPlayer(const char* phrase);
+    static void onIOError(const char* phrase);
 
     std::map<std::string, Handle<Object>> m_retries;
 };

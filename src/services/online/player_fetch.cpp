@@ -23,7 +23,7 @@ void PlayerFetch::fetchPlayer(int tryCount) {
         }
         const auto remote = player_sync::readPlayer(reply, m_id);
         if (remote)
-            takePlayer(*remote);
+            processPlayerObject(*remote);
         return remote.has_value();
     };
     m_backend.m_link->send(*this,
@@ -67,7 +67,7 @@ void PlayerFetch::createPlayer(int tryCount) {
                            tryCount);
 }
 
-void PlayerFetch::takePlayer(const player_sync::RemotePlayer& remote) {
+void PlayerFetch::processPlayerObject(const player_sync::RemotePlayer& remote) {
     m_save.storeProgress();
     const bool returning = isReturning();
     makeCurrent();

@@ -16,7 +16,7 @@ public:
 private:
     void fetchPlayer(int tryCount);
     void createPlayer(int tryCount);
-    void takePlayer(const player_sync::RemotePlayer& remote);
+    void processPlayerObject(const player_sync::RemotePlayer& remote);
     // Merged with the device's when the player has come back to it, and otherwise taken as they are.
     void getScores(bool merge);
     void finish();
