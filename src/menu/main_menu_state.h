@@ -40,6 +40,7 @@ private:
     void onSceneTouch(const Touch& touch);
     void enterShelf();
     void enterFirstLevel();
+    // Where it leads (the shelf, `toBook`, or a level of `levelClass`) is what `onInside` does.
     void transitionToGame(Callback onInside);
 
     // Where the logo rests once it has moved up, and how far below the stage's middle the login panel rests.

@@ -89,7 +89,8 @@ private:
     Handle<ImagePage> m_leaf;
     // The page on the turning leaf's right-hand face as it lies on the right, or -1.
     int m_flipingPageNum = -1;
-    // The open spread's; its right page is always the next one, and the pages under a turning leaf are the images'.
+    // The open spread's; its right page (`m_rightPageNum`) is always the next one, and the pages under a turning leaf
+    // are the images'.
     int m_leftPageNum = 1;
     int m_leftPageBeyond = 1;
     // The left page that an opening is on its way to.

@@ -56,10 +56,10 @@ public:
     void editGiftsAndRequests(const std::function<void(std::vector<ReceivedEntry>&)>& edit);
 
     // Only what the game's screens use: no posts to the feed by the graph (`postScoreToFeedGraph`,
-    // `postLevelToFeedGraph`, `genericNewsFeedPost`), suggestion or login dialogs (`openRequestsDialogWithSuggestions`,
-    // `openLoginDialog`), lookups and deletions of single requests (`getRequestsForUser`, `deleteRequest`), list of
-    // all friends (`friends`), or token upkeep (`extendAccessTokenIfNeeded`, `tokenInit`), which this network never
-    // needs.
+    // `postLevelToFeedGraph`, `genericNewsFeedPost`), suggestion or login dialogs (`openRequestsDialogWithSuggestions`
+    // with its `suggestions` and `nonUsers`, `openLoginDialog`), lookups and deletions of single requests
+    // (`getRequestsForUser`, `deleteRequest`), list of all friends (`friends`), or token upkeep
+    // (`extendAccessTokenIfNeeded`, `tokenInit`), which this network never needs.
 
     // To all of the ids, or without them to whomever the player picks there. The callback is not run if the dialog
     // fails.
@@ -72,7 +72,8 @@ public:
     void sendSingleGift(const RequestReply& reply, GiftType type = GiftType::LIFE);
     // The backend is told, and the gift manager remembers each of them.
     void sendRequest(const SocialIds& ids, GiftType type, int amount, const std::string& requestId);
-    // Opens the gift dialog to them, and sends to whomever it reached.
+    // Opens the gift dialog to them, and sends to whomever it reached. The dialog's answer holds the ids and the type
+    // until then (`m_giftFriendsIds`, `m_giftTypesArray`).
     void sendGiftToFriends(const SocialIds& ids, GiftType type = GiftType::LIFE);
 
     // Posts. The callback runs when the dialog has closed, however it did.

@@ -31,7 +31,7 @@ double lineHeight(const TextFieldStyle& style) {
 
 } // namespace
 
-PickCell::PickCell(double give) : m_touchScale(give) {
+PickCell::PickCell(double touchScale) : m_touchScale(touchScale) {
     touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
 }
 

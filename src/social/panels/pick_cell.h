@@ -17,8 +17,8 @@ public:
     void unpick() { setPicked(false); }
 
 protected:
-    // `give` is the share of its size that it loses under the finger.
-    explicit PickCell(double give);
+    // `touchScale` is the share of its size that it loses under the finger.
+    explicit PickCell(double touchScale);
 
     // Adds the check box whose tick follows the pick from now on.
     void addCheckBox(Sprite& parent, Point center);
