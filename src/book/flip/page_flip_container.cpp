@@ -156,16 +156,18 @@ void PageFlipContainer::resetSoftMode() {
 
 void PageFlipContainer::liftLeaf(PageSide side, int leftPageBeyond) {
     m_leftPageBeyond = leftPageBeyond;
+    // Only an opening by code lifts the opening's face; a finger lifts the page it is on.
+    const bool directOpening = m_target && m_directOpen;
     // A leaf is named after the page on its right-hand face, as it lies on the right.
     if (side == PageSide::RIGHT) {
         m_flipingPageNum = leftPageBeyond - 1;
         showPages(m_leftPageNum, leftPageBeyond + 1);
-        m_leaf = make<ImagePage>(m_bookSize, side, m_directOpen ? m_openingTexture : m_textures[m_leftPageNum + 1],
+        m_leaf = make<ImagePage>(m_bookSize, side, directOpening ? m_openingTexture : m_textures[m_leftPageNum + 1],
                                  m_textures[leftPageBeyond]);
     } else {
         m_flipingPageNum = leftPageBeyond + 1;
         showPages(leftPageBeyond, m_leftPageNum + 1);
-        m_leaf = make<ImagePage>(m_bookSize, side, m_directOpen ? m_openingTexture : m_textures[m_leftPageNum],
+        m_leaf = make<ImagePage>(m_bookSize, side, directOpening ? m_openingTexture : m_textures[m_leftPageNum],
                                  m_textures[leftPageBeyond + 1]);
     }
     resetSoftMode();
