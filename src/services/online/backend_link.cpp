@@ -15,7 +15,7 @@
 
 #include <fmt/core.h>
 
-void BackendLink::send(Object& owner, const Call& call, int tryCount) {
+void BackendLink::send(Object& owner, const Call& call, int theTryCount) {
     if (Game::internetStatus() == Constants::INTERNET_OFF)
         return;
     std::string body = call.body();
@@ -31,7 +31,7 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
                                           {"Content-Type", "application/json"}},
                               .body = std::move(body),
                               .maxBodyBytes = LONGEST_ANSWER};
-    owner.make<HttpCall>(request, [this, &owner, call, tryCount](const HttpResponse& response) {
+    owner.make<HttpCall>(request, [this, &owner, call, theTryCount](const HttpResponse& response) {
         if (response.tooLong) {
             // The backend answered; the same question would only be answered as long again.
             if (call.onFailure)
@@ -40,7 +40,7 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
                                           call.function, LONGEST_ANSWER));
             onIOError("serverAnswerUnusable");
         } else if (!response.ok())
-            fail(owner, call, tryCount, response.status);
+            fail(owner, call, theTryCount, response.status);
         else if (call.onReply && !call.onReply(response.body))
             giveUpOnUnreadable(call);
     });
@@ -60,10 +60,10 @@ void BackendLink::onIOError(const char* phrase) {
     appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase(phrase), Game::gotoToLogin);
 }
 
-void BackendLink::fail(Object& owner, const Call& call, int tryCount, int status) {
+void BackendLink::fail(Object& owner, const Call& call, int theTryCount, int status) {
     if (call.onFailure)
         call.onFailure();
-    if (tryCount > RETRY_MAX) {
+    if (theTryCount > RETRY_MAX) {
         if (status == 0) {
             platform::logInfo("the backend did not answer " + call.function);
             onIOError("connection_error");
@@ -76,7 +76,7 @@ void BackendLink::fail(Object& owner, const Call& call, int tryCount, int status
 
     Handle<Object>& waiting = m_retries[call.function];
     waiting.destroy();
-    waiting = defaultJuggler().delayCall(&owner, RETRY_WAIT, [this, &owner, call, next = tryCount + 1] {
+    waiting = defaultJuggler().delayCall(&owner, RETRY_WAIT, [this, &owner, call, next = theTryCount + 1] {
         call.retry ? call.retry(next) : send(owner, call, next);
     });
 }
