@@ -95,7 +95,7 @@ private:
     int m_leftPageBeyond = 1;
     // The left page that an opening is on its way to.
     std::optional<int> m_target;
-    // The current opening takes a single leaf, and this is the face it lifts.
+    // The last opening by code takes a single leaf, and this is the face it lifts while under way.
     bool m_directOpen = false;
     Texture m_openingTexture;
     // The side of the leaf that a finger holds.
