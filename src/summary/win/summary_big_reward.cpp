@@ -29,6 +29,10 @@ constexpr double PICTURE_Y = -184;
 constexpr double CAPTION_Y = -116;
 constexpr double TEXT_WIDTH = 420;
 constexpr double BUTTON_Y = 202;
+// Higher, so that the ribbon hanging below it ends above the summary's own Okay at the bottom of a tablet's stage.
+constexpr double VISIT_Y = 190;
+// Of the ribbon's top, which lies behind the button's lower edge.
+constexpr double RIBBON_DROP = 20;
 constexpr int BUTTON_HEIGHT = 60;
 
 TextFieldStyle plainStyle(double size) {
@@ -80,13 +84,13 @@ void SummaryBigReward::showChapter() {
     addPicture("reward_frame", FRAME_Y);
     addText(phrase(m_reward + "Title"), 20, 130, 60);
 
-    m_panel->add<RibbonButton>(upperPhrase("returnToGame"), [this] { close(); })->y = BUTTON_Y + 20;
+    m_panel->add<RibbonButton>(upperPhrase("returnToGame"), [this] { close(); })->y = VISIT_Y + RIBBON_DROP;
     const auto visit = [this] {
         if (const books::Chapter chapter = books::findChapter(m_reward))
             goOnToChapter(chapter);
     };
     // No "toopTip_SummaryVisitNow": a tooltip is for a pointer, which none of the game's devices has.
-    m_panel->add<BaseButton>(phrase("visitNow"), visit, 300, BUTTON_HEIGHT)->y = BUTTON_Y;
+    m_panel->add<BaseButton>(phrase("visitNow"), visit, 300, BUTTON_HEIGHT)->y = VISIT_Y;
 }
 
 void SummaryBigReward::showCoins() {
