@@ -22,8 +22,9 @@ constexpr double ENTRY_TIME = 0.5;
 constexpr double COIN_SHOWER_TIME = 1.5 * Summary::TIME_COUNT_COIN;
 constexpr double COINS_A_SECOND = 50;
 
-// From the middle of the panel.
-constexpr double BANNER_Y = -250;
+// From the middle of the panel. The ribbon's picture is centred on its middle, which its drooping ends set well
+// below the band.
+constexpr double BANNER_Y = -240;
 constexpr double TITLE_Y = -274;
 constexpr double PICTURE_Y = -184;
 constexpr double CAPTION_Y = -116;
