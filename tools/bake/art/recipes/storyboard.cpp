@@ -11,8 +11,8 @@ constexpr double CORNER_RADIUS = 14;
 /// The panels are baked near their smallest size, since a picture that is shown much smaller than baked looks jagged.
 constexpr double TABLET_SCALE = 0.8;
 constexpr double SECONDS = 7;
-/// On a phone the three panels stand one above the other and fill the stage, with the prompt on the last.
-constexpr double PHONE_SCALE = 1;
+/// On a phone the three panels stand one above the other, small enough that the prompt stands below the last.
+constexpr double PHONE_SCALE = 0.85;
 
 /// The first two panels have the stage to themselves and then make way; the prompt goes below the third.
 constexpr const char* DEAL = R"(motion deal
