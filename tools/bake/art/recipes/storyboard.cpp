@@ -21,8 +21,9 @@ constexpr const char* PHONE_GROUND = "#2a1640";
 
 Markup onPhoneGround(const Markup& scene, size_t index) {
     const Vec size = STORY_PANEL * PHONE_SCENE_SCALE;
-    const double top = PHONE_SCENE_GAP * static_cast<double>(index + 1) + size.y * static_cast<double>(index) -
-                       STORY_PANEL.y * static_cast<double>(index);
+    // Where the scene starts inside its own panel: the gaps so far, less what the scenes above fall short of theirs.
+    const auto n = static_cast<double>(index);
+    const double top = PHONE_SCENE_GAP * (n + 1) - (STORY_PANEL.y - size.y) * n;
     Markup panel{
         fmt::format(R"(<rect width="{}" height="{}" fill="{}"/>)", STORY_PANEL.x, STORY_PANEL.y, PHONE_GROUND)};
     return panel += scene.placed(Affine::placing({(STORY_PANEL.x - size.x) / 2, top}, PHONE_SCENE_SCALE));
