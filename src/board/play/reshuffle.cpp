@@ -53,7 +53,7 @@ void Reshuffle::moveGems(const std::vector<ShuffleStep>& steps) {
     double delay = 0;
     double lastArrival = 0;
     for (const ShuffleStep& step : steps) {
-        lastArrival = before[step.from]->shuffleTo(step.to, delay);
+        lastArrival = before[step.from]->fixPosition(step.to, delay);
         delay += DELAY_PER_GEM;
     }
     m_board.searchDue = true;
