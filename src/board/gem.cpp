@@ -127,7 +127,7 @@ void Gem::takeSpecial(Special special) {
     }
     // Searched when the board is next at rest, not at once: a search in mid-cascade reads cells still
     // falling or empty and could judge a live board blocked and shuffle or blow it up.
-    m_board.searchDue = true;
+    m_board.m_needCheckBlock = true;
 }
 
 void Gem::activeScrumble() {
@@ -170,7 +170,7 @@ void Gem::onTouchTap(const Touch& touch) {
 
     if (touch.began())
         m_touchMoveEnable = static_cast<bool>(appBroadcast(events::GemManager::SELECT_GEM, this));
-    if (m_board.selection->gem() == this)
+    if (m_board.selection->gemSelected() == this)
         m_touchMoveEnable = true;
     if (!m_touchMoveEnable || !touch.moved())
         return;

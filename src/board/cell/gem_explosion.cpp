@@ -144,7 +144,7 @@ void GemExplosion::checkObjective() {
 }
 
 void GemExplosion::checkSpecialGemAction() {
-    const ChapterLevel& level = m_gem.board().level;
+    const ChapterLevel& level = m_gem.board().m_chapterLevel;
     if (level.hideBar || !GemIds::isMeterItem(m_gem.type()))
         return;
     appBroadcast(events::Hud::SHOOT_METER, m_gem.x, m_gem.y);
