@@ -87,7 +87,7 @@ const Overlay* getPowerupId(Special special) {
 
 } // namespace
 
-GemLook::GemLook(Gem& gem) : m_gem(gem), m_picture(gem.add<Image>(Texture{})) {
+GemLook::GemLook(Gem& gem) : m_gem(gem), m_image(gem.add<Image>(Texture{})) {
     createHint();
     createAssets();
     createPowerups();
@@ -155,16 +155,16 @@ void GemLook::show() {
 }
 
 void GemLook::setAsset() {
-    m_picture->visible = hasPicture(m_gem.type());
-    if (!m_picture->visible)
+    m_image->visible = hasPicture(m_gem.type());
+    if (!m_image->visible)
         return;
     const int kind = drawnKind(m_gem.type());
-    m_picture->setTexture(Level::assets().getTexture(GemIds::textureName(kind)));
-    m_picture->readjustSize();
-    m_picture->centerPivot();
-    m_picture->pivotY += isBookGem(kind) ? BOOK_GEM_RISE : Gem::PIVOT_Y_OFFSET;
-    m_picture->setPosition(0, 0);
-    m_picture->setScale(1);
+    m_image->setTexture(Level::assets().getTexture(GemIds::textureName(kind)));
+    m_image->readjustSize();
+    m_image->centerPivot();
+    m_image->pivotY += isBookGem(kind) ? BOOK_GEM_RISE : Gem::PIVOT_Y_OFFSET;
+    m_image->setPosition(0, 0);
+    m_image->setScale(1);
 }
 
 void GemLook::hideAllPowerups() {
@@ -185,10 +185,10 @@ void GemLook::setPowerup() {
     play(*m_overlay, true);
     m_gem.setChildIndex(m_overlay, m_gem.numChildren());
     if (overlay->behindPicture)
-        m_gem.setChildIndex(m_overlay, m_gem.getChildIndex(m_picture));
+        m_gem.setChildIndex(m_overlay, m_gem.getChildIndex(m_image));
     if (overlay->shrinksPicture) {
-        m_picture->setScale(SHRUNK_SCALE);
-        m_picture->y = SHRUNK_DROP;
+        m_image->setScale(SHRUNK_SCALE);
+        m_image->y = SHRUNK_DROP;
     }
     if (overlay->special == Special::MULTIPLIER) {
         const int digit = std::clamp(appBroadcast(events::ScoreBar::GET_MULTIPLIER).valueOr(1), 1, HIGHEST_DIGIT);
@@ -207,7 +207,7 @@ void GemLook::showChains(bool on) {
 }
 
 Texture GemLook::texture() const {
-    return m_picture->visible || !m_overlay ? m_picture->texture() : m_overlay->frameTexture(0);
+    return m_image->visible || !m_overlay ? m_image->texture() : m_overlay->frameTexture(0);
 }
 
 void GemLook::popIn() {
@@ -221,7 +221,7 @@ void GemLook::playHint() {
     killGlowImage();
     play(*m_hintMovie, true);
     m_gem.setChildIndex(m_hintMovie, 0);
-    addGlow(m_picture->texture(), {0, 0});
+    addGlow(m_image->texture(), {0, 0});
     m_specialEffectTween = tween(Level::juggler(), &m_gem, PULSE_TIME)
                                .scaleTo(PULSE_SCALE)
                                .ease(Ease::OUT)
@@ -247,21 +247,21 @@ void GemLook::swell() {
     const GemKind kind = m_gem.type();
     const std::string flash = (kind == GemIds::PENSWORD ? getImageFile() : GemIds::textureName(kind)) + "_flash";
     if (Level::assets().hasTexture(flash))
-        addGlow(Level::assets().getTexture(flash), m_picture->position());
+        addGlow(Level::assets().getTexture(flash), m_image->position());
     m_specialEffectTween =
         tween(Level::juggler(), &m_gem, SWELL_TIME)
             .scaleTo(SWELL_SCALE)
             .ease(Ease::IN)
-            .onProgress([this, rest = m_picture->position()](double progress) { onEffectTweenUpdate(progress, rest); })
+            .onProgress([this, rest = m_image->position()](double progress) { onEffectTweenUpdate(progress, rest); })
             .onComplete([this] { onEffectTweenComplete(); });
 }
 
 // A shiver that calms as the gem grows, with the glow following the picture.
 void GemLook::onEffectTweenUpdate(double progress, Point rest) {
     const Point shiver{randomReal() * SWELL_SHIVER.x, randomReal() * SWELL_SHIVER.y};
-    m_picture->setPosition(rest + shiver * (1 - progress));
+    m_image->setPosition(rest + shiver * (1 - progress));
     if (m_glowImage) {
-        m_glowImage->setPosition(m_picture->position());
+        m_glowImage->setPosition(m_image->position());
         m_glowImage->alpha = progress;
     }
 }
@@ -287,10 +287,10 @@ void GemLook::heatUp() {
 // Lays a clear, additive picture at full size on the gem's own anchor, if it has a picture; a special's shrunk
 // picture thus glows a little beyond its edge.
 void GemLook::addGlow(const Texture& texture, Point at) {
-    if (!m_picture->visible)
+    if (!m_image->visible)
         return;
     m_glowImage = m_gem.add<Image>(texture);
-    m_glowImage->setPivot(m_picture->pivotX, m_picture->pivotY);
+    m_glowImage->setPivot(m_image->pivotX, m_image->pivotY);
     m_glowImage->setPosition(at);
     m_glowImage->blendMode = BlendMode::ADD;
     m_glowImage->alpha = 0;

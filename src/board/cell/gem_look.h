@@ -50,7 +50,7 @@ private:
     void play(MovieClip& clip, bool on);
 
     Gem& m_gem;
-    Image* m_picture;
+    Image* m_image;
     MovieClip* m_hintMovie = nullptr;
     MovieClip* m_hyperstarMovie = nullptr;
     // One for each kind of special, in the order of their table; the hyper star's look is the first.

@@ -102,10 +102,10 @@ void GemMotion::setExactXY() {
 }
 
 Tween& GemMotion::startMove(double seconds) {
-    m_move.destroy();
+    m_tween.destroy();
     m_borrowXTween.destroy();
     Tween& move = tween(Level::juggler(), &m_gem, seconds);
-    m_move = move;
+    m_tween = move;
     return move;
 }
 

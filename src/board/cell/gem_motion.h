@@ -36,7 +36,7 @@ private:
     void steer();
 
     Gem& m_gem;
-    Handle<Tween> m_move;
+    Handle<Tween> m_tween;
     // The sideways steps still to come in this fall, and the x they lead to; 0 when none.
     std::vector<SideStep> m_shiftY;
     double m_borrowX = 0;
