@@ -52,8 +52,11 @@ void BoardFiller::createDictOdds() {
     m_dictOddsBonus = PickList::forBonusGame(odds);
 }
 
-GemKind BoardFiller::generateGemType(std::span<const GemKind> neighbours) const {
-    const PickList& picks = inBonusGame() ? m_dictOddsBonus : m_dictOdds;
+const PickList& BoardFiller::picksInForce() const {
+    return inBonusGame() ? m_dictOddsBonus : m_dictOdds;
+}
+
+GemKind BoardFiller::generateGemType(const PickList& picks, std::span<const GemKind> neighbours) const {
     return m_allowCascade ? picks.draw() : picks.draw(neighbours);
 }
 
@@ -100,8 +103,9 @@ void BoardFiller::updateTable() {
         }
     }
 
-    const Grid<Arrival> arrivals =
-        planRefill(layout, [this](std::span<const GemKind> neighbours) { return generateGemType(neighbours); });
+    const PickList& picks = picksInForce();
+    const Grid<Arrival> arrivals = planRefill(
+        layout, [this, &picks](std::span<const GemKind> neighbours) { return generateGemType(picks, neighbours); });
 
     const Grid<Gem*> before = m_board.table;
     std::vector<Cell> made;

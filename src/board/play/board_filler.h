@@ -30,8 +30,10 @@ public:
 private:
     // The pick lists of ordinary spawns and of the bonus game's.
     void createDictOdds();
-    // From the pick list in force; with the kinds given, none that would make a run on arrival.
-    GemKind generateGemType(std::span<const GemKind> neighbours) const;
+    // The pick list in force, for a whole refill.
+    const PickList& picksInForce() const;
+    // With the kinds given, none that would make a run on arrival.
+    GemKind generateGemType(const PickList& picks, std::span<const GemKind> neighbours) const;
     void bouncingGemsSound();
     void createGem(Cell cell, const StartCell& start);
     // Takes a gem out of the pool for the cell.

@@ -30,9 +30,9 @@ private:
     Board& m_board;
     // Lives in the gem layer, which goes with the board.
     Handle<FxHint> m_hint;
-    // The possible moves that the last search found.
+    // The possible moves that the last search found. The search runs from start to end within one call, so no flag
+    // marks it as running.
     std::vector<PossibleMatch> m_possibleMatches;
-    // The search runs from start to end within one call, so no flag marks it as running.
     // Wall-clock milliseconds.
     int64_t m_lastMatch = 0;
     bool m_hintEnabled = true;
