@@ -69,7 +69,8 @@ EmptySpaceManager::EmptySpaceManager(SpriteContainer* container, std::string_vie
     backdrop.draw(cells.texture());
     backdrop.draw(band);
 
-    auto* image = make<FilteredImage>(backdrop.texture(), Filters{DropShadowFilter{}});
+    m_texture = backdrop.texture();
+    auto* image = make<FilteredImage>(m_texture, Filters{DropShadowFilter{}});
     image->centerPivot();
     image->setPosition(center());
     image->touchable = false;

@@ -16,5 +16,7 @@ public:
 private:
     // Added to the board's size, half on each side, for the outline of its outer cells.
     const int m_offset = 20;
+    // The finished backdrop, and the picture that shows it.
+    Texture m_texture;
     DisplayObject* m_image = nullptr;
 };

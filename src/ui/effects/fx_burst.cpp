@@ -38,9 +38,9 @@ void FxCharacterPoof::awake() {
     setScale(m_effectScale);
     setPosition(m_effectX, m_effectY);
     const AssetManager& store = Level::assets();
-    auto* smoke = add<ParticleEmitter>(store.getParticleConfig("fx_character_poof"), store.getTexture("B_WSwirl_light"),
-                                       Level::juggler());
-    smoke->start();
-    after(defaultJuggler(), POOF_EMISSION_TIME, [smoke] { smoke->stop(); });
+    m_effect = add<ParticleEmitter>(store.getParticleConfig("fx_character_poof"), store.getTexture("B_WSwirl_light"),
+                                    Level::juggler());
+    m_effect->start();
+    after(defaultJuggler(), POOF_EMISSION_TIME, [this] { m_effect->stop(); });
     after(defaultJuggler(), POOF_EMISSION_TIME + POOF_LINGER_TIME, [this] { destroy(); });
 }

@@ -37,4 +37,5 @@ private:
     int m_effectX;
     int m_effectY;
     double m_effectScale;
+    ParticleEmitter* m_effect = nullptr;
 };

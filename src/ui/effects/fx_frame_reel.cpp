@@ -39,10 +39,10 @@ void FxFrameReel::start() {
 
 void FxPickupBorder::awake() {
     SpriteComponent::awake();
-    auto* sparkle = add<MovieClip>(Level::assets().getTextures("fx_pickupitem_"), Constants::FPS);
-    sparkle->centerPivot();
-    sparkle->pivotY += SPARKLE_LIFT;
-    tween(Level::juggler(), sparkle, sparkle->totalTime()).frameTo(sparkle->lastFrame()).onComplete([this] {
+    m_movie = add<MovieClip>(Level::assets().getTextures("fx_pickupitem_"), Constants::FPS);
+    m_movie->centerPivot();
+    m_movie->pivotY += SPARKLE_LIFT;
+    tween(Level::juggler(), m_movie, m_movie->totalTime()).frameTo(m_movie->lastFrame()).onComplete([this] {
         destroy();
     });
 }

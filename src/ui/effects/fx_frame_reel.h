@@ -44,4 +44,7 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    MovieClip* m_movie = nullptr;
 };

@@ -37,15 +37,15 @@ FxShinningStar::FxShinningStar() : m_star(add<Image>(Game::assetsMenu().getTextu
 void FxShinningStar::twinkle() {
     x = randomReal(SKY.x, SKY.right());
     y = randomReal(SKY.y, SKY.bottom());
-    tween(defaultJuggler(), m_star, TWINKLE_TIME)
-        .rotateTo(PI)
-        .fadeTo(1)
-        .scaleTo(1)
-        .ease(Ease::IN)
-        .delay(randomReal(0, LONGEST_TWINKLE_WAIT))
-        .repeat(2)
-        .reverse()
-        .onComplete([this] { twinkle(); });
+    m_tween = tween(defaultJuggler(), m_star, TWINKLE_TIME)
+                  .rotateTo(PI)
+                  .fadeTo(1)
+                  .scaleTo(1)
+                  .ease(Ease::IN)
+                  .delay(randomReal(0, LONGEST_TWINKLE_WAIT))
+                  .repeat(2)
+                  .reverse()
+                  .onComplete([this] { twinkle(); });
 }
 
 void FxRectOutline::awake() {

@@ -16,6 +16,7 @@ private:
     void twinkle();
 
     DisplayObject* m_star;
+    Handle<Tween> m_tween;
 };
 
 // Two trails of sparkles that run round a rectangle, one each way, from its top left corner to its bottom right.
