@@ -41,7 +41,7 @@ FxShuffleText::FxShuffleText() : TextFieldEffect(AREA_WIDTH, upperPhrase("shuffl
     Point from(0, DROP);
     for (const size_t index : m_shuffled) {
         animateLetter(index, from);
-        from = {from.x + m_characters[index]->spacingWidth + LETTER_GAP + 1, -from.y};
+        from = {from.x + m_characters[index]->spacingWidth + m_leading + 1, -from.y};
     }
 
     tween(Level::juggler(), this, SHRINK_TIME)
