@@ -70,10 +70,11 @@ void registerChapter(const ChapterDescriptor& chapter, ChapterFactory factory) {
 
 ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArguments& arguments)
     : m_chapterId(chapter.id), m_bookId(books::findChapter(chapter.id).book->id), m_level(arguments.level),
-      m_levelDefinitions(*findLevel(chapter.id, arguments.level)), m_chapterLevel(m_levelDefinitions.chapterLevel),
+      m_levelDefinitions(*findLevel(chapter.id, arguments.level)),
       m_objectiveItem(GemIds::textureName(books::findChapter(chapter.id).item())), m_levelMusic(chapter.music),
       m_spacePoints(m_levelDefinitions.spacePoints), m_selectedPowerupsIds(arguments.powerups),
-      m_isLastLevelFromChapter(m_level >= Game::saveManager().getChapterItem(chapter.id)->levels) {
+      m_isLastLevelFromChapter(m_level >= Game::saveManager().getChapterItem(chapter.id)->levels),
+      m_chapterLevel(m_levelDefinitions.chapterLevel) {
     Game::analyticCloseSession().state = "LoadingState";
     ++Game::analyticCloseSession().levelsPlayed;
     *Gem::ROCK_REPLACEMENT = -1;

@@ -80,7 +80,6 @@ protected:
     const int m_level;
     // Shared by every play of the level.
     LevelDefinitions& m_levelDefinitions;
-    ChapterLevel& m_chapterLevel;
     // The texture of the chapter's meter item, "gem_" and its name.
     const std::string m_objectiveItem;
     const std::string m_levelMusic;
@@ -112,6 +111,7 @@ private:
 
     const std::vector<std::string> m_selectedPowerupsIds;
     const bool m_isLastLevelFromChapter;
+    ChapterLevel& m_chapterLevel;
     bool m_tutorialTrigger = false;
     bool m_showStoryboard = false;
     bool m_assetsLoaded = false;
