@@ -148,10 +148,15 @@ void widgetPage(Studio& studio) {
     page.add<TextureButton>(Game::assetsMenu().getTexture("friends_bar_arrow"), Callback{}, true)
         ->setPosition(at(0.92, 0.2));
 
-    page.add<TitleBanner>(TitleBanner::RED, upperPhrase("titleLevel", 24), Styles::bannerPowerupSelection, 6)
-        ->setPosition(at(0.5, 0.32));
-    page.add<TitleBanner>(TitleBanner::BLUE, upperPhrase("mainObjective"), Styles::bannerPowerupSelection, 6)
-        ->setPosition(at(0.5, 0.44));
+    // A long title takes a smaller size to keep its letters apart on the arch, as the level's start does.
+    const auto banner = [&](TitleBanner::Cloth cloth, const std::string& title, double y) {
+        constexpr double HALF_ANGLE = 6;
+        const TextFieldStyle style =
+            CurvedText::fitted(title, Styles::bannerPowerupSelection, TitleBanner::ARCH_RADIUS, HALF_ANGLE);
+        page.add<TitleBanner>(cloth, title, style, HALF_ANGLE)->setPosition(at(0.5, y));
+    };
+    banner(TitleBanner::RED, upperPhrase("titleLevel", 24), 0.32);
+    banner(TitleBanner::BLUE, upperPhrase("mainObjective"), 0.44);
     page.add<RibbonButton>(upperPhrase("returnToGame"))->setPosition(at(0.15, 0.5));
     auto* curved = page.add<CurvedText>(upperPhrase("objectivesCompleteThis"), Styles::yellowOrangeBanner, 1400, -8, 8);
     curved->centerPivot();
