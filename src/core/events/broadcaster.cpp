@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,8 @@ struct Registration {
 struct Channel {
     std::vector<Registration> registrations;
     int broadcasts = 0;
+    // A listener went while the name was being sent: once the send ends, the name may be heard by nobody.
+    bool wentDuringSend = false;
 
     Registration* find(const Object* listener) {
         if (!listener || !listener->life().alive())
@@ -84,7 +87,10 @@ void EventBroadcaster::removeListener(std::string_view name, const Object* liste
     if (Channel* channel = m_registry->find(name))
         if (Registration* registration = channel->find(listener)) {
             *registration = {};
-            m_registry->dropIfUnheard(name);
+            if (channel->broadcasts != 0)
+                channel->wentDuringSend = true;
+            else
+                m_registry->dropIfUnheard(name);
         }
 }
 
@@ -128,6 +134,10 @@ size_t EventBroadcaster::forEachListener(std::string_view name, const void* sign
         return 0;
 
     channel->sweep();
+    if (channel->registrations.empty()) {
+        m_registry->dropIfUnheard(name);
+        return 0;
+    }
     const size_t count = channel->registrations.size();
     // Between broadcasts the sweep leaves only live listeners; within another broadcast of the name, removed ones still
     // hold their places and are not counted.
@@ -140,15 +150,18 @@ size_t EventBroadcaster::forEachListener(std::string_view name, const void* sign
     for (size_t i = 0; i < count; ++i) {
         // A copy: the listener may replace or remove the very function that is running.
         const Registration registration = channel->registrations[i];
-        if (!registration.listener.alive())
+        if (!registration.listener.alive()) {
+            channel->wentDuringSend = true;
             continue;
+        }
         if (signature && signature != registration.function->signature)
             platform::logErrorOnce("the event \"" + std::string(name) + "\" is declared with two signatures");
         else
             visit(*registration.function, context);
     }
-    --channel->broadcasts;
-    m_registry->dropIfUnheard(name);
+    // The name is looked up again only when someone went: most sends leave every listener in place.
+    if (--channel->broadcasts == 0 && std::exchange(channel->wentDuringSend, false))
+        m_registry->dropIfUnheard(name);
     return listeners;
 }
 
