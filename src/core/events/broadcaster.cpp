@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
-#include <utility>
 
 namespace {
 
@@ -18,8 +17,6 @@ struct Registration {
 struct Channel {
     std::vector<Registration> registrations;
     int broadcasts = 0;
-    // A listener went while the name was being sent: once the send ends, the name may be heard by nobody.
-    bool wentDuringSend = false;
 
     Registration* find(const Object* listener) {
         if (!listener || !listener->life().alive())
@@ -87,9 +84,8 @@ void EventBroadcaster::removeListener(std::string_view name, const Object* liste
     if (Channel* channel = m_registry->find(name))
         if (Registration* registration = channel->find(listener)) {
             *registration = {};
-            if (channel->broadcasts != 0)
-                channel->wentDuringSend = true;
-            else
+            // A send under way keeps the entry until it ends.
+            if (channel->broadcasts == 0)
                 m_registry->dropIfUnheard(name);
         }
 }
@@ -134,10 +130,6 @@ size_t EventBroadcaster::forEachListener(std::string_view name, const void* sign
         return 0;
 
     channel->sweep();
-    if (channel->registrations.empty()) {
-        m_registry->dropIfUnheard(name);
-        return 0;
-    }
     const size_t count = channel->registrations.size();
     // Between broadcasts the sweep leaves only live listeners; within another broadcast of the name, removed ones still
     // hold their places and are not counted.
@@ -150,18 +142,20 @@ size_t EventBroadcaster::forEachListener(std::string_view name, const void* sign
     for (size_t i = 0; i < count; ++i) {
         // A copy: the listener may replace or remove the very function that is running.
         const Registration registration = channel->registrations[i];
-        if (!registration.listener.alive()) {
-            channel->wentDuringSend = true;
+        if (!registration.listener.alive())
             continue;
-        }
         if (signature && signature != registration.function->signature)
             platform::logErrorOnce("the event \"" + std::string(name) + "\" is declared with two signatures");
         else
             visit(*registration.function, context);
     }
-    // The name is looked up again only when someone went: most sends leave every listener in place.
-    if (--channel->broadcasts == 0 && std::exchange(channel->wentDuringSend, false))
-        m_registry->dropIfUnheard(name);
+    // The channel outlives the send, so it is swept where it is; the name is looked up again only to drop it, once
+    // every listener has gone.
+    if (--channel->broadcasts == 0) {
+        channel->sweep();
+        if (channel->registrations.empty())
+            m_registry->dropIfUnheard(name);
+    }
     return listeners;
 }
 
