@@ -30,7 +30,6 @@ void SpriteComponent::onAddedToStage() {
 }
 
 void SpriteComponent::setCutRender(bool on) {
-    m_cutRender = on;
     if (on)
         addAppListener(events::SpriteComponent::CHECK_CUT_RENDER, &SpriteComponent::checkCutRender);
     else
@@ -38,7 +37,8 @@ void SpriteComponent::setCutRender(bool on) {
 }
 
 void SpriteComponent::checkCutRender(int x1, int y1, int x2, int y2) {
-    if (!m_cutRender)
+    // The registration is the switch: it is there exactly while cut render is on.
+    if (!hasAppEvent(events::SpriteComponent::CHECK_CUT_RENDER))
         return;
     const bool inside = x1 < x && x < x2 && y1 < y && y < y2;
     if (inside && !parent() && m_originalParent)

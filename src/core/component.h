@@ -55,7 +55,6 @@ private:
     void onAddedToStage() final;
 
     bool m_awakened = false;
-    bool m_cutRender = false;
 };
 
 // The base of things that act without being seen, and show what they have in the container that they are handed.

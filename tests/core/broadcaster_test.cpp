@@ -96,6 +96,48 @@ TEST_F(BroadcasterTest, ANameThatNobodyHearsKeepsNoEntry) {
     EXPECT_FALSE(hasEntry());
 }
 
+// However the listeners go during a send, removed or destroyed, the name loses its entry once the send ends; one added
+// during the send keeps it, and first hears the next.
+TEST_F(BroadcasterTest, ListenersThatGoDuringASendLeaveNoEntryAfterIt) {
+    const struct {
+        bool destroyed;
+        bool addsLate;
+        const char* heardFirst;
+        bool kept;
+        const char* heardNext;
+    } cases[] = {
+        {false, false, "first ", false, "first "},
+        {true, false, "first ", false, "first "},
+        {false, true, "first ", true, "first late "},
+        {true, true, "first ", true, "first late "},
+    };
+    for (int row = 0; const auto& [destroyed, addsLate, heardFirst, kept, heardNext] : cases) {
+        const auto name = PING.at(row++);
+        const auto hasEntry = [&] { return std::ranges::count(Broadcaster::instance().callbacks(), name.name) == 1; };
+        heard.clear();
+        Actor<>&first = actor(), &second = actor(), &late = actor();
+        first.addAppListener(name, [&, destroyed, addsLate] {
+            heard += "first ";
+            if (addsLate)
+                late.addAppListener(name, [&] { heard += "late "; });
+            if (destroyed) {
+                second.destroy();
+                first.destroy();
+            } else {
+                second.removeAppListener(name);
+                first.removeAppListener(name);
+            }
+        });
+        second.addAppListener(name, [&] { heard += "second "; });
+
+        appBroadcast(name);
+        EXPECT_EQ(heard, heardFirst) << "row " << row;
+        EXPECT_EQ(hasEntry(), kept) << "row " << row;
+        appBroadcast(name);
+        EXPECT_EQ(heard, heardNext) << "row " << row;
+    }
+}
+
 // Whether a query met a crowd is settled when it is sent: one listener removing the other leaves a single answer,
 // which still counts as one of several.
 TEST_F(BroadcasterTest, AListenerRemovedBeforeItsTurnStillMakesSeveral) {

@@ -84,7 +84,9 @@ void EventBroadcaster::removeListener(std::string_view name, const Object* liste
     if (Channel* channel = m_registry->find(name))
         if (Registration* registration = channel->find(listener)) {
             *registration = {};
-            m_registry->dropIfUnheard(name);
+            // A send under way keeps the entry until it ends.
+            if (channel->broadcasts == 0)
+                m_registry->dropIfUnheard(name);
         }
 }
 
@@ -147,8 +149,13 @@ size_t EventBroadcaster::forEachListener(std::string_view name, const void* sign
         else
             visit(*registration.function, context);
     }
-    --channel->broadcasts;
-    m_registry->dropIfUnheard(name);
+    // The channel outlives the send, so it is swept where it is; the name is looked up again only to drop it, once
+    // every listener has gone.
+    if (--channel->broadcasts == 0) {
+        channel->sweep();
+        if (channel->registrations.empty())
+            m_registry->dropIfUnheard(name);
+    }
     return listeners;
 }
 

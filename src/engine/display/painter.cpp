@@ -151,8 +151,12 @@ void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
     }
     const bool isNew = !home;
     if (isNew) {
-        home = &m_batches.emplace_back(Batch{.page = page, .blend = blend, .clip = clip});
-        if (auto& spare = spareCorners(); !m_recording && !spare.empty()) {
+        // Made in place: a batch carries its footprint, which is larger than all else in it.
+        home = &m_batches.emplace_back();
+        home->page = page;
+        home->blend = blend;
+        home->clip = clip;
+        if (auto& spare = spareCorners(); m_renderer && !spare.empty()) {
             home->vertices = std::move(spare.back());
             spare.pop_back();
         }
@@ -189,7 +193,8 @@ void Painter::flush() {
             ++m_drawCalls;
         else if (batch.gpu || !batch.page)
             submit(stretched(batch));
-        if (auto& spare = spareCorners(); !m_recording && spare.size() < SPARE_CORNERS) {
+        // A painter that records hands its corners on, and one that counts keeps none.
+        if (auto& spare = spareCorners(); m_renderer && spare.size() < SPARE_CORNERS) {
             batch.vertices.clear();
             spare.push_back(std::move(batch.vertices));
         }

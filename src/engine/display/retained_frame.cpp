@@ -112,17 +112,20 @@ std::vector<PixelRect> rectanglesOf(const uint8_t* tiles, size_t rowStep, size_t
     return areas;
 }
 
-// Areas that overlap become one, since their pixels would be drawn twice.
-void apart(std::vector<PixelRect>& areas) {
+// Areas that overlap become one, since their pixels would be drawn twice. Only the area at `changed` may lie on
+// another: the first pair that overlaps, in order, holds it, and the united area takes the earlier place of the two.
+void apart(std::vector<PixelRect>& areas, size_t changed) {
     for (bool merged = true; merged;) {
         merged = false;
-        for (size_t a = 0; a < areas.size() && !merged; ++a)
-            for (size_t b = a + 1; b < areas.size() && !merged; ++b)
-                if (overlap(areas[a], areas[b])) {
-                    areas[a] = united(areas[a], areas[b]);
-                    areas.erase(areas.begin() + static_cast<long>(b));
-                    merged = true;
-                }
+        for (size_t other = 0; other < areas.size() && !merged; ++other)
+            if (other != changed && overlap(areas[other], areas[changed])) {
+                const size_t kept = std::min(other, changed);
+                const size_t gone = std::max(other, changed);
+                areas[kept] = united(areas[kept], areas[gone]);
+                areas.erase(areas.begin() + static_cast<long>(gone));
+                changed = kept;
+                merged = true;
+            }
     }
 }
 
@@ -152,6 +155,17 @@ Merge merging(const std::vector<PixelRect>& areas, size_t a, size_t b) {
     return merge;
 }
 
+// At least what merging two areas grows by, from one look at the others: the merge's box holds the box of the two,
+// and so every pixel there that no area covers. Far quicker than the merge, it spares most of them.
+long leastGrowth(const std::vector<PixelRect>& areas, size_t a, size_t b) {
+    const PixelRect box = united(areas[a], areas[b]);
+    long growth = areaOf(box) - areaOf(areas[a]) - areaOf(areas[b]);
+    for (size_t c = 0; c < areas.size(); ++c)
+        if (c != a && c != b && overlap(box, areas[c]))
+            growth -= areaOf(intersected(box, areas[c]));
+    return growth;
+}
+
 // Merges the two rectangles that grow least by it, until few are left, none on another. Among the last few, the growth
 // counts the areas that the merged box then lies over: two on either side of a band would otherwise look cheap to merge
 // and take the band and all that lies between them.
@@ -171,14 +185,15 @@ void fewer(std::vector<PixelRect>& areas) {
             }
         areas[best[0]] = united(areas[best[0]], areas[best[1]]);
         areas.erase(areas.begin() + static_cast<long>(best[1]));
-        apart(areas);
+        apart(areas, best[0]);
     }
     while (areas.size() > MOST_AREAS) {
         std::optional<Merge> best;
         for (size_t a = 0; a < areas.size(); ++a)
             for (size_t b = a + 1; b < areas.size(); ++b)
-                if (const Merge merge = merging(areas, a, b); !best || merge.growth < best->growth)
-                    best = merge;
+                if (!best || leastGrowth(areas, a, b) < best->growth)
+                    if (const Merge merge = merging(areas, a, b); !best || merge.growth < best->growth)
+                        best = merge;
         std::vector<PixelRect> left{best->box};
         for (size_t c = 0; c < areas.size(); ++c)
             if (!(best->taken & 1u << c))
@@ -417,7 +432,7 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
                 std::vector<PixelRect> merged = areas;
                 merged[a] = united(areas[a], areas[b]);
                 merged.erase(merged.begin() + static_cast<long>(b));
-                apart(merged);
+                apart(merged, a);
                 const size_t mergedCalls = callsFor(merged);
                 long growth = 0;
                 for (const PixelRect& area : merged)
