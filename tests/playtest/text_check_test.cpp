@@ -1,4 +1,5 @@
 #include "engine/display/image.h"
+#include "engine/display/sprite.h"
 #include "engine/text/text_field.h"
 #include "playtest/gallery/text_check.h"
 #include "support/engine_test.h"
@@ -36,6 +37,24 @@ TEST_F(TextCheckTest, NamesTextsCutByTheStageOrByAPictureAndThoseTooSmallToRead)
     stage.add<Quad>(30, 100)->setPosition(300, 480);
     EXPECT_THAT(playtest::TextCheck("en").faults(),
                 ElementsAre("\"Edge\" runs off the stage", "\"Tiny\" is 8 px high", "\"Tucked\" is partly hidden"));
+}
+
+// A title is written on its ribbon: one that runs past the ribbon's end is cut for the player, whatever lies beside.
+TEST_F(TextCheckTest, NamesATitleThatRunsPastItsRibbon) {
+    auto* fits = stage.add<Sprite>();
+    fits->add<Quad>(300, 40)->setPosition(100, 100);
+    fits->add<TextField>("Short", TextFieldStyle{.size = 20})->at(150, 108);
+    auto* runsOff = stage.add<Sprite>();
+    runsOff->add<Quad>(120, 40)->setPosition(100, 300);
+    runsOff->add<TextField>("A title far too long", TextFieldStyle{.size = 20})->at(110, 308);
+    EXPECT_THAT(playtest::TextCheck("en").faults(), ElementsAre("\"A title far too long\" leaves its ribbon or panel"));
+}
+
+// Curtains from the stage's top to its bottom frame a show; they are not a panel laid over what they reach.
+TEST_F(TextCheckTest, APictureFromTheStagesTopToItsBottomHidesNothing) {
+    text("Counter", {20, 20});
+    stage.add<Quad>(60, stage.size().y)->setPosition(0, 0);
+    EXPECT_THAT(playtest::TextCheck("en").faults(), IsEmpty());
 }
 
 // A German game may show what German says too, but not what only English says.

@@ -7,12 +7,19 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fmt/core.h>
 #include <ostream>
 
 namespace playtest {
+namespace {
+
+// Seconds between the two looks at a screen's texts.
+constexpr double LOOK_AGAIN = 0.3;
+
+} // namespace
 
 void Studio::snap(std::string_view caption, double delay) {
     wait(delay);
@@ -24,7 +31,14 @@ void Studio::snap(std::string_view caption, double delay) {
     }
     if (!m_textCheck)
         m_textCheck = std::make_unique<TextCheck>(LanguageManager::instance().activeLanguage());
+    // A figure or a score in flight passes over a text for a moment; a fault is what is still there a little later.
+    std::vector<std::string> passing = m_textCheck->faults();
+    wait(LOOK_AGAIN);
     for (const std::string& fault : m_textCheck->faults()) {
+        const auto seenBefore = std::ranges::find(passing, fault);
+        if (seenBefore == passing.end())
+            continue;
+        passing.erase(seenBefore);
         m_output << file << ": " << fault << std::endl;
         ++m_faults;
     }

@@ -1,5 +1,6 @@
 #include "playtest/gallery/text_check.h"
 
+#include "engine/display/movie_clip.h"
 #include "engine/runtime.h"
 #include "engine/text/text_field.h"
 #include "engine/text/utf8.h"
@@ -39,7 +40,12 @@ struct Seen {
     double size = 0;
     // A picture over the whole stage, through which what lies beneath shows only dimmed.
     bool dims = false;
+    // A figure or an effect in motion, or curtains that frame the stage: it passes over what it covers or frames it,
+    // where a panel or a bubble stays in the way.
+    bool moves = false;
     double alpha = 1;
+    // What it was drawn in.
+    const DisplayObjectContainer* parent = nullptr;
     bool isText() const { return !text.empty(); }
 };
 
@@ -89,6 +95,7 @@ void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std:
         return;
     if (const auto* readable = dynamic_cast<const Readable*>(&object)) {
         Seen text{readable->text(), inkOf(object)};
+        text.parent = object.parent();
         if (const auto* field = dynamic_cast<const TextField*>(&object)) {
             const Matrix toStage = object.stageTransform();
             text.size = field->layout().fontSize * std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
@@ -113,9 +120,46 @@ void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std:
             area = area.intersected(*clip);
         const Stage& stage = runtime().stage();
         const bool dims = contains(area, {0, 0, stage.size().x, stage.size().y});
+        // From the stage's top to its bottom, as the curtains of a show: it frames the scene rather than covers it.
+        const bool spansStage = area.y <= 0 && area.bottom() >= stage.size().y;
+        const auto* frames = dynamic_cast<const MovieClip*>(&object);
+        const bool moves = frames ? frames->numFrames() > 1 && frames->isPlaying()
+                                  : dynamic_cast<const Animatable*>(&object) != nullptr;
         if (!area.empty() && (alpha >= COVERING_ALPHA || dims))
-            seen.push_back({.ink = area, .dims = dims, .alpha = alpha});
+            seen.push_back(
+                {.ink = area, .dims = dims, .moves = moves || spansStage, .alpha = alpha, .parent = object.parent()});
     }
+}
+
+// Of the text's ink, what a picture beneath it must hold to be what the text is written on.
+constexpr double GROUND_SHARE = 0.5;
+// Of the letters' height, the tallest picture that is a ribbon or a plate rather than a panel.
+constexpr double GROUND_HEIGHTS = 4;
+// Of the stage, the largest picture that counts as a ribbon or a panel rather than the scenery.
+constexpr double LARGEST_GROUND = 0.5;
+
+// From end to end only: how far capitals and descenders reach is only estimated, where a line's ends are known.
+bool holdsAcross(const Rect& ground, const Rect& ink) {
+    return ink.x >= ground.x - SLACK && ink.right() <= ground.right() + SLACK;
+}
+
+// The ribbon, plate or button that a text is written on: the last still picture drawn before it in the same
+// container that holds most of it and is taller than its letters but not a whole panel.
+const Seen* groundOf(const std::vector<Seen>& seen, size_t index, const Rect& stageArea) {
+    const Seen& text = seen[index];
+    const double ink = text.ink.width * text.ink.height;
+    for (size_t below = index; below-- > 0;) {
+        const Seen& picture = seen[below];
+        if (picture.isText() || picture.dims || picture.moves || picture.parent != text.parent ||
+            picture.ink.height < text.ink.height || picture.ink.height > GROUND_HEIGHTS * text.ink.height)
+            continue;
+        const Rect both = text.ink.intersected(picture.ink);
+        if (both.width * both.height < GROUND_SHARE * ink)
+            continue;
+        return picture.ink.width * picture.ink.height <= LARGEST_GROUND * stageArea.width * stageArea.height ? &picture
+                                                                                                             : nullptr;
+    }
+    return nullptr;
 }
 
 // Whether something drawn between the two hides where they meet.
@@ -209,6 +253,8 @@ std::vector<std::string> TextCheck::faults() const {
             faults.push_back(quoted(text.text) + " runs off the stage");
         if (text.size > 0 && text.size < SMALLEST_TYPE)
             faults.push_back(fmt::format("{} is {:.0f} px high", quoted(text.text), text.size));
+        if (const Seen* ground = groundOf(seen, index, stageArea); ground && !holdsAcross(ground->ink, text.ink))
+            faults.push_back(quoted(text.text) + " leaves its ribbon or panel");
         if (isEnglishOnly(text.text))
             faults.push_back(quoted(text.text) + " is in English");
         bool dimmed = false;
@@ -217,7 +263,7 @@ std::vector<std::string> TextCheck::faults() const {
             dimmed = dimmed || above.dims;
             if (!above.isText()) {
                 const Rect hidden = text.ink.intersected(above.ink);
-                if (!dimmed && !above.dims && !contains(above.ink, text.ink) &&
+                if (!dimmed && !above.dims && !above.moves && !contains(above.ink, text.ink) &&
                     hidden.width * hidden.height > OVERLAP_SHARE * text.ink.width * text.ink.height)
                     faults.push_back(quoted(text.text) + " is partly hidden");
                 continue;
