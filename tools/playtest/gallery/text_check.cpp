@@ -162,6 +162,24 @@ const Seen* groundOf(const std::vector<Seen>& seen, size_t index, const Rect& st
     return nullptr;
 }
 
+// Points across a text, along its line and up it, at which to ask whether a picture covers it.
+constexpr int SAMPLES_ALONG = 24;
+constexpr int SAMPLES_UP = 4;
+
+// How much of a text the pictures over it cover together, sampled at points spread over it.
+double coveredShare(const Rect& ink, const std::vector<Rect>& covers) {
+    if (covers.empty())
+        return 0;
+    int covered = 0;
+    for (int along = 0; along < SAMPLES_ALONG; ++along)
+        for (int up = 0; up < SAMPLES_UP; ++up) {
+            const Point at{ink.x + (along + 0.5) * ink.width / SAMPLES_ALONG,
+                           ink.y + (up + 0.5) * ink.height / SAMPLES_UP};
+            covered += std::ranges::any_of(covers, [&](const Rect& cover) { return cover.contains(at); });
+        }
+    return double(covered) / (SAMPLES_ALONG * SAMPLES_UP);
+}
+
 // Whether something drawn between the two hides where they meet.
 bool hiddenBetween(const std::vector<Seen>& seen, size_t below, size_t above, const Rect& where) {
     for (size_t index = below + 1; index < above; ++index)
@@ -258,14 +276,13 @@ std::vector<std::string> TextCheck::faults() const {
         if (isEnglishOnly(text.text))
             faults.push_back(quoted(text.text) + " is in English");
         bool dimmed = false;
+        std::vector<Rect> covers;
         for (size_t other = index + 1; other < seen.size(); ++other) {
             const Seen& above = seen[other];
             dimmed = dimmed || above.dims;
             if (!above.isText()) {
-                const Rect hidden = text.ink.intersected(above.ink);
-                if (!dimmed && !above.dims && !above.moves && !contains(above.ink, text.ink) &&
-                    hidden.width * hidden.height > OVERLAP_SHARE * text.ink.width * text.ink.height)
-                    faults.push_back(quoted(text.text) + " is partly hidden");
+                if (!dimmed && !above.moves)
+                    covers.push_back(above.ink);
                 continue;
             }
             const Rect both = text.ink.intersected(above.ink);
@@ -279,6 +296,9 @@ std::vector<std::string> TextCheck::faults() const {
             if (both.width * both.height > OVERLAP_SHARE * smaller)
                 faults.push_back(quoted(above.text) + " lies on " + quoted(text.text));
         }
+        // Wholly covered, by one picture or by several side by side, a text is simply not seen.
+        if (const double hidden = coveredShare(text.ink, covers); hidden > OVERLAP_SHARE && hidden < 1)
+            faults.push_back(quoted(text.text) + " is partly hidden");
     }
     return faults;
 }
