@@ -3,6 +3,7 @@
 #include "engine/text/text_field.h"
 #include "playtest/gallery/text_check.h"
 #include "support/engine_test.h"
+#include "ui/text/curved_text.h"
 
 namespace {
 
@@ -54,6 +55,25 @@ TEST_F(TextCheckTest, NamesATitleThatRunsPastItsRibbon) {
 TEST_F(TextCheckTest, APictureFromTheStagesTopToItsBottomHidesNothing) {
     text("Counter", {20, 20});
     stage.add<Quad>(60, stage.size().y)->setPosition(0, 0);
+    EXPECT_THAT(playtest::TextCheck("en").faults(), IsEmpty());
+}
+
+// Capitals end on the baseline and an arch's letters only drop at its ends: what lies just under either is apart.
+TEST_F(TextCheckTest, LettersThatEndAboveATextDoNotLieOnIt) {
+    text("LEVEL 1", {100, 100});
+    text("Right under", {100, 114});
+    text("Dipping", {400, 100});
+    text("Just under", {400, 114});
+    stage.add<CurvedText>("SUCCESS!", TextFieldStyle{.size = 60}, 1400, -10, 10)->setPosition(200, 300);
+    text("UNDER THE MIDDLE", {230, 372});
+    EXPECT_THAT(playtest::TextCheck("en").faults(), ElementsAre("\"Just under\" lies on \"Dipping\""));
+}
+
+// Beneath a popup's dark backdrop the screen behind is out of play, and the popup's texts may lie over its texts.
+TEST_F(TextCheckTest, TextsBeneathADimmedStageAreOutOfPlay) {
+    text("Behind", {100, 100});
+    stage.add<Quad>(stage.size().x, stage.size().y)->alpha = 0.8;
+    text("Popup title", {105, 104});
     EXPECT_THAT(playtest::TextCheck("en").faults(), IsEmpty());
 }
 

@@ -46,6 +46,10 @@ struct Seen {
     double alpha = 1;
     // What it was drawn in.
     const DisplayObjectContainer* parent = nullptr;
+    // Of a text drawn letter by letter, as along a curve, each letter's ink: where the letters of an arch drop at its
+    // ends, the box of them all reaches over what lies under its middle.
+    std::vector<Rect> letters;
+    std::vector<Rect> pieces() const { return letters.empty() ? std::vector<Rect>{ink} : letters; }
     bool isText() const { return !text.empty(); }
 };
 
@@ -73,7 +77,12 @@ Rect inkOf(DisplayObject& object) {
             const auto [first, last] =
                 std::ranges::minmax(layout.glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.pen.y; });
             const double top = layout.bounds.y + first.pen.y - CAPITALS * layout.fontSize;
-            const double bottom = layout.bounds.y + last.pen.y + DESCENDERS * layout.fontSize;
+            // Capitals and most letters end on the baseline: only a line with a descender reaches below it.
+            const bool descends = std::ranges::any_of(layout.glyphs, [&](const PlacedGlyph& glyph) {
+                return glyph.pen.y == last.pen.y &&
+                       std::u32string_view(U"gjpqyQ,;ç").find(glyph.character) != std::u32string_view::npos;
+            });
+            const double bottom = layout.bounds.y + last.pen.y + (descends ? DESCENDERS * layout.fontSize : 0);
             ink = Rect{ink.x, top, ink.width, bottom - top}.intersected(layout.bounds);
         }
         return object.stageTransform().apply(ink);
@@ -89,6 +98,19 @@ Rect inkOf(DisplayObject& object) {
     return letters.value_or(object.stageBounds());
 }
 
+// The ink of each letter of a text drawn letter by letter; a blank between words draws none.
+void gatherLetters(DisplayObject& object, std::vector<Rect>& letters) {
+    if (!object.visible)
+        return;
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        if (!field->layout().glyphs.empty())
+            letters.push_back(inkOf(object));
+    } else if (const DisplayObjectContainer* container = object.asContainer()) {
+        for (DisplayObject* child : container->children())
+            gatherLetters(*child, letters);
+    }
+}
+
 void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std::vector<Seen>& seen) {
     alpha *= object.alpha;
     if (!object.visible || alpha < FAINTEST_ALPHA)
@@ -99,6 +121,12 @@ void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std:
         if (const auto* field = dynamic_cast<const TextField*>(&object)) {
             const Matrix toStage = object.stageTransform();
             text.size = field->layout().fontSize * std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
+        }
+        if (object.asContainer()) {
+            gatherLetters(object, text.letters);
+            if (clip)
+                for (Rect& letter : text.letters)
+                    letter = letter.intersected(*clip);
         }
         if (clip)
             text.ink = text.ink.intersected(*clip);
@@ -185,6 +213,21 @@ bool hiddenBetween(const std::vector<Seen>& seen, size_t below, size_t above, co
     for (size_t index = below + 1; index < above; ++index)
         if (!seen[index].isText() && seen[index].alpha >= HIDING_ALPHA && contains(seen[index].ink, where))
             return true;
+    return false;
+}
+
+// Whether a letter or line of the upper text covers enough of one of the lower's, with nothing that hides the place
+// drawn between them.
+bool liesOn(const std::vector<Seen>& seen, size_t below, size_t above) {
+    for (const Rect& lower : seen[below].pieces())
+        for (const Rect& upper : seen[above].pieces()) {
+            const Rect both = lower.intersected(upper);
+            if (both.empty() || hiddenBetween(seen, below, above, both))
+                continue;
+            const double smaller = std::min(lower.width * lower.height, upper.width * upper.height);
+            if (both.width * both.height > OVERLAP_SHARE * smaller)
+                return true;
+        }
     return false;
 }
 
@@ -285,15 +328,14 @@ std::vector<std::string> TextCheck::faults() const {
                     covers.push_back(above.ink);
                 continue;
             }
-            const Rect both = text.ink.intersected(above.ink);
-            if (both.empty() || hiddenBetween(seen, index, other, both))
+            // Under a picture that dims the whole stage, the lower text is out of play.
+            if (dimmed)
                 continue;
             // The same words drawn twice in one place are one text with a glow or a shine.
             if (above.text == text.text && std::abs(above.ink.center().x - text.ink.center().x) < 4 &&
                 std::abs(above.ink.center().y - text.ink.center().y) < 4)
                 continue;
-            const double smaller = std::min(text.ink.width * text.ink.height, above.ink.width * above.ink.height);
-            if (both.width * both.height > OVERLAP_SHARE * smaller)
+            if (liesOn(seen, index, other))
                 faults.push_back(quoted(above.text) + " lies on " + quoted(text.text));
         }
         // Wholly covered, by one picture or by several side by side, a text is simply not seen.
