@@ -143,12 +143,12 @@ void GameRoot::showLoadingProgress() {
 }
 
 void GameRoot::startFirstLoading() {
-    Game::loadingManager().firstLoading([this] { onFirstLoadingComplete(); });
+    Game::loadingManager().firstLoading([this] { onLoadComplete(); });
     Game::flurryManager().init();
     Game::chartboostManager().init();
 }
 
-void GameRoot::onFirstLoadingComplete() {
+void GameRoot::onLoadComplete() {
     m_splash->hide();
     m_internet->addIconTo(*this);
     chooseLanguage();

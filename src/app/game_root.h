@@ -23,7 +23,7 @@ private:
     // The start-up sequence, in order.
     void createManagers();
     void startFirstLoading();
-    void onFirstLoadingComplete();
+    void onLoadComplete();
     void delayedCreation();
     void enterMainMenu();
 

@@ -62,7 +62,8 @@ void GameIntro::showGameLogo() {
     word->y = Constants::CenterY() + WORD_DROP;
     word->alpha = 0;
     tween(defaultJuggler(), word, APPEAR_TIME).fadeTo(1);
-    // It stands still: a logo that bobs and throws story sprites for the pointer to kick is for a browser page.
+    // It stands still, a plain picture (no `LogoIntro`): a logo that bobs and throws story sprites (`FlyingIntroItem`,
+    // drawn from `TEXTURES`) for the pointer to kick is for a browser page.
     addPicture(*this, "game_logo", Constants::center(), *m_assets);
 }
 

@@ -29,14 +29,12 @@ constexpr double GLOW_LOW = 0.3;
 
 constexpr double LOGO_DELAY = 0.5;
 constexpr double LOGO_TIME = 0.7;
-constexpr double LOGO_Y = 160;
 
 constexpr double OVERLAY_TIME = 0.3;
 constexpr double OVERLAY_ALPHA = 0.2;
 // It darkens for a moment as it goes.
 constexpr double OVERLAY_PARTING_ALPHA = 0.63;
 
-constexpr double LOGIN_DROP = 150;
 constexpr double LOGIN_SLIDE_TIME = 0.5;
 constexpr double MENU_FADE_IN_TIME = 0.5;
 constexpr double MENU_FADE_OUT_TIME = 0.3;
@@ -58,13 +56,13 @@ MainMenuState::MainMenuState() {
 
 void MainMenuState::enter() {
     State::enter();
-    m_scene = add<LibraryScene>();
+    m_sceneContainer = add<LibraryScene>();
     add<MainForeground>();
     m_overlay = add<Backdrop>(0);
     m_overlay->visible = false;
     m_logo = add<LogoMenu>();
     m_logo->visible = false;
-    m_doorGlow = m_scene->makeDoorGlow();
+    m_doorGlow = m_sceneContainer->makeDoorGlow();
     addChild(m_doorGlow);
 
     addAppListener(events::FacebookManagerEvent::FACEBOOK_CONNECTED, &MainMenuState::onLoginComplete);
@@ -148,7 +146,7 @@ void MainMenuState::onLogOut() {
 
 void MainMenuState::moveLogo() {
     m_logoMove.destroy();
-    m_logoMove = tween(defaultJuggler(), m_logo, LOGO_TIME).moveTo(Constants::CenterX(), LOGO_Y).ease(Ease::OUT);
+    m_logoMove = tween(defaultJuggler(), m_logo, LOGO_TIME).moveTo(Constants::CenterX(), m_fixedLogoY).ease(Ease::OUT);
 }
 
 void MainMenuState::showOverlay() {
@@ -166,19 +164,23 @@ void MainMenuState::hideOverlay() {
         tween(defaultJuggler(), m_overlay, OVERLAY_TIME).fadeTo(0).onComplete([this] { m_overlay->visible = false; });
 }
 
+void MainMenuState::initLoginScreen() {
+    m_login.destroy();
+    m_login = add<Login>();
+}
+
 void MainMenuState::showLoginScreen() {
     deafenMainMenu();
     m_mainMenu.destroy();
-    m_login.destroy();
     moveLogo();
     showOverlay();
 
-    m_login = add<Login>();
+    initLoginScreen();
     m_login->setPosition(Constants::CenterX(), 2 * Constants::GameHeight());
     Game::soundManager().playSfx(QVRSoundManager::SFX_POPUP_IN);
     m_loginSlide.destroy();
     m_loginSlide = tween(defaultJuggler(), m_login, LOGIN_SLIDE_TIME)
-                       .yTo(Constants::CenterY() + LOGIN_DROP)
+                       .yTo(Constants::CenterY() + m_fixedLoginFieldY)
                        .ease(Ease::OUT)
                        .onComplete([this] { m_login->touchable = true; });
 }
@@ -195,27 +197,26 @@ void MainMenuState::hideLoginScreen() {
                        .onComplete([this] { m_login.destroy(); });
 }
 
-void MainMenuState::showMainMenu() {
-    deafenMainMenu();
+void MainMenuState::initMainMenu() {
     m_mainMenu.destroy();
-    moveLogo();
-
     Game::soundManager().setMusicVolume(Game::currentPlayer().musicVolume);
     Game::soundManager().setSfxVolume(Game::currentPlayer().sfxVolume);
     Game::saveManager().calculateLevel();
     Game::flurryManager().setUserId();
-
     m_mainMenu = add<MainMenu>();
     m_mainMenu->alpha = 0;
+}
+
+void MainMenuState::showMainMenu() {
+    deafenMainMenu();
+    moveLogo();
+    initMainMenu();
     m_menuFade = tween(defaultJuggler(), m_mainMenu, MENU_FADE_IN_TIME).fadeTo(1).onComplete([this] {
         m_mainMenu->touchable = true;
         addAppListener(events::MainMenu::LOGOUT, &MainMenuState::onLogOut);
         addAppListener(events::MainMenu::OPEN_OPTIONS, [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
         m_sceneTaps = make<Object>();
-        m_scene->touched.connect(m_sceneTaps, [this](const Touch& touch) {
-            if (touch.ended())
-                enterShelf();
-        });
+        m_sceneContainer->touched.connect(m_sceneTaps, [this](const Touch& touch) { onSceneTouch(touch); });
         Game::giftManager().processNotificationsAndGiftPanels();
     });
 }
@@ -237,6 +238,11 @@ void MainMenuState::deafenMainMenu() {
     removeAppListener(events::MainMenu::SIGN_IN_ABANDONED);
 }
 
+void MainMenuState::onSceneTouch(const Touch& touch) {
+    if (touch.ended())
+        enterShelf();
+}
+
 void MainMenuState::enterShelf() {
     transitionToGame([] { Game::setState(Screens::book()); });
 }
@@ -252,5 +258,5 @@ void MainMenuState::transitionToGame(Callback onInside) {
     Game::facebookManager().requestUpdateFriends();
     hideMainMenu();
     touchable = false;
-    m_scene->walkIn(*this, std::move(onInside));
+    m_sceneContainer->playDoorAnimation(*this, std::move(onInside));
 }

@@ -29,17 +29,25 @@ private:
     void moveLogo();
     void showOverlay();
     void hideOverlay();
+    void initLoginScreen();
     void showLoginScreen();
     void hideLoginScreen();
+    void initMainMenu();
     void showMainMenu();
     void hideMainMenu();
     void deafenMainMenu();
 
+    void onSceneTouch(const Touch& touch);
     void enterShelf();
     void enterFirstLevel();
+    // Where it leads (the shelf, `toBook`, or a level of `levelClass`) is what `onInside` does.
     void transitionToGame(Callback onInside);
 
-    LibraryScene* m_scene = nullptr;
+    // Where the logo rests once it has moved up, and how far below the stage's middle the login panel rests.
+    const double m_fixedLogoY = 160;
+    const double m_fixedLoginFieldY = 150;
+
+    LibraryScene* m_sceneContainer = nullptr;
     DisplayObject* m_overlay = nullptr;
     DisplayObject* m_logo = nullptr;
     DisplayObject* m_doorGlow = nullptr;

@@ -42,7 +42,7 @@ void Game::setState(std::string_view screen, const ScreenArguments& arguments) {
     keyed_calls::killAllDelayCalls();
     defaultJuggler().purge();
     // The social network's picture loaders belong to the objects that asked for them, and end with the old screen; a
-    // panel above the screens keeps its own.
+    // panel above the screens keeps its own. So there are none to kill here (`killLoaders`).
     services().currentState = name;
     showScreen(name, arguments);
     appBroadcast(events::Game::STATE_CHANGED, name);

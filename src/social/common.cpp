@@ -20,11 +20,11 @@ void addCloseButton(Sprite& parent, Point center, Callback onClose) {
 }
 
 void addConnectButton(Sprite& parent, Point center, Point size, const char* screen) {
-    const auto connect = [screen] {
+    const auto onConnect = [screen] {
         Game::flurryManager().lateConnectFacebook(screen);
         Game::facebookManager().initFacebook();
     };
-    parent.add<BaseButton>(phrase("connect"), connect, size.x, size.y, BaseButton::COLOR_BLUE, BaseButton::ICON_FB)
+    parent.add<BaseButton>(phrase("connect"), onConnect, size.x, size.y, BaseButton::COLOR_BLUE, BaseButton::ICON_FB)
         ->setPosition(center);
 }
 

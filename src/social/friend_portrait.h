@@ -11,8 +11,11 @@ public:
 
 private:
     void placePhotos();
+    // 1 where the stack fans out to the right, -1 where it is mirrored.
+    int direction() const { return m_isLeft ? 1 : -1; }
 
     std::vector<DisplayObject*> m_portraits;
-    int m_direction;
-    bool m_spread = false;
+    bool m_isLeft;
+    // The stack is spread.
+    bool m_isTouch = false;
 };

@@ -65,7 +65,10 @@ public:
     static constexpr Point HEART_AT{129, 40};
     static constexpr double SCALE = 0.72;
 
-    // Without an id it is the guest's.
+    // Without an id it is the guest's. It is drawn once and keeps only its width: its id, whether it is the player's
+    // or fetched (`m_facebookID`, `m_isPlayer`, `m_isOnline`), its heart and tick (`m_heartEnabled`, `m_imageChecked`:
+    // the `LifeHeart`), picture (`m_profileImg`, which draws itself once it comes: `onLoadProfileImg`) and background
+    // (`m_backGround`) are not read after that.
     LeaderBoardCell(const std::string& id, const std::string& name, int score) {
         const bool isPlayer = id.empty() || id == Game::facebookManager().id();
         if (isPlayer) {
@@ -138,7 +141,7 @@ int LeaderBoard::getPlayerPosition(const Leaderboard& reply) {
 }
 
 const Leaderboard::Entry* LeaderBoard::getFriendBehindMe(const std::string& levelId) {
-    const Leaderboard* cached = Game::facebookManager().cachedLeaderboard(levelId);
+    const Leaderboard* cached = Game::facebookManager().leaderboardBuffer(levelId);
     if (!cached)
         return nullptr;
     const size_t behind = static_cast<size_t>(getPlayerPosition(*cached)) + 1;
@@ -172,10 +175,10 @@ void LeaderBoard::awake() {
         addMessage("checkInternetConnection", LONE_MESSAGE);
     else
         Game::facebookManager().getLeaderboard(*this, m_levelId,
-                                               [this](const Leaderboard& reply) { showBoard(reply); });
+                                               [this](const Leaderboard& reply) { onLeaderBoardComplete(reply); });
 }
 
-void LeaderBoard::showBoard(const Leaderboard& result) {
+void LeaderBoard::onLeaderBoardComplete(const Leaderboard& result) {
     const std::vector<int> ranks = ranksToShow(static_cast<int>(result.board.size()), getPlayerPosition(result));
     const double rowWidth = CELL_WIDTH * static_cast<double>(ranks.size());
     // Beneath the title, as each cell is beneath all that is shown already.

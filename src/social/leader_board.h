@@ -24,7 +24,7 @@ protected:
     void awake() override;
 
 private:
-    void showBoard(const Leaderboard& result);
+    void onLeaderBoardComplete(const Leaderboard& result);
     void showGuest();
     void addMessage(std::string_view key, const Rect& box);
 

@@ -4,26 +4,13 @@
 #include "models/save/save_players.h"
 #include "services/online/facebook_manager.h"
 #include "services/online/gift_manager.h"
-#include "services/online/parse_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/texture_button.h"
 
-namespace {
-
-// Here beside the hearts, its only senders, rather than on the social manager: one gift of one life to the first
-// recipient of the dialog, a cancel sends nothing.
-void sendSingleGift(const RequestReply& reply) {
-    if (reply.cancelled() || reply.to.empty())
-        return;
-    Game::parseManager().sendGifsBlock({reply.to.front()}, {GiftType::LIFE}, reply.request);
-    Game::giftManager().addToCache({reply.to.front(), GiftType::LIFE, false});
-}
-
-} // namespace
-
 LifeHeart::LifeHeart(std::string friendId, const std::string& friendName) : m_friendId(std::move(friendId)) {
-    auto* heart = add<TextureButton>(Game::assets().getTexture("fb_heart_enabled"), [this] { sendLife(); });
+    auto* heart =
+        add<TextureButton>(Game::assets().getTexture("fb_heart_enabled"), [this] { onHeartEnabledPressed(); });
     heart->setToolTipText(phrase("toopTip_SendALife", friendName));
     m_heart = heart;
     m_checkMark = addPicture(*this, "fb_gift_checked");
@@ -31,9 +18,10 @@ LifeHeart::LifeHeart(std::string friendId, const std::string& friendName) : m_fr
     addAppListener(events::FriendCell::UPDATE_ICON, &LifeHeart::checkGiftIcon);
 }
 
-void LifeHeart::sendLife() const {
-    Game::facebookManager().openRequestsDialog(Game::currentPlayer().name + " sent you a life in Orbelline!",
-                                               {m_friendId}, sendSingleGift);
+void LifeHeart::onHeartEnabledPressed() const {
+    Game::facebookManager().openRequestsDialog(
+        Game::currentPlayer().name + " sent you a life in Orbelline!", {m_friendId},
+        [](const RequestReply& reply) { Game::facebookManager().sendSingleGift(reply); });
 }
 
 void LifeHeart::checkGiftIcon() {

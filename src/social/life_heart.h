@@ -10,7 +10,7 @@ public:
     LifeHeart(std::string friendId, const std::string& friendName);
 
 private:
-    void sendLife() const;
+    void onHeartEnabledPressed() const;
     void checkGiftIcon();
 
     std::string m_friendId;

@@ -31,14 +31,19 @@ protected:
 TEST_F(TurningPagesTest, TheLeafCurlsUnderTheFingerAndUncoversTheNextChapter) {
     constexpr Point UNCOVERED{880, 640};
     constexpr Point UNTOUCHED{300, 330};
+    // Near the spine, where the lifted leaf still lies flat: it is the page the finger took, though the book was
+    // opened here by code.
+    constexpr Point LIFTED{560, 250};
     openSecondChapter("tablet");
     const Color before = colorOnStage(UNCOVERED);
     const Color leftPage = colorOnStage(UNTOUCHED);
+    const Color rightPage = colorOnStage(LIFTED);
 
     hold({{922, 675}, {800, 600}, {640, 520}});
     const Color curled = colorOnStage(UNCOVERED);
     EXPECT_NE(curled, before);
     EXPECT_EQ(colorOnStage(UNTOUCHED), leftPage);
+    EXPECT_EQ(colorOnStage(LIFTED), rightPage);
 
     runtime().stage().pointerMove({300, 600});
     runtime().stage().pointerUp({300, 600});
@@ -130,6 +135,8 @@ TEST_F(TurningPagesTest, ALeafTurnsByCodeOneWayOrTheOther) {
     book->openNext();
     game->wait(PageFlipContainer::SINGLE_TURN_TIME + 0.2);
     EXPECT_EQ(shownPage(), 2);
+    EXPECT_EQ(book->flipingPageLocationX(), -1) << "the leaf lies on the left";
+    EXPECT_EQ(book->flipingPageLocationY(), 1) << "its corner on the bottom edge";
     book->openPrev();
     book->openPrev();
     game->wait(PageFlipContainer::SINGLE_TURN_TIME + 0.2);

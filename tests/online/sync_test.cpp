@@ -173,7 +173,7 @@ TEST_F(SyncTest, ASignInAndARestartSendWhatTheyMustInTheirOrder) {
 
     // A life that a friend has sent is taken off the backend's and the network's lists as it is fetched.
     signInOn("bob", "Bob");
-    Game::giftManager().sendGiftToFriends({ann});
+    Game::facebookManager().sendGiftToFriends({ann});
     quitSaved();
     first = server.requests().size();
     signInOn("tablet", "Ann");
@@ -452,7 +452,7 @@ TEST_F(SyncTest, WhatWasSentBlocksItsLikeUntilTheBackendForgetsIt) {
     signInOn("tablet", "Bob");
     const std::string bob = Game::facebookManager().id();
     signInOn("phone", "Ann");
-    Game::giftManager().sendGiftToFriends({bob});
+    Game::facebookManager().sendGiftToFriends({bob});
     settle();
     EXPECT_FALSE(Game::giftManager().canSendGiftTo(bob, GiftType::LIFE));
     EXPECT_TRUE(Game::giftManager().canSendRequestTo(bob, GiftType::LIFE));

@@ -206,7 +206,7 @@ TEST_F(TwoPlayersTest, HelpWithABlockedPathIsAskedForSentAndUsedUp) {
     const std::string bob = Game::facebookManager().id();
     // Help twice, and a life, which is none.
     for (const GiftType type : {GiftType::BLOCK, GiftType::LIFE, GiftType::BLOCK}) {
-        Game::giftManager().sendGiftToFriends({ann}, type);
+        Game::facebookManager().sendGiftToFriends({ann}, type);
         settle();
     }
 
@@ -382,7 +382,7 @@ TEST_F(MadeUpFriendsTest, TheGiftPanelShufflesTheFriendsForEveryoneWhoListsThem)
 TEST_F(MadeUpFriendsTest, WhatOneAccountKnowsIsNotPassedToTheNext) {
     arriveAs("Ann");
     const std::string basil = Game::facebookManager().friendsWithGame().at(1).id;
-    Game::giftManager().sendGiftToFriends({basil});
+    Game::facebookManager().sendGiftToFriends({basil});
     settle();
     ASSERT_FALSE(Game::giftManager().canSendGiftTo(basil, GiftType::LIFE));
     // The address that the social network gave goes with the player's record.

@@ -60,6 +60,8 @@ void ImagePage::draw(Painter& painter, const DrawState& state) {
         drawPolygon(painter, state, showsFront ? m_front : anotherTexture, hardPage(m_bookSize, lean).flat);
         return;
     }
+    // Laid out afresh from the book's size at every draw, so there is no quad to reset between the faces
+    // (`readjustSize`).
     const PageCurl curl = curlPage(m_bookSize, m_side, drag);
     drawPolygon(painter, state, m_front, curl.flat);
     drawPolygon(painter, state, anotherTexture, curl.turned);

@@ -32,8 +32,9 @@ double hurry(PageSide side, int leftPage, int target) {
 } // namespace
 
 PageFlipContainer::PageFlipContainer(Textures pages, Point bookSize, double margin)
-    : m_textures(std::move(pages)), m_bookSize(bookSize), m_margin(margin), m_surface(bookSize.x, bookSize.y + margin),
-      m_leftImage(make<Image>(m_textures.at(1))), m_rightImage(make<Image>(m_textures.at(2))) {
+    : m_textures(std::move(pages)), m_bookCount(static_cast<int>(m_textures.size())), m_bookSize(bookSize),
+      m_heightPivot(margin), m_surface(bookSize.x, bookSize.y + margin), m_leftImage(make<Image>(m_textures.at(1))),
+      m_rightImage(make<Image>(m_textures.at(2))) {
     m_leftImage->y = m_rightImage->y = margin;
     m_rightImage->x = bookSize.x / 2;
     auto* book = add<Image>(m_surface.texture());
@@ -47,16 +48,16 @@ PageFlipContainer::PageFlipContainer(Textures pages, Point bookSize, double marg
 void PageFlipContainer::awake() {
     SpriteComponent::awake();
     touchable = true;
-    drawBook();
-    addAppListener(events::PageFlipContainer::UPDATE_TEXTURES, [this] { m_stale = true; });
+    updateTextures();
+    addAppListener(events::PageFlipContainer::UPDATE_TEXTURES, [this] { m_needUpdate = true; });
     // Once a frame at most, after the game's update, in which the pages may have been drawn anew as well.
     runtime().frame.connect(this, [this] {
-        if (m_leaf || std::exchange(m_stale, false))
-            drawBook();
+        if (m_leaf || std::exchange(m_needUpdate, false))
+            updateTextures();
     });
 }
 
-void PageFlipContainer::drawBook() {
+void PageFlipContainer::updateTextures() {
     m_surface.clear();
     m_surface.draw(*m_leftImage);
     m_surface.draw(*m_rightImage);
@@ -65,30 +66,36 @@ void PageFlipContainer::drawBook() {
 }
 
 bool PageFlipContainer::hasPage(int page) const {
-    return page > 0 && page < std::ssize(m_textures) - 1;
+    return page > 0 && page < m_bookCount - 1;
 }
 
 void PageFlipContainer::onTouch(const Touch& touch) {
     const Point point = globalToLocal(touch.position);
     if (touch.began()) {
         m_touchOn = true;
-        m_begin = normalised(point);
-        m_grabbed = leafAt(point);
-    } else if (touch.moved() && m_grabbed) {
+        const Point begin = normalised(point);
+        m_begainPageLocationX = begin.x;
+        m_begainPageLocationY = begin.y;
+        m_isDraging = leafAt(point);
+    } else if (touch.moved() && m_isDraging) {
         if (!m_leaf)
-            liftLeaf(*m_grabbed, m_leftPageNum + pagesTurnedFrom(*m_grabbed));
+            liftLeaf(*m_isDraging, m_leftPageNum + pagesTurnedFrom(*m_isDraging));
         const Point to = normalised(point);
         if (m_leaf->softMode)
-            m_leaf->setLocationSoft(m_begin.x, m_begin.y, to.x, to.y);
+            m_leaf->setLocationSoft(m_begainPageLocationX, m_begainPageLocationY, to.x, to.y);
         else
             m_leaf->setLocation(to.x);
     } else if (touch.ended()) {
         // Cleared at every end, however far the finger went: left set, it would hide the live page of a resting book.
         m_touchOn = false;
         // A leaf let go where it was taken settles too: left in the air, it would keep the book from ever resting.
-        if (std::exchange(m_grabbed, std::nullopt) && m_leaf)
-            layLeaf(sideOf(point), SETTLE_TIME, events::PageFlipContainer::END_TOUCH);
+        if (std::exchange(m_isDraging, std::nullopt) && m_leaf)
+            finishTouchByMotion(point);
     }
+}
+
+void PageFlipContainer::finishTouchByMotion(Point release) {
+    layLeaf(sideOf(release), SETTLE_TIME, events::PageFlipContainer::END_TOUCH);
 }
 
 Point PageFlipContainer::normalised(Point point) const {
@@ -126,38 +133,45 @@ void PageFlipContainer::openTowards(int way, double duration, int target, bool d
     if (!hasPage(page) || (leftPage - m_leftPageNum) * way <= 0 || !resting())
         return;
     m_target = leftPage;
-    turnTowardsTarget(duration, direct);
+    m_directOpen = direct;
+    m_openingTexture = m_textures[way > 0 ? m_leftPageNum + 1 : m_leftPageNum];
+    turnTowardsTarget(duration);
 }
 
-void PageFlipContainer::turnTowardsTarget(double duration, bool direct) {
+void PageFlipContainer::turnTowardsTarget(double duration) {
     const PageSide side = *m_target > m_leftPageNum ? PageSide::RIGHT : PageSide::LEFT;
-    liftLeaf(side, direct ? *m_target : m_leftPageNum + pagesTurnedFrom(side));
+    liftLeaf(side, m_directOpen ? *m_target : m_leftPageNum + pagesTurnedFrom(side));
     m_leaf->drag.y = m_bookSize.y * GRIP_HEIGHT;
     const auto& started = events::PageFlipContainer::OPEN_PAGE;
     if (m_leftPageBeyond == *m_target)
         layLeaf(opposite(side), duration, started, [this] { m_target.reset(); });
     else
         layLeaf(opposite(side), duration / hurry(side, m_leftPageNum, *m_target), started,
-                [this, duration] { turnTowardsTarget(duration, false); });
+                [this, duration] { turnTowardsTarget(duration); });
 }
 
-bool PageFlipContainer::curls(int leaf) const {
-    return leaf > 0 && leaf < std::ssize(m_textures) - 2;
+void PageFlipContainer::resetSoftMode() {
+    m_leaf->softMode = m_flipingPageNum > 0 && m_flipingPageNum < m_bookCount - 2;
 }
 
 void PageFlipContainer::liftLeaf(PageSide side, int leftPageBeyond) {
     m_leftPageBeyond = leftPageBeyond;
+    // Only an opening by code lifts the opening's face; a finger lifts the page it is on.
+    const bool directOpening = m_target && m_directOpen;
     // A leaf is named after the page on its right-hand face, as it lies on the right.
     if (side == PageSide::RIGHT) {
+        m_flipingPageNum = leftPageBeyond - 1;
         showPages(m_leftPageNum, leftPageBeyond + 1);
-        m_leaf = make<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum + 1], m_textures[leftPageBeyond],
-                                 curls(leftPageBeyond - 1));
+        m_leaf = make<ImagePage>(m_bookSize, side, directOpening ? m_openingTexture : m_textures[m_leftPageNum + 1],
+                                 m_textures[leftPageBeyond]);
     } else {
+        m_flipingPageNum = leftPageBeyond + 1;
         showPages(leftPageBeyond, m_leftPageNum + 1);
-        m_leaf = make<ImagePage>(m_bookSize, side, m_textures[m_leftPageNum], m_textures[leftPageBeyond + 1],
-                                 curls(leftPageBeyond + 1));
+        m_leaf = make<ImagePage>(m_bookSize, side, directOpening ? m_openingTexture : m_textures[m_leftPageNum],
+                                 m_textures[leftPageBeyond + 1]);
     }
-    m_leaf->y = m_margin;
+    resetSoftMode();
+    m_leaf->y = m_heightPivot;
 }
 
 void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()>& started, Callback onLanded) {
@@ -167,20 +181,23 @@ void PageFlipContainer::layLeaf(PageSide on, double duration, const Event<void()
         .animate(m_leaf->drag.x, place.x)
         .animate(m_leaf->drag.y, place.y)
         .ease(Ease::OUT)
-        .onComplete([this, on, onLanded = std::move(onLanded)] {
-            m_lastLanding = on;
-            if (on != m_leaf->side())
-                m_leftPageNum = m_leftPageBeyond;
-            m_leaf.destroy();
-            showPages(m_leftPageNum, m_leftPageNum + 1);
-            m_stale = true;
-            touchable = true;
-            if (onLanded)
-                onLanded();
-            leafLanded.emit();
-        });
+        .onComplete([this, on, onLanded = std::move(onLanded)] { tweenCompleteHandler(on, onLanded); });
     appBroadcast(started);
     Game::soundManager().playSfx(QVRSoundManager::SFX_PAGE_TURN);
+}
+
+void PageFlipContainer::tweenCompleteHandler(PageSide on, const Callback& onLanded) {
+    m_lastLanding = on;
+    if (on != m_leaf->side())
+        m_leftPageNum = m_leftPageBeyond;
+    m_leaf.destroy();
+    m_flipingPageNum = -1;
+    showPages(m_leftPageNum, m_leftPageNum + 1);
+    m_needUpdate = true;
+    touchable = true;
+    if (onLanded)
+        onLanded();
+    leafLanded.emit();
 }
 
 double PageFlipContainer::flipingPageLocationX() const {
@@ -188,6 +205,13 @@ double PageFlipContainer::flipingPageLocationX() const {
         return m_lastLanding == PageSide::RIGHT ? 1 : -1;
     const double spine = m_bookSize.x / 2;
     return std::clamp((m_leaf->drag.x - spine) / spine, -1.0, 1.0);
+}
+
+double PageFlipContainer::flipingPageLocationY() const {
+    if (!m_leaf)
+        return m_lastLanding ? 1 : -1;
+    const double middle = m_bookSize.y / 2;
+    return std::clamp((m_leaf->drag.y - middle) / middle, -1.0, 1.0);
 }
 
 void PageFlipContainer::showPages(int left, int right) {

@@ -42,10 +42,13 @@ public:
     double flipingPageLocationX() const;
     // The left page that an opening is on its way to, or -1.
     int target() const { return m_target.value_or(-1); }
+    // The same down the book, from -1 at its top edge to 1 at its bottom; before any turn, -1 as well.
+    double flipingPageLocationY() const;
     // The right page of the spread on which a leaf last landed.
     int fixedPageNumber() const { return m_leftPageNum + 1; }
-    // Nothing else of it is read: it offers no page number, left or right page, drag distance or drawing on demand
-    // (the picture is drawn at the end of the frame in which it went stale).
+    // Nothing else of it is read: it offers no page number (`pageNumber`, `leftPageNum`, `rightPageNum`), drag
+    // distance (`distanceDrag`) or drawing on demand (`validateNow`: the picture is drawn at the end of the frame in
+    // which it went stale).
 
 protected:
     void awake() override;
@@ -57,37 +60,51 @@ private:
     std::optional<PageSide> leafAt(Point point) const;
     PageSide sideOf(Point point) const { return point.x >= m_bookSize.x / 2 ? PageSide::RIGHT : PageSide::LEFT; }
     bool hasPage(int page) const;
-    // Whether that leaf curls from its corner; the first and the last stay stiff.
-    bool curls(int leaf) const;
+    // The turning leaf curls from its corner; the first and the last of the book stay stiff.
+    void resetSoftMode();
 
     // `way` is 1 forwards and -1 backwards.
     void openTowards(int way, double duration, int target, bool direct);
-    void turnTowardsTarget(double duration, bool direct);
+    void turnTowardsTarget(double duration);
     // The leaf's back belongs to the spread with that left page.
     void liftLeaf(PageSide side, int leftPageBeyond);
+    // A leaf let go settles on the side of the book where the finger left it.
+    void finishTouchByMotion(Point release);
     // `started` tells the rest of the game.
     void layLeaf(PageSide on, double duration, const Event<void()>& started, Callback onLanded = {});
+    void tweenCompleteHandler(PageSide on, const Callback& onLanded);
     void showPages(int left, int right);
-    void drawBook();
+    void updateTextures();
 
     Textures m_textures;
+    int m_bookCount;
     Point m_bookSize;
-    double m_margin;
+    double m_heightPivot;
     RenderTexture m_surface;
     // The picture no longer shows what the pages and the leaf are.
-    bool m_stale = false;
+    bool m_needUpdate = false;
     // These are drawn only into the surface.
     Image* m_leftImage;
     Image* m_rightImage;
     Handle<ImagePage> m_leaf;
+    // The page on the turning leaf's right-hand face as it lies on the right, or -1.
+    int m_flipingPageNum = -1;
+    // The open spread's; its right page (`m_rightPageNum`) is always the next one, and the pages under a turning leaf
+    // are the images'.
     int m_leftPageNum = 1;
     int m_leftPageBeyond = 1;
     // The left page that an opening is on its way to.
     std::optional<int> m_target;
-    std::optional<PageSide> m_grabbed;
-    // Where the finger came down, normalised.
-    Point m_begin;
+    // The last opening by code takes a single leaf, and this is the face it lifts while under way.
+    bool m_directOpen = false;
+    Texture m_openingTexture;
+    // The side of the leaf that a finger holds.
+    std::optional<PageSide> m_isDraging;
+    // Where the finger came down, normalised. Where it came down in the view's own pixels, and how far it went, are
+    // not kept (`m_startPoint`, `m_distanceDrag`): every touch end clears `touchOn`, and a moved leaf always settles.
+    double m_begainPageLocationX = -1;
+    double m_begainPageLocationY = -1;
     bool m_touchOn = false;
     // Before any turn the first page lies on the left.
-    PageSide m_lastLanding = PageSide::LEFT;
+    std::optional<PageSide> m_lastLanding;
 };

@@ -201,18 +201,18 @@ void ChapterPath::checkLockedStates() {
 }
 
 Script ChapterPath::reveal(LevelButton& next) {
-    const int from = next.level() - 1;
+    m_levelToExplode = next.level() - 1;
     // At once, so that the level stays open should the player not wait for the show.
     if (SaveChapter* record = recordOf(next.level()))
         Game::saveManager().setLevelState(*record, LevelRecordState::OPEN);
 
     ParticleEmitter* trail = &this->trail();
-    trail->setEmitterPosition(m_nodes[from - 1]->position());
+    trail->setEmitterPosition(m_nodes[m_levelToExplode - 1]->position());
     trail->start();
     Game::soundManager().playSfx(QVRSoundManager::SFX_REVEAL_PATH);
-    if (Image* stretch = m_stretches[from - 1])
+    if (Image* stretch = m_stretches[m_levelToExplode - 1])
         tween(defaultJuggler(), stretch, STRETCH_FADE_TIME).fadeTo(1).delay(STRETCH_FADE_DELAY);
-    co_await travel(from, [trail](Point at) { trail->setEmitterPosition(at); });
+    co_await travel(m_levelToExplode, [trail](Point at) { trail->setEmitterPosition(at); });
 
     trail->stop();
     next.explosionAnimation();
@@ -221,7 +221,7 @@ Script ChapterPath::reveal(LevelButton& next) {
     co_await Pause{defaultJuggler(), PAUSE_BEFORE_RIDE};
 
     next.setState(LevelRecordState::OPEN);
-    co_await travel(from, [this](Point at) {
+    co_await travel(m_levelToExplode, [this](Point at) {
         m_portrait->setPosition(at);
         sortPortraitLayer();
     });

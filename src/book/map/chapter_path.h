@@ -66,6 +66,8 @@ private:
     // The coloured stretch that leaves each level; null where the file has none.
     std::vector<Image*> m_stretches;
     Handle<Object> m_reveal;
+    // The 0-based index of the level that the reveal opens.
+    int m_levelToExplode = -1;
     // Only where a level waits to be revealed; it runs only during the reveal.
     ParticleEmitter* m_trail = nullptr;
 };

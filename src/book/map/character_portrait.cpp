@@ -12,10 +12,9 @@
 
 namespace {
 
+// Both pictures are centred on their place, so half of it (`IMAGE_PIVOT`) is never needed.
 constexpr int IMAGE_SIZE = 44;
 constexpr Point IMAGE_AT{0, -6};
-constexpr double REST_OFFSET = -25;
-constexpr double FLOAT_RANGE = 5;
 constexpr double FLOAT_STEP = 0.06;
 constexpr double DROP_TIME = 0.2;
 constexpr double RISE_TIME = 1;
@@ -42,19 +41,19 @@ void CharacterPortrait::bob() {
     m_floatStep = std::clamp(m_floatStep + m_floatInc, -1.0, 1.0);
     if (std::abs(m_floatStep) == 1)
         m_floatInc = -m_floatInc;
-    m_pin->y = REST_OFFSET + FLOAT_RANGE * m_floatStep;
+    m_pin->y = m_restOffset + m_floatRange * m_floatStep;
 }
 
 void CharacterPortrait::downAnimation() {
     m_busy = true;
-    m_pin->y = REST_OFFSET;
+    m_pin->y = m_restOffset;
     tween(defaultJuggler(), m_pin, DROP_TIME).yTo(0);
 }
 
 // The float waits for the rise, and then starts from the rest height, so that the portrait does not jump.
 void CharacterPortrait::upAnimation() {
     m_busy = true;
-    tween(defaultJuggler(), m_pin, RISE_TIME).yTo(REST_OFFSET).ease(Ease::OUT_BACK).onComplete([this] {
+    tween(defaultJuggler(), m_pin, RISE_TIME).yTo(m_restOffset).ease(Ease::OUT_BACK).onComplete([this] {
         m_busy = false;
         m_floatStep = 0;
     });

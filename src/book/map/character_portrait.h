@@ -22,6 +22,9 @@ private:
     Sprite* m_pin;
     // The stand-in until the player's own picture arrives.
     Handle<Image> m_picture;
+    // The pin's height at rest, and how far it floats up and down from there.
+    const double m_restOffset = -25;
+    const double m_floatRange = 5;
     // From -1 to 1 and back.
     double m_floatStep = 0;
     double m_floatInc;

@@ -60,6 +60,8 @@ private:
     void playUnlockAnimation();
     void checkStart();
 
+    // Not offered to others (`chapterDefinitions`, `chapterId`): the book makes each page from its chapter and keeps
+    // it.
     const ChapterItem& m_chapter;
     int m_pageNumber;
     double m_alphaBlocked;

@@ -37,6 +37,6 @@ private:
     std::string m_chapterId;
     int m_level;
     std::vector<PowerupSelectCell*> m_cells;
-    // It lies above every screen, but goes with the panel.
+    // It lies above every screen, but goes with the panel. Held while a lesson started here runs (`m_hasTutorial`).
     Handle<Sprite> m_tutorialContainer;
 };

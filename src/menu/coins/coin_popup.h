@@ -20,6 +20,7 @@ protected:
         std::string title;
         double titleSize = 28;
         Color titleColor = 0xD3CE12;
+        // The popups' `m_showBackDrop` (`m_showBackdrop` of the out-of-lives one).
         bool showBackdrop;
         double backdropFrom = 0;
         double backdropTo;
@@ -41,7 +42,8 @@ protected:
     DisplayObject* addRingPicture(std::string_view texture, double scale = 1);
     TextField* addLine(const std::string& text, double middleY, double boxHeight, double size, Color color = WHITE);
     // The button shows the price, and takes it from the player's coins before it calls `deliver`, which plays the
-    // purchase's sound at its own step. The price is read as the popup is built, so it needs no value before that.
+    // purchase's sound at its own step. The price is read as the popup is built, so it needs no value before that
+    // (no `PACKAGE_COST` or `POWER_UP_COST`).
     void addCoinsButton(int price, Callback deliver);
     template <class T>
     T* addCentered(T* part, double middleY) {

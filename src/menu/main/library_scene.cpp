@@ -29,6 +29,7 @@ constexpr int GLOW_BANDS = 8;
 constexpr double GLOW_BAND_MARGIN = 0.04;
 
 constexpr double ZOOM_TIME = 1.8;
+constexpr Ease TRANSITION_TYPE = Ease::IN;
 constexpr double DOOR_DELAY = 0.5;
 constexpr double DOOR_TIME = 0.3;
 
@@ -90,14 +91,14 @@ DisplayObject* LibraryScene::makeDoorGlow() {
     return glow;
 }
 
-void LibraryScene::walkIn(DisplayObject& screen, Callback onInside) {
+void LibraryScene::playDoorAnimation(DisplayObject& screen, Callback onInside) {
     Juggler& clock = defaultJuggler();
     Game::soundManager().playSfx(QVRSoundManager::SFX_OPEN_DOOR);
 
     showLayers();
 
     m_inside->visible = true;
-    tween(clock, m_inside, ZOOM_TIME).scaleTo(1 / BIG_ZOOM).yTo(LAYOUT->zoomCenter.y).ease(Ease::IN);
+    tween(clock, m_inside, ZOOM_TIME).scaleTo(1 / BIG_ZOOM).yTo(LAYOUT->zoomCenter.y).ease(TRANSITION_TYPE);
     tween(clock, m_door, DOOR_TIME).frameTo(m_door->lastFrame()).delay(DOOR_DELAY);
 
     screen.setPivot(LAYOUT->zoomCenter.x, LAYOUT->zoomCenter.y);
@@ -105,6 +106,6 @@ void LibraryScene::walkIn(DisplayObject& screen, Callback onInside) {
     tween(clock, &screen, ZOOM_TIME)
         .scaleTo(BIG_ZOOM)
         .moveTo(Constants::center())
-        .ease(Ease::IN)
+        .ease(TRANSITION_TYPE)
         .onComplete(std::move(onInside));
 }

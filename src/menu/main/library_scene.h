@@ -17,7 +17,7 @@ public:
     // The light around the door, which belongs above whatever dims the scene.
     DisplayObject* makeDoorGlow();
     // Zooms `screen`, which holds the scene, until the inside of the library fills the stage.
-    void walkIn(DisplayObject& screen, Callback onInside);
+    void playDoorAnimation(DisplayObject& screen, Callback onInside);
 
 protected:
     void awake() override;

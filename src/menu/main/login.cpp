@@ -31,6 +31,10 @@ void connect() {
 
 Login::Login() {
     Game::facebookManager().closeSession();
+    initLoginUI();
+}
+
+void Login::initLoginUI() {
     add<BaseButton>(phrase("play"), playAsGuest, 260, 84, BaseButton::COLOR_GOLD, BaseButton::NO_ICON, 44)->y = PLAY_Y;
     if (socialLoginIsOffered())
         add<BaseButton>(phrase("connect"), connect, 270, 88, BaseButton::COLOR_BLUE, BaseButton::ICON_FB);

@@ -9,4 +9,7 @@ public:
 
     // Makes the guest the current player, with a new record if the device has none, and loads their progress.
     static void loadGuest();
+
+private:
+    void initLoginUI();
 };

@@ -95,6 +95,11 @@ void PlayerTab::awake() {
 }
 
 MainMenu::MainMenu() {
+    initMainMenuUI();
+}
+
+// The player's volumes and level are taken by the menu's screen just before it builds this.
+void MainMenu::initMainMenuUI() {
     const std::string text = upperPhrase(Constants::device() == Constants::WEB ? "clickToEnter" : "tapToEnter");
     const int halfAngle = 8 + static_cast<int>(utf8::length(text)) / 3;
     auto* invitation = add<CurvedText>(text, shadowed(36), INVITATION_RADIUS, -halfAngle, halfAngle);

@@ -32,4 +32,7 @@ private:
 class MainMenu : public SpriteComponent {
 public:
     MainMenu();
+
+private:
+    void initMainMenuUI();
 };

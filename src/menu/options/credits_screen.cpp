@@ -70,15 +70,16 @@ void CreditsScreen::awake() {
 
 void CreditsScreen::generateTextFields(const Credits& credits) {
     int row = 0;
-    const auto addRow = [&](const std::string& text, const RowLook& look) {
+    // A row is a plain text field, which shrinks its text into its box as a `CreditTextField` would.
+    const auto generateTextField = [&](const std::string& text, const RowLook& look) {
         const TextFieldStyle style{.size = look.size, .color = look.color};
         m_containerTexts->add<TextField>(Constants::GameWidth(), look.size + 10, text, style)
             ->centeredAt(Constants::CenterX(), ROW_PITCH * row++);
     };
     for (const Section& section : credits.sections) {
-        addRow(upperPhrase(section.type), section.sectionItems.empty() ? GROUP_HEADING : SECTION_HEADING);
+        generateTextField(upperPhrase(section.type), section.sectionItems.empty() ? GROUP_HEADING : SECTION_HEADING);
         for (const SectionItem& item : section.sectionItems)
-            addRow(item.name, LINE);
+            generateTextField(item.name, LINE);
         ++row;
     }
 }

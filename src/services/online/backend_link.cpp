@@ -15,13 +15,14 @@
 
 #include <fmt/core.h>
 
-void BackendLink::send(Object& owner, const Call& call, int tryCount) {
+void BackendLink::send(Object& owner, const Call& call, int theTryCount) {
     if (Game::internetStatus() == Constants::INTERNET_OFF)
         return;
     std::string body = call.body();
     if (body.empty())
         return;
 
+    // The application id and the REST key (`APPLICATION_ID`, `REST_API`) are settings, not built into the game.
     const platform::Settings& settings = platform::current().settings();
     const HttpRequest request{.url = settings.backendHost + "/1/functions/" + call.function,
                               .method = "POST",
@@ -30,16 +31,16 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
                                           {"Content-Type", "application/json"}},
                               .body = std::move(body),
                               .maxBodyBytes = LONGEST_ANSWER};
-    owner.make<HttpCall>(request, [this, &owner, call, tryCount](const HttpResponse& response) {
+    owner.make<HttpCall>(request, [this, &owner, call, theTryCount](const HttpResponse& response) {
         if (response.tooLong) {
             // The backend answered; the same question would only be answered as long again.
             if (call.onFailure)
                 call.onFailure();
             platform::logInfo(fmt::format("the backend's answer to {} is longer than {} bytes, and is not used",
                                           call.function, LONGEST_ANSWER));
-            tellWaitingPlayer("serverAnswerUnusable");
+            onIOError("serverAnswerUnusable");
         } else if (!response.ok())
-            fail(owner, call, tryCount, response.status);
+            fail(owner, call, theTryCount, response.status);
         else if (call.onReply && !call.onReply(response.body))
             giveUpOnUnreadable(call);
     });
@@ -47,10 +48,10 @@ void BackendLink::send(Object& owner, const Call& call, int tryCount) {
 
 void BackendLink::giveUpOnUnreadable(const Call& call) {
     platform::logInfo("the backend's answer to " + call.function + " could not be read");
-    tellWaitingPlayer("serverReplyUnreadable");
+    onIOError("serverReplyUnreadable");
 }
 
-void BackendLink::tellWaitingPlayer(const char* phrase) {
+void BackendLink::onIOError(const char* phrase) {
     if (!ParseManager::showingConectionPopup())
         return;
     // So that nothing that comes later signs the player in behind the error.
@@ -59,23 +60,23 @@ void BackendLink::tellWaitingPlayer(const char* phrase) {
     appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase(phrase), Game::gotoToLogin);
 }
 
-void BackendLink::fail(Object& owner, const Call& call, int tryCount, int status) {
+void BackendLink::fail(Object& owner, const Call& call, int theTryCount, int status) {
     if (call.onFailure)
         call.onFailure();
-    if (tryCount > RETRY_MAX) {
+    if (theTryCount > RETRY_MAX) {
         if (status == 0) {
             platform::logInfo("the backend did not answer " + call.function);
-            tellWaitingPlayer("connection_error");
+            onIOError("connection_error");
         } else {
             platform::logInfo(fmt::format("the backend answered {} with {}", call.function, status));
-            tellWaitingPlayer("serverAnswerUnusable");
+            onIOError("serverAnswerUnusable");
         }
         return;
     }
 
     Handle<Object>& waiting = m_retries[call.function];
     waiting.destroy();
-    waiting = defaultJuggler().delayCall(&owner, RETRY_WAIT, [this, &owner, call, next = tryCount + 1] {
+    waiting = defaultJuggler().delayCall(&owner, RETRY_WAIT, [this, &owner, call, next = theTryCount + 1] {
         call.retry ? call.retry(next) : send(owner, call, next);
     });
 }

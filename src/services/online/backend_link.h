@@ -22,20 +22,20 @@ public:
         // After every attempt that failed.
         Callback onFailure;
         // If set, it is the retry, in place of sending this call again.
-        std::function<void(int tryCount)> retry;
+        std::function<void(int theTryCount)> retry;
     };
 
     // Nothing is sent while the internet is off. The call and its retries end with their owner, and a waiting retry
     // also with the screen, or when a later call of the same function fails.
-    void send(Object& owner, const Call& call, int tryCount = 0);
+    void send(Object& owner, const Call& call, int theTryCount = 0);
 
 private:
     // The status is 0 when no answer came at all.
-    void fail(Object& owner, const Call& call, int tryCount, int status);
+    void fail(Object& owner, const Call& call, int theTryCount, int status);
     // Asking again would only bring the same answer.
     static void giveUpOnUnreadable(const Call& call);
     // Only a player who is waiting to be signed in is told, in place of the wait, and the sign-in then ends.
-    static void tellWaitingPlayer(const char* phrase);
+    static void onIOError(const char* phrase);
 
     std::map<std::string, Handle<Object>> m_retries;
 };

@@ -91,19 +91,21 @@ void VuzuFacebookManager::initFacebook() {
     // On this desktop the sign-in has no dialog of its own to cover the screen, so the wait covers it from the tap:
     // left live, the menu would let a guest start to play, whom the sign-in's answer then replaces or logs out.
     showConnecting();
-    m_network->openSession(connection(), [this](SocialNetwork::SignIn outcome) {
-        appBroadcast(events::ChapterState::HANDLE_FACEBOOK_CONNECT);
-        if (outcome == SocialNetwork::SignIn::OPENED)
-            return askWhoIsPlaying();
-        appBroadcast(events::ConnectingFacebookPopup::CLOSE);
-        if (outcome == SocialNetwork::SignIn::CANCELLED) {
-            // Waiting at start-up, the menu has no panel yet and shows the login; anywhere else the player stays.
-            appBroadcast(events::MainMenu::SIGN_IN_ABANDONED);
-            return;
-        }
-        appBroadcast(events::MainMenu::LOGOUT);
-        appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("facebookConnectionError"));
-    });
+    m_network->openSession(connection(), [this](SocialNetwork::SignIn outcome) { openSessionReturn(outcome); });
+}
+
+void VuzuFacebookManager::openSessionReturn(SocialNetwork::SignIn outcome) {
+    appBroadcast(events::ChapterState::HANDLE_FACEBOOK_CONNECT);
+    if (outcome == SocialNetwork::SignIn::OPENED)
+        return askWhoIsPlaying();
+    appBroadcast(events::ConnectingFacebookPopup::CLOSE);
+    if (outcome == SocialNetwork::SignIn::CANCELLED) {
+        // Waiting at start-up, the menu has no panel yet and shows the login; anywhere else the player stays.
+        appBroadcast(events::MainMenu::SIGN_IN_ABANDONED);
+        return;
+    }
+    appBroadcast(events::MainMenu::LOGOUT);
+    appBroadcast(events::Game::ERROR_POPUP, LanguageManager::instance().getPhrase("facebookConnectionError"));
 }
 
 void VuzuFacebookManager::showConnecting() {

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "core/component.h"
+#include "services/online/social_network.h"
 #include "services/online/social_records.h"
 
 #include <algorithm>
 #include <map>
 
 class Image;
-class SocialNetwork;
 
 // The game's one way to the social network: the sign-in, the friends, what they have sent, dialogs, pictures and
-// leaderboards. Whatever is asked with an owner ends with that owner, unanswered.
+// leaderboards. Whatever is asked with an owner ends with that owner, unanswered. It is the only one, so it has no
+// interface of its own (`IFacebookManager`).
 class VuzuFacebookManager : public Manager {
 public:
     using Friends = std::vector<FriendInfo>;
@@ -54,13 +55,26 @@ public:
     // Changes the stored entries, if there are any, without telling anybody.
     void editGiftsAndRequests(const std::function<void(std::vector<ReceivedEntry>&)>& edit);
 
-    // Only what the game's screens use: no posts to the feed by the graph, suggestion or login dialogs, lookups and
-    // deletions of single requests, list of all friends, or token upkeep, which this network never needs.
+    // Only what the game's screens use: no posts to the feed by the graph (`postScoreToFeedGraph`,
+    // `postLevelToFeedGraph`, `genericNewsFeedPost`), suggestion or login dialogs (`openRequestsDialogWithSuggestions`
+    // with its `suggestions` and `nonUsers`, `openLoginDialog`), lookups and deletions of single requests
+    // (`getRequestsForUser`, `deleteRequest`), list of all friends (`friends`), or token upkeep
+    // (`extendAccessTokenIfNeeded`, `tokenInit`), which this network never needs.
 
     // To all of the ids, or without them to whomever the player picks there. The callback is not run if the dialog
     // fails.
     void openRequestsDialog(const std::string& message, const SocialIds& ids, OnRequest onReply = nullptr);
     void sendInviteToFriends(const SocialIds& ids);
+    // Each asks the first of the ids that it takes, and hands the reply to the gift manager.
+    void sendAskHelpLife(const SocialIds& ids);
+    void sendAskHelpToUnlock(const SocialIds& ids);
+    // A gift to the first recipient of a dialog's reply; a cancel sends nothing.
+    void sendSingleGift(const RequestReply& reply, GiftType type = GiftType::LIFE);
+    // The backend is told, and the gift manager remembers each of them.
+    void sendRequest(const SocialIds& ids, GiftType type, int amount, const std::string& requestId);
+    // Opens the gift dialog to them, and sends to whomever it reached. The dialog's answer holds the ids and the type
+    // until then (`m_giftFriendsIds`, `m_giftTypesArray`).
+    void sendGiftToFriends(const SocialIds& ids, GiftType type = GiftType::LIFE);
 
     // Posts. The callback runs when the dialog has closed, however it did.
     void openHighScoreFriendDialog(const std::string& friendName, const std::string& chapterId, int level,
@@ -72,15 +86,17 @@ public:
     void openBeatLevel(const std::string& chapterId, int level, Callback onClosed = nullptr);
 
     // Delivers a new image of the size asked for, which belongs to the owner. After a failure it is the default
-    // portrait, unless `standIn` is false; it is null if that is not loaded, or if there is no picture.
+    // portrait, unless `standIn` is false; it is null if that is not loaded, or if there is no picture. The load is
+    // the owner's too, so the manager keeps no table of them (`m_urlLoaders`, `m_bmpLoaders`).
     void loadProfileImage(Object& owner, const std::string& id, std::function<void(Image*)> onLoaded, int width = 50,
                           int height = 50, bool standIn = true);
 
     // At once from the cache, unless the player's best score has risen since.
     void getLeaderboard(Object& owner, const std::string& levelId, std::function<void(const Leaderboard&)> onReply);
+    // A fetch that the cache cannot answer (a `force`d `getLeaderboard`).
     void refreshLeaderboard(const std::string& levelId) { fetchLeaderboard(levelId, nullptr); }
     // Null if none has been fetched.
-    const Leaderboard* cachedLeaderboard(const std::string& levelId) const;
+    const Leaderboard* leaderboardBuffer(const std::string& levelId) const;
     // Whether the last fetch found the player further up than the one before.
     bool hasNewLeaderboardPosition(const std::string& levelId) const;
 
@@ -94,6 +110,7 @@ private:
 
     // The connecting popup, unless it shows already.
     static void showConnecting();
+    void openSessionReturn(SocialNetwork::SignIn outcome);
     void askWhoIsPlaying();
     void welcome(const std::string& id, const std::string& name, const std::string& email);
     void fetchGifts();

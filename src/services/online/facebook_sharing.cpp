@@ -12,6 +12,7 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "services/online/facebook_image.h"
+#include "services/online/gift_manager.h"
 #include "services/online/parse_manager.h"
 #include "services/online/social_network.h"
 #include "services/save/save_manager.h"
@@ -62,6 +63,43 @@ void VuzuFacebookManager::openRequestsDialog(const std::string& message, const S
 void VuzuFacebookManager::sendInviteToFriends(const SocialIds& ids) {
     if (!ids.empty())
         openRequestsDialog(aboutPlayer("gameInviteToPlay"), firstAsked(ids));
+}
+
+void VuzuFacebookManager::sendAskHelpLife(const SocialIds& ids) {
+    if (!ids.empty())
+        openRequestsDialog(aboutPlayer("giftSentLifeHelp"), firstAsked(ids),
+                           [](const RequestReply& reply) { Game::giftManager().onAskLife(reply); });
+}
+
+void VuzuFacebookManager::sendAskHelpToUnlock(const SocialIds& ids) {
+    if (!ids.empty())
+        openRequestsDialog(aboutPlayer("giftAskHelp"), firstAsked(ids),
+                           [](const RequestReply& reply) { Game::giftManager().onAskUnlockChapter(reply); });
+}
+
+void VuzuFacebookManager::sendSingleGift(const RequestReply& reply, GiftType type) {
+    if (reply.cancelled() || reply.to.empty())
+        return;
+    Game::parseManager().sendGifsBlock({reply.to.front()}, {type}, reply.request);
+    Game::giftManager().addToCache({reply.to.front(), type, false});
+}
+
+void VuzuFacebookManager::sendRequest(const SocialIds& ids, GiftType type, int amount, const std::string& requestId) {
+    if (ids.empty())
+        return;
+    Game::parseManager().sendRequests(ids, type, amount, requestId);
+    for (const std::string& id : ids)
+        Game::giftManager().addToCache({id, type, true});
+}
+
+void VuzuFacebookManager::sendGiftToFriends(const SocialIds& ids, GiftType type) {
+    if (ids.empty())
+        return;
+    openRequestsDialog(aboutPlayer("giftSentGift"), ids, [type](const RequestReply& reply) {
+        Game::parseManager().sendGifsBlock(reply.to, std::vector(reply.to.size(), type), reply.request);
+        for (const std::string& id : reply.to)
+            Game::giftManager().addToCache({id, type, false});
+    });
 }
 
 void VuzuFacebookManager::openHighScoreFriendDialog(const std::string& friendName, const std::string& chapterId,
@@ -143,7 +181,7 @@ void VuzuFacebookManager::fetchLeaderboard(const std::string& levelId,
     Game::parseManager().getLeaderboard(connection(), levelId, ids, store);
 }
 
-const Leaderboard* VuzuFacebookManager::cachedLeaderboard(const std::string& levelId) const {
+const Leaderboard* VuzuFacebookManager::leaderboardBuffer(const std::string& levelId) const {
     const auto cached = m_leaderboardBuffer.find(levelId);
     return cached == m_leaderboardBuffer.end() ? nullptr : &cached->second.result;
 }

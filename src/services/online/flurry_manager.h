@@ -45,7 +45,8 @@ public:
     void levelComplete(const Play& play);
     void levelFail(const Play& play);
     void powerupPurchase(std::string_view powerupId);
-    // Nothing reports a chapter path unlocked with friends' help: no screen of the game offers that unlock.
+    // Nothing reports a chapter path unlocked with friends' help (`unlockProgress`): no screen of the game offers that
+    // unlock.
 
 private:
     struct Fields;

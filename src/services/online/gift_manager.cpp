@@ -15,12 +15,6 @@ namespace {
 
 constexpr double GIFT_PANEL_CHANCE = 0.15;
 
-void openDialog(const char* phrase, const SocialIds& ids, VuzuFacebookManager::OnRequest onReply) {
-    if (!ids.empty())
-        Game::facebookManager().openRequestsDialog(
-            LanguageManager::instance().getPhrase(phrase, Game::currentPlayer().name), ids, std::move(onReply));
-}
-
 } // namespace
 
 void GiftManager::openPicker(PickerMode mode) const {
@@ -28,28 +22,12 @@ void GiftManager::openPicker(PickerMode mode) const {
         m_openPicker(mode);
 }
 
-void GiftManager::sendAskHelpLife(const SocialIds& ids) {
-    openDialog("giftSentLifeHelp", VuzuFacebookManager::firstAsked(ids),
-               [this](const RequestReply& reply) { onAskLife(reply); });
+void GiftManager::onAskLife(const RequestReply& reply) {
+    Game::facebookManager().sendRequest(reply.to, GiftType::LIFE, 1, reply.request);
 }
 
-void GiftManager::sendAskHelpToUnlock(const SocialIds& ids) {
-    openDialog("giftAskHelp", VuzuFacebookManager::firstAsked(ids),
-               [this](const RequestReply& reply) { onAskUnlockChapter(reply); });
-}
-
-void GiftManager::sendRequest(const RequestReply& reply, GiftType type) {
-    Game::parseManager().sendRequests(reply.to, type, 1, reply.request);
-    for (const std::string& id : reply.to)
-        addToCache({id, type, true});
-}
-
-void GiftManager::sendGiftToFriends(const SocialIds& ids, GiftType type) {
-    openDialog("giftSentGift", ids, [this, type](const RequestReply& reply) {
-        Game::parseManager().sendGifsBlock(reply.to, std::vector(reply.to.size(), type), reply.request);
-        for (const std::string& id : reply.to)
-            addToCache({id, type, false});
-    });
+void GiftManager::onAskUnlockChapter(const RequestReply& reply) {
+    Game::facebookManager().sendRequest(reply.to, GiftType::BLOCK, 1, reply.request);
 }
 
 void GiftManager::addToCache(const SentEntry& sent) {

@@ -18,13 +18,10 @@ public:
     void askLife() { openPicker(PickerMode::ASK_LIFE); }
     void askUnlockChapter() { openPicker(PickerMode::REQUEST_HELP); }
 
-    // Each opens the network's request dialog to the first of the ids that it takes, and hands on its reply.
-    void sendAskHelpLife(const SocialIds& ids);
-    void sendAskHelpToUnlock(const SocialIds& ids);
-    void sendGiftToFriends(const SocialIds& ids, GiftType type = GiftType::LIFE);
-    // Tell the backend of those whom an ask reached, and remember them.
-    void onAskLife(const RequestReply& reply) { sendRequest(reply, GiftType::LIFE); }
-    void onAskUnlockChapter(const RequestReply& reply) { sendRequest(reply, GiftType::BLOCK); }
+    // Tell the backend of those whom an ask reached, and remember them. The asks and gifts themselves are sent by the
+    // social-network manager.
+    void onAskLife(const RequestReply& reply);
+    void onAskUnlockChapter(const RequestReply& reply);
 
     // A gift blocks only gifts of its type, and a request only requests.
     bool canSendGiftTo(const std::string& id, GiftType type) const { return !remembers({id, type, false}); }
@@ -53,7 +50,6 @@ private:
 
     void openPicker(PickerMode mode) const;
     bool remembers(const SentEntry& sent) const;
-    void sendRequest(const RequestReply& reply, GiftType type);
 
     std::function<void(PickerMode)> m_openPicker;
     std::vector<GiftRequestCache> m_giftRequestCache;

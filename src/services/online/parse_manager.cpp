@@ -69,9 +69,10 @@ ParseManager::ParseManager(SpriteContainer* container) : Manager(container), m_l
                    });
 }
 
-void ParseManager::getPlayerData(Object& owner, const std::string& id, const std::string& name, Callback onDone) {
-    if (id != LOCAL_GUEST)
-        owner.make<PlayerFetch>(*this, id, name, std::move(onDone));
+void ParseManager::getPlayerData(Object& owner, const std::string& theFacebookId, const std::string& thePlayerName,
+                                 Callback theCallback) {
+    if (theFacebookId != LOCAL_GUEST)
+        owner.make<PlayerFetch>(*this, theFacebookId, thePlayerName, std::move(theCallback));
 }
 
 std::string ParseManager::generatePlayerObject(const std::string& playerId) const {
@@ -88,8 +89,8 @@ std::string ParseManager::scoreBlock(const std::string& playerId) {
     return progress ? wire::encode(player_sync::writeScoreBlock(playerId, *progress)) : "";
 }
 
-void ParseManager::sendBlockScore(const std::string& playerId) {
-    m_link->send(*this, {"setScoreBlock", [playerId] { return scoreBlock(playerId); }});
+void ParseManager::sendBlockScore(const std::string& theFacebookId) {
+    m_link->send(*this, {"setScoreBlock", [theFacebookId] { return scoreBlock(theFacebookId); }});
 }
 
 void ParseManager::sincScoreBlock() {
@@ -111,10 +112,10 @@ void ParseManager::updatePlayerData() {
     m_link->send(*this, {"updatePlayerData", changedData, nullptr, [this] { m_updatePlayerHash.clear(); }});
 }
 
-void ParseManager::submitScore(const std::string& playerId, const ScoreRecord& record) {
-    if (playerId != socialPlayerId())
+void ParseManager::submitScore(const std::string& theFacebookId, const ScoreRecord& record) {
+    if (theFacebookId != socialPlayerId())
         return;
-    BackendLink::Call call = playersCall("setScore", wire::writeScore(playerId, record));
+    BackendLink::Call call = playersCall("setScore", wire::writeScore(theFacebookId, record));
     call.onReply = [levelId = record.levelId](const std::string& reply) {
         const Json answer = wire::parse(reply);
         const Json& result = wire::member(answer, "result");
@@ -126,60 +127,65 @@ void ParseManager::submitScore(const std::string& playerId, const ScoreRecord& r
     m_link->send(*this, call);
 }
 
-void ParseManager::setFailTry(const std::string& levelId, int tries) {
+void ParseManager::setFailTry(const std::string& theChapterId, int theTries) {
+    m_link->send(*this,
+                 playersCall("setFailTry",
+                             {{"facebookId", socialPlayerId()}, {"chapterId", theChapterId}, {"tries", theTries}}));
+}
+
+void ParseManager::getFriendsInfo(Object& owner, const SocialIds& theFacebookIds,
+                                  Reply<std::vector<FriendProgress>> theCallback) {
+    m_link->send(owner, query("getFriendsInfo2", {{"facebookIds", theFacebookIds}}, wire::readFriendsInfo,
+                              std::move(theCallback)));
+}
+
+void ParseManager::getLeaderboard(Object& owner, const std::string& theChapterIdLevel, const SocialIds& theFacebookIds,
+                                  Reply<Leaderboard> theCallback) {
+    m_link->send(owner, query("getLeaderboard", {{"chapterId", theChapterIdLevel}, {"facebookIds", theFacebookIds}},
+                              wire::readLeaderboard, std::move(theCallback)));
+}
+
+void ParseManager::getGiftsRequests(Object& owner, Reply<std::vector<ReceivedEntry>> theCallback) {
     m_link->send(
-        *this, playersCall("setFailTry", {{"facebookId", socialPlayerId()}, {"chapterId", levelId}, {"tries", tries}}));
+        owner, query("getGiftRequest", {{"facebookId", socialPlayerId()}}, wire::readReceived, std::move(theCallback)));
 }
 
-void ParseManager::getFriendsInfo(Object& owner, const SocialIds& ids, Reply<std::vector<FriendProgress>> onReply) {
-    m_link->send(owner, query("getFriendsInfo2", {{"facebookIds", ids}}, wire::readFriendsInfo, std::move(onReply)));
+void ParseManager::getMyRequestsAndGifts(Object& owner, Reply<std::vector<SentEntry>> theCallback) {
+    m_link->send(owner, query("getMyRequestsAndGifts", {{"facebookId", socialPlayerId()}}, wire::readSent,
+                              std::move(theCallback)));
 }
 
-void ParseManager::getLeaderboard(Object& owner, const std::string& levelId, const SocialIds& ids,
-                                  Reply<Leaderboard> onReply) {
-    m_link->send(owner, query("getLeaderboard", {{"chapterId", levelId}, {"facebookIds", ids}}, wire::readLeaderboard,
-                              std::move(onReply)));
+void ParseManager::giftsUpdate(const std::vector<std::string>& theObjectIds,
+                               const std::optional<std::string>& theRequestId) {
+    const Json id = theRequestId ? Json(*theRequestId) : Json(nullptr);
+    m_link->send(*this, nonGuestCall("giftUpdate", {{"objectIds", theObjectIds}, {"requestId", id}}));
 }
 
-void ParseManager::getGiftsRequests(Object& owner, Reply<std::vector<ReceivedEntry>> onReply) {
-    m_link->send(owner,
-                 query("getGiftRequest", {{"facebookId", socialPlayerId()}}, wire::readReceived, std::move(onReply)));
-}
-
-void ParseManager::getMyRequestsAndGifts(Object& owner, Reply<std::vector<SentEntry>> onReply) {
-    m_link->send(
-        owner, query("getMyRequestsAndGifts", {{"facebookId", socialPlayerId()}}, wire::readSent, std::move(onReply)));
-}
-
-void ParseManager::giftsUpdate(const std::vector<std::string>& objectIds, const std::optional<std::string>& requestId) {
-    const Json id = requestId ? Json(*requestId) : Json(nullptr);
-    m_link->send(*this, nonGuestCall("giftUpdate", {{"objectIds", objectIds}, {"requestId", id}}));
-}
-
-void ParseManager::sendRequests(const SocialIds& ids, GiftType type, int amount, const std::string& requestId) {
-    if (!ids.empty())
-        m_link->send(*this, playersCall("sendRequests2", {{"facebookIds", ids},
-                                                          {"type", type},
-                                                          {"amount", amount},
+void ParseManager::sendRequests(const SocialIds& theFacebookIds, GiftType theType, int theAmount,
+                                const std::string& theRequestId) {
+    if (!theFacebookIds.empty())
+        m_link->send(*this, playersCall("sendRequests2", {{"facebookIds", theFacebookIds},
+                                                          {"type", theType},
+                                                          {"amount", theAmount},
                                                           {"sender", socialPlayerId()},
-                                                          {"requestId", requestId}}));
+                                                          {"requestId", theRequestId}}));
 }
 
-void ParseManager::sendGifsBlock(const SocialIds& ids, const std::vector<GiftType>& types,
-                                 const std::string& requestId) {
-    if (!ids.empty())
+void ParseManager::sendGifsBlock(const SocialIds& theFacebookIds, const std::vector<GiftType>& theGiftsTypes,
+                                 const std::string& theRequestId) {
+    if (!theFacebookIds.empty())
         m_link->send(*this, playersCall("sendGifsBlock", {{"sender", socialPlayerId()},
-                                                          {"facebookIds", ids},
-                                                          {"giftsTypes", types},
-                                                          {"requestId", requestId}}));
+                                                          {"facebookIds", theFacebookIds},
+                                                          {"giftsTypes", theGiftsTypes},
+                                                          {"requestId", theRequestId}}));
 }
 
-void ParseManager::clearNotifications(const std::vector<std::string>& objectIds) {
-    if (!objectIds.empty())
-        m_link->send(*this, fixedCall("clearNotifications2", {{"requestIds", objectIds}}));
+void ParseManager::clearNotifications(const std::vector<std::string>& theRequestIds) {
+    if (!theRequestIds.empty())
+        m_link->send(*this, fixedCall("clearNotifications2", {{"requestIds", theRequestIds}}));
 }
 
-void ParseManager::closeAllHelpUnlock(const std::string& playerId) {
-    if (!playerId.empty() && playerId != LOCAL_GUEST)
-        m_link->send(*this, fixedCall("closeAllHelpUnlockGifts", {{"facebookId", playerId}}));
+void ParseManager::closeAllHelpUnlock(const std::string& theFacebookId) {
+    if (!theFacebookId.empty() && theFacebookId != LOCAL_GUEST)
+        m_link->send(*this, fixedCall("closeAllHelpUnlockGifts", {{"facebookId", theFacebookId}}));
 }

@@ -25,27 +25,34 @@ public:
     explicit ParseManager(SpriteContainer* container);
 
     // Makes the social player the current one, with the progress that device and backend have between them.
-    void getPlayerData(Object& owner, const std::string& id, const std::string& name, Callback onDone);
+    void getPlayerData(Object& owner, const std::string& theFacebookId, const std::string& thePlayerName,
+                       Callback theCallback);
     // Sends what may have been missed while offline.
     void reconnectPlayer();
     // Unless it is what was sent last.
     void updatePlayerData();
-    void submitScore(const std::string& playerId, const ScoreRecord& record);
-    void setFailTry(const std::string& levelId, int tries);
+    // The record holds the level, score, objectives, state and tries (`theChapterId`, `theScore`, `theObjectives`,
+    // `theState`, `theTries`).
+    void submitScore(const std::string& theFacebookId, const ScoreRecord& record);
+    void setFailTry(const std::string& theChapterId, int theTries);
 
-    void getFriendsInfo(Object& owner, const SocialIds& ids, Reply<std::vector<FriendProgress>> onReply);
-    void getLeaderboard(Object& owner, const std::string& levelId, const SocialIds& ids, Reply<Leaderboard> onReply);
-    void getGiftsRequests(Object& owner, Reply<std::vector<ReceivedEntry>> onReply);
-    void getMyRequestsAndGifts(Object& owner, Reply<std::vector<SentEntry>> onReply);
+    void getFriendsInfo(Object& owner, const SocialIds& theFacebookIds, Reply<std::vector<FriendProgress>> theCallback);
+    void getLeaderboard(Object& owner, const std::string& theChapterIdLevel, const SocialIds& theFacebookIds,
+                        Reply<Leaderboard> theCallback);
+    void getGiftsRequests(Object& owner, Reply<std::vector<ReceivedEntry>> theCallback);
+    void getMyRequestsAndGifts(Object& owner, Reply<std::vector<SentEntry>> theCallback);
 
-    // The gifts taken and the requests answered; `requestId` is that of the answer's dialog, if there was one.
+    // The gifts taken and the requests answered; `theRequestId` is that of the answer's dialog, if there was one.
     // No request id is sent as null: the player cancelled the dialog that would have made one.
-    void giftsUpdate(const std::vector<std::string>& objectIds, const std::optional<std::string>& requestId);
-    void sendRequests(const SocialIds& ids, GiftType type, int amount, const std::string& requestId);
-    void sendGifsBlock(const SocialIds& ids, const std::vector<GiftType>& types, const std::string& requestId);
-    void clearNotifications(const std::vector<std::string>& objectIds);
+    void giftsUpdate(const std::vector<std::string>& theObjectIds, const std::optional<std::string>& theRequestId);
+    // The sender (`theSender`) is always the current player.
+    void sendRequests(const SocialIds& theFacebookIds, GiftType theType, int theAmount,
+                      const std::string& theRequestId);
+    void sendGifsBlock(const SocialIds& theFacebookIds, const std::vector<GiftType>& theGiftsTypes,
+                       const std::string& theRequestId);
+    void clearNotifications(const std::vector<std::string>& theRequestIds);
     // The help with a blocked chapter path that the player was sent is used up.
-    void closeAllHelpUnlock(const std::string& playerId);
+    void closeAllHelpUnlock(const std::string& theFacebookId);
 
 private:
     friend class PlayerFetch;
@@ -54,7 +61,7 @@ private:
     std::string generatePlayerObject(const std::string& playerId) const;
     static std::string scoreBlock(const std::string& playerId);
     // The open levels' records: a guest's, to the account that takes them over, and after a merge or a reconnection.
-    void sendBlockScore(const std::string& playerId);
+    void sendBlockScore(const std::string& theFacebookId);
     void sincScoreBlock();
 
     BackendLink* m_link;

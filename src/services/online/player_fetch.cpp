@@ -15,15 +15,15 @@ std::string PlayerFetch::request() const {
     return wire::encode({{"facebookId", m_id}});
 }
 
-void PlayerFetch::fetchPlayer(int tryCount) {
-    const auto onReply = [this, tryCount](const std::string& reply) {
+void PlayerFetch::fetchPlayer(int theTryCount) {
+    const auto onReply = [this, theTryCount](const std::string& reply) {
         if (reply == wire::EMPTY_REPLY) {
-            createPlayer(tryCount);
+            createPlayer(theTryCount);
             return true;
         }
         const auto remote = player_sync::readPlayer(reply, m_id);
         if (remote)
-            takePlayer(*remote);
+            processPlayerObject(*remote);
         return remote.has_value();
     };
     m_backend.m_link->send(*this,
@@ -31,10 +31,10 @@ void PlayerFetch::fetchPlayer(int tryCount) {
                             .body = [this] { return request(); },
                             .onReply = onReply,
                             .retry = [this](int next) { fetchPlayer(next); }},
-                           tryCount);
+                           theTryCount);
 }
 
-void PlayerFetch::createPlayer(int tryCount) {
+void PlayerFetch::createPlayer(int theTryCount) {
     m_save.storeProgress();
     const SavePlayer* current = Game::services().currentPlayer;
     // The device's own progress of the player's, which the backend has lost, is kept and sent like a guest's.
@@ -64,10 +64,10 @@ void PlayerFetch::createPlayer(int tryCount) {
                                     return true;
                                 },
                             .retry = [this](int next) { fetchPlayer(next); }},
-                           tryCount);
+                           theTryCount);
 }
 
-void PlayerFetch::takePlayer(const player_sync::RemotePlayer& remote) {
+void PlayerFetch::processPlayerObject(const player_sync::RemotePlayer& remote) {
     m_save.storeProgress();
     const bool returning = isReturning();
     makeCurrent();
@@ -81,8 +81,8 @@ void PlayerFetch::takePlayer(const player_sync::RemotePlayer& remote) {
     getScores(returning);
 }
 
-void PlayerFetch::getScores(bool merge) {
-    const auto onReply = [this, merge](const std::string& reply) {
+void PlayerFetch::getScores(bool theCheckSincronization) {
+    const auto onReply = [this, theCheckSincronization](const std::string& reply) {
         auto scores = wire::readScores(reply);
         if (!scores)
             return false;
@@ -94,7 +94,7 @@ void PlayerFetch::getScores(bool merge) {
             return level ? &level->chapterLevel : nullptr;
         });
         SaveProgress& progress = *m_save.saveProgress();
-        if (!merge)
+        if (!theCheckSincronization)
             player_sync::overwriteScores(progress, *scores);
         else if (reply != wire::EMPTY_REPLY && player_sync::mergeScores(progress, *scores))
             m_backend.sincScoreBlock();

@@ -14,11 +14,11 @@ public:
     PlayerFetch(ParseManager& backend, std::string id, std::string name, Callback onDone);
 
 private:
-    void fetchPlayer(int tryCount);
-    void createPlayer(int tryCount);
-    void takePlayer(const player_sync::RemotePlayer& remote);
+    void fetchPlayer(int theTryCount);
+    void createPlayer(int theTryCount);
+    void processPlayerObject(const player_sync::RemotePlayer& remote);
     // Merged with the device's when the player has come back to it, and otherwise taken as they are.
-    void getScores(bool merge);
+    void getScores(bool theCheckSincronization);
     void finish();
 
     // Whether this device holds a progress of the player's.

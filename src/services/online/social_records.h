@@ -98,6 +98,7 @@ struct ScoreRecord {
 };
 
 // How the social network's request dialog ended.
+// The dialog's own `accessToken` is not passed on with it: nothing reads it.
 struct RequestReply {
     std::string request;
     SocialIds to;

@@ -46,14 +46,18 @@ void FriendCell::awake() {
 
 void FriendCell::reset(int entry) {
     m_face->destroyChildren();
-    if (entry < std::ssize(*m_friends))
-        showFriend(entry, (*m_friends)[entry]);
-    else
+    // The entries beyond the last friend are blank: they invite more.
+    const bool isBlank = entry >= std::ssize(*m_friends);
+    if (isBlank)
         showInvitation(entry);
+    else
+        showFriend(entry, (*m_friends)[entry]);
 }
 
 void FriendCell::addBanner(int entry, const std::string& name) {
-    social::addMenuPicture(*m_face, entry % 2 == 0 ? "fb_green_banner" : "fb_blue_banner", {0, BANNER_Y});
+    const int bannerType = entry % 2;
+    social::addMenuPicture(*m_face, bannerType == BANNER_TYPE_GREEN ? "fb_green_banner" : "fb_blue_banner",
+                           {0, BANNER_Y});
     const TextBox box{.size = {TEXT_WIDTH, NAME_HEIGHT}};
     m_face
         ->add<TextField>(box.size.x, box.size.y,

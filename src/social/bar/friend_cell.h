@@ -8,6 +8,10 @@
 // A cell of the friends bar. The entries beyond the last friend invite more.
 class FriendCell : public IPoolCell {
 public:
+    // The banners alternate along the bar.
+    static constexpr int BANNER_TYPE_GREEN = 0;
+    static constexpr int BANNER_TYPE_BLUE = 1;
+
     explicit FriendCell(std::shared_ptr<const std::vector<FriendInfo>> friends);
 
     void reset(int entry) override;

@@ -15,6 +15,8 @@ namespace {
 constexpr double HEIGHT = 590;
 constexpr Point TITLE_BACKING{380, 40};
 
+// It keeps no id, name or type of its own (`m_facebookID`, `m_facebookName`, `m_giftType`): the panel holds the ids
+// beside its cells, the name is drawn, and every gift here is a life.
 class GiftCell : public FriendRow {
 public:
     explicit GiftCell(const FriendInfo& person) : FriendRow(Game::assets().getTexture("giftBackground"), person.id) {
@@ -23,7 +25,7 @@ public:
             [](const std::string& name) { return phrase("giftSendTo", upperPhrase("notificationItemXLife", 1), name); },
             Styles::notificationCellTitle, 0);
         addHeart();
-        setPicked(true);
+        pick();
     }
 };
 
@@ -44,7 +46,7 @@ void GiftPanel::awake() {
     for (const FriendInfo& person : Game::facebookManager().friendsWithGame()) {
         if (m_cells.size() < MAX_FRIEND && Game::giftManager().canSendGiftTo(person.id, GiftType::LIFE)) {
             m_cells.push_back(make<GiftCell>(person));
-            m_friendIds.push_back(person.id);
+            m_friendIDs.push_back(person.id);
         }
     }
     if (m_cells.empty())
@@ -53,11 +55,11 @@ void GiftPanel::awake() {
         list().newValues({m_cells.begin(), m_cells.end()});
 }
 
-void GiftPanel::confirm() {
+void GiftPanel::onButtonTouched() {
     SocialIds picked;
     for (size_t i = 0; i < m_cells.size(); ++i)
         if (m_cells[i]->isPicked())
-            picked.push_back(m_friendIds[i]);
-    Game::giftManager().sendGiftToFriends(picked);
+            picked.push_back(m_friendIDs[i]);
+    Game::facebookManager().sendGiftToFriends(picked);
     destroy();
 }

@@ -15,10 +15,10 @@ public:
 
 protected:
     void awake() override;
-    void confirm() override;
+    void onButtonTouched() override;
 
 private:
     // In the same order.
     std::vector<PickCell*> m_cells;
-    SocialIds m_friendIds;
+    SocialIds m_friendIDs;
 };

@@ -53,7 +53,7 @@ public:
     InviteBlock(FriendInfo person, bool disabled, InviteSharedAssets& looks);
 
     const FriendInfo& person() const { return m_person; }
-    // Takes a look on coming into view, and gives it back on leaving.
+    // Takes a look on coming into view (`addSharedAsset`), and gives it back on leaving.
     void setInView(bool inView);
 
 private:

@@ -62,10 +62,7 @@ SocialIds InviteFriends::chooseAsked(VuzuFacebookManager::Friends picked) {
 
 InviteFriends::InviteFriends(Mode mode)
     : ListPanel(upperPhrase(mode == INVITE_FRIENDS ? "friendsInvite" : "askFriends"), 36, HEIGHT), m_mode(mode) {
-    addSelectAll("selectAll", [this](bool ticked) {
-        for (InviteBlock* entry : m_found)
-            entry->setPicked(ticked);
-    });
+    addSelectAll("selectAll", [this](bool ticked) { onSelectAll(ticked); });
     list().culled.connect(this, [this] { updateLooks(); });
 }
 
@@ -89,6 +86,12 @@ void InviteFriends::setupFriends() {
     search("");
 }
 
+void InviteFriends::onSelectAll(bool ticked) {
+    for (InviteBlock* entry : m_found)
+        ticked ? entry->pick() : entry->unpick();
+}
+
+// The search field (`InviteSearch`) is a text input of the window, with its label.
 void InviteFriends::addSearch() {
     window()
         .add<TextField>(SEARCH_LABEL.width, SEARCH_LABEL.height, upperPhrase("search"), Styles::search)
@@ -105,16 +108,22 @@ void InviteFriends::announceSearch(const std::string& text) {
     appBroadcast(events::InviteFriends::SEARCH, text);
 }
 
+void InviteFriends::cleanSharedAssets() {
+    for (InviteBlock* entry : m_entries)
+        entry->setInView(false);
+}
+
 void InviteFriends::search(std::string text) {
     text = utf8::upper(text);
     list().cleanUp();
     for (DisplayObject* row : std::exchange(m_rows, {}))
         row->destroy();
     m_found.clear();
+    cleanSharedAssets();
 
+    // Rows of two entries (`InviteDoubleBlock`).
     Sprite* row = nullptr;
     for (InviteBlock* entry : m_entries) {
-        entry->setInView(false);
         if (!utf8::upper(entry->person().name).starts_with(text))
             continue;
         const bool isLeft = m_found.size() % 2 == 0;
@@ -155,7 +164,7 @@ void InviteFriends::updateLooks() {
             entry->setInView(true);
 }
 
-void InviteFriends::confirm() {
+void InviteFriends::onButtonTouched() {
     VuzuFacebookManager::Friends picked;
     for (const InviteBlock* entry : m_entries)
         if (entry->isPicked())
@@ -163,10 +172,10 @@ void InviteFriends::confirm() {
     const SocialIds ids = chooseAsked(std::move(picked));
     switch (m_mode) {
     case REQUEST_HELP:
-        Game::giftManager().sendAskHelpToUnlock(ids);
+        Game::facebookManager().sendAskHelpToUnlock(ids);
         break;
     case ASK_LIFE:
-        Game::giftManager().sendAskHelpLife(ids);
+        Game::facebookManager().sendAskHelpLife(ids);
         break;
     case INVITE_FRIENDS:
         Game::facebookManager().sendInviteToFriends(ids);

@@ -24,11 +24,14 @@ public:
 
 protected:
     void awake() override;
-    void confirm() override;
+    void onButtonTouched() override;
 
 private:
     void setupFriends();
+    void onSelectAll(bool ticked);
     void addSearch();
+    // Every entry gives its shared look back.
+    void cleanSharedAssets();
     void announceSearch(const std::string& text);
     // Shows those whose name begins with the text.
     void search(std::string text);

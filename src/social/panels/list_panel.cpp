@@ -52,7 +52,7 @@ ListPanel::ListPanel(const std::string& title, double titleSize, double height)
     m_banner->setPosition(MIDDLE, TITLE_Y);
     m_window
         ->add<BaseButton>(
-            phrase("okay"), [this] { confirm(); }, 235, 60)
+            phrase("okay"), [this] { onButtonTouched(); }, 235, 60)
         ->setPosition(MIDDLE, height - OKAY_LIFT);
     social::addCloseButton(*m_window, CLOSE_AT, [this] { destroy(); });
 }

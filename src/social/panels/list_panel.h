@@ -17,7 +17,7 @@ protected:
 
     void awake() override;
     // The okay button.
-    virtual void confirm() = 0;
+    virtual void onButtonTouched() = 0;
 
     // Its origin is its top left corner.
     Sprite& window() const { return *m_window; }

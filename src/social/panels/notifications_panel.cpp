@@ -48,7 +48,12 @@ void takeLifeOnce(const std::string& objectId) {
     });
 }
 
-void reportHandled(const std::vector<std::string>& objectIds, const std::optional<std::string>& requestId) {
+// Help gifts, picked or not, leave the stored list.
+void clearBlockViews() {
+    Game::facebookManager().editGiftsAndRequests([](Entries& entries) { std::erase_if(entries, isHelpGift); });
+}
+
+void updateParseGifts(const std::vector<std::string>& objectIds, const std::optional<std::string>& requestId) {
     Game::parseManager().giftsUpdate(objectIds, requestId);
     const auto left = std::ssize(storedEntries()) - std::ssize(objectIds);
     appBroadcast(events::NotificationButton::UPDATE, std::max(0, static_cast<int>(left)));
@@ -84,6 +89,7 @@ public:
             addHint(upperPhrase(entry.isRequest ? "tapToSend" : "tapToAccept"));
     }
 
+    // The sender's id (`facebookID`), the type and the rest are the entry's.
     const ReceivedEntry entry;
 };
 
@@ -91,26 +97,28 @@ NotificationsPanel::NotificationsPanel() : ListPanel(upperPhrase("titleNotificat
     social::addMenuPicture(window(), "giftLetter", LETTER_AT);
     const TextFieldStyle style{.size = 35, .color = 0xFFFF00};
     m_count = window().add<TextField>(34, 34, "", style)->centeredAt(LETTER_AT.x, LETTER_AT.y + 3);
-    addSelectAll("acceptAll", [this](bool ticked) {
-        for (NotificationCell* cell : m_cells)
-            cell->setPicked(ticked);
-    });
+    addSelectAll("acceptAll", [this](bool ticked) { onSelectAll(ticked); });
+}
+
+void NotificationsPanel::onSelectAll(bool ticked) {
+    for (NotificationCell* cell : m_cells)
+        ticked ? cell->pick() : cell->unpick();
 }
 
 void NotificationsPanel::awake() {
     ListPanel::awake();
     if (Game::facebookManager().giftsAndRequests()) {
-        showEntries();
+        onGetGiftsRequest();
         return;
     }
     Game::parseManager().getGiftsRequests(*this, [this](Entries entries) {
         if (!Game::facebookManager().giftsAndRequests())
             Game::facebookManager().setGiftsAndRequests(std::move(entries));
-        showEntries();
+        onGetGiftsRequest();
     });
 }
 
-void NotificationsPanel::showEntries() {
+void NotificationsPanel::onGetGiftsRequest() {
     dropViewedHelp();
     Entries entries = storedEntries();
     // Until the friends list names its sender, an entry would read " sent you".
@@ -123,7 +131,7 @@ void NotificationsPanel::showEntries() {
     appBroadcast(events::NotificationButton::UPDATE, static_cast<int>(entries.size()));
 }
 
-void NotificationsPanel::confirm() {
+void NotificationsPanel::onButtonTouched() {
     std::vector<std::string> handled;
     SocialIds askers;
     for (const NotificationCell* cell : m_cells) {
@@ -135,20 +143,21 @@ void NotificationsPanel::confirm() {
         else
             takeLifeOnce(cell->entry.objectId);
     }
-    Game::facebookManager().editGiftsAndRequests([](Entries& entries) { std::erase_if(entries, isHelpGift); });
+    clearBlockViews();
 
     if (askers.empty()) {
         if (!handled.empty())
-            reportHandled(handled, "");
+            updateParseGifts(handled, "");
         destroy();
         return;
     }
     // The answer counts even if the panel has been closed by then.
-    const auto onAnswer = [handled, panel = Handle<Object>(this)](const RequestReply& reply) {
-        reportHandled(handled, reply.cancelled() ? std::nullopt : std::optional(reply.request));
+    const auto onSendGiftToFriends = [handled, panel = Handle<Object>(this)](const RequestReply& reply) {
+        updateParseGifts(handled, reply.cancelled() ? std::nullopt : std::optional(reply.request));
         panel.destroy();
     };
-    Game::facebookManager().openRequestsDialog(Game::currentPlayer().name + " helped you!", askers, onAnswer);
+    Game::facebookManager().openRequestsDialog(Game::currentPlayer().name + " helped you!", askers,
+                                               onSendGiftToFriends);
 }
 
 NotificationButton::NotificationButton(const Texture& texture, Callback callback)

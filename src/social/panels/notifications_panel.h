@@ -13,10 +13,12 @@ public:
 
 protected:
     void awake() override;
-    void confirm() override;
+    void onButtonTouched() override;
 
 private:
-    void showEntries();
+    void onSelectAll(bool ticked);
+    // The list has come, or was there already.
+    void onGetGiftsRequest();
 
     TextField* m_count;
     std::vector<NotificationCell*> m_cells;

@@ -31,7 +31,7 @@ double lineHeight(const TextFieldStyle& style) {
 
 } // namespace
 
-PickCell::PickCell(double give) : m_give(give) {
+PickCell::PickCell(double touchScale) : m_touchScale(touchScale) {
     touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
 }
 
@@ -58,7 +58,7 @@ void PickCell::onTouch(const Touch& touch) {
     const Point way = touch.position - touch.start;
     if (touch.began()) {
         m_moved = false;
-        setScale(1 - m_give);
+        setScale(1 - m_touchScale);
     } else if (touch.moved() && static_cast<int>(std::hypot(way.x, way.y)) > DRAG_DISTANCE) {
         m_moved = true;
         setScale(1);

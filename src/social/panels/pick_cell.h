@@ -13,10 +13,12 @@ class PickCell : public Sprite {
 public:
     bool isPicked() const { return m_picked; }
     void setPicked(bool picked);
+    void pick() { setPicked(true); }
+    void unpick() { setPicked(false); }
 
 protected:
-    // `give` is the share of its size that it loses under the finger.
-    explicit PickCell(double give);
+    // `touchScale` is the share of its size that it loses under the finger.
+    explicit PickCell(double touchScale);
 
     // Adds the check box whose tick follows the pick from now on.
     void addCheckBox(Sprite& parent, Point center);
@@ -29,7 +31,7 @@ protected:
 private:
     void onTouch(const Touch& touch);
 
-    double m_give;
+    double m_touchScale;
     bool m_picked = false;
     bool m_moved = false;
     Handle<DisplayObject> m_tick;

@@ -152,11 +152,11 @@ void SharePopup::addRivals(int score, const std::string& friendId, const std::st
 
 void SharePopup::addShareButton(std::string_view labelKey, Point center, Point size, BaseButton::Look look,
                                 BaseButton::Icon icon) {
-    const auto share = [this] {
+    const auto onButtonTouched = [this] {
         m_post();
         destroy();
     };
-    m_panel->add<BaseButton>(phrase(labelKey), share, size.x, size.y, look, icon, 36)->setPosition(center);
+    m_panel->add<BaseButton>(phrase(labelKey), onButtonTouched, size.x, size.y, look, icon, 36)->setPosition(center);
 }
 
 HighScorePopUp::HighScorePopUp(int score, const std::string& friendId, int friendScore, const std::string& friendName,

@@ -27,6 +27,9 @@ protected:
     DisplayObject* m_title = nullptr;
 
 private:
+    // The post, made with what the popup was built from (the book, chapter, level, friend and scores: `m_bookID`,
+    // `m_chapterID`, `m_chapterLevel`, `m_playerLevel`, `m_facebookID`, `m_friendName`, `m_friendScore`), which are
+    // drawn and not kept; the friend's picture (`m_profileImg`) draws itself once it comes (`onLoadProfileImg`).
     Callback m_post;
 };
 
