@@ -8,6 +8,7 @@
 #include "models/books.h"
 #include "models/level/level_definitions.h"
 #include "models/powerups.h"
+#include "playtest/gallery/text_check.h"
 #include "playtest/sight.h"
 #include "services/content/asset_folders.h"
 #include "services/game.h"
@@ -16,6 +17,7 @@
 #include "support/game_test.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/curved_text.h"
+#include "ui/text/phrase.h"
 #include "ui/widgets/texture_button.h"
 #include "ui/widgets/title_banner.h"
 
@@ -244,7 +246,19 @@ TEST_F(LevelStartTest, ThePauseMenuRestartsThroughItForOneLifeAndOneOfTheStock) 
     EXPECT_EQ(saves().life(), 4);
 }
 
-class LevelStartTitleTest : public GameTest, public testing::WithParamInterface<const char*> {};
+class LevelStartTitleTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    void open(const char* language, const char* chapter, int level) {
+        options.device = GetParam();
+        options.language = language;
+        start().loginAsGuest();
+        for (const platform::Path& folder : asset_folders::book(books::findChapter(chapter).book->id))
+            Game::assetsBook().enqueue(folder);
+        Game::assetsBook().loadQueueNow();
+        Game::services().stateMachine->currentState()->add<ChapterPopups>(chapter, level)->transitionIn();
+        game->wait(1.5);
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(Devices, LevelStartTitleTest, testing::Values("tablet", "phone"));
 
@@ -266,14 +280,7 @@ TEST_P(LevelStartTitleTest, ALongTitleKeepsItsNumberClearOfTheCloseButton) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.chapter);
-        options.device = GetParam();
-        options.language = each.language;
-        start().loginAsGuest();
-        for (const platform::Path& folder : asset_folders::book(books::findChapter(each.chapter).book->id))
-            Game::assetsBook().enqueue(folder);
-        Game::assetsBook().loadQueueNow();
-        Game::services().stateMachine->currentState()->add<ChapterPopups>(each.chapter, each.level)->transitionIn();
-        game->wait(1.5);
+        open(each.language, each.chapter, each.level);
 
         const auto* banner = playtest::findShown<TitleBanner>();
         ASSERT_TRUE(banner);
@@ -293,6 +300,24 @@ TEST_P(LevelStartTitleTest, ALongTitleKeepsItsNumberClearOfTheCloseButton) {
         const Point middle = button.center();
         const Point nearest{std::clamp(middle.x, ink.x, ink.right()), std::clamp(middle.y, ink.y, ink.bottom())};
         EXPECT_GT(distance(nearest, middle), button.width / 2);
+        close();
+    }
+}
+
+// The ribbon's band ends above the objective's line, whose box it tucks under: the largest titles, whose arch hangs
+// lowest, in the languages whose chapter names are shortest.
+TEST_P(LevelStartTitleTest, TheMainObjectiveReadsBelowTheTitle) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "ChapterWonderland1"}, {"it", "ChapterWonderland2"}, {"de", "ChapterWonderland2"}};
+    for (const auto& [language, chapter] : cases) {
+        SCOPED_TRACE(language);
+        open(language, chapter, 1);
+        const std::string title = "\"" + upperPhrase(chapter) + " - 1\"";
+        std::vector<std::string> onTitle;
+        for (const std::string& fault : playtest::TextCheck(language).faults())
+            if (fault.ends_with(" lies on " + title))
+                onTitle.push_back(fault);
+        EXPECT_THAT(onTitle, testing::IsEmpty());
         close();
     }
 }

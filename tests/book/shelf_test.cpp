@@ -81,6 +81,30 @@ TEST_P(ShelfTest, ALockedCoverSaysHowToOpenItASecondAfterItShowsAndKeepsSayingIt
     EXPECT_EQ(lockMessages(), 3);
 }
 
+// It stands below its cover, never over the cover's foot. On a phone the neighbours stand half off the screen, and
+// what they say is drawn in, whole, beneath the part in sight.
+TEST_P(ShelfTest, ALockMessageStandsWholeOnTheStageBelowItsCover) {
+    enterShelf();
+    for (const int focused : {0, 2}) {
+        SCOPED_TRACE(focused);
+        screen()->shelf().focus(focused);
+        game->wait(2);
+        int seen = 0;
+        for (const BookButton* cover : screen()->shelf().books())
+            for (const DisplayObject* part : cover->children()) {
+                const auto* text = dynamic_cast<const TextField*>(part);
+                const Rect ink = text ? text->stageTransform().apply(text->textBounds()) : Rect{};
+                if (!text || ink.right() < 0 || ink.x > Constants::GameWidth())
+                    continue;
+                ++seen;
+                EXPECT_GE(ink.x, 0);
+                EXPECT_LE(ink.right(), Constants::GameWidth());
+                EXPECT_GE(ink.y, cover->stageBounds().bottom());
+            }
+        EXPECT_EQ(seen, focused == 0 ? 1 : 3);
+    }
+}
+
 // Two white-outs in a row flash no brighter than one.
 // The book's title stands over it, and over the top bar and the friends bar: the flash of an unlock lights the
 // covers, not the name of the book that it opens.

@@ -24,6 +24,8 @@
 #include "support/pixels.h"
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
+#include "ui/widgets/base_button.h"
+#include "ui/widgets/ribbon_button.h"
 
 namespace {
 
@@ -52,6 +54,15 @@ protected:
         if (Level::isMoveBased())
             appBroadcast(events::MoveCounter::DECREMENT_MOVE);
         ASSERT_EQ(playtest::waitForSummary(*game), Outcome::LOST);
+    }
+
+    // Wins a chapter's last level and takes its first reward, which leaves the new chapter's.
+    void winUpToTheNewChapter() {
+        play({.moves = 1, .level = 5});
+        win();
+        game->waitForText(upperPhrase("coins_withArgs", 100));
+        game->wait(1);
+        game->tapText(phrase("okay"));
     }
 
     std::string openedChapter;
@@ -212,13 +223,59 @@ TEST_F(SummaryTest, AChaptersLastLevelAnnouncesTheNextUntilThatIsBegun) {
 
 // A missing picture or phrase is an error, which fails the test.
 TEST_F(SummaryTest, VisitNowOpensTheBookAtTheNewChapter) {
-    play({.moves = 1, .level = 5});
-    win();
-    game->waitForText(upperPhrase("coins_withArgs", 100));
-    game->wait(1);
-    game->tapText(phrase("okay"));
+    winUpToTheNewChapter();
     game->tapText(phrase("visitNow"));
     EXPECT_EQ(openedChapter, "ChapterWonderland2");
+}
+
+// How far down the stage a hanging ribbon is drawn: its lowest crimson pixel, in the column between its left edge and
+// its stitching.
+double ribbonEnd(const RibbonButton& ribbon) {
+    const platform::Bitmap screen = runtime().screenshot();
+    const auto [scale, area] = runtime().viewport();
+    const Rect place = ribbon.stageBounds();
+    const double x = place.x + 22;
+    double end = place.y;
+    for (double y = place.y; y < std::min<double>(place.bottom(), Constants::GameHeight()); ++y) {
+        const Color color = colorAt(screen, static_cast<int>(area.x + x * scale), static_cast<int>(area.y + y * scale));
+        const int red = color >> 16 & 0xff, green = color >> 8 & 0xff, blue = color & 0xff;
+        if (red > 90 && green < 70 && red > blue + 40)
+            end = y + 1;
+    }
+    return end;
+}
+
+// The ribbon under Visit Now hangs clear of the summary's own Okay, which would peek out around it.
+TEST_F(SummaryTest, TheNewChaptersRibbonEndsAboveTheSummarysOkay) {
+    winUpToTheNewChapter();
+    game->waitForText(phrase("visitNow"));
+    game->wait(1);
+    auto* popup = playtest::findShown<SummaryBigReward>();
+    ASSERT_TRUE(popup);
+    const std::vector<RibbonButton*> ribbons = allUnder<RibbonButton>(popup);
+    ASSERT_EQ(ribbons.size(), 1);
+    const BaseButton* okay = nullptr;
+    for (const DisplayObject* child : popup->parent()->children())
+        if (const auto* button = dynamic_cast<const BaseButton*>(child))
+            okay = button;
+    ASSERT_TRUE(okay);
+    EXPECT_EQ(okay->stageBounds().y, 688);
+    EXPECT_EQ(ribbonEnd(*ribbons[0]), 672);
+}
+
+// The main menu ribbon hangs close to the stage's bottom, and its tails still show on both devices.
+TEST_F(SummaryTest, TheLoseScreensRibbonShowsWholeAboveTheStagesBottom) {
+    for (const char* device : {"tablet", "phone"}) {
+        options.device = device;
+        play({.moves = 1});
+        lose();
+        game->waitForText(upperPhrase("mainMenu"));
+        game->wait(2);
+        const std::vector<RibbonButton*> ribbons = allUnder<RibbonButton>(playtest::findShown<SummaryLose>());
+        ASSERT_EQ(ribbons.size(), 1) << device;
+        EXPECT_EQ(ribbons[0]->stageBounds().y, Constants::GameHeight() - 85) << device;
+        EXPECT_EQ(ribbonEnd(*ribbons[0]), Constants::GameHeight() - 7) << device;
+    }
 }
 
 TEST_F(SummaryTest, EveryPlayerLevelsRewardsCanBeShown) {

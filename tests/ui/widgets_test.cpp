@@ -1,4 +1,5 @@
 #include "engine/text/text_field.h"
+#include "engine/text/typeface.h"
 #include "events/chapter_state.h"
 #include "events/connecting_facebook_popup.h"
 #include "events/display_life.h"
@@ -149,6 +150,27 @@ TEST_F(Widgets, TheDisplaysFollowTheSave) {
     Game::saveManager().setLife(3);
     appBroadcast(events::DisplayLife::UPDATE_TIME, 60);
     EXPECT_THAT(game->texts(), testing::IsSupersetOf({"3", "01:00"}));
+}
+
+// Our face's capitals are tall for their size: the level's line must still end above its title's.
+TEST_F(Widgets, TheLevelAndItsTitleReadOnLinesApart) {
+    show<DisplayLevel>();
+    game->wait(2.5);
+    const auto field = [](const std::string& text) {
+        return static_cast<TextField*>(playtest::findShown([&](const DisplayObject& object) {
+            const auto* field = dynamic_cast<const TextField*>(&object);
+            return field && field->text() == text;
+        }));
+    };
+    const TextField* level = field("Level 1");
+    const TextField* title = field("Novice Reader");
+    ASSERT_TRUE(level && title);
+    const auto baseline = [](const TextField& field) {
+        return field.y + field.layout().bounds.y + field.layout().glyphs.front().pen.y;
+    };
+    // Above the pen, so negative.
+    const double capitals = Typeface::named(FONT_GROBOLD).ink('H').top * title->layout().fontSize;
+    EXPECT_GE(baseline(*title) + capitals - baseline(*level), 2);
 }
 
 TEST_F(Widgets, TheLoadingScreenReportsOneTapAndOnlyOnceItAsksForIt) {

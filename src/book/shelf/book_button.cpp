@@ -15,6 +15,7 @@
 #include "ui/text/phrase.h"
 #include "ui/text/styles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,9 +24,12 @@ constexpr Point MIDDLE = ShelfCover::SIZE * 0.5;
 constexpr double LARGEST_OFFSET = 5;
 constexpr double SWIPE_DISTANCE = 10;
 
-constexpr Point MESSAGE_SIZE{350, 70};
-// On tablets the friends bar rises close beneath the shelf, so the message overlaps the foot of the cover instead.
-constexpr PerDevice<double> MESSAGE_Y{.phone = ShelfCover::SIZE.y + 104, .tablet = ShelfCover::SIZE.y + 8};
+// On tablets the friends bar rises close beneath the shelf, so there the message is smaller, to stand on the board
+// between the cover's foot and the board's front edge.
+constexpr PerDevice<Point> MESSAGE_SIZE{.phone = {350, 70}, .tablet = {350, 42}};
+constexpr PerDevice<double> MESSAGE_Y{.phone = ShelfCover::SIZE.y + 104, .tablet = ShelfCover::SIZE.y + 24};
+// Kept clear of the stage's edges by a cover that stands half off it.
+constexpr double MESSAGE_MARGIN = 8;
 constexpr double MESSAGE_DELAY = 1;
 constexpr double MESSAGE_FADE_TIME = 0.5;
 
@@ -39,6 +43,17 @@ constexpr double PADLOCK_TIME = 1;
 constexpr double BURST_TIME = 0.4;
 constexpr double PAUSE_BEFORE_OPENING = 0.8;
 constexpr double PAUSE_BEFORE_CELEBRATION = 0.8;
+
+// Where a text of that half breadth, meant to be centred on `middle`, stands on a stage that wide.
+double pulledInside(double middle, double half, double width, double margin) {
+    const double reach = half + margin;
+    // Beyond an edge by more than its own breadth, it goes with its cover; nearer, it is drawn in, and it slides
+    // out as the cover leaves, so that it never jumps.
+    const auto pull = [reach](double overrun) {
+        return std::clamp(std::min(overrun, 2 * reach - overrun), 0.0, reach);
+    };
+    return middle - pull(middle + reach - width) + pull(reach - middle);
+}
 
 } // namespace
 
@@ -61,6 +76,7 @@ BookButton::BookButton(const ProductItem& product, bool locked)
     addAppListener(events::Game::UPDATE, [this] {
         ++m_upateCount;
         m_picture->x = MIDDLE.x + (m_shaking ? randomReal(-SHAKE_RANGE, SHAKE_RANGE) : 0);
+        keepMessageOnStage();
     });
 }
 
@@ -76,10 +92,20 @@ void BookButton::addLock() {
     m_padlock->rotation = TILT;
 
     m_lockMessage =
-        add<TextField>(MESSAGE_SIZE.x, MESSAGE_SIZE.y, phrase("unlockByCompletingPerviousBook"), Styles::lockedBook)
+        add<TextField>(MESSAGE_SIZE->x, MESSAGE_SIZE->y, phrase("unlockByCompletingPerviousBook"), Styles::lockedBook)
             ->centeredAt(MIDDLE.x, *MESSAGE_Y);
     m_lockMessage->alpha = 0;
     tween(defaultJuggler(), m_lockMessage, MESSAGE_FADE_TIME).fadeTo(1).delay(MESSAGE_DELAY);
+}
+
+// Said under a cover that stands half off the screen, it would be cut by the edge.
+void BookButton::keepMessageOnStage() {
+    if (!m_lockMessage || !onStage())
+        return;
+    const Point foot = localToGlobal({MIDDLE.x, *MESSAGE_Y});
+    const double half = localToGlobal({MIDDLE.x + m_lockMessage->textBounds().width / 2, *MESSAGE_Y}).x - foot.x;
+    const double middle = pulledInside(foot.x, half, Constants::GameWidth(), MESSAGE_MARGIN);
+    m_lockMessage->x = globalToLocal({middle, foot.y}).x;
 }
 
 void BookButton::setUpateCount(int count) {

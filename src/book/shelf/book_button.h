@@ -8,6 +8,7 @@
 
 class Image;
 class MovieClip;
+class TextField;
 struct ProductItem;
 
 // Something that stands on the shelf. Its pivot is its foot, so it stays on the board when the shelf shrinks it.
@@ -65,6 +66,7 @@ protected:
 
 private:
     void addLock();
+    void keepMessageOnStage();
     void addStars(std::string_view particleFile, double seconds);
     void onTouch(const Touch& touch);
     void open();
@@ -73,7 +75,7 @@ private:
     bool m_locked;
     double m_offsetY;
     Handle<MovieClip> m_padlock;
-    Handle<DisplayObject> m_lockMessage;
+    Handle<TextField> m_lockMessage;
     bool m_tapAllowed = false;
     bool m_shaking = false;
 };

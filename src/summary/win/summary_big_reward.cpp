@@ -22,13 +22,18 @@ constexpr double ENTRY_TIME = 0.5;
 constexpr double COIN_SHOWER_TIME = 1.5 * Summary::TIME_COUNT_COIN;
 constexpr double COINS_A_SECOND = 50;
 
-// From the middle of the panel.
-constexpr double BANNER_Y = -250;
+// From the middle of the panel. The ribbon's picture is centred on its middle, which its drooping ends set well
+// below the band.
+constexpr double BANNER_Y = -240;
 constexpr double TITLE_Y = -274;
 constexpr double PICTURE_Y = -184;
 constexpr double CAPTION_Y = -116;
 constexpr double TEXT_WIDTH = 420;
 constexpr double BUTTON_Y = 202;
+// Higher, so that the ribbon hanging below it ends above the summary's own Okay at the bottom of a tablet's stage.
+constexpr double VISIT_Y = 190;
+// Of the ribbon's top, which lies behind the button's lower edge.
+constexpr double RIBBON_DROP = 20;
 constexpr int BUTTON_HEIGHT = 60;
 
 TextFieldStyle plainStyle(double size) {
@@ -80,13 +85,13 @@ void SummaryBigReward::showChapter() {
     addPicture("reward_frame", FRAME_Y);
     addText(phrase(m_reward + "Title"), 20, 130, 60);
 
-    m_panel->add<RibbonButton>(upperPhrase("returnToGame"), [this] { close(); })->y = BUTTON_Y + 20;
+    m_panel->add<RibbonButton>(upperPhrase("returnToGame"), [this] { close(); })->y = VISIT_Y + RIBBON_DROP;
     const auto visit = [this] {
         if (const books::Chapter chapter = books::findChapter(m_reward))
             goOnToChapter(chapter);
     };
     // No "toopTip_SummaryVisitNow": a tooltip is for a pointer, which none of the game's devices has.
-    m_panel->add<BaseButton>(phrase("visitNow"), visit, 300, BUTTON_HEIGHT)->y = BUTTON_Y;
+    m_panel->add<BaseButton>(phrase("visitNow"), visit, 300, BUTTON_HEIGHT)->y = VISIT_Y;
 }
 
 void SummaryBigReward::showCoins() {

@@ -18,7 +18,8 @@ constexpr double COINS_BACKGROUND_X = -160;
 constexpr Rect COINS_BOX{50, 5, 150, 26};
 constexpr Rect COUNTDOWN_BOX{0, 70, 110, 25};
 constexpr Rect LIVES_BOX{30, 22, 50, 35};
-// The level's title hangs just below the level's own line, and the stars below both.
+// The level's title hangs just below the level's own line, and the stars below both. The level's line stands at the
+// top of its box: our face's capitals are tall, and centred there they would reach down onto the title.
 Rect levelBox() {
     return {0, 0, 200, Styles::portraitName.size + 8};
 }
@@ -81,7 +82,7 @@ void DisplayLife::showTime(int seconds) {
 }
 
 DisplayLevel::DisplayLevel()
-    : m_level(addField(*this, levelBox(), Styles::portraitName)->aligned(HAlign::LEFT)),
+    : m_level(addField(*this, levelBox(), Styles::portraitName)->aligned(HAlign::LEFT, VAlign::TOP)),
       m_title(addField(*this, titleBox(), Styles::portraitRank)->aligned(HAlign::LEFT, VAlign::TOP)),
       m_stars(add<Sprite>()) {
     Game::saveManager().calculateLevel();
