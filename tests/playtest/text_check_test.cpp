@@ -5,6 +5,8 @@
 #include "support/engine_test.h"
 #include "ui/text/curved_text.h"
 
+#include <numbers>
+
 namespace {
 
 using testing::ElementsAre;
@@ -75,6 +77,24 @@ TEST_F(TextCheckTest, TextsBeneathADimmedStageAreOutOfPlay) {
     stage.add<Quad>(stage.size().x, stage.size().y)->alpha = 0.8;
     text("Popup title", {105, 104});
     EXPECT_THAT(playtest::TextCheck("en").faults(), IsEmpty());
+}
+
+// A picture turned on the stage covers its own square, not the upright box around it; a light added over a text hides
+// nothing.
+TEST_F(TextCheckTest, OnlyWhatAPictureDrawsOverATextHidesIt) {
+    // In the empty corner of the upright box around a square turned on its point.
+    text("Corner", {225, 56});
+    auto* turned = stage.add<Quad>(100, 100);
+    turned->setPosition(300, 60);
+    turned->rotation = std::numbers::pi / 4;
+    text("Lit", {500, 300});
+    auto* light = stage.add<Quad>(40, 40);
+    light->setPosition(490, 290);
+    light->blendMode = BlendMode::ADD;
+    EXPECT_THAT(playtest::TextCheck("en").faults(), IsEmpty());
+    turned->rotation = 0;
+    turned->setPosition(250, 60);
+    EXPECT_THAT(playtest::TextCheck("en").faults(), ElementsAre("\"Corner\" is partly hidden"));
 }
 
 // A German game may show what German says too, but not what only English says.

@@ -50,6 +50,11 @@ struct Seen {
     // ends, the box of them all reaches over what lies under its middle.
     std::vector<Rect> letters;
     std::vector<Rect> pieces() const { return letters.empty() ? std::vector<Rect>{ink} : letters; }
+    // Of a picture turned on the stage, its own rectangle and the way back to it: its upright box reaches beyond
+    // its corners.
+    Rect own;
+    std::optional<Matrix> fromStage;
+    bool covers(Point at) const { return ink.contains(at) && (!fromStage || own.contains(fromStage->apply(at))); }
     bool isText() const { return !text.empty(); }
 };
 
@@ -111,8 +116,9 @@ void gatherLetters(DisplayObject& object, std::vector<Rect>& letters) {
     }
 }
 
-void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std::vector<Seen>& seen) {
+void collect(DisplayObject& object, double alpha, BlendMode blend, std::optional<Rect> clip, std::vector<Seen>& seen) {
     alpha *= object.alpha;
+    blend = object.blendMode.value_or(blend);
     if (!object.visible || alpha < FAINTEST_ALPHA)
         return;
     if (const auto* readable = dynamic_cast<const Readable*>(&object)) {
@@ -141,8 +147,9 @@ void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std:
             clip = clip ? clip->intersected(own) : own;
         }
         for (DisplayObject* child : container->children())
-            collect(*child, alpha, clip, seen);
-    } else if (alpha >= DIMMING_ALPHA) {
+            collect(*child, alpha, blend, clip, seen);
+    } else if (alpha >= DIMMING_ALPHA && blend != BlendMode::ADD) {
+        // A light added to what lies beneath it, as a glow, hides nothing.
         Rect area = object.stageBounds();
         if (clip)
             area = area.intersected(*clip);
@@ -153,9 +160,15 @@ void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std:
         const auto* frames = dynamic_cast<const MovieClip*>(&object);
         const bool moves = frames ? frames->numFrames() > 1 && frames->isPlaying()
                                   : dynamic_cast<const Animatable*>(&object) != nullptr;
-        if (!area.empty() && (alpha >= COVERING_ALPHA || dims))
-            seen.push_back(
-                {.ink = area, .dims = dims, .moves = moves || spansStage, .alpha = alpha, .parent = object.parent()});
+        if (!area.empty() && (alpha >= COVERING_ALPHA || dims)) {
+            Seen picture{
+                .ink = area, .dims = dims, .moves = moves || spansStage, .alpha = alpha, .parent = object.parent()};
+            if (const Matrix toStage = object.stageTransform(); toStage.b != 0 || toStage.c != 0) {
+                picture.own = object.boundsUnder(Matrix{});
+                picture.fromStage = toStage.inverted();
+            }
+            seen.push_back(std::move(picture));
+        }
     }
 }
 
@@ -195,7 +208,7 @@ constexpr int SAMPLES_ALONG = 24;
 constexpr int SAMPLES_UP = 4;
 
 // How much of a text the pictures over it cover together, sampled at points spread over it.
-double coveredShare(const Rect& ink, const std::vector<Rect>& covers) {
+double coveredShare(const Rect& ink, const std::vector<const Seen*>& covers) {
     if (covers.empty())
         return 0;
     int covered = 0;
@@ -203,7 +216,7 @@ double coveredShare(const Rect& ink, const std::vector<Rect>& covers) {
         for (int up = 0; up < SAMPLES_UP; ++up) {
             const Point at{ink.x + (along + 0.5) * ink.width / SAMPLES_ALONG,
                            ink.y + (up + 0.5) * ink.height / SAMPLES_UP};
-            covered += std::ranges::any_of(covers, [&](const Rect& cover) { return cover.contains(at); });
+            covered += std::ranges::any_of(covers, [&](const Seen* cover) { return cover->covers(at); });
         }
     return double(covered) / (SAMPLES_ALONG * SAMPLES_UP);
 }
@@ -300,7 +313,7 @@ bool TextCheck::isEnglishOnly(const std::string& text) const {
 std::vector<std::string> TextCheck::faults() const {
     std::vector<Seen> seen;
     Stage& stage = runtime().stage();
-    collect(stage, 1, {}, seen);
+    collect(stage, 1, BlendMode::NORMAL, {}, seen);
 
     const Rect stageArea{0, 0, stage.size().x, stage.size().y};
     std::vector<std::string> faults;
@@ -319,13 +332,13 @@ std::vector<std::string> TextCheck::faults() const {
         if (isEnglishOnly(text.text))
             faults.push_back(quoted(text.text) + " is in English");
         bool dimmed = false;
-        std::vector<Rect> covers;
+        std::vector<const Seen*> covers;
         for (size_t other = index + 1; other < seen.size(); ++other) {
             const Seen& above = seen[other];
             dimmed = dimmed || above.dims;
             if (!above.isText()) {
                 if (!dimmed && !above.moves)
-                    covers.push_back(above.ink);
+                    covers.push_back(&above);
                 continue;
             }
             // Under a picture that dims the whole stage, the lower text is out of play.
