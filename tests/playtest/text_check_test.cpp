@@ -88,7 +88,7 @@ TEST_F(TextCheckTest, OnlyWhatAPictureDrawsOverATextHidesIt) {
     turned->setPosition(300, 60);
     turned->rotation = std::numbers::pi / 4;
     text("Lit", {500, 300});
-    auto* light = stage.add<Quad>(40, 40);
+    auto* light = stage.add<Quad>(20, 40);
     light->setPosition(490, 290);
     light->blendMode = BlendMode::ADD;
     EXPECT_THAT(playtest::TextCheck("en").faults(), IsEmpty());
