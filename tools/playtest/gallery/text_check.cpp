@@ -1,5 +1,6 @@
 #include "playtest/gallery/text_check.h"
 
+#include "engine/display/image.h"
 #include "engine/display/movie_clip.h"
 #include "engine/runtime.h"
 #include "engine/text/text_field.h"
@@ -116,6 +117,19 @@ void gatherLetters(DisplayObject& object, std::vector<Rect>& letters) {
     }
 }
 
+// Where a picture has texels, in its own space: its clear margins, cut away when it was packed, hide nothing.
+Rect drawnArea(const DisplayObject& object) {
+    const Rect whole = object.boundsUnder(Matrix{});
+    const auto* image = dynamic_cast<const Image*>(&object);
+    if (!image || image->texture().width() <= 0 || image->texture().height() <= 0)
+        return whole;
+    const Texture& texture = image->texture();
+    const double across = whole.width / texture.width();
+    const double down = whole.height / texture.height();
+    const Rect& texels = texture.placement();
+    return {whole.x + texels.x * across, whole.y + texels.y * down, texels.width * across, texels.height * down};
+}
+
 void collect(DisplayObject& object, double alpha, BlendMode blend, std::optional<Rect> clip, std::vector<Seen>& seen) {
     alpha *= object.alpha;
     blend = object.blendMode.value_or(blend);
@@ -150,7 +164,8 @@ void collect(DisplayObject& object, double alpha, BlendMode blend, std::optional
             collect(*child, alpha, blend, clip, seen);
     } else if (alpha >= DIMMING_ALPHA && blend != BlendMode::ADD) {
         // A light added to what lies beneath it, as a glow, hides nothing.
-        Rect area = object.stageBounds();
+        const Rect drawn = drawnArea(object);
+        Rect area = object.stageTransform().apply(drawn);
         if (clip)
             area = area.intersected(*clip);
         const Stage& stage = runtime().stage();
@@ -164,7 +179,7 @@ void collect(DisplayObject& object, double alpha, BlendMode blend, std::optional
             Seen picture{
                 .ink = area, .dims = dims, .moves = moves || spansStage, .alpha = alpha, .parent = object.parent()};
             if (const Matrix toStage = object.stageTransform(); toStage.b != 0 || toStage.c != 0) {
-                picture.own = object.boundsUnder(Matrix{});
+                picture.own = drawn;
                 picture.fromStage = toStage.inverted();
             }
             seen.push_back(std::move(picture));
