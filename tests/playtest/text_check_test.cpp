@@ -97,6 +97,17 @@ TEST_F(TextCheckTest, OnlyWhatAPictureDrawsOverATextHidesIt) {
     EXPECT_THAT(playtest::TextCheck("en").faults(), ElementsAre("\"Corner\" is partly hidden"));
 }
 
+// A frame whose drawing sits low in it, clear above, hides only what its drawing reaches.
+TEST_F(TextCheckTest, AFramesClearMarginHidesNothing) {
+    text("Name", {100, 100});
+    const Texture lowInItsFrame(nullptr, {0, 0, 60, 30}, {0, 30, 60, 30}, {60, 60});
+    auto* heart = stage.add<Image>(lowInItsFrame);
+    heart->setPosition(110, 100);
+    EXPECT_THAT(playtest::TextCheck("en").faults(), IsEmpty());
+    heart->setPosition(110, 80);
+    EXPECT_THAT(playtest::TextCheck("en").faults(), ElementsAre("\"Name\" is partly hidden"));
+}
+
 // A German game may show what German says too, but not what only English says.
 TEST_F(TextCheckTest, InAnotherLanguageNamesWhatOnlyEnglishSays) {
     text("Hallo, Guest", {100, 100});
