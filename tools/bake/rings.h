@@ -36,8 +36,9 @@ struct Ring {
 inline constexpr int BORDER_SLOTS = 40;
 inline constexpr int GARDEN_SLOTS = 32;
 
+/// On a phone the path, its shadow included, stays within the stage's width, centred on the board.
 constexpr Ring border(Device device) {
-    return device == Device::TABLET ? Ring{237, 101, 787, 651, 10} : Ring{26, 262, 610, 856, 10};
+    return device == Device::TABLET ? Ring{237, 101, 787, 651, 10} : Ring{34, 262, 602, 856, 10};
 }
 
 /// One cell outside the board, in line with its rows and columns.

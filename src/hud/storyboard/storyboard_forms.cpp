@@ -77,7 +77,7 @@ Script StoryboardPhoneComponent::scene() {
     for (int panel = 0; panel < PANELS; ++panel)
         co_await playPanel(panel);
 
-    // Its letters stand on the bottom edge of the stage, over the last panel.
+    // Its letters stand on the bottom edge of the stage, below the last panel.
     TextField* prompt = addPrompt(*this, m_panelHeight / 2)->aligned(HAlign::CENTER, VAlign::BOTTOM);
     prompt->setPivot(prompt->boxSize().x / 2, prompt->boxSize().y);
     const double sunkY = Constants::CenterY() + SLIDE_DISTANCE;

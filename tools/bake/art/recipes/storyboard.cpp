@@ -11,8 +11,23 @@ constexpr double CORNER_RADIUS = 14;
 /// The panels are baked near their smallest size, since a picture that is shown much smaller than baked looks jagged.
 constexpr double TABLET_SCALE = 0.8;
 constexpr double SECONDS = 7;
-/// On a phone the three panels stand one above the other and fill the stage, with the prompt on the last.
+/// On a phone the three panels stand one above the other and fill the stage, so that nothing beneath shows. Each
+/// frames its scene, made smaller, on the ground colour: the three stand evenly spaced and leave the bottom strip,
+/// where the prompt stands, bare.
 constexpr double PHONE_SCALE = 1;
+constexpr double PHONE_SCENE_SCALE = 510.0 / 640;
+constexpr double PHONE_SCENE_GAP = 44;
+constexpr const char* PHONE_GROUND = "#2a1640";
+
+Markup onPhoneGround(const Markup& scene, size_t index) {
+    const Vec size = STORY_PANEL * PHONE_SCENE_SCALE;
+    // Where the scene starts inside its own panel: the gaps so far, less what the scenes above fall short of theirs.
+    const auto n = static_cast<double>(index);
+    const double top = PHONE_SCENE_GAP * (n + 1) - (STORY_PANEL.y - size.y) * n;
+    Markup panel{
+        fmt::format(R"(<rect width="{}" height="{}" fill="{}"/>)", STORY_PANEL.x, STORY_PANEL.y, PHONE_GROUND)};
+    return panel += scene.placed(Affine::placing({(STORY_PANEL.x - size.x) / 2, top}, PHONE_SCENE_SCALE));
+}
 
 /// The first two panels have the stage to themselves and then make way; the prompt goes below the third.
 constexpr const char* DEAL = R"(motion deal
@@ -58,8 +73,9 @@ void addStoryboard(const std::string& id, const std::vector<Markup>& panels, con
             const auto name = [&](const char* kind) {
                 return fmt::format("{}StoryboardPhone_{}{:02}", id, kind, i + 1);
             };
-            catalogue.reels.push_back({where, to, Reel::still(name("normal"), pictures[i], framing)});
-            catalogue.reels.push_back({where, to, Reel::still(name("blur"), blurred(pictures[i]), framing)});
+            const Markup panel = onPhoneGround(pictures[i], i);
+            catalogue.reels.push_back({where, to, Reel::still(name("normal"), panel, framing)});
+            catalogue.reels.push_back({where, to, Reel::still(name("blur"), blurred(panel), framing)});
         }
     }
 }
