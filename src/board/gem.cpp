@@ -30,8 +30,7 @@ GemKind playedAs(GemKind kind) {
 }
 
 // The direction of a drag, once it has gone further than half a cell.
-std::optional<int> dragDirection(const Touch& touch) {
-    const Point start = truncated(touch.start);
+std::optional<int> dragDirection(Point start, const Touch& touch) {
     if (std::trunc(distance(start, touch.position)) <= BoardGeometry::TABLE_SHIFT() / 2.0)
         return std::nullopt;
     const Point drag = touch.position - start;
@@ -46,14 +45,21 @@ Gem::Gem(Board& board)
     : m_board(board), m_look(make<GemLook>(*this)), m_motion(make<GemMotion>(*this)),
       m_explosion(make<GemExplosion>(*this, *m_look)) {
     m_motion->arrived.connect(this, [this] { gemReady(); });
-    touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
+    touched.connect(this, [this](const Touch& touch) { onTouchTap(touch); });
     addAppListener(events::Gem::ACTIVE_SCRUMBLE, &Gem::activeScrumble);
     addAppListener(events::Gem::DEACTIVATE_SCRUMBLE, &Gem::deactivateScrumble);
-    addAppListener(events::Gem::UPDATE_MULTIPLIER, [this] {
-        // One on its way out keeps its look: a pop-in would grow it back while it vanishes.
-        if (m_powerup == Special::MULTIPLIER && !m_explodeStart)
-            directPowerup(m_powerup);
-    });
+    addAppListener(events::Gem::UPDATE_MULTIPLIER, &Gem::updateMultiplier);
+}
+
+void Gem::updateMultiplier() {
+    // One on its way out keeps its look: a pop-in would grow it back while it vanishes.
+    if (m_powerup == Special::MULTIPLIER && !m_explodeStart)
+        directPowerup(m_powerup);
+}
+
+void Gem::setType(GemKind kind) {
+    m_type = kind;
+    m_checkType = GemIds::checkKind(kind);
 }
 
 // The first board's rocks and walls thus take touches, and can be the target of an in-game power-up.
@@ -72,12 +78,12 @@ void Gem::resetGem(GemKind kind, int column, Special special) {
     m_motion->forgetSideSteps();
     m_cell = {column, -1};
     m_originalType = special == Special::HYPER_STAR ? GemIds::HYPERSTAR : kind;
-    m_type = playedAs(m_originalType);
+    setType(playedAs(m_originalType));
     m_powerup = m_originalType == GemIds::HYPERSTAR ? Special::HYPER_STAR : Special::NONE;
     m_ready = true;
 
     score = 0;
-    playMatchParticles = true;
+    m_playMatchParticles = true;
     m_matchType = MATCH_SM;
     m_delayExplode = 0;
     m_explodeStart = m_hasExploded = false;
@@ -110,18 +116,18 @@ void Gem::directPowerup(Special special) {
 void Gem::takeSpecial(Special special) {
     m_powerup = special;
     if (special == Special::HYPER_STAR) {
-        m_type = GemIds::HYPERSTAR;
+        setType(GemIds::HYPERSTAR);
         m_matchType = MATCH_LG;
     } else if (special == Special::BOMB) {
-        m_type = GemIds::POWERUP_BOMB;
+        setType(GemIds::POWERUP_BOMB);
         appBroadcast(events::GemManager::RESET_HINT_TIME);
     } else if (m_type == GemIds::POWERUP_BOMB) {
         // The bomb's kind has no picture and no colour, so it must go with the bomb.
-        m_type = playedAs(m_originalType);
+        setType(playedAs(m_originalType));
     }
     // Searched when the board is next at rest, not at once: a search in mid-cascade reads cells still
     // falling or empty and could judge a live board blocked and shuffle or blow it up.
-    m_board.searchDue = true;
+    m_board.m_needCheckBlock = true;
 }
 
 void Gem::activeScrumble() {
@@ -137,7 +143,7 @@ void Gem::deactivateScrumble() {
 void Gem::redrawAs(GemKind kind) {
     if (m_hasExploded)
         return;
-    m_type = kind;
+    setType(kind);
     if (m_powerup == Special::NONE)
         m_look->show();
     else
@@ -151,7 +157,11 @@ DisplayObject* Gem::hitTest(Point local) {
     return visible && touchable && area.contains(transform().apply(local)) ? this : nullptr;
 }
 
-void Gem::onTouch(const Touch& touch) {
+void Gem::onTouchTap(const Touch& touch) {
+    if (touch.began()) {
+        m_startX = static_cast<int>(touch.start.x);
+        m_startY = static_cast<int>(touch.start.y);
+    }
     const bool absent = m_type == GemIds::BLOCK || m_type == GemIds::HOLE || m_type == GemIds::EMPTY;
     if (!m_takesTouches || absent || !(touch.began() || touch.moved()))
         return;
@@ -160,20 +170,20 @@ void Gem::onTouch(const Touch& touch) {
 
     if (touch.began())
         m_touchMoveEnable = static_cast<bool>(appBroadcast(events::GemManager::SELECT_GEM, this));
-    if (m_board.selection->gem() == this)
+    if (m_board.selection->gemSelected() == this)
         m_touchMoveEnable = true;
     if (!m_touchMoveEnable || !touch.moved())
         return;
-    if (const std::optional<int> direction = dragDirection(touch)) {
+    if (const std::optional<int> direction = dragDirection({double(m_startX), double(m_startY)}, touch)) {
         appBroadcast(events::GemManager::MOVE_GEM, *direction);
         m_touchMoveEnable = false;
     }
 }
 
-void Gem::fallTo(Cell cell, const std::vector<SideStep>& sideSteps) {
+void Gem::fallTo(Cell cell, const std::vector<SideStep>& shiftY) {
     if (cell != m_cell) {
         takeCell(cell);
-        m_motion->fall(sideSteps);
+        m_motion->fall(shiftY);
     } else if (ready()) {
         m_motion->slideBack();
     }
@@ -184,11 +194,11 @@ void Gem::swapTo(Cell cell) {
     m_motion->swap();
 }
 
-double Gem::shuffleTo(Cell cell, double delay) {
+double Gem::fixPosition(Cell cell, double delay) {
     if (cell == m_cell)
         return 0;
     takeCell(cell);
-    return m_motion->shuffle(delay);
+    return m_motion->fixPosition(delay);
 }
 
 void Gem::takeCell(Cell cell) {
@@ -203,16 +213,16 @@ void Gem::goAndBack(Cell other, bool back) {
 }
 
 void Gem::goAway() {
-    m_motion->goAway();
+    m_motion->goAwayAnimation();
 }
 
 void Gem::gemReady() {
-    m_motion->snap();
+    m_motion->setExactXY();
     m_ready = true;
 }
 
 void Gem::finishState() {
-    m_motion->snap();
+    m_motion->setExactXY();
     m_ready = false;
 }
 
@@ -250,7 +260,7 @@ void Gem::explodeDelayed() {
 }
 
 void Gem::checkScore() {
-    m_explosion->payScore();
+    m_explosion->checkScore();
 }
 
 void Gem::playPowerupSound(Special special) {

@@ -42,17 +42,20 @@ public:
 
     // Paid when the gem explodes.
     int score = 0;
-    bool playMatchParticles = true;
+    bool playMatchParticles() const { return m_playMatchParticles; }
+    void setPlayMatchParticles(bool on) { m_playMatchParticles = on; }
 
     Board& board() const { return m_board; }
     Cell cell() const { return m_cell; }
     int column() const { return m_cell.column; }
     int line() const { return m_cell.line; }
     Point cellCenter() const;
+    double finalX() const { return cellCenter().x; }
+    double finalY() const { return cellCenter().y; }
 
     // What is drawn, and what matching compares.
     GemKind type() const { return m_type; }
-    GemKind checkType() const { return GemIds::checkKind(m_type); }
+    GemKind checkType() const { return m_checkType; }
     Special powerup() const { return m_powerup; }
     bool locked() const { return m_locked; }
     // At rest in its cell.
@@ -67,10 +70,10 @@ public:
     void toggleTouch(bool on) { m_takesTouches = on; }
 
     // Each of these replaces the move under way. The first three give the gem its new cell at once.
-    void fallTo(Cell cell, const std::vector<SideStep>& sideSteps);
+    void fallTo(Cell cell, const std::vector<SideStep>& shiftY);
     void swapTo(Cell cell);
-    // Returns the seconds until it has arrived.
-    double shuffleTo(Cell cell, double delay);
+    // After a shuffle. Returns the seconds until it has arrived, which the shuffle waits for.
+    double fixPosition(Cell cell, double delay);
     void goAndBack(Cell other, bool back = true);
     void goAway();
 
@@ -107,7 +110,10 @@ protected:
 private:
     // Gives it the special and the kind that goes with it, without drawing either.
     void takeSpecial(Special special);
-    void onTouch(const Touch& touch);
+    void onTouchTap(const Touch& touch);
+    void updateMultiplier();
+    // The kind and the kind that matching compares change together.
+    void setType(GemKind kind);
     void takeCell(Cell cell);
     void explodeDelayed();
     void activeScrumble();
@@ -121,6 +127,7 @@ private:
 
     Cell m_cell;
     GemKind m_type = GemIds::EMPTY;
+    GemKind m_checkType = GemIds::EMPTY;
     // What it returns to after the bonus game.
     GemKind m_originalType = GemIds::EMPTY;
     Special m_powerup = Special::NONE;
@@ -132,6 +139,10 @@ private:
     bool m_explodeStart = false;
     bool m_hasExploded = false;
 
+    bool m_playMatchParticles = true;
     bool m_takesTouches = true;
     bool m_touchMoveEnable = true;
+    // Where the touch under way began, in whole pixels.
+    int m_startX = 0;
+    int m_startY = 0;
 };

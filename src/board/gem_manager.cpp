@@ -27,7 +27,7 @@ constexpr int QUIET_FRAMES_BEFORE_SEARCH = 10;
 
 GemManager::GemManager(SpriteContainer* container, const ChapterLevel& chapterLevel)
     : Manager(container), m_board(make<Board>(*container, chapterLevel)) {
-    m_board->filler->buildFirstBoard();
+    m_board->filler->initTable();
     m_board->placer->placePreGamePowerups();
     listenForPlay();
     listenForTutorials();
@@ -40,11 +40,11 @@ void GemManager::listenForPlay() {
     addAppListener(START_GAME, &GemManager::startGame);
     addAppListener(DISABLE_TABLE, [board] { board->disableTable(); });
     addAppListener(ENABLE_TABLE, [board] { board->enableTable(); });
-    addAppListener(DISABLE_GEMS, [board](std::optional<std::vector<Point>> cells) { board->toggleGems(false, cells); });
-    addAppListener(ENABLE_GEMS, [board](std::optional<std::vector<Point>> cells) { board->toggleGems(true, cells); });
+    addAppListener(DISABLE_GEMS, [board](std::optional<std::vector<Point>> cells) { board->disableGems(cells); });
+    addAppListener(ENABLE_GEMS, [board](std::optional<std::vector<Point>> cells) { board->enableGems(cells); });
     addAppListener(SELECT_GEM, [board](Gem* gem) { return gem && board->input->gemClick(*gem); });
     addAppListener(MOVE_GEM, [board](int direction) { board->input->moveGem(direction); });
-    addAppListener(GET_SELECTED_GEM, [board] { return board->selection->gem(); });
+    addAppListener(GET_SELECTED_GEM, [board] { return board->selection->gemSelected(); });
     addAppListener(GET_GEM, [this](int column, int line) {
         Gem* gem = getGem(column, line);
         return gem ? std::optional(gem) : std::nullopt;
@@ -54,7 +54,7 @@ void GemManager::listenForPlay() {
     addAppListener(DISABLE_HINTS, [board] { board->hints->setEnabled(false); });
     addAppListener(ENABLE_HINTS, [board] { board->hints->setEnabled(true); });
     // The pen gems turn back into kinds that may offer no move.
-    addAppListener(events::Gem::DEACTIVATE_SCRUMBLE, [board] { board->searchDue = true; });
+    addAppListener(events::Gem::DEACTIVATE_SCRUMBLE, [board] { board->m_needCheckBlock = true; });
 }
 
 void GemManager::listenForTutorials() {
@@ -66,10 +66,13 @@ void GemManager::listenForTutorials() {
     addAppListener(ALLOW_CASCADE, [board](bool allow) { board->filler->allowCascade(allow); });
     addAppListener(SET_TABLE_PROCESSING, [board](bool on) { board->hints->setTableActive(on); });
     addAppListener(ADD_CHILD, [board](DisplayObject* child) { board->layer.addChild(child); });
-    addAppListener(SHOW_SELECTED_MARK_TUTORIAL, [board](Gem* gem) {
-        if (gem)
-            board->selection->showMarks(*gem);
-    });
+    addAppListener(SHOW_SELECTED_MARK_TUTORIAL, &GemManager::showSelectedMarkTutorial);
+}
+
+// The marks alone: the gem is not selected.
+void GemManager::showSelectedMarkTutorial(Gem* gem) {
+    if (gem)
+        m_board->selection->showMarks(*gem);
 }
 
 void GemManager::listenForPowerups() {
@@ -83,13 +86,13 @@ void GemManager::listenForPowerups() {
     addAppListener(SPECIAL_POWERUP,
                    [board](std::optional<bool> armed) { board->input->setSpecialPowerup(armed.value_or(true)); });
     addAppListener(SPECIAL_POWERUP_DESTROY_DEFAULT, [board](int column, int line, Settings settings) {
-        board->blasts->powerupSquare({column, line}, settings.value_or(PowerupBlast{}));
+        board->blasts->powerupInGameDefault({column, line}, settings.value_or(PowerupBlast{}));
     });
     addAppListener(SPECIAL_POWERUP_DESTROY_COLUMN, [board](int column, int line, Settings settings) {
-        board->blasts->powerupSweep({column, line}, Axis::COLUMN, settings.value_or(PowerupBlast{}));
+        board->blasts->powerupInGameExplodeColumn({column, line}, settings.value_or(PowerupBlast{}));
     });
     addAppListener(SPECIAL_POWERUP_DESTROY_LINE, [board](int column, int line, Settings settings) {
-        board->blasts->powerupSweep({column, line}, Axis::ROW, settings.value_or(PowerupBlast{}));
+        board->blasts->powerupInGameExplodeLine({column, line}, settings.value_or(PowerupBlast{}));
     });
 }
 
@@ -100,7 +103,7 @@ void GemManager::startGame() {
                        m_board->placer->pushPowerUpDirect(specialNamed(id), {column.value_or(-1), line.value_or(-1)});
                    });
     addAppListener(events::GemManager::PUSH_POWER_UP,
-                   [this](const std::string& id) { m_board->filler->queuePowerup(specialNamed(id)); });
+                   [this](const std::string& id) { m_board->filler->pushPowerUp(specialNamed(id)); });
     addAppListener(events::GemManager::RESET_HINT_TIME, [this] { m_board->hints->resetHintStartTime(); });
     m_board->input->hearMoves();
     m_board->hints->setTableActive(true);
@@ -110,12 +113,17 @@ void GemManager::startGame() {
     appBroadcast(events::ObjectiveBar::CHECK_SHOW_FILL);
 }
 
-void GemManager::update() {
+// Lower cells are drawn over higher ones and, on one line, right over left.
+void GemManager::depthOrder() {
     m_board->layer.sortChildren(PellarUtils::sortY);
+}
+
+void GemManager::update() {
+    depthOrder();
     // A busy board is only kept in order: its hint, too, stays as it was until the blast is over.
     if (isBusy())
         return;
-    if (m_board->tableChanged || (m_board->searchDue && !isTableMoving()))
+    if (m_board->m_tableChanged || (m_board->m_needCheckBlock && !isTableMoving()))
         scanOrSearch();
     m_board->hints->update();
 
@@ -126,17 +134,17 @@ void GemManager::update() {
 }
 
 void GemManager::scanOrSearch() {
-    m_board->tableChanged = m_board->scanner->findMatches();
-    if (m_board->tableChanged) {
-        m_board->searchDue = true;
+    m_board->m_tableChanged = m_board->scanner->findMatches();
+    if (m_board->m_tableChanged) {
+        m_board->m_needCheckBlock = true;
         m_board->hints->resetHintStartTime();
-    } else if (m_board->searchDue) {
-        if (inRoundUp() || isTableMoving() || m_quietFrames <= QUIET_FRAMES_BEFORE_SEARCH) {
-            ++m_quietFrames;
+    } else if (m_board->m_needCheckBlock) {
+        if (inRoundUp() || isTableMoving() || delayCheckPossibleMatches <= QUIET_FRAMES_BEFORE_SEARCH) {
+            ++delayCheckPossibleMatches;
             return;
         }
-        m_board->searchDue = false;
-        m_quietFrames = 0;
+        m_board->m_needCheckBlock = false;
+        delayCheckPossibleMatches = 0;
         m_board->hints->findPossibleMatches();
     }
 }
@@ -187,8 +195,8 @@ std::vector<Gem*> GemManager::pickRandomGems(int count) {
     return m_board->pickPlainGems(count);
 }
 
-void GemManager::setTableBusy(bool busy) {
-    m_board->tableBusy = busy;
+void GemManager::setTableBusy(bool tableBusy) {
+    m_board->m_tableBusy = tableBusy;
 }
 
 void GemManager::startShakeTable(double seconds) {

@@ -35,18 +35,21 @@ public:
     // Up to so many plain gems.
     std::vector<Gem*> pickRandomGems(int count);
     // A busy board neither looks for runs nor refills.
-    void setTableBusy(bool busy);
+    void setTableBusy(bool tableBusy);
     void startShakeTable(double seconds);
     void makeGemsGoAway();
 
 private:
     void listenForPlay();
     void listenForTutorials();
+    void showSelectedMarkTutorial(Gem* gem);
     void listenForPowerups();
     void startGame();
     void update();
+    void depthOrder();
     void scanOrSearch();
 
     Board* m_board;
-    int m_quietFrames = 0;
+    // Frames without a run, counted towards the next search for a possible move.
+    int delayCheckPossibleMatches = 0;
 };

@@ -311,7 +311,7 @@ TEST_F(Specials, NeitherAnEarlierBlastNorAResumeFreesTheBoardUnderAHyperStar) {
     game->back();
 
     tap({3, 2});
-    EXPECT_EQ(playtest::runningBoard()->selection->gem(), nullptr);
+    EXPECT_EQ(playtest::runningBoard()->selection->gemSelected(), nullptr);
     EXPECT_TRUE(gem({5, 5}).hasExploded()) << "refilled too early";
     waitForBoard();
     EXPECT_EQ(heard(GEM_GREEN), 3);
@@ -410,7 +410,7 @@ TEST_F(Specials, TouchesCanBeTurnedOffAndOnCellByCell) {
         if (enableAll)
             appBroadcast(ENABLE_GEMS);
         tap(tapped);
-        EXPECT_EQ(playtest::runningBoard()->selection->gem() == &gem(tapped), selected) << tapped.column;
+        EXPECT_EQ(playtest::runningBoard()->selection->gemSelected() == &gem(tapped), selected) << tapped.column;
     }
 }
 

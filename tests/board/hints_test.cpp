@@ -214,7 +214,7 @@ TEST_F(BoardHints, AMoveThatNeedsAChainedGemIsNoHint) {
     countBanners();
     Gem& chained = gem({1, 0});
     chained.setupLocked();
-    playtest::runningBoard()->searchDue = true;
+    playtest::runningBoard()->m_needCheckBlock = true;
     game->waitUntil("the shuffle", [&] { return banners == 1; });
     waitForBoard();
     EXPECT_EQ(&gem({1, 0}), &chained);
@@ -227,7 +227,7 @@ TEST_F(BoardHints, TheReshuffleWaitsForTheBoardToBeStill) {
     board.hints->findPossibleMatches();
     game->wait(1);
     EXPECT_EQ(heard(events::HourGlass::STOP_CLOCK), 0);
-    EXPECT_TRUE(board.searchDue);
+    EXPECT_TRUE(board.m_needCheckBlock);
 
     gem({3, 3}).gemReady();
     game->waitUntil("the shuffle", [&] { return heard(events::HourGlass::STOP_CLOCK) == 1; });

@@ -44,7 +44,7 @@ TEST_F(BoardRules, JudgesSwaps) {
                                                       {"r- b-", SwapKind::LINE_CRASHERS},
                                                       {"o b-", SwapKind::LINE_CRASHER_AND_BOMB}};
     for (const auto& [row, kind] : cases)
-        EXPECT_EQ(judgeSwap(layoutOf({row}), {{0, 0}, {1, 0}}), kind) << row;
+        EXPECT_EQ(checkSwap(layoutOf({row}), {{0, 0}, {1, 0}}), kind) << row;
 }
 
 TEST_F(BoardRules, TheSearchFindsExactlyTheSwapsThatAreAccepted) {
@@ -176,7 +176,7 @@ TEST_F(BoardRules, HugeOddsAreWeighedWithoutAnEntryForEachChance) {
 TEST_F(BoardRules, TheFirstBoardHoldsNoRun) {
     const PickList picks = PickList::ordinary({{{"blue", 1}, {"red", 1}, {"dice_1", 1}, {"dice_3", 1}}});
     for (int round = 0; round < 50; ++round) {
-        const Grid<StartCell> cells = dealFirstBoard(std::nullopt, picks);
+        const Grid<StartCell> cells = generateFirstTable(std::nullopt, picks);
         Layout layout;
         for (Cell cell : ALL_CELLS)
             layout[cell].kind = GemIds::checkKind(cells[cell].kind);

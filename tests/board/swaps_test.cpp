@@ -222,9 +222,9 @@ TEST_F(Swaps, TheSelectionEndsWhenItsGemFalls) {
     play({"g", "r r b r"});
     swap({3, 0}, {2, 0});
     tap({0, 1});
-    EXPECT_EQ(playtest::runningBoard()->selection->gem(), &gem({0, 1}));
+    EXPECT_EQ(playtest::runningBoard()->selection->gemSelected(), &gem({0, 1}));
     waitForBoard();
-    EXPECT_EQ(playtest::runningBoard()->selection->gem(), nullptr);
+    EXPECT_EQ(playtest::runningBoard()->selection->gemSelected(), nullptr);
 }
 
 TEST_F(Swaps, AHintShowsAfterFiveIdleSeconds) {
@@ -241,7 +241,7 @@ TEST_F(Swaps, ADeadBoardIsReshuffledWithTheClockStopped) {
     play({"O"});
     game->waitUntil("the shuffle", [&] { return heard(events::HourGlass::STOP_CLOCK) == 1; });
     tap({3, 3});
-    EXPECT_EQ(playtest::runningBoard()->selection->gem(), nullptr);
+    EXPECT_EQ(playtest::runningBoard()->selection->gemSelected(), nullptr);
 
     waitForBoard();
     EXPECT_EQ(heard(events::HourGlass::RESUME_CLOCK), 1);

@@ -209,7 +209,7 @@ TEST_F(TutorialTest, EveryScriptedSwapIsOneThatThePlayerCouldMake) {
             const Progression event = Progression::parse(step.progressionEvent);
             if (event.kind == Progression::SWAP) {
                 const Move move{event.cells()[0], event.cells()[1]};
-                EXPECT_NE(judgeSwap(playtest::runningBoard()->layout(), move), SwapKind::REFUSED) << step.index;
+                EXPECT_NE(checkSwap(playtest::runningBoard()->layout(), move), SwapKind::REFUSED) << step.index;
             }
             pupil().followNext();
         }

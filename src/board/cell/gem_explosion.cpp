@@ -84,53 +84,74 @@ void playThrottled(std::string_view sound, int& lastPlayed) {
     Game::soundManager().playSfx(sound);
 }
 
+// One stamp for every gem, so a cascade of dice rings once.
+void playCoinSound() {
+    playThrottled(QVRSoundManager::SFX_DIG_COIN, *s_lastCoinSound);
+}
+
 } // namespace
 
-GemExplosion::GemExplosion(Gem& gem, GemLook& look)
-    : m_gem(gem), m_look(look), m_particles(keep(make<GemParticles>())), m_burst(keep(make<GemExplodeSheet>())),
-      m_flames(keep(make<MovieClip>(Level::assets().getTextures("fx_crossfire_flames"), FLAMES_FPS))) {
+GemExplosion::GemExplosion(Gem& gem, GemLook& look) : m_gem(gem), m_look(look) {
+    createFxs();
+}
+
+void GemExplosion::createFxs() {
+    m_particles = keep(make<GemParticles>());
+    m_explodeSheet = keep(make<GemExplodeSheet>());
+    m_crossfireFlames = keep(make<MovieClip>(Level::assets().getTextures("fx_crossfire_flames"), FLAMES_FPS));
     pushOver(m_particles);
-    pushOver(m_burst);
-    m_flames->setPivot(m_flames->width() / 2, m_flames->height() - FLAMES_FOOT);
-    m_flames->touchable = false;
-    m_flames->visible = false;
-    pushOver(m_flames);
+    pushOver(m_explodeSheet);
+    m_crossfireFlames->setPivot(m_crossfireFlames->width() / 2, m_crossfireFlames->height() - FLAMES_FOOT);
+    m_crossfireFlames->touchable = false;
+    m_crossfireFlames->visible = false;
+    pushOver(m_crossfireFlames);
 }
 
 void GemExplosion::run() {
-    appBroadcast(events::MouseCharacter::CHECK_HIT, m_gem.column(), m_gem.line());
-    rollDice();
-    if (m_gem.type() == GemIds::PENSWORD && inBonusGame())
-        appBroadcast(events::Bonus::BONUS_MATCH, m_gem.x, m_gem.y);
-    fillMeter();
-    payScore();
-    applyPowerup();
-    appBroadcast(rowOf(m_gem).objective);
+    runChecks();
     hitBrick();
     if (m_gem.type() == GemIds::ROCK || m_gem.type() == GemIds::WALL)
         Game::soundManager().playSfx(QVRSoundManager::SFX_ROCK_CRASH);
-    vanish();
-    showDebris();
+    checkMatchAnimationType();
 }
 
-void GemExplosion::rollDice() {
+void GemExplosion::runChecks() {
+    appBroadcast(events::MouseCharacter::CHECK_HIT, m_gem.column(), m_gem.line());
+    checkDice();
+    checkPen();
+    checkSpecialGemAction();
+    checkScore();
+    checkPowerup();
+    checkObjective();
+}
+
+void GemExplosion::checkDice() {
     if (m_gem.type() != GemIds::DICE_1 && m_gem.type() != GemIds::DICE_3)
         return;
     const int pips = m_gem.type() == GemIds::DICE_3 ? 3 : 1;
-    playThrottled(QVRSoundManager::SFX_DIG_COIN, *s_lastCoinSound);
+    playCoinSound();
     appBroadcast(events::BorderCharacter::ADD_TARGET_POSITION, pips);
     appBroadcast(events::BorderCoinManager::CREATE_COIN, m_gem.position(), pips);
 }
 
-void GemExplosion::fillMeter() {
-    const ChapterLevel& level = m_gem.board().level;
+void GemExplosion::checkPen() {
+    if (m_gem.type() == GemIds::PENSWORD && inBonusGame())
+        appBroadcast(events::Bonus::BONUS_MATCH, m_gem.x, m_gem.y);
+}
+
+void GemExplosion::checkObjective() {
+    appBroadcast(rowOf(m_gem).objective);
+}
+
+void GemExplosion::checkSpecialGemAction() {
+    const ChapterLevel& level = m_gem.board().m_chapterLevel;
     if (level.hideBar || !GemIds::isMeterItem(m_gem.type()))
         return;
     appBroadcast(events::Hud::SHOOT_METER, m_gem.x, m_gem.y);
     appBroadcast(events::ObjectiveBar::INCREMENT_BAR, 1.0 / std::max(level.bonusGemReq, 1));
 }
 
-void GemExplosion::payScore() {
+void GemExplosion::checkScore() {
     if (m_gem.score <= 0)
         return;
     if (!Constants::isPhone())
@@ -138,7 +159,7 @@ void GemExplosion::payScore() {
     appBroadcast(events::ScoreBar::ADD_SCORE, m_gem.score);
 }
 
-void GemExplosion::applyPowerup() {
+void GemExplosion::checkPowerup() {
     if (m_gem.powerup() == Special::TIME)
         appBroadcast(events::HourGlass::ADD_TIME, Game::config().timing.getTime("hourglass"));
     playPowerupSound(m_gem.powerup());
@@ -156,18 +177,23 @@ void GemExplosion::playPowerupSound(Special special) {
         return Game::soundManager().playSfx(QVRSoundManager::SFX_MULTIPLY_GEM);
     case Special::LINE_CRASHER:
     case Special::CROSS_FIRE:
-        return playThrottled(QVRSoundManager::SFX_LINE_CRASH, m_lastLineCrashSound);
+        return playLineCrashSound();
     case Special::HYPER_STAR:
     case Special::NONE:
         return;
     }
 }
 
+// Each gem keeps its own stamp for this one.
+void GemExplosion::playLineCrashSound() {
+    playThrottled(QVRSoundManager::SFX_LINE_CRASH, m_lastLineCrashSound);
+}
+
 // A brick's shards take the place of the gem's own particles.
 void GemExplosion::hitBrick() {
     if (!appBroadcast(events::BrickManager::CHECK_BRICK_LOCATION, m_gem.column(), m_gem.line()))
         return;
-    m_gem.playMatchParticles = false;
+    m_gem.setPlayMatchParticles(false);
     if (m_gem.type() != GemIds::ROCK)
         appBroadcast(events::BrickManager::HIT_BRICK, m_gem.column(), m_gem.line());
 }
@@ -176,7 +202,7 @@ void GemExplosion::vanish() {
     if (m_gem.powerup() == Special::BOMB) {
         m_look.heatUp();
         tween(Level::juggler(), &m_gem, Gem::BOMB_DELAY).scaleTo(BOMB_SWELL_SCALE).ease(Ease::IN).onComplete([this] {
-            m_burst->start(m_gem.position());
+            m_explodeSheet->start(m_gem.position());
             m_gem.visible = false;
         });
     } else if (m_gem.matchType() == Gem::MATCH_BOMB) {
@@ -187,9 +213,14 @@ void GemExplosion::vanish() {
     }
 }
 
+void GemExplosion::checkMatchAnimationType() {
+    vanish();
+    showDebris();
+}
+
 void GemExplosion::showDebris() {
     const auto burst = [this](int preset, bool always = false) {
-        if (always || m_gem.playMatchParticles)
+        if (always || m_gem.playMatchParticles())
             m_particles->start(m_gem.position(), preset);
     };
     switch (m_gem.matchType()) {
@@ -205,27 +236,30 @@ void GemExplosion::showDebris() {
         return burst(GemParticles::LINECRASHER_V, true);
     case Gem::LINECRASHER_HORIZONTAL2:
     case Gem::LINECRASHER_VERTICAL2:
-        return playFlames();
+        return playCrossFireFlames();
     case Gem::MATCH_SM:
     case Gem::MATCH_MD:
     case Gem::MATCH_LG:
         if (m_gem.type() != GemIds::ROCK || *Gem::ROCK_REPLACEMENT != GemIds::CRATE)
             return burst(rowOf(m_gem).particles.at(m_gem.matchType()));
-        return pushOver(
-            make<FxFrameReel>(m_gem.position() - Point{0, CRATE_SMASH_RISE}, "fx_cratesmash_", Level::assets()));
+        return playCrateSmash();
     }
 }
 
-void GemExplosion::playFlames() {
-    if (!m_flames)
+void GemExplosion::playCrateSmash() {
+    pushOver(make<FxFrameReel>(m_gem.position() - Point{0, CRATE_SMASH_RISE}, "fx_cratesmash_", Level::assets()));
+}
+
+void GemExplosion::playCrossFireFlames() {
+    if (!m_crossfireFlames)
         return;
-    m_flames->setPosition(m_gem.position());
-    m_flames->scaleX = randomChance(0.5) ? -1 : 1;
-    m_flames->setCurrentFrame(0);
-    m_flames->visible = true;
+    MovieClip& flames = *m_crossfireFlames;
+    flames.setPosition(m_gem.position());
+    flames.scaleX = randomChance(0.5) ? -1 : 1;
+    flames.setCurrentFrame(0);
+    flames.visible = true;
     m_flamesTween.destroy();
-    m_flamesTween =
-        tween(Level::juggler(), m_flames, m_flames->totalTime()).frameTo(m_flames->lastFrame()).onComplete([this] {
-            m_flames->visible = false;
-        });
+    m_flamesTween = tween(Level::juggler(), &flames, flames.totalTime()).frameTo(flames.lastFrame()).onComplete([this] {
+        m_crossfireFlames->visible = false;
+    });
 }

@@ -11,6 +11,7 @@
 #include "services/level.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -61,31 +62,61 @@ bool isBookGem(int kind) {
     return std::ranges::count(books::all(), kind, &books::Book::gem) > 0;
 }
 
+int penGemItem() {
+    return books::findChapter(appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("")).bonusItem();
+}
+
+// The picture of a pen gem in the running chapter.
+std::string getImageFile() {
+    return GemIds::textureName(penGemItem());
+}
+
 int drawnKind(GemKind kind) {
     if (kind == GemIds::PENSWORD)
-        return books::findChapter(appBroadcast(events::ChapterState::GET_CHAPTER_ID).valueOr("")).bonusItem();
+        return penGemItem();
     if (kind == GemIds::ROCK && *Gem::ROCK_REPLACEMENT >= 0)
         return *Gem::ROCK_REPLACEMENT;
     return kind;
 }
 
+// The slot of a special's overlay in the table, or none.
+const Overlay* getPowerupId(Special special) {
+    const Overlay* overlay = std::ranges::find(OVERLAYS, special, &Overlay::special);
+    return overlay == std::end(OVERLAYS) ? nullptr : overlay;
+}
+
 } // namespace
 
-GemLook::GemLook(Gem& gem) : m_gem(gem), m_picture(gem.add<Image>(Texture{})) {
-    m_hintRing = makeClip("fx_hint_", Constants::FPS);
-    m_hintRing->touchable = false;
-    m_gem.setChildIndex(m_hintRing, 0);
-    for (const Overlay& overlay : OVERLAYS) {
-        MovieClip* clip = m_overlays.emplace_back(makeClip(overlay.frames, overlay.fps));
+GemLook::GemLook(Gem& gem) : m_gem(gem), m_image(gem.add<Image>(Texture{})) {
+    createHint();
+    createAssets();
+    createPowerups();
+}
+
+void GemLook::createHint() {
+    m_hintMovie = makeClip("fx_hint_", Constants::FPS);
+    m_hintMovie->touchable = false;
+    m_gem.setChildIndex(m_hintMovie, 0);
+}
+
+void GemLook::createAssets() {
+    const Overlay& hyperStar = OVERLAYS[0];
+    m_hyperstarMovie = m_powerupsVector.emplace_back(makeClip(hyperStar.frames, hyperStar.fps));
+    m_hyperstarMovie->setPosition(hyperStar.offset);
+}
+
+void GemLook::createPowerups() {
+    for (const Overlay& overlay : std::span(OVERLAYS).subspan(1)) {
+        MovieClip* clip = m_powerupsVector.emplace_back(makeClip(overlay.frames, overlay.fps));
         clip->setPosition(overlay.offset);
         if (overlay.hangs)
             clip->pivotY = 0;
     }
-    m_heat = m_gem.add<Image>(Level::assets().getTexture("bomb_exploding"));
-    m_heat->centerPivot();
-    m_heat->setPosition(BOMB_OFFSET);
-    m_heat->blendMode = BlendMode::ADD;
-    m_heat->visible = false;
+    m_bombExploding = m_gem.add<Image>(Level::assets().getTexture("bomb_exploding"));
+    m_bombExploding->centerPivot();
+    m_bombExploding->setPosition(BOMB_OFFSET);
+    m_bombExploding->blendMode = BlendMode::ADD;
+    m_bombExploding->visible = false;
     for (int digit = 1; digit <= HIGHEST_DIGIT; ++digit) {
         Image* image = m_digits.emplace_back(
             m_gem.add<Image>(Level::assets().getTexture("fx_gem_multiplier_overlay_000" + std::to_string(digit))));
@@ -112,51 +143,52 @@ void GemLook::play(MovieClip& clip, bool on) {
 }
 
 void GemLook::show() {
-    dropEffect();
+    killSpecialEffectTween();
+    killGlowImage();
     m_gem.setScale(1);
-    m_heat->visible = false;
-    showPicture();
+    m_bombExploding->visible = false;
+    setAsset();
     // Chains stay over the picture, even when it is drawn afresh; a special's overlay goes over both.
-    if (m_chains)
-        m_gem.addChild(m_chains);
-    showOverlay();
+    if (m_lockedImage)
+        m_gem.addChild(m_lockedImage);
+    setPowerup();
 }
 
-void GemLook::showPicture() {
-    m_picture->visible = hasPicture(m_gem.type());
-    if (!m_picture->visible)
+void GemLook::setAsset() {
+    m_image->visible = hasPicture(m_gem.type());
+    if (!m_image->visible)
         return;
     const int kind = drawnKind(m_gem.type());
-    m_picture->setTexture(Level::assets().getTexture(GemIds::textureName(kind)));
-    m_picture->readjustSize();
-    m_picture->centerPivot();
-    m_picture->pivotY += isBookGem(kind) ? BOOK_GEM_RISE : Gem::PIVOT_Y_OFFSET;
-    m_picture->setPosition(0, 0);
-    m_picture->setScale(1);
+    m_image->setTexture(Level::assets().getTexture(GemIds::textureName(kind)));
+    m_image->readjustSize();
+    m_image->centerPivot();
+    m_image->pivotY += isBookGem(kind) ? BOOK_GEM_RISE : Gem::PIVOT_Y_OFFSET;
+    m_image->setPosition(0, 0);
+    m_image->setScale(1);
 }
 
-void GemLook::hideOverlays() {
-    for (MovieClip* clip : m_overlays)
+void GemLook::hideAllPowerups() {
+    for (MovieClip* clip : m_powerupsVector)
         play(*clip, false);
     for (Image* digit : m_digits)
         digit->visible = false;
     m_overlay = nullptr;
 }
 
-void GemLook::showOverlay() {
-    hideOverlays();
-    const auto* overlay = std::ranges::find(OVERLAYS, m_gem.powerup(), &Overlay::special);
-    if (overlay == std::end(OVERLAYS))
+void GemLook::setPowerup() {
+    hideAllPowerups();
+    const Overlay* overlay = getPowerupId(m_gem.powerup());
+    if (!overlay)
         return;
 
-    m_overlay = m_overlays[overlay - std::begin(OVERLAYS)];
+    m_overlay = m_powerupsVector[overlay - std::begin(OVERLAYS)];
     play(*m_overlay, true);
     m_gem.setChildIndex(m_overlay, m_gem.numChildren());
     if (overlay->behindPicture)
-        m_gem.setChildIndex(m_overlay, m_gem.getChildIndex(m_picture));
+        m_gem.setChildIndex(m_overlay, m_gem.getChildIndex(m_image));
     if (overlay->shrinksPicture) {
-        m_picture->setScale(SHRUNK_SCALE);
-        m_picture->y = SHRUNK_DROP;
+        m_image->setScale(SHRUNK_SCALE);
+        m_image->y = SHRUNK_DROP;
     }
     if (overlay->special == Special::MULTIPLIER) {
         const int digit = std::clamp(appBroadcast(events::ScoreBar::GET_MULTIPLIER).valueOr(1), 1, HIGHEST_DIGIT);
@@ -166,16 +198,16 @@ void GemLook::showOverlay() {
 }
 
 void GemLook::showChains(bool on) {
-    if (on && !m_chains) {
-        m_chains = m_gem.add<Image>(Level::assets().getTexture("chains"));
-        m_chains->centerPivot();
+    if (on && !m_lockedImage) {
+        m_lockedImage = m_gem.add<Image>(Level::assets().getTexture("chains"));
+        m_lockedImage->centerPivot();
     }
-    if (m_chains)
-        m_chains->visible = on;
+    if (m_lockedImage)
+        m_lockedImage->visible = on;
 }
 
 Texture GemLook::texture() const {
-    return m_picture->visible || !m_overlay ? m_picture->texture() : m_overlay->frameTexture(0);
+    return m_image->visible || !m_overlay ? m_image->texture() : m_overlay->frameTexture(0);
 }
 
 void GemLook::popIn() {
@@ -185,45 +217,58 @@ void GemLook::popIn() {
 }
 
 void GemLook::playHint() {
-    dropEffect();
-    play(*m_hintRing, true);
-    m_gem.setChildIndex(m_hintRing, 0);
-    addGlow(m_picture->texture(), {0, 0});
-    m_effect = tween(Level::juggler(), &m_gem, PULSE_TIME)
-                   .scaleTo(PULSE_SCALE)
-                   .ease(Ease::OUT)
-                   .repeat(Tween::ENDLESS)
-                   .reverse()
-                   .onProgress([this](double progress) {
-                       if (m_glow)
-                           m_glow->alpha = PULSE_GLOW * progress;
-                   });
+    killSpecialEffectTween();
+    killGlowImage();
+    play(*m_hintMovie, true);
+    m_gem.setChildIndex(m_hintMovie, 0);
+    addGlow(m_image->texture(), {0, 0});
+    m_specialEffectTween = tween(Level::juggler(), &m_gem, PULSE_TIME)
+                               .scaleTo(PULSE_SCALE)
+                               .ease(Ease::OUT)
+                               .repeat(Tween::ENDLESS)
+                               .reverse()
+                               .onProgress([this](double progress) {
+                                   if (m_glowImage)
+                                       m_glowImage->alpha = PULSE_GLOW * progress;
+                               });
 }
 
 void GemLook::stopHint() {
-    dropEffect();
-    play(*m_hintRing, false);
+    killSpecialEffectTween();
+    killGlowImage();
+    play(*m_hintMovie, false);
     m_gem.setScale(1);
 }
 
 void GemLook::swell() {
-    dropEffect();
+    killSpecialEffectTween();
+    killGlowImage();
     // A rock's glow is its own, also where crates stand in for rocks.
     const GemKind kind = m_gem.type();
-    const std::string flash = GemIds::textureName(kind == GemIds::PENSWORD ? drawnKind(kind) : kind) + "_flash";
+    const std::string flash = (kind == GemIds::PENSWORD ? getImageFile() : GemIds::textureName(kind)) + "_flash";
     if (Level::assets().hasTexture(flash))
-        addGlow(Level::assets().getTexture(flash), m_picture->position());
-    m_effect = tween(Level::juggler(), &m_gem, SWELL_TIME)
-                   .scaleTo(SWELL_SCALE)
-                   .ease(Ease::IN)
-                   .onProgress([this, rest = m_picture->position()](double progress) {
-                       const Point shiver{randomReal() * SWELL_SHIVER.x, randomReal() * SWELL_SHIVER.y};
-                       m_picture->setPosition(rest + shiver * (1 - progress));
-                       if (m_glow) {
-                           m_glow->setPosition(m_picture->position());
-                           m_glow->alpha = progress;
-                       }
-                   });
+        addGlow(Level::assets().getTexture(flash), m_image->position());
+    m_specialEffectTween =
+        tween(Level::juggler(), &m_gem, SWELL_TIME)
+            .scaleTo(SWELL_SCALE)
+            .ease(Ease::IN)
+            .onProgress([this, rest = m_image->position()](double progress) { onEffectTweenUpdate(progress, rest); })
+            .onComplete([this] { onEffectTweenComplete(); });
+}
+
+// A shiver that calms as the gem grows, with the glow following the picture.
+void GemLook::onEffectTweenUpdate(double progress, Point rest) {
+    const Point shiver{randomReal() * SWELL_SHIVER.x, randomReal() * SWELL_SHIVER.y};
+    m_image->setPosition(rest + shiver * (1 - progress));
+    if (m_glowImage) {
+        m_glowImage->setPosition(m_image->position());
+        m_glowImage->alpha = progress;
+    }
+}
+
+// The gem stays swollen, glowing at full strength, until the board hides, shrinks or explodes it.
+void GemLook::onEffectTweenComplete() {
+    killSpecialEffectTween();
 }
 
 void GemLook::shrinkBack() {
@@ -231,26 +276,31 @@ void GemLook::shrinkBack() {
 }
 
 void GemLook::heatUp() {
-    m_heat->visible = true;
-    m_heat->alpha = 0;
-    m_gem.addChild(m_heat);
-    tween(Level::juggler(), m_heat, Gem::BOMB_DELAY).fadeTo(1).onComplete([this] { m_heat->visible = false; });
+    m_bombExploding->visible = true;
+    m_bombExploding->alpha = 0;
+    m_gem.addChild(m_bombExploding);
+    tween(Level::juggler(), m_bombExploding, Gem::BOMB_DELAY).fadeTo(1).onComplete([this] {
+        m_bombExploding->visible = false;
+    });
 }
 
 // Lays a clear, additive picture at full size on the gem's own anchor, if it has a picture; a special's shrunk
 // picture thus glows a little beyond its edge.
 void GemLook::addGlow(const Texture& texture, Point at) {
-    if (!m_picture->visible)
+    if (!m_image->visible)
         return;
-    m_glow = m_gem.add<Image>(texture);
-    m_glow->setPivot(m_picture->pivotX, m_picture->pivotY);
-    m_glow->setPosition(at);
-    m_glow->blendMode = BlendMode::ADD;
-    m_glow->alpha = 0;
+    m_glowImage = m_gem.add<Image>(texture);
+    m_glowImage->setPivot(m_image->pivotX, m_image->pivotY);
+    m_glowImage->setPosition(at);
+    m_glowImage->blendMode = BlendMode::ADD;
+    m_glowImage->alpha = 0;
 }
 
 // The hint ring is left as it is: only stopHint takes it away.
-void GemLook::dropEffect() {
-    m_effect.destroy();
-    m_glow.destroy();
+void GemLook::killSpecialEffectTween() {
+    m_specialEffectTween.destroy();
+}
+
+void GemLook::killGlowImage() {
+    m_glowImage.destroy();
 }

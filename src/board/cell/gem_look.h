@@ -29,26 +29,37 @@ public:
     // Lights up a bomb that is about to burst.
     void heatUp();
 
+    // Drops the running pulse or swell.
+    void killSpecialEffectTween();
+    void killGlowImage();
+
 private:
-    void showPicture();
-    void showOverlay();
-    void hideOverlays();
+    // Built once, in this order: the hint ring, the hyper star's look, then the specials' overlays and digits.
+    void createHint();
+    void createAssets();
+    void createPowerups();
+    // Draw the kind, and the special over it.
+    void setAsset();
+    void setPowerup();
+    void hideAllPowerups();
     void addGlow(const Texture& texture, Point at);
-    void dropEffect();
+    void onEffectTweenUpdate(double progress, Point rest);
+    void onEffectTweenComplete();
     // Built once, hidden and off the clock until shown.
     MovieClip* makeClip(const char* frames, double fps);
     void play(MovieClip& clip, bool on);
 
     Gem& m_gem;
-    Image* m_picture;
-    MovieClip* m_hintRing;
-    // One for each kind of special, in the order of their table.
-    std::vector<MovieClip*> m_overlays;
+    Image* m_image;
+    MovieClip* m_hintMovie = nullptr;
+    MovieClip* m_hyperstarMovie = nullptr;
+    // One for each kind of special, in the order of their table; the hyper star's look is the first.
+    std::vector<MovieClip*> m_powerupsVector;
     MovieClip* m_overlay = nullptr;
-    Image* m_heat;
+    Image* m_bombExploding = nullptr;
     std::vector<Image*> m_digits;
-    Image* m_chains = nullptr;
-    Handle<Image> m_glow;
+    Image* m_lockedImage = nullptr;
+    Handle<Image> m_glowImage;
     // The hint's pulse or the swell.
-    Handle<Tween> m_effect;
+    Handle<Tween> m_specialEffectTween;
 };

@@ -26,8 +26,8 @@ double heightLeft(double fall, double ratio) {
 
 } // namespace
 
-void GemMotion::fall(const std::vector<SideStep>& sideSteps) {
-    const double endY = m_gem.cellCenter().y;
+void GemMotion::fall(const std::vector<SideStep>& shiftY) {
+    const double endY = m_gem.finalY();
     // A gem that starts far above the stage waits its turn just out of sight.
     const double wait = std::max((endY - m_gem.y) / TABLE_Y() - 1, 0.0);
     if (wait > 0)
@@ -37,39 +37,44 @@ void GemMotion::fall(const std::vector<SideStep>& sideSteps) {
         .delay(wait)
         .onProgress([this, endY, fall = endY - m_gem.y](double ratio) {
             m_gem.y = endY - heightLeft(fall, ratio);
-            takeDueSideStep();
+            updateBorrowGem();
         })
         .onComplete([this] { arrive(); });
-    m_sideSteps.insert(m_sideSteps.end(), sideSteps.begin(), sideSteps.end());
+    m_shiftY.insert(m_shiftY.end(), shiftY.begin(), shiftY.end());
     steer();
 }
 
-void GemMotion::takeDueSideStep() {
-    if (m_sideSteps.empty() || m_gem.y < cellCenter(0, m_sideSteps.front().line).y)
+void GemMotion::updateBorrowGem() {
+    if (m_shiftY.empty() || m_gem.y < cellCenter(0, m_shiftY.front().line).y)
         return;
-    m_sideSteps.erase(m_sideSteps.begin());
+    m_shiftY.erase(m_shiftY.begin());
     steer();
 }
 
 // Heads for the column from which the steps still to come lead to the gem's own.
 void GemMotion::steer() {
     int column = m_gem.column();
-    for (const SideStep& step : m_sideSteps)
+    for (const SideStep& step : m_shiftY)
         column -= step.direction;
-    m_steering.destroy();
-    if (const double x = cellCenter(column, 0).x; x != m_gem.x)
-        m_steering = tween(Level::juggler(), &m_gem, Gem::MOVE_TIME).xTo(x);
+    m_borrowXTween.destroy();
+    m_borrowX = cellCenter(column, 0).x;
+    if (m_borrowX != m_gem.x)
+        m_borrowXTween = tween(Level::juggler(), &m_gem, Gem::MOVE_TIME).xTo(m_borrowX);
 }
 
 void GemMotion::swap() {
     startMove(Gem::MOVE_TIME).moveTo(m_gem.cellCenter()).onComplete([this] { arrive(); });
 }
 
-double GemMotion::shuffle(double delay) {
+double GemMotion::fixPosition(double delay) {
     startMove(SHUFFLE_TIME).delay(delay).ease(Ease::OUT_BACK).moveTo(m_gem.cellCenter()).onComplete([this] {
-        arrive();
+        fixPositionComplete();
     });
     return delay + SHUFFLE_TIME;
+}
+
+void GemMotion::fixPositionComplete() {
+    arrive();
 }
 
 void GemMotion::slideBack() {
@@ -78,11 +83,11 @@ void GemMotion::slideBack() {
 }
 
 void GemMotion::goAndBack(Point other, bool back) {
-    snap();
+    setExactXY();
     startMove(Gem::MOVE_TIME).moveTo(other).repeat(back ? 2 : 1).reverse();
 }
 
-void GemMotion::goAway() {
+void GemMotion::goAwayAnimation() {
     startMove(Gem::FALL_DOWN_TIME)
         .delay(randomReal(0, GO_AWAY_SCATTER) + GO_AWAY_DELAY_PER_LINE * m_gem.line())
         .ease(Ease::IN)
@@ -91,21 +96,22 @@ void GemMotion::goAway() {
         .onComplete([this] { m_gem.visible = false; });
 }
 
-void GemMotion::snap() {
+void GemMotion::setExactXY() {
     const Point center = m_gem.cellCenter();
     m_gem.setPosition(center.x, m_gem.y > 0 ? center.y : m_gem.y);
 }
 
 Tween& GemMotion::startMove(double seconds) {
-    m_move.destroy();
-    m_steering.destroy();
+    m_tween.destroy();
+    m_borrowXTween.destroy();
     Tween& move = tween(Level::juggler(), &m_gem, seconds);
-    m_move = move;
+    m_tween = move;
     return move;
 }
 
 void GemMotion::arrive() {
-    m_steering.destroy();
-    m_sideSteps.clear();
+    m_borrowXTween.destroy();
+    m_shiftY.clear();
+    m_borrowX = 0;
     arrived.emit();
 }

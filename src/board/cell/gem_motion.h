@@ -14,28 +14,31 @@ public:
     // At the end of a fall, a swap or a shuffle.
     Signal<> arrived;
 
-    void fall(const std::vector<SideStep>& sideSteps);
+    void fall(const std::vector<SideStep>& shiftY);
     void swap();
-    // Returns the seconds that it takes, with the delay.
-    double shuffle(double delay);
+    // After a shuffle. Returns the seconds that it takes, with the delay.
+    double fixPosition(double delay);
 
     // These leave the gem at rest as far as the board is concerned.
     void slideBack();
     void goAndBack(Point other, bool back);
-    void goAway();
+    void goAwayAnimation();
 
     // A gem that still waits above the stage keeps its height.
-    void snap();
-    void forgetSideSteps() { m_sideSteps.clear(); }
+    void setExactXY();
+    void forgetSideSteps() { m_shiftY.clear(); }
 
 private:
     Tween& startMove(double seconds);
     void arrive();
-    void takeDueSideStep();
+    void fixPositionComplete();
+    void updateBorrowGem();
     void steer();
 
     Gem& m_gem;
-    Handle<Tween> m_move;
-    Handle<Tween> m_steering;
-    std::vector<SideStep> m_sideSteps;
+    Handle<Tween> m_tween;
+    // The sideways steps still to come in this fall, and the x they lead to; 0 when none.
+    std::vector<SideStep> m_shiftY;
+    double m_borrowX = 0;
+    Handle<Tween> m_borrowXTween;
 };

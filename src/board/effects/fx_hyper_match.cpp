@@ -63,7 +63,7 @@ void FxHyperMatch::shoot(Point origin, const Shot& shot) {
 void FxHyperMatch::land(const Shot& shot) {
     if (!shot.gem)
         return;
-    shot.gem->playMatchParticles = false;
+    shot.gem->setPlayMatchParticles(false);
     shot.gem->playSpecialExplodeEffect();
     appBroadcast(events::ChapterState::PUSH_OVER,
                  make<FxBurst>(shot.gem->position(), "fx_hyperStar_match", STAR, IMPACT_BURST_TIME));

@@ -43,8 +43,8 @@ void Blasts::fire(Gem& gem, const Firing& firing) {
         if (gem.explodeStart())
             return;
         // Listed before its blast reaches anything, so that a special which the blast sets off cannot set it off again.
-        m_board.destroyList->add(gem);
-        m_board.tableBusy = true;
+        m_board.destroyList->addGemsToDestroy(gem);
+        m_board.m_tableBusy = true;
     }
     switch (gem.powerup()) {
     case Special::BOMB:
@@ -54,43 +54,54 @@ void Blasts::fire(Gem& gem, const Firing& firing) {
     case Special::CROSS_FIRE:
         return executeCrossfire(gem, firing);
     case Special::MULTIPLIER:
-        gem.score += firing.runScore() + scoreFor("multiplier");
-        gem.raiseMatchType(Gem::MATCH_MULTIPLIER);
-        appBroadcast(events::ObjectiveManager::BONUS_MULTIPLY);
-        return;
+        return executeMultiplier(gem, firing);
     case Special::TIME:
-        gem.score += firing.runScore() + scoreFor("hourglass") * firing.multiplier;
-        gem.raiseMatchType(Gem::MATCH_TIME);
-        appBroadcast(events::ObjectiveManager::BONUS_TIME);
-        return;
+        return executeTime(gem, firing);
     case Special::HYPER_STAR:
     case Special::NONE:
         return;
     }
 }
 
+// The multiplier itself rises when the gem explodes.
+void Blasts::executeMultiplier(Gem& gem, const Firing& firing) {
+    gem.score += firing.runScore() + scoreFor("multiplier");
+    gem.raiseMatchType(Gem::MATCH_MULTIPLIER);
+    appBroadcast(events::ObjectiveManager::BONUS_MULTIPLY);
+}
+
+// The time is added when the gem explodes.
+void Blasts::executeTime(Gem& gem, const Firing& firing) {
+    gem.score += firing.runScore() + scoreFor("hourglass") * firing.multiplier;
+    gem.raiseMatchType(Gem::MATCH_TIME);
+    appBroadcast(events::ObjectiveManager::BONUS_TIME);
+}
+
 void Blasts::executeBomb(Gem& gem, const Firing& firing) {
     gem.score += firing.runScore() + scoreFor("bomb") * firing.multiplier;
 
-    const Cell centre = gem.cell();
     const double heritageDelay = gem.delayExplode();
+    gem.setDelayExplode(heritageDelay);
+    bombDestroy(gem.cell(), firing, heritageDelay);
+    m_board.startShakeTable(Board::TABLE_SHAKE_TIME);
+
+    appBroadcast(events::ObjectiveManager::BONUS_BOMB);
+    if (firing.endsBlast)
+        scheduleEnd(BOMB_END);
+}
+
+void Blasts::bombDestroy(Cell centre, const Firing& firing, double heritageDelay) {
     Firing reached = firing.passedOn();
     reached.bombSize = firing.bombSize;
-    gem.setDelayExplode(heritageDelay);
     for (Cell cell : squareAround(centre, firing.bombSize)) {
         reach(cell, heritageDelay + Gem::BOMB_DELAY, Gem::MATCH_BOMB, cell == centre ? nullptr : &reached);
-        m_board.destroyList->addAdjacentRocks(cell);
+        m_board.destroyList->explodeAdjacentRocks(cell);
         // Shooting from the diagonal serves each of the square's rows and columns once.
         if (cell.column - centre.column == cell.line - centre.line) {
             gutterShot(cell, Axis::ROW);
             gutterShot(cell, Axis::COLUMN);
         }
     }
-    m_board.startShakeTable(Board::TABLE_SHAKE_TIME);
-
-    appBroadcast(events::ObjectiveManager::BONUS_BOMB);
-    if (firing.endsBlast)
-        scheduleEnd(BOMB_END);
 }
 
 void Blasts::executeLineCrasher(Gem& gem, const Firing& firing) {
@@ -112,8 +123,8 @@ void Blasts::executeCrossfire(Gem& gem, const Firing& firing) {
     gem.score += firing.runScore() + scoreFor(Powerups::POWERUP_CROSSFIRE) * firing.multiplier;
     renewAsLineCrasher(gem, firing);
     // What a cross fire reaches gets neither its multiplier nor its cascade bonus.
-    for (Axis axis : {Axis::ROW, Axis::COLUMN})
-        sweep(gem.cell(), axis, true, {}, gem.delayExplode());
+    explodeLine(gem.cell(), true, {}, gem.delayExplode());
+    explodeColumn(gem.cell(), true, {}, gem.delayExplode());
 
     appBroadcast(events::ObjectiveManager::CROSSFIRE);
     if (firing.endsBlast)
@@ -126,11 +137,19 @@ void Blasts::renewAsLineCrasher(Gem& gem, const Firing& firing) {
         m_board.destroyList->makeLineCrasher(gem);
 }
 
+void Blasts::explodeLine(Cell origin, bool crossFire, const Firing& firing, double heritageDelay) {
+    sweep(origin, Axis::ROW, crossFire, firing, heritageDelay);
+}
+
+void Blasts::explodeColumn(Cell origin, bool crossFire, const Firing& firing, double heritageDelay) {
+    sweep(origin, Axis::COLUMN, crossFire, firing, heritageDelay);
+}
+
 void Blasts::sweep(Cell origin, Axis axis, bool crossFire, const Firing& firing, double heritageDelay) {
     Firing reached = firing.passedOn();
     reached.sweep = across(axis);
     for (Cell cell : cellsThrough(origin, axis)) {
-        m_board.destroyList->addAdjacentRocks(cell);
+        m_board.destroyList->explodeAdjacentRocks(cell);
         const double delay = heritageDelay + stepsBetween(origin, cell) * DESTROY_SEQUENCE_TIME;
         reach(cell, delay, sweepLook(axis, crossFire), cell == origin ? nullptr : &reached);
         // The streak goes with the gem, which may keep an earlier delay.
@@ -146,7 +165,7 @@ void Blasts::reach(Cell cell, double delay, Gem::MatchType look, const Firing* f
     Gem& gem = m_board.at(cell);
     gem.setDelayExplode(delay);
     const bool star = gem.type() == GemIds::HYPERSTAR;
-    if (!star && m_board.destroyList->add(gem) && firing)
+    if (!star && m_board.destroyList->addGemsToDestroy(gem) && firing)
         fire(gem, *firing);
     if (!star || marksStar)
         gem.raiseMatchType(look);
@@ -159,14 +178,22 @@ void Blasts::showStreak(Cell cell, Axis axis) {
     pushOver(make<FxBurst>(at, streak, "fx_streak", STREAK_TIME));
 }
 
-void Blasts::powerupSquare(Cell centre, const PowerupBlast& settings) {
+void Blasts::powerupInGameDefault(Cell centre, const PowerupBlast& settings) {
     const Firing reached{.multiplier = settings.multiplier, .cascade = settings.cascade};
     for (Cell cell : squareAround(centre, settings.size)) {
         reach(cell, settings.delay, Gem::MATCH_BOMB, cell == centre ? nullptr : &reached);
-        m_board.destroyList->addAdjacentRocks(cell);
+        m_board.destroyList->explodeAdjacentRocks(cell);
     }
     scheduleEnd(Board::DELAY_TO_UPDATE + settings.extraWait);
     m_board.destroyList->handleExplodingGems();
+}
+
+void Blasts::powerupInGameExplodeColumn(Cell spared, const PowerupBlast& settings) {
+    powerupSweep(spared, Axis::COLUMN, settings);
+}
+
+void Blasts::powerupInGameExplodeLine(Cell spared, const PowerupBlast& settings) {
+    powerupSweep(spared, Axis::ROW, settings);
 }
 
 void Blasts::powerupSweep(Cell spared, Axis axis, const PowerupBlast& settings) {
@@ -204,11 +231,11 @@ void Blasts::scheduleEnd(double seconds) {
 void Blasts::afterEffectEnable() {
     if (!m_board.allExplodeGemProcessed())
         return scheduleEnd(Board::DELAY_TO_UPDATE);
-    m_board.toggleGems(true);
+    m_board.enableGems();
     // A running star gives the board back itself.
     if (m_board.hyperStar->isRunning())
         return;
     m_board.selection->hideMarks();
-    m_board.tableBusy = false;
+    m_board.m_tableBusy = false;
     m_board.enableTable();
 }

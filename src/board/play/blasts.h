@@ -40,12 +40,14 @@ public:
 
     // Fires the gem's special, having listed a gem whose blast clears cells. A plain gem and a hyper star do nothing.
     void fire(Gem& gem, const Firing& firing = {});
-    // Clears the row or column through a cell, outwards from it. A special in that very cell does not fire.
-    void sweep(Cell origin, Axis axis, bool crossFire, const Firing& firing = {}, double heritageDelay = 0);
+    // Clear the row or column through a cell, outwards from it. A special in that very cell does not fire.
+    void explodeLine(Cell origin, bool crossFire, const Firing& firing = {}, double heritageDelay = 0);
+    void explodeColumn(Cell origin, bool crossFire, const Firing& firing = {}, double heritageDelay = 0);
 
-    // These two explode the list and end their blast themselves.
-    void powerupSquare(Cell centre, const PowerupBlast& settings);
-    void powerupSweep(Cell spared, Axis axis, const PowerupBlast& settings);
+    // In-game power-up B's blasts. These explode the list and end their blast themselves.
+    void powerupInGameDefault(Cell centre, const PowerupBlast& settings);
+    void powerupInGameExplodeColumn(Cell spared, const PowerupBlast& settings);
+    void powerupInGameExplodeLine(Cell spared, const PowerupBlast& settings);
 
     // Shoots at the active garden elements at both ends of the cell's row or column.
     void gutterShot(Cell from, Axis axis);
@@ -56,6 +58,12 @@ public:
 
 private:
     void executeBomb(Gem& gem, const Firing& firing);
+    // The bomb's square, whose cells go once the bomb has swelled.
+    void bombDestroy(Cell centre, const Firing& firing, double heritageDelay);
+    void executeMultiplier(Gem& gem, const Firing& firing);
+    void executeTime(Gem& gem, const Firing& firing);
+    void sweep(Cell origin, Axis axis, bool crossFire, const Firing& firing, double heritageDelay);
+    void powerupSweep(Cell spared, Axis axis, const PowerupBlast& settings);
     void executeLineCrasher(Gem& gem, const Firing& firing);
     void executeCrossfire(Gem& gem, const Firing& firing);
     void renewAsLineCrasher(Gem& gem, const Firing& firing);

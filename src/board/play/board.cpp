@@ -34,8 +34,8 @@ constexpr double SHAKE_REACH = 3;
 
 } // namespace
 
-Board::Board(SpriteContainer& layer, const ChapterLevel& level)
-    : layer(layer), level(level), selection(make<Selection>(layer)), filler(make<BoardFiller>(*this)),
+Board::Board(SpriteContainer& layer, const ChapterLevel& chapterLevel)
+    : layer(layer), m_chapterLevel(chapterLevel), selection(make<Selection>(layer)), filler(make<BoardFiller>(*this)),
       input(make<BoardInput>(*this)), destroyList(make<DestroyList>(*this)), scanner(make<MatchScanner>(*this)),
       blasts(make<Blasts>(*this)), combinations(make<Combinations>(*this)), hyperStar(make<HyperStar>(*this)),
       hints(make<Hints>(*this)), reshuffle(make<Reshuffle>(*this)), placer(make<PowerupPlacer>(*this)),
@@ -68,7 +68,7 @@ bool Board::allGemsReady() const {
 
 bool Board::isTableMoving() {
     const bool moving = !allGemsReady();
-    searchDue |= moving;
+    m_needCheckBlock |= moving;
     return moving;
 }
 
@@ -77,7 +77,7 @@ bool Board::allExplodeGemProcessed() const {
 }
 
 bool Board::isBusy() const {
-    return tableBusy || hyperStar->isRunning() || reshuffle->isRunning();
+    return m_tableBusy || hyperStar->isRunning() || reshuffle->isRunning();
 }
 
 bool Board::isSettled() const {
@@ -92,6 +92,14 @@ void Board::enableTable() {
 
 void Board::disableTable() {
     input->setEnabled(false);
+}
+
+void Board::disableGems(const std::optional<std::vector<Point>>& cells) {
+    toggleGems(false, cells);
+}
+
+void Board::enableGems(const std::optional<std::vector<Point>>& cells) {
+    toggleGems(true, cells);
 }
 
 void Board::toggleGems(bool on, const std::optional<std::vector<Point>>& cells) {

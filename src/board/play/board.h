@@ -26,19 +26,19 @@ public:
     static constexpr double DELAY_TO_UPDATE = 0.25;
     static constexpr double TABLE_SHAKE_TIME = 0.6;
 
-    Board(SpriteContainer& layer, const ChapterLevel& level);
+    Board(SpriteContainer& layer, const ChapterLevel& chapterLevel);
 
     SpriteContainer& layer;
-    const ChapterLevel& level;
+    const ChapterLevel& m_chapterLevel;
     // Always 49 different gems, each of which knows its cell. One that has exploded stays until the refill.
     Grid<Gem*> table;
 
     // The next frame looks for runs.
-    bool tableChanged = false;
+    bool m_tableChanged = false;
     // Once the board is still, it looks for runs and then for a possible move.
-    bool searchDue = true;
+    bool m_needCheckBlock = true;
     // Set by a blast until its end, and by the level while it shoots the moves left.
-    bool tableBusy = false;
+    bool m_tableBusy = false;
 
     Selection* const selection;
     BoardFiller* const filler;
@@ -70,7 +70,8 @@ public:
     void enableTable();
     void disableTable();
     // Every gem's touches, or those of the gems in the cells given as (column, line).
-    void toggleGems(bool on, const std::optional<std::vector<Point>>& cells = std::nullopt);
+    void disableGems(const std::optional<std::vector<Point>>& cells = std::nullopt);
+    void enableGems(const std::optional<std::vector<Point>>& cells = std::nullopt);
 
     // The player is not charged for the time that a hyper star or a dead board takes.
     void stopClock();
@@ -84,6 +85,7 @@ public:
     void stopShakeTable();
 
 private:
+    void toggleGems(bool on, const std::optional<std::vector<Point>>& cells);
     void shakeTable();
 
     Handle<DelayedCall> m_shakeStop;

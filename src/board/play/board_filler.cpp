@@ -31,8 +31,8 @@ const SpawnOdds& spawnOddsOf(const ChapterLevel& level) {
 Grid<StartCell> firstBoardOf(const ChapterLevel& level, const PickList& picks) {
     if (appBroadcast(events::ChapterState::TUTORIAL_TRIGGER))
         if (const auto gemTable = appBroadcast(events::TutorialManager::GET_GEM_TABLE).valueOr({}); !gemTable.empty())
-            return tutorialBoard(gemTable);
-    return dealFirstBoard(level.gemBoard, picks);
+            return generateTutorialTable(gemTable);
+    return generateFirstTable(level.gemBoard, picks);
 }
 
 double firstDropDelay(Cell cell) {
@@ -43,17 +43,32 @@ double firstDropDelay(Cell cell) {
 } // namespace
 
 BoardFiller::BoardFiller(Board& board) : m_board(board) {
-    const SpawnOdds& odds = spawnOddsOf(board.level);
-    m_picks = PickList::ordinary(odds);
-    m_bonusPicks = PickList::forBonusGame(odds);
+    createDictOdds();
 }
 
-void BoardFiller::buildFirstBoard() {
-    const Grid<StartCell> cells = firstBoardOf(m_board.level, m_picks);
+void BoardFiller::createDictOdds() {
+    const SpawnOdds& odds = spawnOddsOf(m_board.m_chapterLevel);
+    m_dictOdds = PickList::ordinary(odds);
+    m_dictOddsBonus = PickList::forBonusGame(odds);
+}
+
+const PickList& BoardFiller::picksInForce() const {
+    return inBonusGame() ? m_dictOddsBonus : m_dictOdds;
+}
+
+GemKind BoardFiller::generateGemType(const PickList& picks, std::span<const GemKind> neighbours) const {
+    return m_allowCascade ? picks.draw() : picks.draw(neighbours);
+}
+
+void BoardFiller::initTable() {
+    const Grid<StartCell> cells = firstBoardOf(m_board.m_chapterLevel, m_dictOdds);
     for (Cell cell : ALL_CELLS)
         createGem(cell, cells[cell]);
-    after(Level::juggler(), BOUNCING_SOUND_DELAY,
-          [] { Game::soundManager().playSfx(QVRSoundManager::SFX_BOUNCING_GEMS); });
+    after(Level::juggler(), BOUNCING_SOUND_DELAY, [this] { bouncingGemsSound(); });
+}
+
+void BoardFiller::bouncingGemsSound() {
+    Game::soundManager().playSfx(QVRSoundManager::SFX_BOUNCING_GEMS);
 }
 
 void BoardFiller::createGem(Cell cell, const StartCell& start) {
@@ -72,7 +87,7 @@ void BoardFiller::dropFirstGems() {
     // Each gem is sent to the cell that it stands in now, even should the board change before its turn.
     for (Cell cell : ALL_CELLS)
         after(Level::juggler(), firstDropDelay(cell), [gem = m_board.table[cell], cell] { gem->fallTo(cell, {}); });
-    m_board.tableChanged = true;
+    m_board.m_tableChanged = true;
 }
 
 void BoardFiller::updateTable() {
@@ -80,18 +95,17 @@ void BoardFiller::updateTable() {
         return;
 
     Layout layout = m_board.layout();
-    std::vector<Gem*> pool;
+    m_sleepingGems.clear();
     for (Cell cell : ALL_CELLS) {
         if (m_board.at(cell).hasExploded() || layout[cell].kind == GemIds::EMPTY) {
-            pool.push_back(m_board.table[cell]);
+            m_sleepingGems.push_back(m_board.table[cell]);
             layout[cell] = {};
         }
     }
 
-    const PickList& picks = inBonusGame() ? m_bonusPicks : m_picks;
-    const Grid<Arrival> arrivals = planRefill(layout, [&](std::span<const GemKind> neighbours) {
-        return m_allowCascade ? picks.draw() : picks.draw(neighbours);
-    });
+    const PickList& picks = picksInForce();
+    const Grid<Arrival> arrivals = planRefill(
+        layout, [this, &picks](std::span<const GemKind> neighbours) { return generateGemType(picks, neighbours); });
 
     const Grid<Gem*> before = m_board.table;
     std::vector<Cell> made;
@@ -107,20 +121,20 @@ void BoardFiller::updateTable() {
     for (Cell cell : made) {
         for (; next < arrivals[cell].made; ++next)
             takeQueuedPowerup(GemIds::EMPTY);
-        m_board.table[cell] = recycle(pool, cell, arrivals[cell]);
+        m_board.table[cell] = createNewGem(cell, arrivals[cell]);
         ++next;
     }
     startFalls(arrivals);
-    m_board.tableChanged = true;
+    m_board.m_tableChanged = true;
 }
 
-Gem* BoardFiller::recycle(std::vector<Gem*>& pool, Cell cell, const Arrival& arrival) {
+Gem* BoardFiller::createNewGem(Cell cell, const Arrival& arrival) {
     int entryColumn = cell.column;
     for (const SideStep& step : arrival.sideSteps)
         entryColumn -= step.direction;
 
-    Gem* gem = pool.back();
-    pool.pop_back();
+    Gem* gem = m_sleepingGems.back();
+    m_sleepingGems.pop_back();
     gem->resetGem(arrival.newKind, entryColumn, takeQueuedPowerup(arrival.newKind));
     gem->setPosition(cellCenter(entryColumn, 0).x, -TABLE_SHIFT());
     return gem;

@@ -13,7 +13,7 @@ public:
     explicit BoardFiller(Board& board);
 
     // The gems wait above the stage until they are dropped, line by line in a snake.
-    void buildFirstBoard();
+    void initTable();
     void dropFirstGems();
 
     // The refill. On a busy board it does nothing: whatever ends the busy spell asks again.
@@ -25,19 +25,30 @@ public:
 
     void allowCascade(bool allow) { m_allowCascade = allow; }
     // For the next new gems: the one queued last goes first.
-    void queuePowerup(Special special) { m_powerupArray.push_back(special); }
+    void pushPowerUp(Special special) { m_powerupArray.push_back(special); }
 
 private:
+    // The pick lists of ordinary spawns and of the bonus game's.
+    void createDictOdds();
+    // The pick list in force, for a whole refill.
+    const PickList& picksInForce() const;
+    // With the kinds given, none that would make a run on arrival.
+    GemKind generateGemType(const PickList& picks, std::span<const GemKind> neighbours) const;
+    void bouncingGemsSound();
     void createGem(Cell cell, const StartCell& start);
-    Gem* recycle(std::vector<Gem*>& pool, Cell cell, const Arrival& arrival);
+    // Takes a gem out of the pool for the cell.
+    Gem* createNewGem(Cell cell, const Arrival& arrival);
     // The special queued last, if any, for a gem of that kind that is being made.
     Special takeQueuedPowerup(GemKind newKind);
     void startFalls(const Grid<Arrival>& arrivals);
 
     Board& m_board;
-    PickList m_picks;
-    PickList m_bonusPicks;
+    // Each knows its own length.
+    PickList m_dictOdds;
+    PickList m_dictOddsBonus;
     bool m_allowCascade = true;
+    // The gems that stand in no cell, during a refill.
+    std::vector<Gem*> m_sleepingGems;
     std::vector<Special> m_powerupArray;
     Handle<DelayedCall> m_refill;
 };

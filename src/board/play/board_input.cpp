@@ -22,6 +22,10 @@ namespace {
 
 constexpr double SWAPPED_BOMB_FUSE = 0.1;
 
+bool checkIsNeighbor(Cell one, Cell other) {
+    return stepsBetween(one, other) == 1;
+}
+
 Cell neighbourStep(int direction) {
     switch (direction) {
     case Constants::UP:
@@ -45,7 +49,7 @@ bool BoardInput::takesTaps() const {
 // Also counting the swaps still gliding: a swap begun before the last move is paid for would spend a move not there.
 bool BoardInput::hasMovesLeft() const {
     const std::optional<int> left = appBroadcast(events::BaseCounter::GET_REMAING_TIME_OR_MOVES).value();
-    return !left || *left > (m_board.level.isMoveBased() ? m_swapsInFlight : 0);
+    return !left || *left > (m_board.m_chapterLevel.isMoveBased() ? m_swapsInFlight : 0);
 }
 
 bool BoardInput::gemClick(Gem& gem) {
@@ -63,15 +67,15 @@ bool BoardInput::gemClick(Gem& gem) {
             return false;
         selection.select(gem);
         return true;
-    } else if (const Gem& selected = *selection.gem();
-               stepsBetween(selected.cell(), gem.cell()) == 1 && canBePartner(selected.piece(), gem.piece())) {
+    } else if (const Gem& selected = *selection.gemSelected();
+               checkIsNeighbor(selected.cell(), gem.cell()) && canBePartner(selected.piece(), gem.piece())) {
         tryMove({selected.cell(), gem.cell()});
     }
     return false;
 }
 
 void BoardInput::moveGem(int direction) {
-    const Gem* selected = m_board.selection->gem();
+    const Gem* selected = m_board.selection->gemSelected();
     if (!m_hearsMoves || !selected)
         return;
     if (const Cell neighbour = selected->cell() + neighbourStep(direction); neighbour.onBoard())
@@ -103,12 +107,12 @@ void BoardInput::aimPowerupB(Gem& gem) {
     if (m_board.isTableMoving())
         return;
     m_specialPowerup = false;
-    m_board.toggleGems(false);
+    m_board.disableGems();
     appBroadcast(events::InGamePowerupB::START, &gem);
 }
 
 void BoardInput::tryMove(Move move) {
-    const SwapKind kind = judgeSwap(m_board.layout(), move);
+    const SwapKind kind = checkSwap(m_board.layout(), move);
     if (kind == SwapKind::REFUSED) {
         m_board.selection->clear();
         m_board.at(move.selected).goAndBack(move.touched);
@@ -117,7 +121,7 @@ void BoardInput::tryMove(Move move) {
     }
     const bool wasMoving = m_board.isTableMoving();
     makeMove(move, kind);
-    m_board.tableChanged = true;
+    m_board.m_tableChanged = true;
     m_board.scanner->playerMoved(wasMoving);
 }
 
@@ -131,9 +135,19 @@ void BoardInput::makeMove(Move move, SwapKind kind) {
         return swap(move);
     case SwapKind::HYPER_STAR:
         spendMove();
-        return m_board.hyperStar->fire(m_board.at(move.touched), m_board.at(move.selected));
-    default:
-        return m_board.combinations->fire(move, kind);
+        return m_board.hyperStar->processHyperStar(m_board.at(move.touched), m_board.at(move.selected));
+    case SwapKind::LINE_CRASHERS:
+        return m_board.combinations->processLineCrashXLineCrash(move);
+    case SwapKind::LINE_CRASHER_AND_BOMB:
+        return m_board.combinations->processLineCrashXBomb(move);
+    case SwapKind::BOMBS:
+        return m_board.combinations->processBombXBomb(move);
+    case SwapKind::LINE_CRASHER_AND_CROSS_FIRE:
+        return m_board.combinations->processLineCrashXCrossfire(move);
+    case SwapKind::CROSS_FIRE_AND_CROSS_FIRE_OR_BOMB:
+        return m_board.combinations->processCrossfireXCrossfireOrBomb(move);
+    case SwapKind::REFUSED:
+        return;
     }
 }
 
@@ -154,9 +168,11 @@ void BoardInput::swap(Move move) {
 
     // Timed apart from the gems, so that the swap counts even if a refill carries them off on the way.
     ++m_swapsInFlight;
-    after(Level::juggler(), Gem::MOVE_TIME, [this] {
-        --m_swapsInFlight;
-        m_board.tableChanged = true;
-        spendMove();
-    });
+    after(Level::juggler(), Gem::MOVE_TIME, [this] { swapComplete(); });
+}
+
+void BoardInput::swapComplete() {
+    --m_swapsInFlight;
+    m_board.m_tableChanged = true;
+    spendMove();
 }

@@ -35,6 +35,7 @@ private:
     void makeMove(Move move, SwapKind kind);
     void setOffBomb(Move move);
     void swap(Move move);
+    void swapComplete();
 
     Board& m_board;
     bool m_hearsTaps = true;

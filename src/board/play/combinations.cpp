@@ -38,8 +38,8 @@ void Combinations::fire(Move move, SwapKind kind) {
     centre->score += score;
     spendMove();
     m_board.disableTable();
-    m_board.toggleGems(false);
-    m_board.tableBusy = true;
+    m_board.disableGems();
+    m_board.m_tableBusy = true;
 
     if (kind == SwapKind::BOMBS) {
         m_board.at(move.selected).score += score;
@@ -50,7 +50,10 @@ void Combinations::fire(Move move, SwapKind kind) {
     }
     for (const Sweep& sweep : combinationSweeps(centre->cell(), move, kind)) {
         after(Level::juggler(), sweep.seconds, [this, sweep, &recipe] {
-            m_board.blasts->sweep(sweep.origin, sweep.axis, recipe.crossFireLook);
+            if (sweep.axis == Axis::ROW)
+                m_board.blasts->explodeLine(sweep.origin, recipe.crossFireLook);
+            else
+                m_board.blasts->explodeColumn(sweep.origin, recipe.crossFireLook);
             m_board.destroyList->handleExplodingGems();
         });
     }

@@ -14,15 +14,16 @@ public:
     explicit DestroyList(Board& board) : m_board(board) {}
 
     // False if the gem was listed already.
-    bool add(Gem& gem);
+    bool addGemsToDestroy(Gem& gem);
     bool isListed(const Gem& gem) const;
-    void addAdjacentRocks(Cell cell);
+    // The rocks and walls beside a cell.
+    void explodeAdjacentRocks(Cell cell);
 
     // A protected gem turns special instead of exploding. That lasts for one scan.
-    void protect(Gem& gem) { m_protected.push_back(&gem); }
+    void protect(Gem& gem) { m_tempProtected.push_back(&gem); }
     // Protects the gem as a new line crasher, unless the scan has made its share of specials.
     void makeLineCrasher(Gem& gem);
-    void endProtection() { m_protected.clear(); }
+    void endProtection() { m_tempProtected.clear(); }
 
     // Empties the list.
     void handleExplodingGems();
@@ -30,8 +31,8 @@ public:
 
 private:
     Board& m_board;
-    std::vector<Gem*> m_gems;
-    std::vector<Gem*> m_protected;
+    std::vector<Gem*> m_gemsToDestroy;
+    std::vector<Gem*> m_tempProtected;
 };
 
 void hitBrickUnder(const Gem& gem);

@@ -32,7 +32,7 @@ void EndOfPlay::playLastHurrah() {
     // A running star calls again when it ends; a step now would free the board under it.
     if (m_board.hyperStar->isRunning())
         return;
-    m_board.tableBusy = false;
+    m_board.m_tableBusy = false;
     m_board.selection->hideMarks();
 
     Gem* gem = nextToFire();
@@ -59,15 +59,18 @@ void EndOfPlay::hyperStarEnded() {
 }
 
 Gem* EndOfPlay::nextToFire() const {
-    for (Special special : FIRING_ORDER) {
-        std::vector<Gem*> gems;
-        for (Gem* gem : m_board.table)
-            if (gem->powerup() == special && !gem->explodeStart())
-                gems.push_back(gem);
-        if (!gems.empty())
-            return randomPick(gems);
-    }
+    for (Special special : FIRING_ORDER)
+        if (Gem* gem = checkForPowerup(special))
+            return gem;
     return nullptr;
+}
+
+Gem* EndOfPlay::checkForPowerup(Special special) const {
+    std::vector<Gem*> gems;
+    for (Gem* gem : m_board.table)
+        if (gem->powerup() == special && !gem->explodeStart())
+            gems.push_back(gem);
+    return gems.empty() ? nullptr : randomPick(gems);
 }
 
 // A hyper star's partner: a plain gem, rock or placeholder if there is one, else a special.
@@ -87,16 +90,16 @@ Gem* EndOfPlay::getFirstNormalGem() const {
 
 void EndOfPlay::fire(Gem& gem) {
     if (Gem* partner = gem.powerup() == Special::HYPER_STAR ? getFirstNormalGem() : nullptr)
-        return m_board.hyperStar->fire(gem, *partner);
+        return m_board.hyperStar->processHyperStar(gem, *partner);
     m_board.blasts->fire(gem, {.endsBlast = true});
     if (!Blasts::clearsCells(gem.powerup())) {
-        m_board.destroyList->add(gem);
+        m_board.destroyList->addGemsToDestroy(gem);
         m_board.filler->scheduleRefill(QUICK_REFILL);
     }
 }
 
 void EndOfPlay::settle() {
-    m_board.tableBusy = false;
+    m_board.m_tableBusy = false;
     m_board.destroyList->handleExplodingGems();
     m_board.filler->updateTable();
 }

@@ -21,6 +21,8 @@ public:
 
 private:
     Gem* nextToFire() const;
+    // A random gem that carries the special and has not started to explode.
+    Gem* checkForPowerup(Special special) const;
     Gem* getFirstNormalGem() const;
     void fire(Gem& gem);
     void settle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/rules/possible_matches.h"
 #include "engine/lifetime/handle.h"
 #include "engine/lifetime/object.h"
 
@@ -29,8 +30,11 @@ private:
     Board& m_board;
     // Lives in the gem layer, which goes with the board.
     Handle<FxHint> m_hint;
+    // The possible moves that the last search found. The search runs from start to end within one call, so no flag
+    // marks it as running.
+    std::vector<PossibleMatch> m_possibleMatches;
     // Wall-clock milliseconds.
-    int64_t m_idleSince = 0;
-    bool m_enabled = true;
+    int64_t m_lastMatch = 0;
+    bool m_hintEnabled = true;
     bool m_tableActive = false;
 };

@@ -20,9 +20,14 @@ constexpr int BOMBS_GIVEN = 5;
 constexpr int BOMB_REDRAWS = 31;
 constexpr double POLL_TIME = 0.1;
 
+// Where a shot lands: a special shrinks back, any other gem is hidden until it explodes with the rest.
+void handleExplodingSingleGem(Gem& gem) {
+    gem.showHyperHit();
+}
+
 } // namespace
 
-void HyperStar::fire(Gem& one, Gem& other) {
+void HyperStar::processHyperStar(Gem& one, Gem& other) {
     m_running = true;
     m_board.disableTable();
     take(one);
@@ -36,13 +41,13 @@ void HyperStar::fire(Gem& one, Gem& other) {
     // The partner's kind is the one runs compare, so a die takes every die, of one pip or three.
     switch (partner.powerup()) {
     case Special::NONE:
-        return killAllOfKind(partner.checkType());
+        return killAllGemByCheckType(partner.checkType());
     case Special::HYPER_STAR:
         return killEverything();
     case Special::BOMB:
-        return giveBombs();
+        return givePowerupRandomGems();
     default:
-        return givePowerupToKind(partner.checkType(), partner.powerup());
+        return givePowerupToAllGemTypes(partner.checkType(), partner.powerup());
     }
 }
 
@@ -57,18 +62,18 @@ void HyperStar::stopClock(Special partner) {
 
 // A special fires the moment it is taken.
 void HyperStar::take(Gem& gem) {
-    if (gem.explodeStart() || std::ranges::count(m_taken, &gem) > 0 || m_board.destroyList->isListed(gem))
+    if (gem.explodeStart() || std::ranges::count(m_gemsToDestroyHyper, &gem) > 0 || m_board.destroyList->isListed(gem))
         return;
-    m_taken.push_back(&gem);
+    m_gemsToDestroyHyper.push_back(&gem);
     m_board.blasts->fire(gem);
 }
 
 void HyperStar::strike(Gem& gem) {
     gem.score += scoreFor("hyper");
-    m_board.destroyList->addAdjacentRocks(gem.cell());
+    m_board.destroyList->explodeAdjacentRocks(gem.cell());
 }
 
-void HyperStar::killAllOfKind(GemKind kind) {
+void HyperStar::killAllGemByCheckType(GemKind kind) {
     std::vector<Gem*> targets;
     for (Gem* gem : m_board.table) {
         if (gem->checkType() != kind || m_board.destroyList->isListed(*gem) || gem->explodeStart())
@@ -78,7 +83,7 @@ void HyperStar::killAllOfKind(GemKind kind) {
         strike(*gem);
         targets.push_back(gem);
     }
-    shoot(targets, &Gem::showHyperHit);
+    playHyperGemMatch(targets, handleExplodingSingleGem);
 }
 
 // Other stars are shot at too, but stay.
@@ -95,11 +100,11 @@ void HyperStar::killEverything() {
                 take(gem);
             targets.push_back(&gem);
         }
-        shoot(targets, &Gem::showHyperHit);
+        playHyperGemMatch(targets, handleExplodingSingleGem);
     }
 }
 
-void HyperStar::givePowerupToKind(GemKind kind, Special special) {
+void HyperStar::givePowerupToAllGemTypes(GemKind kind, Special special) {
     std::vector<Gem*> targets;
     // A gem that has gone leaves nothing to shoot at.
     for (Gem* gem : m_board.table)
@@ -109,17 +114,17 @@ void HyperStar::givePowerupToKind(GemKind kind, Special special) {
     const auto fireAll = [this, targets] {
         for (auto gem = targets.rbegin(); gem != targets.rend(); ++gem) {
             m_board.blasts->fire(**gem);
-            m_board.destroyList->add(**gem);
+            m_board.destroyList->addGemsToDestroy(**gem);
         }
         m_board.destroyList->handleExplodingGems();
     };
-    shoot(
+    playHyperGemMatch(
         targets, [special](Gem& gem) { gem.directPowerup(special); }, fireAll);
 }
 
 // The new bombs stay on the board for the player.
-void HyperStar::giveBombs() {
-    shoot(pickBombTargets(), [](Gem& gem) { gem.directPowerup(Special::BOMB); });
+void HyperStar::givePowerupRandomGems() {
+    playHyperGemMatch(pickBombTargets(), [](Gem& gem) { gem.directPowerup(Special::BOMB); });
 }
 
 // Drawn cell by cell, so a gem may be picked twice. The redraws of all picks share one budget; when it runs out the
@@ -150,40 +155,45 @@ std::vector<Gem*> HyperStar::pickBombTargets() const {
     return picks;
 }
 
-void HyperStar::shoot(const std::vector<Gem*>& targets, const std::function<void(Gem&)>& onHit, Callback onComplete) {
+void HyperStar::playHyperGemMatch(const std::vector<Gem*>& targets, const std::function<void(Gem&)>& onHit,
+                                  Callback onComplete) {
     addAppListener(events::FxHyperMatch::HYPER_EFFECT_PROGRESS, [onHit](Gem* gem) { onHit(*gem); });
     auto* shots = make<FxHyperMatch>();
     // Of two volleys, the first goes when it is done and the last when the blast ends.
-    m_lastVolley = shots;
+    m_hypeEffect = shots;
     shots->onComplete = whileAlive(*this, [this, shots, onComplete] {
         if (onComplete)
             onComplete();
-        if (shots != m_lastVolley.get())
+        if (shots != m_hypeEffect.get())
             shots->destroy();
-        sequenceComplete();
+        hyperMatchComplete();
     });
     pushOver(shots);
     shots->animate(m_origin, targets);
 }
 
-void HyperStar::sequenceComplete() {
+void HyperStar::hyperMatchComplete() {
     if (--m_sequencesLeft > 0)
         return;
     removeAppListener(events::FxHyperMatch::HYPER_EFFECT_PROGRESS);
     appBroadcast(events::ObjectiveManager::HYPERSTAR);
-    m_lastVolley.destroy();
+    m_hypeEffect.destroy();
     replaceDelayCall(Level::juggler(), &HyperStar::enableTableAfterHyperStar, POLL_TIME);
 }
 
 void HyperStar::enableTableAfterHyperStar() {
-    for (Gem* gem : std::exchange(m_taken, {}))
-        m_board.destroyList->explodeGem(*gem);
+    handleExplodingGemsHyper();
     m_board.destroyList->handleExplodingGems();
     if (!m_board.allExplodeGemProcessed())
         return replaceDelayCall(Level::juggler(), &HyperStar::enableTableAfterHyperStar, POLL_TIME);
 
     m_running = false;
-    m_board.tableBusy = false;
+    m_board.m_tableBusy = false;
     m_board.handBack();
     m_board.end->hyperStarEnded();
+}
+
+void HyperStar::handleExplodingGemsHyper() {
+    for (Gem* gem : std::exchange(m_gemsToDestroyHyper, {}))
+        m_board.destroyList->explodeGem(*gem);
 }

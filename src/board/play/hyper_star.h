@@ -14,27 +14,30 @@ public:
     explicit HyperStar(Board& board) : m_board(board) {}
 
     // At least one of the two is a hyper star.
-    void fire(Gem& one, Gem& other);
+    void processHyperStar(Gem& one, Gem& other);
     bool isRunning() const { return m_running; }
 
 private:
     void stopClock(Special partner);
     void take(Gem& gem);
     void strike(Gem& gem);
-    void killAllOfKind(GemKind kind);
+    void killAllGemByCheckType(GemKind kind);
     void killEverything();
-    void givePowerupToKind(GemKind kind, Special special);
-    void giveBombs();
+    void givePowerupToAllGemTypes(GemKind kind, Special special);
+    void givePowerupRandomGems();
     std::vector<Gem*> pickBombTargets() const;
-    void shoot(const std::vector<Gem*>& targets, const std::function<void(Gem&)>& onHit, Callback onComplete = {});
-    void sequenceComplete();
+    void playHyperGemMatch(const std::vector<Gem*>& targets, const std::function<void(Gem&)>& onHit,
+                           Callback onComplete = {});
+    void hyperMatchComplete();
     void enableTableAfterHyperStar();
+    void handleExplodingGemsHyper();
 
     Board& m_board;
     bool m_running = false;
     Point m_origin;
     int m_sequencesLeft = 0;
-    Handle<FxHyperMatch> m_lastVolley;
+    // The last volley started.
+    Handle<FxHyperMatch> m_hypeEffect;
     // They explode when the last shot has landed.
-    std::vector<Gem*> m_taken;
+    std::vector<Gem*> m_gemsToDestroyHyper;
 };

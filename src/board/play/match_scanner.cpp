@@ -45,7 +45,7 @@ bool MatchScanner::findMatches() {
 
     for (const Run& run : runs)
         explodeMatch(run);
-    for (Gem* gem : std::exchange(m_newHyperStars, {})) {
+    for (Gem* gem : std::exchange(m_hyperStarArray, {})) {
         gem->directPowerup(Special::HYPER_STAR);
         hitBrickUnder(*gem);
     }
@@ -72,8 +72,8 @@ void MatchScanner::explodeMatch(const Run& run) {
     if (!holdsSpecial(run, [](Special one) { return one == Special::LINE_CRASHER || one == Special::CROSS_FIRE; }))
         m_board.blasts->gutterShot(run.middle(), run.axis);
     if (run.length >= Run::FOR_HYPER_STAR) {
-        m_newHyperStars.push_back(m_board.table[run.cell(HYPER_STAR_INDEX)]);
-        m_board.destroyList->protect(*m_newHyperStars.back());
+        m_hyperStarArray.push_back(m_board.table[run.cell(HYPER_STAR_INDEX)]);
+        m_board.destroyList->protect(*m_hyperStarArray.back());
     }
 
     if (holdsSpecial(run, [](Special one) { return one != Special::NONE; }))
@@ -99,9 +99,9 @@ void MatchScanner::explodeSpecialRun(const Run& run, const Firing& firing) {
         Gem& gem = m_board.at(run.cell(i));
         gem.raiseMatchType(matchTypeOf(run));
         if (!becomesHyperStar(run, i))
-            m_board.destroyList->add(gem);
+            m_board.destroyList->addGemsToDestroy(gem);
         m_board.blasts->fire(gem, direct);
-        m_board.destroyList->addAdjacentRocks(gem.cell());
+        m_board.destroyList->explodeAdjacentRocks(gem.cell());
     }
 }
 
@@ -113,12 +113,12 @@ void MatchScanner::explodePlainRun(const Run& run, const Firing& firing) {
 
     for (int i = 0; i < run.length; ++i) {
         Gem& gem = m_board.at(run.cell(i));
-        m_board.destroyList->addAdjacentRocks(gem.cell());
+        m_board.destroyList->explodeAdjacentRocks(gem.cell());
         gem.raiseMatchType(matchTypeOf(run));
         if (becomesHyperStar(run, i))
             continue;
         const bool lucky =
-            m_matchLevel > 0 ? i == luckyIndex : m_matchLevel == 0 && std::ranges::count(m_swapped, &gem) > 0;
+            m_matchLevel > 0 ? i == luckyIndex : m_matchLevel == 0 && (&gem == m_gemSwap1 || &gem == m_gemSwap2);
         if (earnsLineCrasher && lucky)
             m_board.destroyList->makeLineCrasher(gem);
         listOrCross(gem);
@@ -127,7 +127,7 @@ void MatchScanner::explodePlainRun(const Run& run, const Firing& firing) {
 
 // A gem that is listed already stands where two runs cross.
 void MatchScanner::listOrCross(Gem& gem) {
-    if (m_board.destroyList->add(gem))
+    if (m_board.destroyList->addGemsToDestroy(gem))
         return;
     gem.directPowerup(Special::CROSS_FIRE);
     hitBrickUnder(gem);
@@ -148,6 +148,6 @@ void MatchScanner::countRun(const Run& run) {
 }
 
 void MatchScanner::playSpecialGemSound(GemKind kind) const {
-    if (!m_board.level.hideBar && kind != GemIds::DICE && !GemIds::isColour(kind))
+    if (!m_board.m_chapterLevel.hideBar && kind != GemIds::DICE && !GemIds::isColour(kind))
         Game::soundManager().playSfx(QVRSoundManager::SFX_SPECIAL_GEM);
 }

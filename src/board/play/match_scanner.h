@@ -18,7 +18,10 @@ public:
     // A move on a still board starts a new chain; one made during a cascade only sets the running chain back by one.
     void playerMoved(bool boardWasMoving);
     // The gem that the player moved into a run of four is the one that becomes its line crasher.
-    void noteSwap(const Gem& one, const Gem& other) { m_swapped = {&one, &other}; }
+    void noteSwap(const Gem& one, const Gem& other) {
+        m_gemSwap1 = &one;
+        m_gemSwap2 = &other;
+    }
 
 private:
     void explodeMatch(const Run& run);
@@ -33,6 +36,9 @@ private:
     // Since the player's last move: the scans that found runs, and the runs.
     int m_matchLevel = 0;
     int m_matches = 0;
-    std::array<const Gem*, 2> m_swapped{};
-    std::vector<Gem*> m_newHyperStars;
+    // The two gems of the player's last swap.
+    const Gem* m_gemSwap1 = nullptr;
+    const Gem* m_gemSwap2 = nullptr;
+    // The gems that this scan turns into hyper stars.
+    std::vector<Gem*> m_hyperStarArray;
 };

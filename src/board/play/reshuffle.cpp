@@ -53,10 +53,10 @@ void Reshuffle::moveGems(const std::vector<ShuffleStep>& steps) {
     double delay = 0;
     double lastArrival = 0;
     for (const ShuffleStep& step : steps) {
-        lastArrival = before[step.from]->shuffleTo(step.to, delay);
+        lastArrival = before[step.from]->fixPosition(step.to, delay);
         delay += DELAY_PER_GEM;
     }
-    m_board.searchDue = true;
+    m_board.m_needCheckBlock = true;
     // Makes up for any refill that was turned down meanwhile. Gems on their way are left to arrive.
     m_board.filler->updateTable();
     if (lastArrival > 0)

@@ -16,46 +16,50 @@ constexpr int MARK_RISE = 1;
 
 } // namespace
 
-Selection::Selection(SpriteContainer& layer)
-    : m_mark(keep(layer.add<Image>(Level::assets().getTexture("ui_gem_selected")))),
-      m_frame(keep(layer.add<MovieClip>(Level::assets().getTextures("ui_gemselected_square_")))) {
-    m_mark->setPivot(m_mark->width() / 2 - Gem::PIVOT_X_OFFSET,
-                     m_mark->height() / 2 + MARK_PIVOT_DROP - Gem::PIVOT_Y_OFFSET);
-    m_frame->setPivot(m_frame->width() / 2 - Gem::PIVOT_X_OFFSET,
-                      m_frame->height() - FRAME_PIVOT_RISE - Gem::PIVOT_Y_OFFSET);
-    m_mark->setScale(MARK_SCALE);
-    m_frame->setScale(MARK_SCALE);
-    m_mark->touchable = m_frame->touchable = false;
-    Level::juggler().add(m_frame);
+Selection::Selection(SpriteContainer& layer) {
+    setupSelectedMark(layer);
+}
+
+void Selection::setupSelectedMark(SpriteContainer& layer) {
+    m_selectedMark = keep(layer.add<Image>(Level::assets().getTexture("ui_gem_selected")));
+    m_selectedMarkOver = keep(layer.add<MovieClip>(Level::assets().getTextures("ui_gemselected_square_")));
+    m_selectedMark->setPivot(m_selectedMark->width() / 2 - Gem::PIVOT_X_OFFSET,
+                             m_selectedMark->height() / 2 + MARK_PIVOT_DROP - Gem::PIVOT_Y_OFFSET);
+    m_selectedMarkOver->setPivot(m_selectedMarkOver->width() / 2 - Gem::PIVOT_X_OFFSET,
+                                 m_selectedMarkOver->height() - FRAME_PIVOT_RISE - Gem::PIVOT_Y_OFFSET);
+    m_selectedMark->setScale(MARK_SCALE);
+    m_selectedMarkOver->setScale(MARK_SCALE);
+    m_selectedMark->touchable = m_selectedMarkOver->touchable = false;
+    Level::juggler().add(m_selectedMarkOver);
     hideMarks();
 }
 
 void Selection::select(Gem& gem) {
-    m_gem = &gem;
+    m_gemSelected = &gem;
     showMarks(gem);
 }
 
 void Selection::clear() {
-    m_gem = nullptr;
+    m_gemSelected = nullptr;
     hideMarks();
 }
 
 void Selection::release(const Gem& gem) {
-    if (m_gem == &gem)
+    if (m_gemSelected == &gem)
         clear();
 }
 
 void Selection::showMarks(const Gem& gem) {
-    m_mark->setPosition(gem.cellCenter() - Point{0, MARK_RISE});
-    m_frame->setPosition(m_mark->position());
-    m_mark->visible = m_frame->visible = true;
+    m_selectedMark->setPosition(gem.cellCenter() - Point{0, MARK_RISE});
+    m_selectedMarkOver->setPosition(m_selectedMark->position());
+    m_selectedMark->visible = m_selectedMarkOver->visible = true;
 }
 
 void Selection::hideMarks() {
-    m_mark->visible = m_frame->visible = false;
+    m_selectedMark->visible = m_selectedMarkOver->visible = false;
 }
 
 bool Selection::reaches(const Gem& gem) const {
-    return m_gem && m_mark->visible &&
-           distance(m_mark->position(), gem.position()) <= BoardGeometry::TABLE_SHIFT() + MARK_RISE;
+    return m_gemSelected && m_selectedMark->visible &&
+           distance(m_selectedMark->position(), gem.position()) <= BoardGeometry::TABLE_SHIFT() + MARK_RISE;
 }

@@ -11,7 +11,7 @@ class Selection : public Object {
 public:
     explicit Selection(SpriteContainer& layer);
 
-    Gem* gem() const { return m_gem; }
+    Gem* gemSelected() const { return m_gemSelected; }
     void select(Gem& gem);
     void clear();
     // Clears the selection if it is this gem, which is leaving its cell.
@@ -24,7 +24,10 @@ public:
     bool reaches(const Gem& gem) const;
 
 private:
-    Gem* m_gem = nullptr;
-    Image* m_mark;
-    MovieClip* m_frame;
+    void setupSelectedMark(SpriteContainer& layer);
+
+    Gem* m_gemSelected = nullptr;
+    // A mark under the gem and a frame over it.
+    Image* m_selectedMark = nullptr;
+    MovieClip* m_selectedMarkOver = nullptr;
 };

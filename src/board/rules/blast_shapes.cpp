@@ -11,6 +11,26 @@ Sweep bandSweep(Cell centre, Axis axis, int index) {
     return {BAND_TIMES[index], axis, centre + forward * (index - BAND_MIDDLE)};
 }
 
+template <Axis axis, int index>
+Sweep bandSweepAt(Cell centre) {
+    return bandSweep(centre, axis, index);
+}
+
+using BandSweep = Sweep (*)(Cell centre);
+// The rows of a band from the top down, and its columns from the left.
+constexpr BandSweep bombLineCrash1Horizontal = bandSweepAt<Axis::ROW, 0>;
+constexpr BandSweep bombLineCrash2Horizontal = bandSweepAt<Axis::ROW, 1>;
+constexpr BandSweep bombLineCrash3Horizontal = bandSweepAt<Axis::ROW, 2>;
+constexpr BandSweep bombLineCrash1Vertical = bandSweepAt<Axis::COLUMN, 0>;
+constexpr BandSweep bombLineCrash2Vertical = bandSweepAt<Axis::COLUMN, 1>;
+constexpr BandSweep bombLineCrash3Vertical = bandSweepAt<Axis::COLUMN, 2>;
+constexpr BandSweep HORIZONTAL_BAND[] = {bombLineCrash1Horizontal, bombLineCrash2Horizontal, bombLineCrash3Horizontal};
+constexpr BandSweep VERTICAL_BAND[] = {bombLineCrash1Vertical, bombLineCrash2Vertical, bombLineCrash3Vertical};
+
+Sweep bandSweepOf(Cell centre, Axis axis, int index) {
+    return (axis == Axis::ROW ? HORIZONTAL_BAND : VERTICAL_BAND)[index](centre);
+}
+
 Cell snakeCell(int index) {
     const int turn = index / BOARD_SIZE;
     const int along = index % BOARD_SIZE;
@@ -49,9 +69,9 @@ std::vector<Sweep> combinationSweeps(Cell centre, Move move, SwapKind kind) {
     const Axis axis = bothWays || move.selected.line == move.touched.line ? Axis::ROW : Axis::COLUMN;
     std::vector<Sweep> sweeps;
     for (int index = 0; index < std::ssize(BAND_TIMES); ++index) {
-        sweeps.push_back(bandSweep(centre, axis, index));
+        sweeps.push_back(bandSweepOf(centre, axis, index));
         if (bothWays || (kind == SwapKind::LINE_CRASHER_AND_CROSS_FIRE && index == BAND_MIDDLE))
-            sweeps.push_back(bandSweep(centre, across(axis), index));
+            sweeps.push_back(bandSweepOf(centre, across(axis), index));
     }
     std::erase_if(sweeps, [](const Sweep& sweep) { return !sweep.origin.onBoard(); });
     return sweeps;

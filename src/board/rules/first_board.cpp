@@ -15,27 +15,36 @@ std::vector<GemKind> kindsCompletingRun(const Grid<StartCell>& cells, Cell cell,
     return kinds;
 }
 
-} // namespace
+// The kind of a random cell of the level's board.
+GemKind generateFromChapterDataGetRandomType(const Grid<StartCell>& cells, Cell cell, const PickList& picks) {
+    return picks.draw(kindsCompletingRun(cells, cell, TO_RIGHT));
+}
 
-Grid<StartCell> dealFirstBoard(const std::optional<GemBoard>& board, const PickList& picks) {
+Grid<StartCell> generateFromChapterData(const GemBoard& board, const PickList& picks) {
     Grid<StartCell> cells;
-    if (!board) {
-        for (Cell cell : ALL_CELLS)
-            cells[cell].kind = picks.draw(kindsCompletingRun(cells, cell, TO_LEFT));
-        return cells;
-    }
     for (int line = 0; line < BOARD_SIZE; ++line) {
         for (int column = LAST_INDEX; column >= 0; --column) {
             StartCell& cell = cells[{column, line}];
-            cell = board->cell(column, line);
+            cell = board.cell(column, line);
             if (cell.kind == GemIds::RANDOM)
-                cell.kind = picks.draw(kindsCompletingRun(cells, {column, line}, TO_RIGHT));
+                cell.kind = generateFromChapterDataGetRandomType(cells, {column, line}, picks);
         }
     }
     return cells;
 }
 
-Grid<StartCell> tutorialBoard(const std::vector<std::vector<std::string>>& gemTable) {
+} // namespace
+
+Grid<StartCell> generateFirstTable(const std::optional<GemBoard>& board, const PickList& picks) {
+    if (board)
+        return generateFromChapterData(*board, picks);
+    Grid<StartCell> cells;
+    for (Cell cell : ALL_CELLS)
+        cells[cell].kind = picks.draw(kindsCompletingRun(cells, cell, TO_LEFT));
+    return cells;
+}
+
+Grid<StartCell> generateTutorialTable(const std::vector<std::vector<std::string>>& gemTable) {
     Grid<StartCell> cells;
     for (Cell cell : ALL_CELLS) {
         const bool given = cell.column < std::ssize(gemTable) && cell.line < std::ssize(gemTable[cell.column]);

@@ -41,7 +41,7 @@ bool canBePartner(const Piece& selected, const Piece& touched) {
     return !GemIds::isObstacle(touched.kind) && (!touched.locked || selected.special == Special::HYPER_STAR);
 }
 
-SwapKind judgeSwap(const Layout& layout, Move move) {
+SwapKind checkSwap(const Layout& layout, Move move) {
     const Piece& selected = layout[move.selected];
     const Piece& touched = layout[move.touched];
     if (!selected.isLoose() || !canBePartner(selected, touched))
@@ -52,7 +52,7 @@ SwapKind judgeSwap(const Layout& layout, Move move) {
         return SwapKind::SETS_OFF_BOMB;
 
     const Layout after = swapped(layout, move);
-    const bool makesRun = completesRun(after, move.selected) || completesRun(after, move.touched);
+    const bool makesRun = checkSimpleGemMatch(after, move.selected) || checkSimpleGemMatch(after, move.touched);
     return makesRun ? SwapKind::MAKES_RUN : SwapKind::REFUSED;
 }
 
@@ -64,7 +64,7 @@ std::vector<Move> findPossibleMoves(const Layout& layout) {
                 continue;
             // Which of the two is selected matters only where the other is chained.
             const Move move = layout[cell].locked ? Move{neighbour, cell} : Move{cell, neighbour};
-            if (judgeSwap(layout, move) != SwapKind::REFUSED)
+            if (checkSwap(layout, move) != SwapKind::REFUSED)
                 moves.push_back(move);
         }
     }

@@ -32,7 +32,7 @@ std::optional<SwapKind> combinationOf(Special one, Special other);
 
 // A chained gem takes part only as the partner of a selected hyper star.
 bool canBePartner(const Piece& selected, const Piece& touched);
-SwapKind judgeSwap(const Layout& layout, Move move);
+SwapKind checkSwap(const Layout& layout, Move move);
 
 // Every pair of neighbours that can be swapped, once.
 std::vector<Move> findPossibleMoves(const Layout& layout);

@@ -45,8 +45,8 @@ bool fixedInPlace(GemKind kind) {
 
 // A shape counts only for a swap the board takes, so a chained gem or a rock beside a bomb promises no move.
 bool canBeMade(const Layout& layout, Move move) {
-    return judgeSwap(layout, move) != SwapKind::REFUSED ||
-           judgeSwap(layout, {move.touched, move.selected}) != SwapKind::REFUSED;
+    return checkSwap(layout, move) != SwapKind::REFUSED ||
+           checkSwap(layout, {move.touched, move.selected}) != SwapKind::REFUSED;
 }
 
 std::optional<PossibleMatch> shapeFrom(const Layout& layout, Cell cell, Axis axis) {

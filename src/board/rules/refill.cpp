@@ -15,14 +15,14 @@ public:
     }
 
     Grid<Arrival> plan() {
-        fillOnce();
+        processBlockAndWalls();
         // The slides of one pass can open a way that it has already passed. The placeholders of the first pass are
         // made all the same.
         if (const auto gaps = std::ranges::count_if(m_tokens, [](const auto& token) { return !token; }); gaps > 0) {
             m_made += static_cast<int>(gaps);
-            fillOnce();
+            processBlockAndWalls();
         }
-        Grid<Arrival> arrivals = withHolesPutBack();
+        Grid<Arrival> arrivals = processHoles();
         for (int line = 0; line < BOARD_SIZE; ++line)
             for (int column = 0; column < BOARD_SIZE; ++column)
                 if (Arrival& arrival = arrivals[{column, line}]; !arrival.from && arrival.made < 0)
@@ -42,7 +42,8 @@ private:
     bool holdsHole(Cell cell) const { return m_tokens[cell] && m_tokens[cell]->piece.kind == GemIds::HOLE; }
     void move(Cell from, Cell to) { m_tokens[to] = std::exchange(m_tokens[from], std::nullopt); }
 
-    void fillOnce() {
+    // One pass: the gems fall, slide past what stops them, and new ones come in at the top.
+    void processBlockAndWalls() {
         for (int column = 0; column < BOARD_SIZE; ++column)
             closeOpenPart(column);
         spawnAtTop();
@@ -121,7 +122,8 @@ private:
             spawn(gap);
     }
 
-    Grid<Arrival> withHolesPutBack() {
+    // Holes go back where they were; a board without holes loses nothing by the step.
+    Grid<Arrival> processHoles() {
         Grid<Arrival> arrivals;
         for (int column = 0; column < BOARD_SIZE; ++column) {
             Cell source{column, 0};

@@ -17,6 +17,17 @@ void collectRuns(const Layout& layout, Cell first, Axis axis, std::vector<Run>& 
     }
 }
 
+// Rows from the bottom up, then columns from the left.
+void checkLines(const Layout& layout, std::vector<Run>& runs) {
+    for (Cell first : cellsThrough({0, 0}, Axis::COLUMN))
+        collectRuns(layout, first, Axis::ROW, runs);
+}
+
+void checkColumn(const Layout& layout, std::vector<Run>& runs) {
+    for (Cell first : cellsThrough({0, 0}, Axis::ROW))
+        collectRuns(layout, first, Axis::COLUMN, runs);
+}
+
 } // namespace
 
 bool Run::contains(Cell other) const {
@@ -26,9 +37,8 @@ bool Run::contains(Cell other) const {
 
 std::vector<Run> findRuns(const Layout& layout) {
     std::vector<Run> runs;
-    for (Axis axis : {Axis::ROW, Axis::COLUMN})
-        for (Cell first : cellsThrough({0, 0}, across(axis)))
-            collectRuns(layout, first, axis, runs);
+    checkLines(layout, runs);
+    checkColumn(layout, runs);
     return runs;
 }
 
@@ -45,7 +55,7 @@ Run stretchThrough(const Layout& layout, Cell cell, Axis axis) {
     return run;
 }
 
-bool completesRun(const Layout& layout, Cell cell) {
+bool checkSimpleGemMatch(const Layout& layout, Cell cell) {
     return stretchThrough(layout, cell, Axis::ROW).length >= Run::SHORTEST ||
            stretchThrough(layout, cell, Axis::COLUMN).length >= Run::SHORTEST;
 }

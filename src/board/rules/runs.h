@@ -26,4 +26,4 @@ std::vector<Run> findRuns(const Layout& layout);
 
 // The stretch of like gems through a cell, whether they rest or not. It may be too short to be a run.
 Run stretchThrough(const Layout& layout, Cell cell, Axis axis);
-bool completesRun(const Layout& layout, Cell cell);
+bool checkSimpleGemMatch(const Layout& layout, Cell cell);

@@ -80,7 +80,7 @@ private:
         std::swap(traded[cell].kind, traded[other].kind);
         const Cell home = m_homes[cell];
         traded[home].kind = traded[cell].kind;
-        return completesRun(traded, home);
+        return checkSimpleGemMatch(traded, home);
     }
 
     void shuffleSwap(Cell a, Cell b) {
@@ -91,6 +91,11 @@ private:
     Layout m_table;
     Grid<Cell> m_homes;
 };
+
+// The rearranged table offers a move.
+bool shufflePossibleMatches(const Layout& table) {
+    return !possibleMatches(table).empty();
+}
 
 } // namespace
 
@@ -110,7 +115,7 @@ std::optional<std::vector<ShuffleStep>> dealShuffle(const Layout& layout) {
         randomShuffle(gems1);
         randomShuffle(gems2);
         deal.pair(gems1, std::move(gems2));
-        if (possibleMatches(deal.table()).empty())
+        if (!shufflePossibleMatches(deal.table()))
             continue;
 
         std::vector<ShuffleStep> steps;

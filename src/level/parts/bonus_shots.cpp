@@ -66,7 +66,7 @@ void BonusShots::onGemReached(Gem* gem, bool becomesSpecial) {
     const int multiplier = appBroadcast(events::ScoreBar::GET_MULTIPLIER).valueOr(1);
     gem->raiseMatchType(Gem::MATCH_BOMB);
     gem->score += Game::config().scoring.getScore("bombXlinecrash") * multiplier;
-    gem->playMatchParticles = true;
+    gem->setPlayMatchParticles(true);
     gem->playPowerupSound(Special::BOMB);
     // A shot pays twice: here, and with the explosion.
     gem->checkScore();

@@ -99,7 +99,7 @@ void Bot::swap(Move move) {
     // Touching the neighbour of a gem that is still selected would swap those two.
     const Board& board = *runningBoard();
     for (Cell cell : ALL_CELLS) {
-        const Gem* selected = runningBoard() == &board ? board.selection->gem() : nullptr;
+        const Gem* selected = runningBoard() == &board ? board.selection->gemSelected() : nullptr;
         if (!selected || stepsBetween(selected->cell(), move.selected) != 1)
             break;
         if (stepsBetween(cell, selected->cell()) > 1 && stepsBetween(cell, move.selected) != 1)

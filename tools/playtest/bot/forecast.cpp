@@ -28,7 +28,7 @@ private:
     Piece& at(Cell cell) { return m_view.layout[cell]; }
 
     void makeMove() {
-        const SwapKind kind = judgeSwap(m_view.layout, m_move);
+        const SwapKind kind = checkSwap(m_view.layout, m_move);
         if (kind == SwapKind::HYPER_STAR)
             return fireHyperStar();
         if (kind != SwapKind::MAKES_RUN && kind != SwapKind::SETS_OFF_BOMB)

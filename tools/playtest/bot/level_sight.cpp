@@ -81,7 +81,7 @@ BoardView lookAtBoard(const Board& board) {
 }
 
 Aims readAims(const Board& board) {
-    const ChapterLevel& level = board.level;
+    const ChapterLevel& level = board.m_chapterLevel;
     Aims aims{.meterSize = level.hideBar ? 0 : std::max(level.bonusGemReq, 1), .bonusGame = inBonusGame()};
     if (level.isMoveBased())
         aims.movesShare = appBroadcast(events::BaseCounter::GET_REMAING_TIME_OR_MOVES).valueOr(0) / (1.0 * level.moves);
