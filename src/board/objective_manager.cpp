@@ -9,6 +9,41 @@
 
 #include <algorithm>
 
+using namespace events::ObjectiveManager;
+
+const ObjectiveManager::Counter ObjectiveManager::COUNTERS[] = {
+    {COMBO1, &ObjectiveManager::m_combos1},
+    {COMBO2, &ObjectiveManager::m_combos2},
+    {COMBO3, &ObjectiveManager::m_combos3},
+    {MATCHES, &ObjectiveManager::m_matches},
+    {MATCHES3, &ObjectiveManager::m_matches3},
+    {MATCHES4, &ObjectiveManager::m_matches4},
+    {MATCHES5, &ObjectiveManager::m_matches5},
+    {BONUS_MULTIPLY, &ObjectiveManager::m_bonus_multiply},
+    {BONUS_TIME, &ObjectiveManager::m_bonus_time},
+    {BONUS_BOMB, &ObjectiveManager::m_bonus_bomb},
+    {BORDER_ROUND, &ObjectiveManager::m_borderRounds},
+    {BORDER_STEPS, &ObjectiveManager::m_borderSteps},
+    {HYPERSTAR, &ObjectiveManager::m_hyperstar},
+    {LINE_CRASH, &ObjectiveManager::m_linecrash},
+    {CROSSFIRE, &ObjectiveManager::m_crossfire},
+    {FILL_COUNT, &ObjectiveManager::m_fillCount},
+    {PICKUP_BORDER_ITEM, &ObjectiveManager::m_borderItem},
+    {PICKUP_GARDEN_ITEM, &ObjectiveManager::m_gardenItem},
+    {PICKUP_COINS, &ObjectiveManager::m_coins},
+    {WIN_BONUS_GAME, &ObjectiveManager::m_winBonusGame},
+    {GEM_SPECIAL, &ObjectiveManager::m_gemSpecial},
+    {GEM_DICE, &ObjectiveManager::m_gemDice},
+    {GEM_PURPLE, &ObjectiveManager::m_gemPurple},
+    {GEM_BLUE, &ObjectiveManager::m_gemBlue},
+    {GEM_RED, &ObjectiveManager::m_gemRed},
+    {GEM_GREEN, &ObjectiveManager::m_gemGreen},
+    {GEM_ROCK, &ObjectiveManager::m_gemRock},
+    {ALL_BRICKS, &ObjectiveManager::m_allbricks},
+    {KILL_MOUSE, &ObjectiveManager::m_killMouse},
+    {MOVES, &ObjectiveManager::m_moves},
+};
+
 ObjectiveManager::ObjectiveManager(std::string chapterId, int level, std::vector<ObjectiveItem*> objectives)
     : m_chapterId(std::move(chapterId)), m_level(level), m_objectiveList(std::move(objectives)) {
     // The records are shared by every play of the level.
@@ -17,10 +52,10 @@ ObjectiveManager::ObjectiveManager(std::string chapterId, int level, std::vector
         objective->valueDone = 0;
     }
 
-    using namespace events::ObjectiveManager;
-    for (const Kind& kind : COUNTED_KINDS)
-        addAppListener(kind, [this, name = kind.name] { setCount(name, ++m_counts[name]); });
-    addAppListener(SCORE, [this](int total) { setCount(SCORE.name, total); });
+    static_assert(std::size(COUNTERS) == std::size(COUNTED_KINDS), "every kind has its counter");
+    for (const Counter& counter : COUNTERS)
+        addAppListener(counter.kind, [this, counter] { setCount(counter.kind.name, ++(this->*counter.count)); });
+    addAppListener(SCORE, [this](int total) { setCount(SCORE.name, m_score = total); });
 
     if (getMainObjective()) {
         addAppListener(GET_MAIN_OBJECTIVE, [this] { return getMainObjective(); });

@@ -3,8 +3,6 @@
 #include "core/component.h"
 #include "events/objective_manager.h"
 
-#include <map>
-
 // Counts what happens in one play of a level, and writes it into the level's objectives as their progress.
 class ObjectiveManager : public Manager {
 public:
@@ -28,11 +26,49 @@ protected:
     void callFxObjective(const std::string& text, int stars);
 
 private:
+    // Which counter each kind moves.
+    struct Counter {
+        events::ObjectiveManager::Kind kind;
+        int ObjectiveManager::*count;
+    };
+    static const Counter COUNTERS[];
+
     void setCount(std::string_view kind, int count);
     void complete(ObjectiveItem& objective);
 
     std::string m_chapterId;
     int m_level;
     std::vector<ObjectiveItem*> m_objectiveList;
-    std::map<std::string_view, int> m_counts;
+    // One counter per kind, from 0 in each play.
+    int m_score = 0;
+    int m_combos1 = 0;
+    int m_combos2 = 0;
+    int m_combos3 = 0;
+    int m_matches = 0;
+    int m_matches3 = 0;
+    int m_matches4 = 0;
+    int m_matches5 = 0;
+    int m_bonus_multiply = 0;
+    int m_bonus_time = 0;
+    int m_bonus_bomb = 0;
+    int m_borderRounds = 0;
+    int m_borderSteps = 0;
+    int m_hyperstar = 0;
+    int m_linecrash = 0;
+    int m_crossfire = 0;
+    int m_fillCount = 0;
+    int m_borderItem = 0;
+    int m_gardenItem = 0;
+    int m_coins = 0;
+    int m_winBonusGame = 0;
+    int m_gemSpecial = 0;
+    int m_gemDice = 0;
+    int m_gemPurple = 0;
+    int m_gemBlue = 0;
+    int m_gemRed = 0;
+    int m_gemGreen = 0;
+    int m_gemRock = 0;
+    int m_allbricks = 0;
+    int m_killMouse = 0;
+    int m_moves = 0;
 };

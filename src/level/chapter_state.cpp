@@ -73,7 +73,8 @@ ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArgumen
       m_levelDefinitions(*findLevel(chapter.id, arguments.level)),
       m_objectiveItem(GemIds::textureName(books::findChapter(chapter.id).item())), m_levelMusic(chapter.music),
       m_spacePoints(m_levelDefinitions.spacePoints), m_selectedPowerupsIds(arguments.powerups),
-      m_isLastLevelFromChapter(m_level >= Game::saveManager().getChapterItem(chapter.id)->levels) {
+      m_isLastLevelFromChapter(m_level >= Game::saveManager().getChapterItem(chapter.id)->levels),
+      m_chapterLevel(m_levelDefinitions.chapterLevel) {
     Game::analyticCloseSession().state = "LoadingState";
     ++Game::analyticCloseSession().levelsPlayed;
     *Gem::ROCK_REPLACEMENT = -1;
@@ -83,12 +84,12 @@ ChapterState::ChapterState(const ChapterDescriptor& chapter, const ScreenArgumen
     using namespace events::ChapterState;
     addAppListener(HANDLE_FACEBOOK_CONNECT, &ChapterState::onLoginChanged);
     addAppListener(GET_BOOK, [this] { return m_bookId; });
-    addAppListener(GET_CHAPTER_DEFINITIONS, [this] { return &m_levelDefinitions.chapterLevel; });
+    addAppListener(GET_CHAPTER_DEFINITIONS, [this] { return &m_chapterLevel; });
     addAppListener(GET_TUTORIAL_TRIGGER, [this] { return m_tutorialTrigger; });
 
     // The level's own layer first: the one handed in last belonged to the screen just left, which is gone.
     TutorialManager::instance().setNewContainer(m_tutorialContainer);
-    m_tutorialTrigger = TutorialManager::instance().setState(m_levelDefinitions.chapterLevel.tutorialTrigger);
+    m_tutorialTrigger = TutorialManager::instance().setState(m_chapterLevel.tutorialTrigger);
 
     Game::saveManager().calculateLevel();
 }
@@ -100,11 +101,11 @@ void ChapterState::enter() {
     Level::juggler().start();
     runtime().frame.connect(this, [this] { onEnterFrame(); });
 
-    m_introDue = !Game::saveManager().saveProgress()->storyboardViewed(m_chapterId);
+    m_showStoryboard = !Game::saveManager().saveProgress()->storyboardViewed(m_chapterId);
     m_loading = make<LevelLoading>(*this, LevelLoading::Request{.bookId = m_bookId,
                                                                 .chapterId = m_chapterId,
                                                                 .level = m_level,
-                                                                .storyboard = m_introDue,
+                                                                .storyboard = m_showStoryboard,
                                                                 .lastLevel = m_isLastLevelFromChapter});
     m_loading->completed.connect(this, [this] { onLoaded(); });
 }
@@ -119,7 +120,7 @@ void ChapterState::onLoaded() {
     m_assetsLoaded = true;
     if (m_facebookConnectedFlag) {
         onLoginChanged();
-    } else if (m_introDue) {
+    } else if (m_showStoryboard) {
         m_loading->hideElements();
         playStoryboard(m_chapterId, [this] { init(); });
     } else {
@@ -130,13 +131,13 @@ void ChapterState::onLoaded() {
 // It counts as viewed from its start, so one that is cut short does not come again.
 void ChapterState::playStoryboard(const std::string& id, Callback then) {
     Game::saveManager().saveProgress()->toggleStoryboard(id);
-    m_storyboard.destroy();
-    m_storyboard = IStoryboard::addTo(*this, id);
-    m_storyboard->completed.connect(this, [this, then = std::move(then)] {
-        m_storyboard.destroy();
+    m_storyboardComponent.destroy();
+    m_storyboardComponent = IStoryboard::addTo(*this, id);
+    m_storyboardComponent->completed.connect(this, [this, then = std::move(then)] {
+        m_storyboardComponent.destroy();
         then();
     });
-    m_storyboard->play();
+    m_storyboardComponent->play();
 }
 
 void ChapterState::onLoginChanged() {
@@ -148,7 +149,7 @@ void ChapterState::onLoginChanged() {
 }
 
 void ChapterState::init() {
-    const ChapterLevel& level = m_levelDefinitions.chapterLevel;
+    const ChapterLevel& level = m_chapterLevel;
     Level::setMoveBased(level.isMoveBased());
     playLevelMusic();
 
@@ -159,7 +160,7 @@ void ChapterState::init() {
     m_hud = make<Hud>(level.time, level.moves);
     // Not before: an intro storyboard takes the back key and a trip to the background as no pause, and stands still
     // only while the app is away.
-    m_pause = make<LevelPause>(m_levelDefinitions.chapterLevel.getObjectiveItems());
+    m_pause = make<LevelPause>(m_chapterLevel.getObjectiveItems());
     m_bonusInterlude = make<BonusInterlude>(*this, *m_hud, m_chapterId, m_levelDefinitions.bonusConfig);
     answerQueries();
     answerCommands();
@@ -211,19 +212,19 @@ void ChapterState::setupbackground() {
 }
 
 void ChapterState::initManagers() {
-    ChapterLevel& level = m_levelDefinitions.chapterLevel;
-    make<BorderManager>(m_elementsContainer);
-    make<GardenManager>(m_elementsContainer);
+    ChapterLevel& level = m_chapterLevel;
+    m_borderManager = make<BorderManager>(m_elementsContainer);
+    m_gardenManager = make<GardenManager>(m_elementsContainer);
     // The objectives draw nothing of their own, so they are given no layer.
     m_objectiveManager = make<ObjectiveManager>(m_chapterId, m_level, level.getObjectiveItems());
     m_gemManager = make<GemManager>(m_gemContainer, level);
     if (level.destroyableLayer.hasBricks())
-        make<BrickManager>(strings::join(level.destroyableLayer.data), m_tileContainer);
+        m_brickManager = make<BrickManager>(strings::join(level.destroyableLayer.data), m_tileContainer);
     // The board's backdrop never moves on the background. As one opaque picture they make an area drawn again under the
     // gems one layer and one page, not two. Without a background of its own, or with one inside scenery that may lie
     // over the board, the backdrop keeps its own image.
-    if (DisplayObject* backdrop =
-            make<EmptySpaceManager>(m_tileContainer, level.blockGrid, level.bloackGridOutline)->backdrop())
+    m_emptySpaceManager = make<EmptySpaceManager>(m_tileContainer, level.blockGrid, level.bloackGridOutline);
+    if (DisplayObject* backdrop = m_emptySpaceManager->backdrop())
         showAsOnePicture(*m_background, {m_background, backdrop}, BasePage::RELEASED);
 
     m_opening = make<LevelOpening>(*this, *m_hud, *m_masks);
@@ -242,7 +243,7 @@ void ChapterState::initManagers() {
     }
 
     after(Level::juggler(), FIRST_GEMS_DELAY, [this] { m_gemManager->callFirstGemsToPosition(); });
-    m_loading->fadeOut();
+    m_loading->hideLoadProgress();
 }
 
 void ChapterState::processPreGameEvents() {
@@ -251,7 +252,7 @@ void ChapterState::processPreGameEvents() {
 
 void ChapterState::startGame() {
     m_ledger->playStarted();
-    m_loseSummary.destroy();
+    m_summaryFail.destroy();
     m_masks->hideChapterMask();
     m_masks->hideFullScreenMask();
     m_roundUp->playStarted();
@@ -291,29 +292,28 @@ void ChapterState::showSummary() {
 
 void ChapterState::showWin() {
     // Saving the same win again would find nothing new and count the play as failed.
-    if (m_winShown)
+    if (m_summary)
         return;
-    m_winShown = true;
 
     m_gemManager->makeGemsGoAway();
     if (SummaryObjective* bar = m_opening->mainObjectiveBar()) {
         bar->stopLiveUpdate();
         bar->visible = false;
     }
-    add<Summary>(m_ledger->recordWin(*m_objectiveManager));
+    m_summary = add<Summary>(m_ledger->recordWin(*m_objectiveManager));
 }
 
 void ChapterState::showLoss() {
     m_hud->touchable = false;
     // Below the HUD, which slides out over it.
     m_masks->showFullScreenMask(this, LevelMasks::BELOW_TOPMOST, LOSS_MASK_ALPHA);
-    m_loseSummary.destroy();
+    m_summaryFail.destroy();
     SummaryObjective& bar = *m_opening->mainObjectiveBar();
     bar.stopLiveUpdate();
     auto* summary = make<SummaryLose>();
     summary->setMainObjectiveBarReference(bar);
     bar.startCheck();
-    m_loseSummary = addChild(summary);
+    m_summaryFail = addChild(summary);
 }
 
 void ChapterState::onBookComplete() {

@@ -6,6 +6,10 @@
 #include "services/screens.h"
 
 class BonusInterlude;
+class BorderManager;
+class BrickManager;
+class EmptySpaceManager;
+class GardenManager;
 class GemManager;
 class Hud;
 class Image;
@@ -18,7 +22,9 @@ class LevelPause;
 class ObjectiveManager;
 class RoundUp;
 class ScreenEffects;
+class Summary;
 class SummaryLose;
+struct ChapterLevel;
 struct LevelDefinitions;
 struct SpacePoints;
 
@@ -105,22 +111,27 @@ private:
 
     const std::vector<std::string> m_selectedPowerupsIds;
     const bool m_isLastLevelFromChapter;
+    ChapterLevel& m_chapterLevel;
     bool m_tutorialTrigger = false;
-    bool m_introDue = false;
+    bool m_showStoryboard = false;
     bool m_assetsLoaded = false;
     bool m_facebookConnectedFlag = false;
-    bool m_winShown = false;
 
     LevelLoading* m_loading = nullptr;
-    Handle<IStoryboard> m_storyboard;
-    Handle<SummaryLose> m_loseSummary;
+    Handle<IStoryboard> m_storyboardComponent;
+    Handle<Summary> m_summary;
+    Handle<SummaryLose> m_summaryFail;
     // These exist from set-up on.
     LevelLedger* m_ledger = nullptr;
     LevelMasks* m_masks = nullptr;
     ScreenEffects* m_effects = nullptr;
     Hud* m_hud = nullptr;
+    BorderManager* m_borderManager = nullptr;
+    GardenManager* m_gardenManager = nullptr;
     ObjectiveManager* m_objectiveManager = nullptr;
     GemManager* m_gemManager = nullptr;
+    BrickManager* m_brickManager = nullptr;
+    EmptySpaceManager* m_emptySpaceManager = nullptr;
     LevelOpening* m_opening = nullptr;
     LevelPause* m_pause = nullptr;
     RoundUp* m_roundUp = nullptr;

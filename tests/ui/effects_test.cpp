@@ -198,8 +198,8 @@ TEST_F(EffectsTest, AnOutlineTakesItsInsetAndDelayAsItComesOntoTheStage) {
         SCOPED_TRACE(each.name);
         auto* outline = stage.make<FxRectOutline>(picture);
         const auto set = [&] {
-            outline->borderBuffer = -10;
-            outline->delay = 0.75;
+            outline->setBorderBuffer(-10);
+            outline->setDelay(0.75);
         };
         if (each.setFirst)
             set();

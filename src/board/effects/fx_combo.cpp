@@ -26,11 +26,13 @@ FxCombo::FxCombo(int matchLevel) : m_matchLevel(matchLevel) {
 
 void FxCombo::awake() {
     SpriteComponent::awake();
-    add<Image>(Level::assets().getTexture(bannerFor(m_matchLevel)))->centerPivot();
+    m_image = add<Image>(Level::assets().getTexture(bannerFor(m_matchLevel)));
+    m_image->centerPivot();
     setScale(START_SCALE);
-    tween(Level::juggler(), this, GROW_TIME).scaleTo(FULL_SCALE).ease(Ease::OUT_ELASTIC).onComplete([this] {
-        tween(Level::juggler(), this, FADE_TIME).scaleTo(END_SCALE).fadeTo(0).ease(Ease::OUT).onComplete([this] {
-            destroy();
-        });
+    m_tween = tween(Level::juggler(), this, GROW_TIME).scaleTo(FULL_SCALE).ease(Ease::OUT_ELASTIC).onComplete([this] {
+        m_tween =
+            tween(Level::juggler(), this, FADE_TIME).scaleTo(END_SCALE).fadeTo(0).ease(Ease::OUT).onComplete([this] {
+                destroy();
+            });
     });
 }

@@ -13,4 +13,7 @@ protected:
 
 private:
     int m_matchLevel;
+    DisplayObject* m_image = nullptr;
+    // The one that runs at the moment.
+    Handle<Tween> m_tween;
 };

@@ -24,19 +24,19 @@ FxGemShot::FxGemShot(Point from, int spot, IGardenComponent* gardenComponent)
 void FxGemShot::awake() {
     SpriteComponent::awake();
     // It is drawn flying to the right.
-    auto* ball = add<Image>(Level::assets().getTexture("fx_gemshot_shotball"));
-    ball->centerPivot();
+    m_ball = add<Image>(Level::assets().getTexture("fx_gemshot_shotball"));
+    m_ball->centerPivot();
 
     const Point target = appBroadcast(events::GardenManager::GET_XY_SPOT, m_spot).valueOr(position());
     const Point way = target - position();
     const bool horizontal = std::abs(way.x) > BoardGeometry::TABLE_SHIFT() / 2.0;
     if (horizontal)
-        ball->scaleX = way.x < 0 ? -1 : 1;
+        m_ball->scaleX = way.x < 0 ? -1 : 1;
     else
-        ball->rotation = way.y > 0 ? PI / 2 : -PI / 2;
+        m_ball->rotation = way.y > 0 ? PI / 2 : -PI / 2;
 
     const double seconds = std::abs(horizontal ? way.x : way.y) / (BoardGeometry::width() * VELOCITY);
-    tween(Level::juggler(), this, seconds).moveTo(target).onComplete([this] {
+    m_tween = tween(Level::juggler(), this, seconds).moveTo(target).onComplete([this] {
         if (m_gardenComponent && m_gardenBody)
             m_gardenComponent->doAction();
         destroy();

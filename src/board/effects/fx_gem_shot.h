@@ -18,4 +18,6 @@ private:
     int m_spot;
     IGardenComponent* m_gardenComponent;
     Handle<DisplayObject> m_gardenBody;
+    DisplayObject* m_ball = nullptr;
+    Handle<Tween> m_tween;
 };

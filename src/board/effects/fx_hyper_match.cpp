@@ -30,13 +30,14 @@ void FxHyperMatch::animate(Point origin, const std::vector<Gem*>& gems, double i
 
     // A volley gone early still hands back the gems it reached and ends on time, so its calls belong to its layer.
     m_promises = parent() ? static_cast<Object*>(parent()) : this;
+    m_interval = interval;
     Game::soundManager().playSfx(QVRSoundManager::SFX_HYPERSTAR_GEM);
     const int count = static_cast<int>(gems.size());
     for (int i = 0; i < count; ++i) {
         const Shot shot{gems[i], i >= count - POWERUP_SHOTS};
-        after(Level::juggler(), i * interval, [this, origin, shot] { shoot(origin, shot); });
+        after(Level::juggler(), i * m_interval, [this, origin, shot] { shoot(origin, shot); });
     }
-    Level::juggler().delayCall(m_promises, count * interval + EMITTER_MOVE_TIME + GEM_EFFECT_DELAY,
+    Level::juggler().delayCall(m_promises, count * m_interval + EMITTER_MOVE_TIME + GEM_EFFECT_DELAY,
                                [self = Handle<FxHyperMatch>(this)] {
                                    complete(self);
                                    Game::soundManager().playSfx(QVRSoundManager::SFX_HYPERSTAR_BOMB);

@@ -30,4 +30,6 @@ private:
     static void complete(Handle<FxHyperMatch> volley);
 
     Handle<Object> m_promises;
+    // Between the starts of two shots.
+    double m_interval = 0;
 };

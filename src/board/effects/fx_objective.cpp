@@ -28,16 +28,17 @@ std::string describeObjective(const ObjectiveItem& objective) {
         LanguageManager::instance().getPhraseWithArgsArray(objective.descriptionText, objective.descriptionArgs));
 }
 
-FxObjective::FxObjective(const std::string& text, int stars) : m_container(add<Sprite>()) {
+FxObjective::FxObjective(const std::string& text, int stars)
+    : m_container(add<Sprite>()), m_image(m_container->add<Image>(Level::assets().getTexture("subobjective_done"))),
+      m_text(text), m_stars(stars) {
     setPosition(Constants::CenterX(), BANNER_Y);
-    m_container->add<Image>(Level::assets().getTexture("subobjective_done"));
     // The style's font, size, colour and filters, not its line spacing.
-    m_container->add<TextField>(TEXT_BOX.width, TEXT_BOX.height, text, Styles::mainObjective.withSpacing(0, 0))
+    m_container->add<TextField>(TEXT_BOX.width, TEXT_BOX.height, m_text, Styles::mainObjective.withSpacing(0, 0))
         ->at(TEXT_BOX.x, TEXT_BOX.y);
-    for (int i = 0; i < stars; ++i) {
+    for (int i = 0; i < m_stars; ++i) {
         auto* star = m_container->add<Image>(Game::assets().getTexture("small_star0001"));
         star->setScale(STAR_SCALE);
-        star->setPosition(STAR_ROW_CENTER + Point{(i - stars / 2.0) * STAR_PITCH, 0});
+        star->setPosition(STAR_ROW_CENTER + Point{(i - m_stars / 2.0) * STAR_PITCH, 0});
     }
     m_container->centerPivotOnWholePixels();
 }
@@ -46,10 +47,10 @@ void FxObjective::awake() {
     SpriteComponent::awake();
     Game::soundManager().playSfx(QVRSoundManager::SFX_OBJECTIVE_COMPLETE);
 
-    auto* steps = make<TweenStack>(Level::juggler());
-    steps->append(m_container, STEP_TIME).scaleTo(1.15);
-    steps->append(m_container, STEP_TIME).scaleTo(1);
-    steps->append(m_container, STEP_TIME).delay(HOLD_TIME).scaleTo(0).fadeTo(0);
-    steps->onComplete = [this] { destroy(); };
-    steps->animate();
+    m_tween = make<TweenStack>(Level::juggler());
+    m_tween->append(m_container, STEP_TIME).scaleTo(1.15);
+    m_tween->append(m_container, STEP_TIME).scaleTo(1);
+    m_tween->append(m_container, STEP_TIME).delay(HOLD_TIME).scaleTo(0).fadeTo(0);
+    m_tween->onComplete = [this] { destroy(); };
+    m_tween->animate();
 }

@@ -2,6 +2,7 @@
 
 #include "core/component.h"
 
+class TweenStack;
 struct ObjectiveItem;
 
 // What the objective asks for, in the player's language and in capitals.
@@ -16,4 +17,8 @@ private:
     void awake() override;
 
     Sprite* m_container;
+    DisplayObject* m_image;
+    std::string m_text;
+    int m_stars;
+    TweenStack* m_tween = nullptr;
 };

@@ -33,12 +33,15 @@ FxShuffleText::FxShuffleText() : TextFieldEffect(AREA_WIDTH, upperPhrase("shuffl
     centerPivotOnWholePixels();
     setPosition(BoardGeometry::center());
 
-    std::vector<BaseTextField*> jumbled = m_characters;
-    randomShuffle(jumbled);
+    for (size_t index = 0; index < m_characters.size(); ++index) {
+        m_shuffled.push_back(index);
+        m_endPoint.push_back(m_characters[index]->x);
+    }
+    randomShuffle(m_shuffled);
     Point from(0, DROP);
-    for (BaseTextField* letter : jumbled) {
-        animateLetter(letter, from);
-        from = {from.x + letter->spacingWidth + LETTER_GAP + 1, -from.y};
+    for (const size_t index : m_shuffled) {
+        animateLetter(index, from);
+        from = {from.x + m_characters[index]->spacingWidth + m_leading + 1, -from.y};
     }
 
     tween(Level::juggler(), this, SHRINK_TIME)
@@ -48,8 +51,9 @@ FxShuffleText::FxShuffleText() : TextFieldEffect(AREA_WIDTH, upperPhrase("shuffl
         .onComplete([this] { destroy(); });
 }
 
-void FxShuffleText::animateLetter(DisplayObject* letter, Point from) {
-    const Point home = letter->position();
+void FxShuffleText::animateLetter(size_t index, Point from) {
+    BaseTextField* letter = m_characters[index];
+    const Point home(m_endPoint[index], letter->y);
     letter->setPosition(from);
     letter->alpha = 0;
 

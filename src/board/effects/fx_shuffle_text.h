@@ -8,5 +8,10 @@ public:
     FxShuffleText();
 
 private:
-    void animateLetter(DisplayObject* letter, Point from);
+    void animateLetter(size_t index, Point from);
+
+    // The order in which the letters drop in, by index.
+    std::vector<size_t> m_shuffled;
+    // Each letter's x in the finished word, by index.
+    std::vector<double> m_endPoint;
 };

@@ -10,9 +10,10 @@
 namespace {
 
 struct Sparks {
-    const char* particleFile;
-    const char* texture;
-    double seconds;
+    // The particle file, its texture and how long it emits.
+    const char* list;
+    const char* particleTexture;
+    double particleTime;
 };
 constexpr std::array<Sparks, 3> SPARKS{{
     {"fx_match_generic", "fx_match", 0.075},
@@ -57,8 +58,8 @@ constexpr double THROW_SWELL = 1.2;
 
 GemParticles::GemParticles() {
     for (size_t i = 0; i < SPARKS.size(); ++i)
-        m_emitters[i] = add<ParticleEmitter>(Level::assets().getParticleConfig(SPARKS[i].particleFile),
-                                             Game::assets().getTexture(SPARKS[i].texture));
+        m_emitters[i] = add<ParticleEmitter>(Level::assets().getParticleConfig(SPARKS[i].list),
+                                             Game::assets().getTexture(SPARKS[i].particleTexture));
 }
 
 void GemParticles::start(Point at, int preset) {
@@ -72,7 +73,7 @@ void GemParticles::start(Point at, int preset) {
     }
     emitter.setEmitterPosition(at);
     emitter.start();
-    delayCall(&GemParticles::stopAndHideAll, SPARKS[kind].seconds);
+    delayCall(&GemParticles::stopAndHideAll, SPARKS[kind].particleTime);
 }
 
 void GemParticles::stopAndHideAll() {

@@ -15,8 +15,6 @@ using namespace BoardGeometry;
 
 namespace {
 
-// Around the board, for the outline of its outer cells.
-constexpr int MARGIN = 10;
 // A solid band just outside the playing field, also round every cell cut out of it.
 constexpr double OUTLINE_BLUR = 5;
 constexpr double OUTLINE_STRENGTH = 1000;
@@ -28,8 +26,8 @@ bool isInField(Cell cell) {
     return !gem || (gem->type() != GemIds::BLOCK && gem->type() != GemIds::HOLE);
 }
 
-Point cornerOf(Cell cell) {
-    return Point(MARGIN + cell.column * TABLE_SHIFT(), MARGIN + (LAST_INDEX - cell.line) * TABLE_SHIFT());
+Point cornerOf(Cell cell, int margin) {
+    return Point(margin + cell.column * TABLE_SHIFT(), margin + (LAST_INDEX - cell.line) * TABLE_SHIFT());
 }
 
 } // namespace
@@ -40,7 +38,8 @@ EmptySpaceManager::EmptySpaceManager(SpriteContainer* container, std::string_vie
     if (!grid)
         return;
 
-    const int side = width() + 2 * MARGIN;
+    const int side = width() + m_offset;
+    const int margin = m_offset / 2;
     RenderTexture cells(side, side);
     // Centre on centre, each half cut down to a whole pixel.
     cells.draw(
@@ -48,7 +47,7 @@ EmptySpaceManager::EmptySpaceManager(SpriteContainer* container, std::string_vie
     Quad eraser(TABLE_SHIFT(), TABLE_SHIFT());
     eraser.blendMode = BlendMode::ERASE;
     for (const Cell cell : ALL_CELLS) {
-        eraser.setPosition(cornerOf(cell));
+        eraser.setPosition(cornerOf(cell, margin));
         if (!isInField(cell))
             cells.draw(eraser);
     }
@@ -56,7 +55,7 @@ EmptySpaceManager::EmptySpaceManager(SpriteContainer* container, std::string_vie
     RenderTexture field(side, side);
     Quad square(TABLE_SHIFT(), TABLE_SHIFT());
     for (const Cell cell : ALL_CELLS) {
-        square.setPosition(cornerOf(cell));
+        square.setPosition(cornerOf(cell, margin));
         if (isInField(cell))
             field.draw(square);
     }
@@ -70,10 +69,11 @@ EmptySpaceManager::EmptySpaceManager(SpriteContainer* container, std::string_vie
     backdrop.draw(cells.texture());
     backdrop.draw(band);
 
-    auto* image = make<FilteredImage>(backdrop.texture(), Filters{DropShadowFilter{}});
+    m_texture = backdrop.texture();
+    auto* image = make<FilteredImage>(m_texture, Filters{DropShadowFilter{}});
     image->centerPivot();
     image->setPosition(center());
     image->touchable = false;
     container->addChildAt(image, 0);
-    m_backdrop = image;
+    m_image = image;
 }

@@ -11,8 +11,12 @@ public:
     EmptySpaceManager(SpriteContainer* container, std::string_view gridName, Color outline);
 
     // Null for a level without a grid picture.
-    DisplayObject* backdrop() const { return m_backdrop; }
+    DisplayObject* backdrop() const { return m_image; }
 
 private:
-    DisplayObject* m_backdrop = nullptr;
+    // Added to the board's size, half on each side, for the outline of its outer cells.
+    const int m_offset = 20;
+    // The finished backdrop, and the picture that shows it.
+    Texture m_texture;
+    DisplayObject* m_image = nullptr;
 };

@@ -119,8 +119,8 @@ Tween& OpenBook::fadeInLater(DisplayObject& part, double startAlpha, double dela
 
 void OpenBook::outline(const DisplayObject& picture, double delay) {
     auto* sparkles = m_reveal->make<FxRectOutline>(picture.stageBounds());
-    sparkles->borderBuffer = -OUTLINE_INSET;
-    sparkles->delay = delay;
+    sparkles->setBorderBuffer(-OUTLINE_INSET);
+    sparkles->setDelay(delay);
     m_reveal->addChild(sparkles);
     sparkles->animate();
 }

@@ -13,6 +13,7 @@ public:
 
     Signal<> ended;
 
+    // Whether a bonus game runs (m_scrubleActive): one does while m_bonus holds it.
     bool active() const;
 
 private:

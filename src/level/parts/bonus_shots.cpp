@@ -43,18 +43,18 @@ void BonusShots::shoot() {
     m_board.setTableBusy(true);
     after(Level::juggler(), SHAKE_DELAY, [this, count] { m_board.startShakeTable(SHOT_INTERVAL * count); });
 
-    auto* effect = keep(make<FxHyperMatch>());
-    m_hud.addChildAt(effect, 0);
+    m_bonusMoveEffect = keep(make<FxHyperMatch>());
+    m_hud.addChildAt(m_bonusMoveEffect, 0);
     addAppListener(events::FxHyperMatch::HYPER_EFFECT_SHOOT, &BonusShots::onShotLanded);
     addAppListener(events::FxHyperMatch::HYPER_EFFECT_PROGRESS, &BonusShots::onGemReached);
     addAppListener(events::FxHyperMatch::HYPER_EFFECT_COMPLETE, &BonusShots::finish);
-    effect->animate(m_counter.position() + MUZZLE, targets, SHOT_INTERVAL);
+    m_bonusMoveEffect->animate(m_counter.position() + MUZZLE, targets, SHOT_INTERVAL);
 }
 
 void BonusShots::onShotLanded() {
-    m_counterPulse.destroy();
+    m_shootTween.destroy();
     m_counter.setScale(0.75);
-    m_counterPulse = tween(Level::juggler(), &m_counter, 0.5).scaleTo(1);
+    m_shootTween = tween(Level::juggler(), &m_counter, 0.5).scaleTo(1);
     m_counter.setMoves(m_counter.moves() - 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/component.h"
 
+class FxHyperMatch;
 class Gem;
 class GemManager;
 class Hud;
@@ -23,5 +24,6 @@ private:
     GemManager& m_board;
     Hud& m_hud;
     MoveCounter& m_counter;
-    Handle<Tween> m_counterPulse;
+    FxHyperMatch* m_bonusMoveEffect = nullptr;
+    Handle<Tween> m_shootTween;
 };

@@ -81,7 +81,7 @@ LevelWin LevelLedger::recordWin(const ObjectiveManager& objectives) {
         const bool improved =
             score > record->bestScore || std::count(win.newlyAchieved.begin(), win.newlyAchieved.end(), true);
         record->bestScore = std::max(record->bestScore, score);
-        m_savedSomethingNew = improved;
+        m_saveScore = improved;
         if (improved)
             Game::parseManager().submitScore(Game::currentPlayer().id, {m_levelId, record->bestScore, record->state(),
                                                                         record->tries, record->getObjectivesString()});
@@ -118,7 +118,7 @@ void LevelLedger::openWhatFollows() const {
 
 void LevelLedger::recordLeaving() {
     SaveManager& save = Game::saveManager();
-    if (!m_savedSomethingNew) {
+    if (!m_saveScore) {
         Game::flurryManager().levelFail(outcome());
         save.addFailLevel(m_levelId);
         SaveChapter* record = save.getSaveChapter(m_levelId);

@@ -32,7 +32,9 @@ private:
 
     std::string m_chapterId;
     int m_level;
+    // The level record (m_saveChapter) is looked up by this at each use, not held: a sign-in replaces the progress
+    // that holds it, also during a level.
     std::string m_levelId;
     bool m_lastLevel;
-    bool m_savedSomethingNew = false;
+    bool m_saveScore = false;
 };

@@ -16,7 +16,7 @@ constexpr double FADE_TIME = 1;
 LevelLoading::LevelLoading(Sprite& level, const Request& request) {
     Game::loadingManager().setuploadChapterStateAssets(request.bookId, request.chapterId, request.storyboard,
                                                        request.lastLevel);
-    m_screen = level.add<ChapterProgressBar>(request.bookId, request.chapterId, request.level);
+    m_loadingProgress = level.add<ChapterProgressBar>(request.bookId, request.chapterId, request.level);
     delayCall(&LevelLoading::load, Constants::delayStartLoading());
 }
 
@@ -25,11 +25,11 @@ void LevelLoading::load() {
 }
 
 void LevelLoading::onProgress(double ratio) {
-    m_screen->setRatio(ratio);
+    m_loadingProgress->setRatio(ratio);
     if (ratio < 1)
         return;
     addAppListener(events::ChapterState::LOADING_COMPLETE, &LevelLoading::complete);
-    m_screen->activeClickToContinue();
+    m_loadingProgress->activeClickToContinue();
     delayCall(&LevelLoading::complete, Constants::CHAPTER_MINIMUM_LOAD_TIME);
 }
 
@@ -40,9 +40,9 @@ void LevelLoading::complete() {
 }
 
 void LevelLoading::hideElements() {
-    m_screen->hideElements();
+    m_loadingProgress->hideElements();
 }
 
-void LevelLoading::fadeOut() {
-    tween(Level::juggler(), m_screen, FADE_TIME).fadeTo(0).onComplete([this] { m_screen.destroy(); });
+void LevelLoading::hideLoadProgress() {
+    tween(Level::juggler(), m_loadingProgress, FADE_TIME).fadeTo(0).onComplete([this] { m_loadingProgress.destroy(); });
 }

@@ -22,12 +22,12 @@ public:
     // Leaves only its background, for a storyboard to play on.
     void hideElements();
     // The screen stays until the level beneath it is set up.
-    void fadeOut();
+    void hideLoadProgress();
 
 private:
     void load();
     void onProgress(double ratio);
     void complete();
 
-    Handle<ChapterProgressBar> m_screen;
+    Handle<ChapterProgressBar> m_loadingProgress;
 };

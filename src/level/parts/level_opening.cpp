@@ -42,13 +42,13 @@ void LevelOpening::makeRoomForTutorial() {
 // Runs each time it is asked for: the bar and the intro of an earlier call give way to the new ones.
 void LevelOpening::showMainObjectiveScreen(bool fast) {
     const ObjectiveItem* objective = appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE).orNull();
-    if (m_bar)
-        m_bar->destroy();
-    m_bar = objective ? keep(SummaryObjective::forRunningLevel(*this, *objective)) : nullptr;
+    if (m_mainObjectiveBar)
+        m_mainObjectiveBar->destroy();
+    m_mainObjectiveBar = objective ? keep(SummaryObjective::forRunningLevel(*this, *objective)) : nullptr;
     appBroadcast(events::GemManager::DISABLE_TABLE);
     appBroadcast(events::GemManager::RESET_HINT_TIME);
     bringOnHud(fast);
-    if (!m_bar) {
+    if (!m_mainObjectiveBar) {
         completed.emit();
         return;
     }
@@ -74,28 +74,28 @@ void LevelOpening::bringOnHud(bool fast) {
 void LevelOpening::playIntro() {
     m_masks.showFullScreenMask(nullptr, 0, INTRO_MASK_ALPHA);
     appBroadcast(events::GemManager::RESET_HINT_TIME);
-    m_intro.destroy();
-    m_intro = m_level.add<MainObjectiveIntroScreen>();
-    m_intro->completed.connect(this, [this] {
+    m_mainObjectiveScreen.destroy();
+    m_mainObjectiveScreen = m_level.add<MainObjectiveIntroScreen>();
+    m_mainObjectiveScreen->completed.connect(this, [this] {
         m_hudDue.destroy();
-        m_intro.destroy();
+        m_mainObjectiveScreen.destroy();
         handBarToHud();
     });
-    m_intro->setObjectiveReference(*m_bar);
-    m_intro->showScreen();
+    m_mainObjectiveScreen->setObjectiveReference(*m_mainObjectiveBar);
+    m_mainObjectiveScreen->showScreen();
     Game::soundManager().playSfx(QVRSoundManager::SFX_DISPLAY_MAIN_OBJECTIVE);
 }
 
 void LevelOpening::slideBarIn() {
-    m_bar->setScale(SHORT_FORM_BAR_SCALE);
+    m_mainObjectiveBar->setScale(SHORT_FORM_BAR_SCALE);
     handBarToHud();
-    const double restY = m_bar->y;
-    m_bar->y += BAR_SLIDE_DISTANCE;
-    tween(Level::juggler(), m_bar, BAR_SLIDE_TIME).yTo(restY).ease(Ease::OUT);
+    const double restY = m_mainObjectiveBar->y;
+    m_mainObjectiveBar->y += BAR_SLIDE_DISTANCE;
+    tween(Level::juggler(), m_mainObjectiveBar, BAR_SLIDE_TIME).yTo(restY).ease(Ease::OUT);
 }
 
 void LevelOpening::handBarToHud() {
-    m_hud.setMainObjectiveBarReference(*m_bar);
-    m_bar->liveUpdate();
+    m_hud.setMainObjectiveBarReference(*m_mainObjectiveBar);
+    m_mainObjectiveBar->liveUpdate();
     completed.emit();
 }

@@ -21,7 +21,7 @@ public:
     void makeRoomForTutorial();
 
     // Others only borrow it. Null until it is shown, and on a level without a main objective.
-    SummaryObjective* mainObjectiveBar() const { return m_bar; }
+    SummaryObjective* mainObjectiveBar() const { return m_mainObjectiveBar; }
 
 private:
     void showMainObjectiveScreen(bool fast);
@@ -33,7 +33,7 @@ private:
     Sprite& m_level;
     Hud& m_hud;
     LevelMasks& m_masks;
-    SummaryObjective* m_bar = nullptr;
-    Handle<MainObjectiveIntroScreen> m_intro;
+    SummaryObjective* m_mainObjectiveBar = nullptr;
+    Handle<MainObjectiveIntroScreen> m_mainObjectiveScreen;
     Handle<DelayedCall> m_hudDue;
 };

@@ -43,7 +43,7 @@ bool walkerIsStopped() {
 
 RoundUp::RoundUp(GemManager& board, const ObjectiveManager& objectives, Hud& hud, LevelMasks& masks)
     : m_board(board), m_objectives(objectives), m_hud(hud), m_masks(masks) {
-    addAppListener(ROUND_UP, &RoundUp::onLimitReached);
+    addAppListener(ROUND_UP, &RoundUp::onRoundUp);
     // True already while a chapter plays its closing scene, or a resume would hand the board back for that long.
     addAppListener(ROUND_COMPLETE, [this] { return m_phase >= Phase::DUE; });
     addAppListener(TRIGGER_GAME_FINISH, &RoundUp::triggerGameFinish);
@@ -52,9 +52,9 @@ RoundUp::RoundUp(GemManager& board, const ObjectiveManager& objectives, Hud& hud
 }
 
 void RoundUp::watch(SummaryObjective* mainObjectiveBar) {
-    m_bar = mainObjectiveBar;
-    if (m_bar && Level::isMoveBased())
-        m_bar->completed.connect(this, [this] { onMainObjectiveComplete(); });
+    m_mainObjectiveBar = mainObjectiveBar;
+    if (m_mainObjectiveBar && Level::isMoveBased())
+        m_mainObjectiveBar->completed.connect(this, [this] { onMainObjectiveComplete(); });
 }
 
 void RoundUp::playStarted() {
@@ -66,10 +66,10 @@ void RoundUp::checkLimit() {
     if (m_phase >= Phase::RUNNING || appBroadcast(events::BaseCounter::GET_REMAING_TIME_OR_MOVES).valueOr(1) > 0)
         return;
     appBroadcast(events::GemManager::DISABLE_TABLE);
-    onLimitReached();
+    onRoundUp();
 }
 
-void RoundUp::onLimitReached() {
+void RoundUp::onRoundUp() {
     if (m_phase != Phase::PLAYING)
         return;
     m_phase = Phase::LIMIT_REACHED;
@@ -128,22 +128,24 @@ void RoundUp::celebrate() {
     Game::soundManager().playSfx(QVRSoundManager::SFX_MAIN_OBJECTIVE_COMPLETE);
 
     // It may still be sliding into its place.
-    Level::juggler().removeTweens(m_bar);
-    if (DisplayObjectContainer* holder = m_bar->parent())
-        holder->setChildIndex(m_bar, holder->numChildren() - 1);
+    Level::juggler().removeTweens(m_mainObjectiveBar);
+    if (DisplayObjectContainer* holder = m_mainObjectiveBar->parent())
+        holder->setChildIndex(m_mainObjectiveBar, holder->numChildren() - 1);
     const Point home = m_hud.bottomHudBar().mainObjectivePlace();
     const Point homeScale = BottomHudBar::mainObjectiveScale();
 
     auto* steps = make<TweenStack>(Level::juggler());
-    steps->append(m_bar, 0.3).yTo(CELEBRATION_DROP - Constants::CenterY()).scaleTo(1).ease(Ease::OUT);
-    steps->append(m_bar, 1.4).scaleTo(0.9).ease(Ease::OUT);
-    steps->append(m_bar, 0.3).moveTo(home).scaleTo(homeScale.x, homeScale.y).ease(Ease::OUT);
-    steps->onComplete = [this] {
-        m_masks.hideFullScreenMask();
-        m_masks.showChapterMask();
-        m_board.playLastHurrah();
-    };
+    steps->append(m_mainObjectiveBar, 0.3).yTo(CELEBRATION_DROP - Constants::CenterY()).scaleTo(1).ease(Ease::OUT);
+    steps->append(m_mainObjectiveBar, 1.4).scaleTo(0.9).ease(Ease::OUT);
+    steps->append(m_mainObjectiveBar, 0.3).moveTo(home).scaleTo(homeScale.x, homeScale.y).ease(Ease::OUT);
+    steps->onComplete = [this] { beginRemainMoveCountDown(); };
     steps->animate();
+}
+
+void RoundUp::beginRemainMoveCountDown() {
+    m_masks.hideFullScreenMask();
+    m_masks.showChapterMask();
+    m_board.playLastHurrah();
 }
 
 void RoundUp::triggerGameFinish() {

@@ -26,12 +26,15 @@ public:
     void run();
 
 private:
+    // One phase in place of the flags m_TimesUpShowed (from LIMIT_REACHED), m_roundComplete (from DUE) and
+    // m_gameFinished (FINISHED), which could otherwise disagree.
     enum class Phase { PLAYING, LIMIT_REACHED, OBJECTIVE_REACHED, DUE, RUNNING, FINISHED };
 
-    void onLimitReached();
+    void onRoundUp();
     void onMainObjectiveComplete();
     void waitUntilDue();
     void celebrate();
+    void beginRemainMoveCountDown();
     void triggerGameFinish();
     void playBonusMoveEffect();
     int movesLeft() const;
@@ -40,7 +43,7 @@ private:
     const ObjectiveManager& m_objectives;
     Hud& m_hud;
     LevelMasks& m_masks;
-    Handle<SummaryObjective> m_bar;
+    Handle<SummaryObjective> m_mainObjectiveBar;
     Handle<Object> m_shots;
     Phase m_phase = Phase::PLAYING;
 };

@@ -47,12 +47,14 @@ void ScreenEffects::jitter(int steps) {
 }
 
 void ScreenEffects::shine() {
-    if (!m_shine) {
-        m_shine = keep(make<Quad>(Constants::GameWidth(), Constants::GameHeight(), WHITE));
-        m_shine->touchable = false;
-        m_shine->blendMode = BlendMode::ADD;
-        appBroadcast(events::Game::PUSH_CHILD, m_shine.get());
+    if (!m_shineImage) {
+        m_shineImage = keep(make<Quad>(Constants::GameWidth(), Constants::GameHeight(), WHITE));
+        m_shineImage->touchable = false;
+        m_shineImage->blendMode = BlendMode::ADD;
+        appBroadcast(events::Game::PUSH_CHILD, m_shineImage.get());
     }
-    m_shine->alpha = 1;
-    tween(defaultJuggler(), m_shine, SHINE_TIME).fadeTo(0).ease(Ease::OUT).onComplete([this] { m_shine.destroy(); });
+    m_shineImage->alpha = 1;
+    tween(defaultJuggler(), m_shineImage, SHINE_TIME).fadeTo(0).ease(Ease::OUT).onComplete([this] {
+        m_shineImage.destroy();
+    });
 }

@@ -17,5 +17,5 @@ private:
     DisplayObject& m_level;
     Handle<Tween> m_bounce;
     int m_shakeCount = 0;
-    Handle<DisplayObject> m_shine;
+    Handle<DisplayObject> m_shineImage;
 };

@@ -36,7 +36,8 @@ Image* addPart(Sprite& parent, const Part& part) {
 } // namespace
 
 FxArrowTutorial::FxArrowTutorial(Point at, std::string_view direction)
-    : m_slide(headingOf(direction) * END_POS()), m_circle(addPart(*this, CIRCLE)), m_hand(addPart(*this, HAND)) {
+    : m_direction(direction), m_slide(headingOf(m_direction) * END_POS()), m_circle(addPart(*this, CIRCLE)),
+      m_hand(addPart(*this, HAND)) {
     setPosition(at);
 }
 

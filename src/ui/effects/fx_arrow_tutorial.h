@@ -28,6 +28,7 @@ private:
     void slide();
     void lift();
 
+    std::string m_direction;
     Point m_slide;
     DisplayObject* m_circle;
     DisplayObject* m_hand;

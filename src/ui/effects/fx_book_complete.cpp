@@ -49,7 +49,7 @@ TextFieldStyle lowerCaptionStyle() {
 FxStarBurst::FxStarBurst(const Texture& ray, Point at, int count, double gap) {
     setPosition(at);
     for (int i = 0; i < count; ++i) {
-        auto* image = add<Image>(ray);
+        auto* image = m_rays.emplace_back(add<Image>(ray));
         image->setPivot(ray.width() / 2, -gap);
         image->rotation = 2 * PI * i / count;
     }
@@ -57,7 +57,7 @@ FxStarBurst::FxStarBurst(const Texture& ray, Point at, int count, double gap) {
 
 void FxStarBurst::play(const RayStretch& stretch) {
     const double half = stretch.totalDuration / 2;
-    for (DisplayObject* ray : children()) {
+    for (DisplayObject* ray : m_rays) {
         ray->alpha = stretch.startAlpha;
         ray->scaleY = stretch.startScale;
         tween(defaultJuggler(), ray, half).scaleTo(1, stretch.endScale / 2);
@@ -85,14 +85,14 @@ DisplayObject* caption(Object& owner, std::string_view key, double height, TextF
 } // namespace
 
 FxBookComplete::FxBookComplete(DisplayObject* book)
-    : m_book(book), m_bookContainer(book->parent()), m_bookGlare(light(*this, "book_completion_bookFlash", 1)),
-      m_backLight(light(*this, "book_completion_lighting", BACK_LIGHT_SCALE)),
-      m_screenGlare(light(*this, "book_completion_lighting", SCREEN_GLARE_SCALE)),
-      m_starBurst(keep(make<FxStarBurst>(Game::assetsMenu().getTexture("book_completion_godRay"), book->position()))),
-      m_captions{caption(*this, "congratulations", UPPER_CAPTION_HEIGHT, upperCaptionStyle(), UPPER_CAPTION_HEIGHT),
-                 caption(*this, "storyComplete", LOWER_CAPTION_HEIGHT, lowerCaptionStyle(), 0)} {
-    m_bookGlare->blendMode = BlendMode::ADD;
-    m_starBurst->touchable = false;
+    : m_book(book), m_bookContainer(book->parent()), flashBook(light(*this, "book_completion_bookFlash", 1)),
+      lighing(light(*this, "book_completion_lighting", BACK_LIGHT_SCALE)),
+      flashScreen(light(*this, "book_completion_lighting", SCREEN_GLARE_SCALE)),
+      starBurst(keep(make<FxStarBurst>(Game::assetsMenu().getTexture("book_completion_godRay"), book->position()))),
+      congratsText(caption(*this, "congratulations", UPPER_CAPTION_HEIGHT, upperCaptionStyle(), UPPER_CAPTION_HEIGHT)),
+      storyCompleteText(caption(*this, "storyComplete", LOWER_CAPTION_HEIGHT, lowerCaptionStyle(), 0)) {
+    flashBook->blendMode = BlendMode::ADD;
+    starBurst->touchable = false;
 }
 
 void FxBookComplete::play(std::function<void(int)> onComplete, int unlockId) {
@@ -103,58 +103,58 @@ void FxBookComplete::play(std::function<void(int)> onComplete, int unlockId) {
     DisplayObjectContainer& container = *m_bookContainer;
 
     // The glare is as large as the cover, so its own middle is the cover's.
-    m_bookGlare->setPosition(m_bookGlare->pivotX, m_bookGlare->pivotY);
-    container.addChild(m_bookGlare);
+    flashBook->setPosition(flashBook->pivotX, flashBook->pivotY);
+    container.addChild(flashBook);
     const Point bookMiddle(std::trunc(m_book->width() / 2), std::trunc(m_book->height() / 2));
-    m_backLight->setPosition(bookMiddle);
-    container.addChildAt(m_backLight, 0);
-    m_screenGlare->setPosition(bookMiddle);
-    container.addChild(m_screenGlare);
-    container.addChildAt(m_starBurst, 0);
+    lighing->setPosition(bookMiddle);
+    container.addChildAt(lighing, 0);
+    flashScreen->setPosition(bookMiddle);
+    container.addChild(flashScreen);
+    container.addChildAt(starBurst, 0);
 
-    m_captions[0]->setPosition(m_book->x, m_book->y - m_book->pivotY - UPPER_CAPTION_GAP);
-    m_captions[1]->setPosition(m_book->x, m_book->y + m_book->pivotY);
-    for (DisplayObject* caption : m_captions)
-        container.addChild(caption);
+    congratsText->setPosition(m_book->x, m_book->y - m_book->pivotY - UPPER_CAPTION_GAP);
+    storyCompleteText->setPosition(m_book->x, m_book->y + m_book->pivotY);
+    container.addChild(congratsText);
+    container.addChild(storyCompleteText);
     swell();
 }
 
 void FxBookComplete::swell() {
-    m_bookScale = tween(defaultJuggler(), m_book, SWELL_TIME)
-                      .scaleTo(SWOLLEN_SCALE)
-                      .ease(Ease::OUT)
-                      .onStart([this] { m_starBurst->play(); })
-                      .onProgress([this](double progress) {
-                          m_bookGlare->alpha = m_screenGlare->alpha = 1 - progress;
-                          m_bookGlare->setScale(m_book->scaleX);
-                          keepCaptionsInProportion();
-                      })
-                      .onComplete([this] { settle(); });
+    bookScale = tween(defaultJuggler(), m_book, SWELL_TIME)
+                    .scaleTo(SWOLLEN_SCALE)
+                    .ease(Ease::OUT)
+                    .onStart([this] { starBurst->play(); })
+                    .onProgress([this](double progress) {
+                        flashBook->alpha = flashScreen->alpha = 1 - progress;
+                        flashBook->setScale(m_book->scaleX);
+                        keepCaptionsInProportion();
+                    })
+                    .onComplete([this] { settle(); });
 }
 
 void FxBookComplete::settle() {
-    m_scale = tween(defaultJuggler(), m_book, SETTLE_TIME)
-                  .scaleTo(1)
-                  .ease(Ease::OUT)
-                  .delay(HOLD_TIME)
-                  .onProgress([this](double progress) {
-                      m_backLight->alpha = m_captions[0]->alpha = m_captions[1]->alpha = 1 - progress;
-                      keepCaptionsInProportion();
-                  })
-                  .onComplete([this] { delayCall(&FxBookComplete::animationComplete, CLOSING_PAUSE); });
+    scale = tween(defaultJuggler(), m_book, SETTLE_TIME)
+                .scaleTo(1)
+                .ease(Ease::OUT)
+                .delay(HOLD_TIME)
+                .onProgress([this](double progress) {
+                    lighing->alpha = congratsText->alpha = storyCompleteText->alpha = 1 - progress;
+                    keepCaptionsInProportion();
+                })
+                .onComplete([this] { delayCall(&FxBookComplete::animationComplete, CLOSING_PAUSE); });
 }
 
 void FxBookComplete::keepCaptionsInProportion() {
-    for (DisplayObject* caption : m_captions)
+    for (DisplayObject* caption : {congratsText, storyCompleteText})
         caption->setScale(1 / m_book->scaleX);
 }
 
 void FxBookComplete::animationComplete() {
-    m_bookScale.destroy();
-    m_scale.destroy();
-    for (DisplayObject* piece : {m_bookGlare, m_screenGlare, m_backLight, m_captions[0], m_captions[1]})
+    bookScale.destroy();
+    scale.destroy();
+    for (DisplayObject* piece : {flashBook, flashScreen, lighing, congratsText, storyCompleteText})
         piece->removeFromParent();
-    m_starBurst->destroy();
+    starBurst->destroy();
     m_book = nullptr;
     m_bookContainer = nullptr;
     if (m_onComplete)

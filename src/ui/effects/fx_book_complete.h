@@ -21,6 +21,9 @@ public:
     explicit FxStarBurst(const Texture& ray, Point at = {}, int count = 8, double gap = 20);
 
     void play(const RayStretch& stretch = {});
+
+private:
+    std::vector<DisplayObject*> m_rays;
 };
 
 // Celebrates a finished book on the shelf. It is not on the stage itself, but puts its pieces around the book's image,
@@ -43,11 +46,15 @@ private:
     Handle<DisplayObjectContainer> m_bookContainer;
     std::function<void(int)> m_onComplete;
     int m_unlockId = 0;
-    DisplayObject* m_bookGlare;
-    DisplayObject* m_backLight;
-    DisplayObject* m_screenGlare;
-    FxStarBurst* m_starBurst;
-    std::array<DisplayObject*, 2> m_captions{};
-    Handle<Tween> m_bookScale;
-    Handle<Tween> m_scale;
+    // The glare over the book, the light behind it and the glare over the whole screen.
+    DisplayObject* flashBook;
+    DisplayObject* lighing;
+    DisplayObject* flashScreen;
+    FxStarBurst* starBurst;
+    // Above the book and below it.
+    DisplayObject* congratsText;
+    DisplayObject* storyCompleteText;
+    // The swell and the settling back.
+    Handle<Tween> bookScale;
+    Handle<Tween> scale;
 };

@@ -9,8 +9,8 @@ class ParticleEmitter;
 class FxBurst : public SpriteComponent {
 public:
     // With the particle file from the level's store and the texture from the common one.
-    FxBurst(Point at, std::string_view particleFile, std::string_view texture, double seconds);
-    FxBurst(Point at, std::string_view particleFile, std::string_view texture, double seconds,
+    FxBurst(Point at, std::string_view xmlPath, std::string_view particleName, double seconds);
+    FxBurst(Point at, std::string_view xmlPath, std::string_view particleName, double seconds,
             const AssetManager& fileStore, const AssetManager& textureStore);
 
 protected:
@@ -18,6 +18,9 @@ protected:
 
 private:
     double m_burstDuration;
+    // The particle file, and the texture of its particles.
+    std::string m_xmlPath;
+    std::string m_particleName;
     ParticleEmitter* m_emitter;
 };
 
@@ -28,4 +31,11 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    // Applied as the puff comes onto the stage.
+    int m_effectX;
+    int m_effectY;
+    double m_effectScale;
+    ParticleEmitter* m_effect = nullptr;
 };

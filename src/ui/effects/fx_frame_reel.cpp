@@ -11,16 +11,17 @@ constexpr double SPARKLE_LIFT = 20;
 
 } // namespace
 
-FxFrameReel::FxFrameReel(Point at, std::string_view texturePrefix, const AssetManager& store, FrameReelOptions options)
-    : m_options(options),
-      m_frameReel(add<MovieClip>(store.getTextures(texturePrefix), options.fps > 0 ? options.fps : Constants::FPS)) {
+FxFrameReel::FxFrameReel(Point at, std::string_view textureSuffix, const AssetManager& store, FrameReelOptions options)
+    : m_autoDestroy(options.autoDestroy), m_autoStart(options.autoStart), m_textureSuffix(textureSuffix),
+      m_fps(options.fps > 0 ? options.fps : Constants::FPS),
+      m_frameReel(add<MovieClip>(store.getTextures(m_textureSuffix), m_fps)) {
     setPosition(truncated(at));
     m_frameReel->centerPivot();
 }
 
 void FxFrameReel::awake() {
     SpriteComponent::awake();
-    if (m_options.autoStart)
+    if (m_autoStart)
         start();
 }
 
@@ -31,17 +32,17 @@ void FxFrameReel::start() {
                   .frameTo(m_frameReel->lastFrame())
                   .onComplete([this] {
                       completed.emit();
-                      if (m_options.autoDestroy)
+                      if (m_autoDestroy)
                           destroy();
                   });
 }
 
 void FxPickupBorder::awake() {
     SpriteComponent::awake();
-    auto* sparkle = add<MovieClip>(Level::assets().getTextures("fx_pickupitem_"), Constants::FPS);
-    sparkle->centerPivot();
-    sparkle->pivotY += SPARKLE_LIFT;
-    tween(Level::juggler(), sparkle, sparkle->totalTime()).frameTo(sparkle->lastFrame()).onComplete([this] {
+    m_movie = add<MovieClip>(Level::assets().getTextures("fx_pickupitem_"), Constants::FPS);
+    m_movie->centerPivot();
+    m_movie->pivotY += SPARKLE_LIFT;
+    tween(Level::juggler(), m_movie, m_movie->totalTime()).frameTo(m_movie->lastFrame()).onComplete([this] {
         destroy();
     });
 }

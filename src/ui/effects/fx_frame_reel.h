@@ -16,7 +16,7 @@ struct FrameReelOptions {
 // One run of frames, centred on a point. It plays on during a pause.
 class FxFrameReel : public SpriteComponent {
 public:
-    FxFrameReel(Point at, std::string_view texturePrefix, const AssetManager& store, FrameReelOptions options = {});
+    FxFrameReel(Point at, std::string_view textureSuffix, const AssetManager& store, FrameReelOptions options = {});
 
     // At the end of each run, before the reel destroys itself.
     Signal<> completed;
@@ -28,7 +28,11 @@ protected:
     void awake() override;
 
 private:
-    FrameReelOptions m_options;
+    bool m_autoDestroy;
+    bool m_autoStart;
+    // The beginning that the names of the frames share.
+    std::string m_textureSuffix;
+    int m_fps;
     MovieClip* m_frameReel;
     Handle<Tween> m_tween;
 };
@@ -40,4 +44,7 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    MovieClip* m_movie = nullptr;
 };

@@ -23,8 +23,8 @@ void FxMovesOut::awake() {
     // The banner takes the style's font, size, colour and filters, not its spacing.
     const TextFieldStyle style = Styles::bigYellowOrange.withSpacing(0, 0);
     const double height = style.size + EXTRA_HEIGHT;
-    add<TextField>(Constants::GameWidth(), height, upperPhrase(m_stringKey), style)
-        ->at(-Constants::CenterX(), -std::floor(height / 2));
+    m_text = add<TextField>(Constants::GameWidth(), height, upperPhrase(m_stringKey), style);
+    m_text->at(-Constants::CenterX(), -std::floor(height / 2));
 
     setPosition(Constants::center());
     setScale(START_SCALE);

@@ -2,6 +2,8 @@
 
 #include "core/component.h"
 
+class TextField;
+
 // The banner in the middle of the stage that says the moves or the time have run out.
 class FxMovesOut : public SpriteComponent {
 public:
@@ -13,5 +15,6 @@ protected:
 private:
     void leave();
 
+    TextField* m_text = nullptr;
     std::string m_stringKey;
 };

@@ -34,9 +34,9 @@ FxScoreText::FxScoreText(int value, Point at, bool isBigSize, Color color)
 void FxScoreText::awake() {
     SpriteComponent::awake();
     const Variant& variant = m_isBigSize ? BIG : SMALL;
-    add<TextField>(variant.box.x, variant.box.y, std::to_string(m_value),
-                   TextFieldStyle{.size = variant.fontSize, .color = m_color, .nativeFilters = {OUTLINE}})
-        ->centeredAt(0, 0);
+    m_text = add<TextField>(variant.box.x, variant.box.y, std::to_string(m_value),
+                            TextFieldStyle{.size = variant.fontSize, .color = m_color, .nativeFilters = {OUTLINE}});
+    m_text->centeredAt(0, 0);
 
     setScale(0);
     tween(Level::juggler(), this, POP.seconds).scaleTo(POP_STRETCH, 1).yTo(y - POP.height).onComplete([this] {

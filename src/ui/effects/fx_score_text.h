@@ -2,6 +2,8 @@
 
 #include "core/component.h"
 
+class TextField;
+
 // A number that pops up where points were scored, and floats away.
 class FxScoreText : public SpriteComponent {
 public:
@@ -16,6 +18,7 @@ private:
     void rise();
     void fade();
 
+    TextField* m_text = nullptr;
     int m_value;
     bool m_isBigSize;
     Color m_color;

@@ -37,21 +37,21 @@ FxShinningStar::FxShinningStar() : m_star(add<Image>(Game::assetsMenu().getTextu
 void FxShinningStar::twinkle() {
     x = randomReal(SKY.x, SKY.right());
     y = randomReal(SKY.y, SKY.bottom());
-    tween(defaultJuggler(), m_star, TWINKLE_TIME)
-        .rotateTo(PI)
-        .fadeTo(1)
-        .scaleTo(1)
-        .ease(Ease::IN)
-        .delay(randomReal(0, LONGEST_TWINKLE_WAIT))
-        .repeat(2)
-        .reverse()
-        .onComplete([this] { twinkle(); });
+    m_tween = tween(defaultJuggler(), m_star, TWINKLE_TIME)
+                  .rotateTo(PI)
+                  .fadeTo(1)
+                  .scaleTo(1)
+                  .ease(Ease::IN)
+                  .delay(randomReal(0, LONGEST_TWINKLE_WAIT))
+                  .repeat(2)
+                  .reverse()
+                  .onComplete([this] { twinkle(); });
 }
 
 void FxRectOutline::awake() {
     SpriteComponent::awake();
-    const Point start(m_target.x - borderBuffer, m_target.y - borderBuffer);
-    const Point end(m_target.right() + borderBuffer, m_target.bottom() + borderBuffer);
+    const Point start(m_target.x - m_borderBuffer, m_target.y - m_borderBuffer);
+    const Point end(m_target.right() + m_borderBuffer, m_target.bottom() + m_borderBuffer);
     for (ParticleEmitter*& trail : m_outlines) {
         trail = make<ParticleEmitter>(Game::assets().getParticleConfig("fx_pixieDust"),
                                       Game::assets().getTexture("particle_star_white"));
@@ -69,7 +69,7 @@ TweenStack* FxRectOutline::buildTrail(ParticleEmitter* trail, Point corner, Poin
         return way->append(trail, TRAIL_SIDE_TIME).animate(trail->emitterX, point.x).animate(trail->emitterY, point.y);
     };
     // What it gives off while it waits shows once it is in.
-    runTo(corner).delay(delay).onStart([this, trail] { addChild(trail); });
+    runTo(corner).delay(m_delay).onStart([this, trail] { addChild(trail); });
     runTo(end);
     way->append(trail, TRAIL_FADE_TIME).fadeTo(0);
     return way;
@@ -86,13 +86,12 @@ void FxRectOutline::animate() {
 
 void FxNodeActiveIdle::awake() {
     SpriteComponent::awake();
-    // It spreads beneath the node's own pictures, but ends with this effect.
-    ParticleEmitter* shockwave = keep(addEmitter(*this, "fx_pulseIn", "shockwave"));
-    parent()->addChildAt(shockwave, 0);
-    shockwave->emitterY += SHOCKWAVE_DROP;
-    shockwave->start();
+    m_shockwave = keep(addEmitter(*this, "fx_pulseIn", "shockwave"));
+    parent()->addChildAt(m_shockwave, 0);
+    m_shockwave->emitterY += SHOCKWAVE_DROP;
+    m_shockwave->start();
 
-    ParticleEmitter* dots = addEmitter(*this, "fx_pulseDots", "glowdot");
-    dots->emitterY -= DOTS_LIFT;
-    dots->start();
+    m_dots = addEmitter(*this, "fx_pulseDots", "glowdot");
+    m_dots->emitterY -= DOTS_LIFT;
+    m_dots->start();
 }

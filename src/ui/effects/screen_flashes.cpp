@@ -14,11 +14,12 @@ constexpr double PULSE_ALPHA = 0.4;
 } // namespace
 
 FxLightningScreenFlash::FxLightningScreenFlash(Lightning lightning)
-    : m_lightning(std::move(lightning)),
-      m_flash(add<Quad>(Constants::GameWidth(), Constants::GameHeight(), LIGHTNING_COLOR)) {
+    : m_flash(add<Quad>(Constants::GameWidth(), Constants::GameHeight(), LIGHTNING_COLOR)),
+      m_fadeDuration(lightning.fadeTime), m_loop(lightning.repeats), m_delayBetweenLoop(lightning.interval),
+      m_callback(std::move(lightning.onComplete)) {
     m_flash->blendMode = BlendMode::ADD;
     m_flash->alpha = 0;
-    if (m_lightning.autoplay)
+    if (lightning.autoplay)
         play();
 }
 
@@ -26,19 +27,19 @@ void FxLightningScreenFlash::play() {
     killDelayCallCustomJuggler(Level::juggler(), &FxLightningScreenFlash::play);
     m_flashFade.destroy();
     m_flash->alpha = LIGHTNING_ALPHA;
-    m_flashFade = tween(Level::juggler(), m_flash, m_lightning.fadeTime).fadeTo(0);
+    m_flashFade = tween(Level::juggler(), m_flash, m_fadeDuration).fadeTo(0);
 
-    if (m_lightning.repeats > 0) {
-        --m_lightning.repeats;
-        delayCallCustomJuggler(Level::juggler(), &FxLightningScreenFlash::play, m_lightning.interval);
+    if (m_loop > 0) {
+        --m_loop;
+        delayCallCustomJuggler(Level::juggler(), &FxLightningScreenFlash::play, m_delayBetweenLoop);
     } else {
         m_flashFade->onComplete([this] { finish(); });
     }
 }
 
 void FxLightningScreenFlash::finish() {
-    if (m_lightning.onComplete)
-        m_lightning.onComplete();
+    if (m_callback)
+        m_callback();
     destroy();
 }
 
@@ -51,12 +52,13 @@ void FxPulseMask::awake() {
 }
 
 void FxPulseMask::pulse() {
-    if (m_pulsesLeft-- <= 0) {
+    if (m_currentPulse >= m_pulseCount) {
         destroy();
         return;
     }
     m_pulseTween.destroy();
     m_mask->alpha = PULSE_ALPHA;
     m_pulseTween = tween(Level::juggler(), m_mask, m_fadeTime).fadeTo(0);
+    ++m_currentPulse;
     delayCall(&FxPulseMask::pulse, m_interval);
 }

@@ -22,8 +22,12 @@ public:
 private:
     void finish();
 
-    Lightning m_lightning;
     DisplayObject* m_flash;
+    double m_fadeDuration;
+    // The flashes still to come after this one.
+    int m_loop;
+    double m_delayBetweenLoop;
+    Callback m_callback;
     Handle<Tween> m_flashFade;
 };
 
@@ -31,7 +35,7 @@ private:
 class FxPulseMask : public SpriteComponent {
 public:
     explicit FxPulseMask(int pulseCount = 1, double fadeTime = 0.3, double interval = 1)
-        : m_pulsesLeft(pulseCount), m_fadeTime(fadeTime), m_interval(interval) {}
+        : m_pulseCount(pulseCount), m_interval(interval), m_fadeTime(fadeTime) {}
 
 protected:
     void awake() override;
@@ -39,9 +43,10 @@ protected:
 private:
     void pulse();
 
-    int m_pulsesLeft;
-    double m_fadeTime;
+    int m_pulseCount;
     double m_interval;
+    int m_currentPulse = 0;
+    double m_fadeTime;
     DisplayObject* m_mask = nullptr;
     Handle<Tween> m_pulseTween;
 };

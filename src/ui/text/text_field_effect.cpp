@@ -17,7 +17,7 @@ BaseTextField::BaseTextField(std::string character, TextFieldStyle style)
 }
 
 TextFieldEffect::TextFieldEffect(int textAreaWidth, std::string text, const TextFieldStyle& style, int leading)
-    : m_text(std::move(text)), m_wrapAt(textAreaWidth - static_cast<int>(style.size / 4)), m_leading(leading) {
+    : m_leading(leading), m_text(std::move(text)), m_wrapAt(textAreaWidth - static_cast<int>(style.size / 4)) {
     for (const std::string& character : utf8::characters(m_text))
         m_characters.push_back(add<BaseTextField>(character, style));
     reposition();

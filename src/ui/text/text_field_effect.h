@@ -28,9 +28,10 @@ protected:
     void reposition();
 
     std::vector<BaseTextField*> m_characters;
+    // Extra room between the characters.
+    const int m_leading;
 
 private:
     std::string m_text;
     int m_wrapAt;
-    int m_leading;
 };
