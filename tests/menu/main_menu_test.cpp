@@ -13,6 +13,7 @@
 #include "services/sound/qvr_sound_manager.h"
 #include "support/game_test.h"
 #include "support/pixels.h"
+#include "ui/widgets/internet_monitor_icon.h"
 
 namespace {
 
@@ -276,6 +277,28 @@ TEST_F(MainMenuTest, LeavingOpensTheBookAfterAFinishedOne) {
     Game::setState(Screens::MAIN_MENU);
     EXPECT_TRUE(saves.getSaveBook(books::BOOK_PAN)->unlocked);
     EXPECT_EQ(progress().currentBook, 3);
+}
+
+// Offline, the icon in the corner would stand on the version's last figures: it stands above them while the menu
+// shows. On the shelf a tablet's icon is back in the corner, and a phone's keeps its place above it.
+TEST_F(MainMenuTest, TheOfflineIconStandsAboveTheVersion) {
+    for (const auto& [device, shelfLift] : {std::pair{"tablet", 0}, std::pair{"phone", 66}}) {
+        SCOPED_TRACE(device);
+        options.device = device;
+        startAsReturningGuest();
+        const auto* icon = playtest::findShown<InternetMonitorIcon>();
+        ASSERT_TRUE(icon);
+        const std::vector<playtest::ShownText> texts = playtest::shownTexts();
+        const auto version = std::ranges::find(texts, "version: 1.1.1", &playtest::ShownText::text);
+        ASSERT_NE(version, texts.end());
+        EXPECT_LT(icon->stageBounds().bottom(), version->area.y);
+
+        Game::currentPlayer().tutorialEnabled = false;
+        game->tapText("tap to enter");
+        game->waitUntil(
+            "the shelf", [] { return Game::shownScreen() == Screens::book(); }, 3);
+        EXPECT_EQ(icon->stageBounds().bottom(), Constants::GameHeight() - shelfLift);
+    }
 }
 
 } // namespace

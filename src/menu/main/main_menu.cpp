@@ -2,6 +2,7 @@
 
 #include "events/facebook_manager_event.h"
 #include "events/game.h"
+#include "events/internet_monitor_icon.h"
 #include "events/main_menu.h"
 #include "menu/main/social_login.h"
 #include "menu/window.h"
@@ -122,4 +123,10 @@ void MainMenu::initMainMenuUI() {
         ->aligned(HAlign::RIGHT, VAlign::BOTTOM)
         ->at(Constants::GameWidth() - VERSION_SIZE.x, Constants::GameHeight() - VERSION_SIZE.y)
         ->touchable = false;
+    // The version ends in the stage's corner, where the offline icon would stand on it.
+    appBroadcast(events::InternetMonitorIcon::CORNER_TAKEN, true);
+}
+
+void MainMenu::onDestroy() {
+    appBroadcast(events::InternetMonitorIcon::CORNER_TAKEN, false);
 }

@@ -35,4 +35,5 @@ public:
 
 private:
     void initMainMenuUI();
+    void onDestroy() override;
 };

@@ -27,7 +27,8 @@ constexpr Rect WINDOW_GRID{68, 159, 74, 75};
 constexpr Rect LIST{44, 80, 590, 440};
 constexpr int ROW_SPACING = -6;
 constexpr double MIDDLE = ListPanel::WIDTH / 2;
-constexpr double TITLE_Y = -12;
+// High enough that its band clears the picker's search row beneath it.
+constexpr double TITLE_Y = -40;
 constexpr double TITLE_HALF_ANGLE = 8;
 constexpr Point CLOSE_AT{ListPanel::WIDTH - 28, 24};
 // Above the window's foot.

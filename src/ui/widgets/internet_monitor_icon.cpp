@@ -10,8 +10,8 @@ namespace {
 
 // On a phone the corner is taken: in a level by the pause button, on the menu by the version, in the book by the last
 // chapter's tab. There the icon stands on the bare ground just above it, and a level's bar leaves it a place of its
-// own.
-constexpr int PHONE_CORNER_ROOM = 66;
+// own. On a tablet only the menu's version takes it.
+constexpr int CORNER_ROOM = 66;
 
 } // namespace
 
@@ -25,6 +25,10 @@ InternetMonitorIcon::InternetMonitorIcon()
         if (roomX)
             setPosition(static_cast<int>(*roomX), bottomY());
     });
+    addAppListener(events::InternetMonitorIcon::CORNER_TAKEN, [this](bool taken) {
+        m_cornerTaken = taken;
+        placeInCorner();
+    });
 }
 
 int InternetMonitorIcon::bottomY() const {
@@ -32,6 +36,6 @@ int InternetMonitorIcon::bottomY() const {
 }
 
 void InternetMonitorIcon::placeInCorner() {
-    const int lift = Constants::isPhone() ? PHONE_CORNER_ROOM : 0;
+    const int lift = Constants::isPhone() || m_cornerTaken ? CORNER_ROOM : 0;
     setPosition(Constants::GameWidth() - static_cast<int>(width()) / 2, bottomY() - lift);
 }

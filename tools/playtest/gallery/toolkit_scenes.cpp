@@ -19,6 +19,7 @@
 #include "ui/widgets/title_banner.h"
 #include "ui/widgets/tool_tip.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace playtest {
@@ -114,9 +115,13 @@ void stylePage(Studio& studio, int first) {
             ->setPosition(corner.x + 1, corner.y + 1);
         const TextFieldStyle label{.size = 12, .color = 0x808080};
         page.add<TextField>(cell.x, NAME_HEIGHT, sample.name, label)->at(corner.x + MARGIN, corner.y);
-        page.add<TextField>(cell.x - 2 * MARGIN, cell.y - NAME_HEIGHT - MARGIN, upperPhrase(sample.key, 12),
-                            sample.style)
-            ->at(corner.x + MARGIN, corner.y + NAME_HEIGHT);
+        // At its own size, and brought down to the cell where it is larger, as the largest titles are: shrunk into
+        // a box, a line keeps a height a little above its type's and would run out of the cell.
+        const Rect room{corner.x + MARGIN, corner.y + NAME_HEIGHT, cell.x - 2 * MARGIN, cell.y - NAME_HEIGHT - MARGIN};
+        auto* text = page.add<TextField>(upperPhrase(sample.key, 12), sample.style);
+        const Point natural = text->boxSize();
+        text->setScale(std::min({1.0, room.width / natural.x, room.height / natural.y}));
+        text->centeredAt(room.center().x, room.center().y);
     }
     studio.snap(fmt::format("styles-{}", first / STYLES_A_PAGE + 1), 1);
     page.destroy();
@@ -143,10 +148,15 @@ void widgetPage(Studio& studio) {
     page.add<TextureButton>(Game::assetsMenu().getTexture("friends_bar_arrow"), Callback{}, true)
         ->setPosition(at(0.92, 0.2));
 
-    page.add<TitleBanner>(TitleBanner::RED, upperPhrase("titleLevel", 24), Styles::bannerPowerupSelection, 6)
-        ->setPosition(at(0.5, 0.32));
-    page.add<TitleBanner>(TitleBanner::BLUE, upperPhrase("mainObjective"), Styles::bannerPowerupSelection, 6)
-        ->setPosition(at(0.5, 0.44));
+    // A long title takes a smaller size to keep its letters apart on the arch, as the level's start does.
+    const auto banner = [&](TitleBanner::Cloth cloth, const std::string& title, double y) {
+        constexpr double HALF_ANGLE = 6;
+        const TextFieldStyle style =
+            CurvedText::fitted(title, Styles::bannerPowerupSelection, TitleBanner::ARCH_RADIUS, HALF_ANGLE);
+        page.add<TitleBanner>(cloth, title, style, HALF_ANGLE)->setPosition(at(0.5, y));
+    };
+    banner(TitleBanner::RED, upperPhrase("titleLevel", 24), 0.32);
+    banner(TitleBanner::BLUE, upperPhrase("mainObjective"), 0.44);
     page.add<RibbonButton>(upperPhrase("returnToGame"))->setPosition(at(0.15, 0.5));
     auto* curved = page.add<CurvedText>(upperPhrase("objectivesCompleteThis"), Styles::yellowOrangeBanner, 1400, -8, 8);
     curved->centerPivot();
@@ -160,7 +170,8 @@ void widgetPage(Studio& studio) {
     bar->setPosition(at(0.65, 0.66));
 
     page.add<DisplayLife>()->setPosition(at(0.05, 0.74));
-    page.add<DisplayLevel>()->setPosition(at(0.45, 0.76));
+    // Below the coins, whose box reaches across the middle of a phone.
+    page.add<DisplayLevel>()->setPosition(at(0.45, 0.78));
     page.add<DisplayCoins>()->setPosition(w - DisplayCoins::WIDTH, h * 0.74);
     page.add<PowerupAnimation>("powerup_bomb", at(0.3, 0.9));
     page.add<ProfilePicture>(SavePlayer::GUEST_ID, 80)->setPosition(at(0.45, 0.9));
