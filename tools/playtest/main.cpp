@@ -103,8 +103,8 @@ int main(int argc, char** argv) try {
     gallery->add_option("prefix", pictures.prefix, "Only the scenes whose name starts so, such as ChapterOz or menu");
     gallery->add_option("--film", pictures.filmInterval, "Also take a picture every so many seconds");
     gallery->add_flag("--check-texts", pictures.checkTexts,
-                      "Takes no picture, and names each text that runs off the stage, lies on another, is too small to "
-                      "read or, in another language, is left in English");
+                      "Takes no picture, and names each text that runs off the stage or its ribbon, lies on another or "
+                      "under a panel, is too small to read or, in another language, is left in English");
     gallery->callback([&] { passed = playtest::takeGallery(options, pictures, std::cout); });
 
     try {

@@ -7,12 +7,41 @@
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fmt/core.h>
 #include <ostream>
 
 namespace playtest {
+namespace {
+
+// Seconds between the two looks at a screen's texts.
+constexpr double LOOK_AGAIN = 0.3;
+
+// What the check names on a picture and a player does not find wrong there, or what that screen's own figures put
+// there: each with why, so that nothing else on those pictures passes.
+struct KeptFault {
+    std::string_view picture;
+    std::string_view fault;
+};
+constexpr KeptFault KEPT[] = {
+    // The first lesson's bubble stands where its steps put it, at the board's top, and reaches over the move counter.
+    {"tutorial-11-1.png", " is partly hidden"},
+    // The celebration's light is a disc in a square picture, whose faint corner reaches the next book's hint.
+    {"complete-celebration.png", " is partly hidden"},
+    // The share ribbons' ends hang beside the title beneath them: their box, not their drawing, reaches its ends.
+    {"social-share-level.png", " is partly hidden"},
+    {"social-share-score.png", " is partly hidden"},
+};
+
+bool isKept(const std::string& file, const std::string& fault) {
+    const std::string_view picture = std::string_view(file).substr(file.rfind('/') + 1);
+    return std::ranges::any_of(
+        KEPT, [&](const KeptFault& kept) { return picture == kept.picture && fault.ends_with(kept.fault); });
+}
+
+} // namespace
 
 void Studio::snap(std::string_view caption, double delay) {
     wait(delay);
@@ -24,7 +53,14 @@ void Studio::snap(std::string_view caption, double delay) {
     }
     if (!m_textCheck)
         m_textCheck = std::make_unique<TextCheck>(LanguageManager::instance().activeLanguage());
+    // A figure or a score in flight passes over a text for a moment; a fault is what is still there a little later.
+    std::vector<std::string> passing = m_textCheck->faults();
+    wait(LOOK_AGAIN);
     for (const std::string& fault : m_textCheck->faults()) {
+        const auto seenBefore = std::ranges::find(passing, fault);
+        if (seenBefore == passing.end() || isKept(file, fault))
+            continue;
+        passing.erase(seenBefore);
         m_output << file << ": " << fault << std::endl;
         ++m_faults;
     }

@@ -1,5 +1,7 @@
 #include "playtest/gallery/text_check.h"
 
+#include "engine/display/image.h"
+#include "engine/display/movie_clip.h"
 #include "engine/runtime.h"
 #include "engine/text/text_field.h"
 #include "engine/text/utf8.h"
@@ -39,7 +41,21 @@ struct Seen {
     double size = 0;
     // A picture over the whole stage, through which what lies beneath shows only dimmed.
     bool dims = false;
+    // A figure or an effect in motion, or curtains that frame the stage: it passes over what it covers or frames it,
+    // where a panel or a bubble stays in the way.
+    bool moves = false;
     double alpha = 1;
+    // What it was drawn in.
+    const DisplayObjectContainer* parent = nullptr;
+    // Of a text drawn letter by letter, as along a curve, each letter's ink: where the letters of an arch drop at its
+    // ends, the box of them all reaches over what lies under its middle.
+    std::vector<Rect> letters;
+    std::vector<Rect> pieces() const { return letters.empty() ? std::vector<Rect>{ink} : letters; }
+    // Of a picture turned on the stage, its own rectangle and the way back to it: its upright box reaches beyond
+    // its corners.
+    Rect own;
+    std::optional<Matrix> fromStage;
+    bool covers(Point at) const { return ink.contains(at) && (!fromStage || own.contains(fromStage->apply(at))); }
     bool isText() const { return !text.empty(); }
 };
 
@@ -67,7 +83,12 @@ Rect inkOf(DisplayObject& object) {
             const auto [first, last] =
                 std::ranges::minmax(layout.glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.pen.y; });
             const double top = layout.bounds.y + first.pen.y - CAPITALS * layout.fontSize;
-            const double bottom = layout.bounds.y + last.pen.y + DESCENDERS * layout.fontSize;
+            // Capitals and most letters end on the baseline: only a line with a descender reaches below it.
+            const bool descends = std::ranges::any_of(layout.glyphs, [&](const PlacedGlyph& glyph) {
+                return glyph.pen.y == last.pen.y &&
+                       std::u32string_view(U"gjpqyQ,;ç").find(glyph.character) != std::u32string_view::npos;
+            });
+            const double bottom = layout.bounds.y + last.pen.y + (descends ? DESCENDERS * layout.fontSize : 0);
             ink = Rect{ink.x, top, ink.width, bottom - top}.intersected(layout.bounds);
         }
         return object.stageTransform().apply(ink);
@@ -83,15 +104,49 @@ Rect inkOf(DisplayObject& object) {
     return letters.value_or(object.stageBounds());
 }
 
-void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std::vector<Seen>& seen) {
+// The ink of each letter of a text drawn letter by letter; a blank between words draws none.
+void gatherLetters(DisplayObject& object, std::vector<Rect>& letters) {
+    if (!object.visible)
+        return;
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        if (!field->layout().glyphs.empty())
+            letters.push_back(inkOf(object));
+    } else if (const DisplayObjectContainer* container = object.asContainer()) {
+        for (DisplayObject* child : container->children())
+            gatherLetters(*child, letters);
+    }
+}
+
+// Where a picture has texels, in its own space: its clear margins, cut away when it was packed, hide nothing.
+Rect drawnArea(const DisplayObject& object) {
+    const Rect whole = object.boundsUnder(Matrix{});
+    const auto* image = dynamic_cast<const Image*>(&object);
+    if (!image || image->texture().width() <= 0 || image->texture().height() <= 0)
+        return whole;
+    const Texture& texture = image->texture();
+    const double across = whole.width / texture.width();
+    const double down = whole.height / texture.height();
+    const Rect& texels = texture.placement();
+    return {whole.x + texels.x * across, whole.y + texels.y * down, texels.width * across, texels.height * down};
+}
+
+void collect(DisplayObject& object, double alpha, BlendMode blend, std::optional<Rect> clip, std::vector<Seen>& seen) {
     alpha *= object.alpha;
+    blend = object.blendMode.value_or(blend);
     if (!object.visible || alpha < FAINTEST_ALPHA)
         return;
     if (const auto* readable = dynamic_cast<const Readable*>(&object)) {
         Seen text{readable->text(), inkOf(object)};
+        text.parent = object.parent();
         if (const auto* field = dynamic_cast<const TextField*>(&object)) {
             const Matrix toStage = object.stageTransform();
             text.size = field->layout().fontSize * std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
+        }
+        if (object.asContainer()) {
+            gatherLetters(object, text.letters);
+            if (clip)
+                for (Rect& letter : text.letters)
+                    letter = letter.intersected(*clip);
         }
         if (clip)
             text.ink = text.ink.intersected(*clip);
@@ -106,16 +161,79 @@ void collect(DisplayObject& object, double alpha, std::optional<Rect> clip, std:
             clip = clip ? clip->intersected(own) : own;
         }
         for (DisplayObject* child : container->children())
-            collect(*child, alpha, clip, seen);
-    } else if (alpha >= DIMMING_ALPHA) {
-        Rect area = object.stageBounds();
+            collect(*child, alpha, blend, clip, seen);
+    } else if (alpha >= DIMMING_ALPHA && blend != BlendMode::ADD) {
+        // A light added to what lies beneath it, as a glow, hides nothing.
+        const Rect drawn = drawnArea(object);
+        Rect area = object.stageTransform().apply(drawn);
         if (clip)
             area = area.intersected(*clip);
         const Stage& stage = runtime().stage();
         const bool dims = contains(area, {0, 0, stage.size().x, stage.size().y});
-        if (!area.empty() && (alpha >= COVERING_ALPHA || dims))
-            seen.push_back({.ink = area, .dims = dims, .alpha = alpha});
+        // From the stage's top to its bottom, as the curtains of a show: it frames the scene rather than covers it.
+        const bool spansStage = area.y <= 0 && area.bottom() >= stage.size().y;
+        const auto* frames = dynamic_cast<const MovieClip*>(&object);
+        const bool moves = frames ? frames->numFrames() > 1 && frames->isPlaying()
+                                  : dynamic_cast<const Animatable*>(&object) != nullptr;
+        if (!area.empty() && (alpha >= COVERING_ALPHA || dims)) {
+            Seen picture{
+                .ink = area, .dims = dims, .moves = moves || spansStage, .alpha = alpha, .parent = object.parent()};
+            if (const Matrix toStage = object.stageTransform(); toStage.b != 0 || toStage.c != 0) {
+                picture.own = drawn;
+                picture.fromStage = toStage.inverted();
+            }
+            seen.push_back(std::move(picture));
+        }
     }
+}
+
+// Of the text's ink, what a picture beneath it must hold to be what the text is written on.
+constexpr double GROUND_SHARE = 0.5;
+// Of the letters' height, the tallest picture that is a ribbon or a plate rather than a panel.
+constexpr double GROUND_HEIGHTS = 4;
+// Of the stage, the largest picture that counts as a ribbon or a panel rather than the scenery.
+constexpr double LARGEST_GROUND = 0.5;
+
+// From end to end only: how far capitals and descenders reach is only estimated, where a line's ends are known.
+bool holdsAcross(const Rect& ground, const Rect& ink) {
+    return ink.x >= ground.x - SLACK && ink.right() <= ground.right() + SLACK;
+}
+
+// The ribbon, plate or button that a text is written on: the last still picture drawn before it in the same
+// container that holds most of it and is taller than its letters but not a whole panel.
+const Seen* groundOf(const std::vector<Seen>& seen, size_t index, const Rect& stageArea) {
+    const Seen& text = seen[index];
+    const double ink = text.ink.width * text.ink.height;
+    for (size_t below = index; below-- > 0;) {
+        const Seen& picture = seen[below];
+        if (picture.isText() || picture.dims || picture.moves || picture.parent != text.parent ||
+            picture.ink.height < text.ink.height || picture.ink.height > GROUND_HEIGHTS * text.ink.height)
+            continue;
+        const Rect both = text.ink.intersected(picture.ink);
+        if (both.width * both.height < GROUND_SHARE * ink)
+            continue;
+        return picture.ink.width * picture.ink.height <= LARGEST_GROUND * stageArea.width * stageArea.height ? &picture
+                                                                                                             : nullptr;
+    }
+    return nullptr;
+}
+
+// Points across a text, along its line and up it, at which to ask whether a picture covers it.
+constexpr int SAMPLES_ALONG = 24;
+constexpr int SAMPLES_UP = 4;
+
+// How much of a text the pictures over it cover together, sampled at points spread over it.
+double coveredShare(const Rect& ink, const std::vector<const Seen*>& covers) {
+    if (covers.empty())
+        return 0;
+    int covered = 0;
+    for (int along = 0; along < SAMPLES_ALONG; ++along)
+        for (int up = 0; up < SAMPLES_UP; ++up) {
+            const Point at{ink.x + (along + 0.5) * ink.width / SAMPLES_ALONG,
+                           ink.y + (up + 0.5) * ink.height / SAMPLES_UP};
+            covered += std::ranges::any_of(covers, [&](const Seen* cover) { return cover->covers(at); });
+        }
+    return double(covered) / (SAMPLES_ALONG * SAMPLES_UP);
 }
 
 // Whether something drawn between the two hides where they meet.
@@ -123,6 +241,21 @@ bool hiddenBetween(const std::vector<Seen>& seen, size_t below, size_t above, co
     for (size_t index = below + 1; index < above; ++index)
         if (!seen[index].isText() && seen[index].alpha >= HIDING_ALPHA && contains(seen[index].ink, where))
             return true;
+    return false;
+}
+
+// Whether a letter or line of the upper text covers enough of one of the lower's, with nothing that hides the place
+// drawn between them.
+bool liesOn(const std::vector<Seen>& seen, size_t below, size_t above) {
+    for (const Rect& lower : seen[below].pieces())
+        for (const Rect& upper : seen[above].pieces()) {
+            const Rect both = lower.intersected(upper);
+            if (both.empty() || hiddenBetween(seen, below, above, both))
+                continue;
+            const double smaller = std::min(lower.width * lower.height, upper.width * upper.height);
+            if (both.width * both.height > OVERLAP_SHARE * smaller)
+                return true;
+        }
     return false;
 }
 
@@ -195,7 +328,7 @@ bool TextCheck::isEnglishOnly(const std::string& text) const {
 std::vector<std::string> TextCheck::faults() const {
     std::vector<Seen> seen;
     Stage& stage = runtime().stage();
-    collect(stage, 1, {}, seen);
+    collect(stage, 1, BlendMode::NORMAL, {}, seen);
 
     const Rect stageArea{0, 0, stage.size().x, stage.size().y};
     std::vector<std::string> faults;
@@ -209,30 +342,33 @@ std::vector<std::string> TextCheck::faults() const {
             faults.push_back(quoted(text.text) + " runs off the stage");
         if (text.size > 0 && text.size < SMALLEST_TYPE)
             faults.push_back(fmt::format("{} is {:.0f} px high", quoted(text.text), text.size));
+        if (const Seen* ground = groundOf(seen, index, stageArea); ground && !holdsAcross(ground->ink, text.ink))
+            faults.push_back(quoted(text.text) + " leaves its ribbon or panel");
         if (isEnglishOnly(text.text))
             faults.push_back(quoted(text.text) + " is in English");
         bool dimmed = false;
+        std::vector<const Seen*> covers;
         for (size_t other = index + 1; other < seen.size(); ++other) {
             const Seen& above = seen[other];
             dimmed = dimmed || above.dims;
             if (!above.isText()) {
-                const Rect hidden = text.ink.intersected(above.ink);
-                if (!dimmed && !above.dims && !contains(above.ink, text.ink) &&
-                    hidden.width * hidden.height > OVERLAP_SHARE * text.ink.width * text.ink.height)
-                    faults.push_back(quoted(text.text) + " is partly hidden");
+                if (!dimmed && !above.moves)
+                    covers.push_back(&above);
                 continue;
             }
-            const Rect both = text.ink.intersected(above.ink);
-            if (both.empty() || hiddenBetween(seen, index, other, both))
+            // Under a picture that dims the whole stage, the lower text is out of play.
+            if (dimmed)
                 continue;
             // The same words drawn twice in one place are one text with a glow or a shine.
             if (above.text == text.text && std::abs(above.ink.center().x - text.ink.center().x) < 4 &&
                 std::abs(above.ink.center().y - text.ink.center().y) < 4)
                 continue;
-            const double smaller = std::min(text.ink.width * text.ink.height, above.ink.width * above.ink.height);
-            if (both.width * both.height > OVERLAP_SHARE * smaller)
+            if (liesOn(seen, index, other))
                 faults.push_back(quoted(above.text) + " lies on " + quoted(text.text));
         }
+        // Wholly covered, by one picture or by several side by side, a text is simply not seen.
+        if (const double hidden = coveredShare(text.ink, covers); hidden > OVERLAP_SHARE && hidden < 1)
+            faults.push_back(quoted(text.text) + " is partly hidden");
     }
     return faults;
 }

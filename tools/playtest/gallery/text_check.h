@@ -6,8 +6,9 @@
 
 namespace playtest {
 
-// What a player would find wrong with the texts on the stage as it is now: a text that runs off the stage, one that
-// lies on another, one too small to read, and, in another language, a phrase left in English.
+// What a player would find wrong with the texts on the stage as it is now: a text that runs off the stage or past the
+// ribbon it is written on, one that lies on another or under a panel, one too small to read, and, in another language,
+// a phrase left in English.
 class TextCheck {
 public:
     // The dictionaries are read from the baked content, for the language that the game speaks.
