@@ -22,7 +22,9 @@ public:
 
 private:
     // A catch under way (m_catchBuck) is LEAPING or WAITING; WAITING once its effect and reset request have gone out
-    // (m_playingCatch). Akela's chase mode (m_chaseBuck) is his look's: looks::Akela(true).
+    // (m_playingCatch). Akela's chase mode (m_chaseBuck) is his look's: looks::Akela(true). Mowgli on the bull is the
+    // same catcher: his catch (m_catchShereKhan) likewise, and he needs no m_isChasing, as he follows the same rules
+    // either way.
     enum class Phase { WALKING, LEAPING, WAITING };
 
     void addTargetPosition(int steps) override;
