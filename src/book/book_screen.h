@@ -53,18 +53,26 @@ private:
     void onOpenBook(const std::string& bookId, const std::string& package, double shelfX, double shelfScale);
     void takeBook(const std::string& bookId, const std::string& package);
     int startPage() const;
+    // The pages are built once the cover has opened (m_animationDone) and the pictures have loaded (m_loadingDone:
+    // m_loading gone; on phones animationDone and loadingDone alike); the wait for both is finishLoading, in place of
+    // the repeated readiness check (canInitBook).
     Script open(double shelfX, double shelfScale);
-    // Made once, and shown again at each opening.
+    // Made once, and shown again at each opening: one text on each page of the open book (m_loading1, m_loading2).
     Sprite& loadingTexts();
     Script finishLoading();
+    // Builds the pages in one step (setupBook, setupBook2).
     Script initBook();
+    // Its shutting of the cover is the closing step (closeBookDB).
     Script backToBookSelect();
+    // The unlock of the book after the one finished (playUnlockBook).
     Script firstBookOpen(int newBook);
+    // Goes on from the unseen opening (bookCompleteOpenComplete) as soon as it ends.
     Script playCompleteBook(int finishedBook);
 
     Layout m_layout;
     std::string m_startBookId;
     std::string m_startChapterId;
+    // Its package (m_bookPackage) goes to the cover, which loads and shows it.
     std::string m_bookId;
     bool m_showFriendsBar;
 
@@ -81,7 +89,8 @@ private:
     Quad* m_whiteScreen = nullptr;
     // Lives until the book's pictures have loaded.
     Handle<Object> m_loading;
-    // The scripts during which the player cannot leave.
+    // The scripts during which the player cannot leave (m_backLocked). The second is the book-complete sequence
+    // (m_completeOpen).
     Handle<Object> m_opening;
     Handle<Object> m_bookComplete;
 };

@@ -46,29 +46,34 @@ BookTopBar::BookTopBar(Callback onHome) {
     slideIn(strip, {}, {0, -strip->height()});
 
     const auto addDisplays = [this] {
-        slideIn(add<DisplayLife>(), LAYOUT->life, FROM_THE_LEFT);
-        add<DisplayLevel>()->setPosition(LAYOUT->level);
-        slideIn(add<DisplayCoins>(), LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
+        m_displayLife = add<DisplayLife>();
+        slideIn(m_displayLife, LAYOUT->life, FROM_THE_LEFT);
+        m_displayLevel = add<DisplayLevel>();
+        m_displayLevel->setPosition(LAYOUT->level);
+        m_displayCoins = add<DisplayCoins>();
+        slideIn(m_displayCoins, LAYOUT->coins, {Constants::GameWidth() - LAYOUT->coins.x, 0});
     };
     // On phones the buttons hang below the displays, which are drawn over them. On tablets they stand level with the
     // coins, whose picture reaches under the settings button, so there they go above.
     if (!Constants::isPhone())
         addDisplays();
-    addButton<TextureButton>("button_home", "toopTip_back", HOME, std::move(onHome));
-    addButton<NotificationButton>("button_notifications", "toopTip_notifications", NOTIFICATIONS,
-                                  [] { appBroadcast(events::Game::NOTIFICATION_PANEL); });
-    addButton<TextureButton>("button_settings", "toopTip_options", SETTINGS,
-                             [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
+    m_backButton = addButton<TextureButton>("button_home", "toopTip_back", HOME, std::move(onHome));
+    m_notificationsButton =
+        addButton<NotificationButton>("button_notifications", "toopTip_notifications", NOTIFICATIONS,
+                                      [] { appBroadcast(events::Game::NOTIFICATION_PANEL); });
+    m_settingsButton = addButton<TextureButton>("button_settings", "toopTip_options", SETTINGS,
+                                                [] { appBroadcast(events::Game::OPEN_OPTIONS_MENU); });
     if (Constants::isPhone())
         addDisplays();
 }
 
 template <class Kind>
-void BookTopBar::addButton(std::string_view picture, std::string_view toolTip, int place, Callback onTap) {
+Kind* BookTopBar::addButton(std::string_view picture, std::string_view toolTip, int place, Callback onTap) {
     auto* button = add<Kind>(Game::assetsMenu().getTexture(picture), std::move(onTap));
     button->setToolTipText(phrase(toolTip));
     slideIn(button, LAYOUT->firstButton + Point(LAYOUT->buttonPitch * place, 0), LAYOUT->buttonsFrom,
             LAYOUT->buttonDelays[place]);
+    return button;
 }
 
 void BookTopBar::slideIn(DisplayObject* part, Point to, Point fromOffset, double delay) {

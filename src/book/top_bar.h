@@ -2,6 +2,12 @@
 
 #include "core/component.h"
 
+class DisplayCoins;
+class DisplayLevel;
+class DisplayLife;
+class NotificationButton;
+class TextureButton;
+
 // The strip along the top of the book screens: lives, player level, coins and three buttons, which all slide in.
 class BookTopBar : public Actor<Sprite> {
 public:
@@ -9,6 +15,13 @@ public:
 
 private:
     template <class Kind>
-    void addButton(std::string_view picture, std::string_view toolTip, int place, Callback onTap);
+    Kind* addButton(std::string_view picture, std::string_view toolTip, int place, Callback onTap);
     void slideIn(DisplayObject* part, Point to, Point fromOffset, double delay = 0);
+
+    DisplayLife* m_displayLife = nullptr;
+    DisplayLevel* m_displayLevel = nullptr;
+    DisplayCoins* m_displayCoins = nullptr;
+    TextureButton* m_backButton = nullptr;
+    NotificationButton* m_notificationsButton = nullptr;
+    TextureButton* m_settingsButton = nullptr;
 };

@@ -6,7 +6,8 @@ class MovieClip;
 
 // A special gem lying on the border. When the walker arrives it flies onto a random gem and turns that into its kind;
 // then it comes back by itself.
-// It earns no points, and nothing ever asks it to score, so it keeps no score of its own.
+// It earns no points, and nothing ever asks it to score, so it keeps no score of its own. Its slot number, which the
+// walker's is compared with (m_borderPosition), is its slot's id, as for every border piece.
 class Powerup : public BorderComponent {
 public:
     struct Kind;

@@ -38,13 +38,14 @@ void Breakable::awake() {
     GardenElement::awake();
     std::string art(m_kind.art);
     if (m_kind.looks > 0) {
-        m_look = randomInt(0, m_kind.looks - 1);
-        art += std::to_string(m_look) + "_";
+        m_rand = randomInt(0, m_kind.looks - 1);
+        art += std::to_string(m_rand) + "_";
     }
     m_picture = addChild(scenery::clip(*this, art, m_kind.pivot));
     m_frames = m_kind.hits > 0 ? m_kind.hits : m_picture->numFrames();
-    if (const int left = m_slot.intArg(0); m_kind.hitsFromSlot && left >= 1 && left < m_frames)
-        m_frame = m_frames - left;
+    m_initialState = m_slot.intArg(0);
+    if (m_kind.hitsFromSlot && m_initialState >= 1 && m_initialState < m_frames)
+        m_frame = m_frames - m_initialState;
     showFrame();
     if (m_kind.popsIn)
         scenery::popIn(*this);
@@ -64,7 +65,7 @@ void Breakable::burst(int hit) {
 
 void Breakable::showFrame() {
     m_picture->setCurrentFrame(m_frame);
-    const size_t index = static_cast<size_t>(m_look * m_picture->numFrames() + m_frame);
+    const size_t index = static_cast<size_t>(m_rand * m_picture->numFrames() + m_frame);
     if (index < m_kind.framePivots.size())
         m_picture->setPivot(m_kind.framePivots[index].x, m_kind.framePivots[index].y);
 }

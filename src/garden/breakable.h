@@ -65,7 +65,9 @@ private:
 
     const BreakableKind m_kind;
     MovieClip* m_picture = nullptr;
-    int m_look = 0;
+    // The look drawn at set-up, and the hits left that the slot may give.
+    int m_rand = 0;
+    int m_initialState = 0;
     // The frame shown, which is the hits taken when it is whole at the start.
     int m_frame = 0;
     int m_hits = 0;

@@ -5,18 +5,25 @@
 
 GardenManager::GardenManager(SpriteContainer* container) : Manager(container) {
     if (const SpacePoints* rings = appBroadcast(events::ChapterState::GET_SPACE_POINTS).orNull())
-        for (const Slot& slot : rings->gardenSpace.slot)
-            static_cast<Slot&>(m_slots.emplace_back()) = slot;
-
-    for (GardenSlot& slot : m_slots) {
-        if (const auto* factory = gardenElements().find(slot.type)) {
-            slot.setContent((*factory)(*this, slot));
-            // The ring reacts to shots and cues, never to a finger.
-            slot.content()->body().touchable = false;
-            container->addChild(&slot.content()->body());
-        }
-    }
+        m_gardenConfig = rings->gardenSpace;
+    populateTable();
     listen();
+}
+
+void GardenManager::populateTable() {
+    for (const Slot& slot : m_gardenConfig.slot)
+        static_cast<Slot&>(m_slots.emplace_back()) = slot;
+    for (GardenSlot& slot : m_slots)
+        wakeType(slot);
+}
+
+void GardenManager::wakeType(GardenSlot& slot) {
+    if (const auto* factory = gardenElements().find(slot.type)) {
+        slot.setContent((*factory)(*this, slot));
+        // The ring reacts to shots and cues, never to a finger.
+        slot.content()->body().touchable = false;
+        container()->addChild(&slot.content()->body());
+    }
 }
 
 void GardenManager::listen() {

@@ -20,6 +20,9 @@ public:
     }
 
 private:
+    void populateTable();
+    // Creates the slot's element, if its type has one.
+    void wakeType(GardenSlot& slot);
     void listen();
     // Null off the ring.
     GardenSlot* slotAt(int id);
@@ -27,5 +30,6 @@ private:
     void highlight(const std::vector<std::string>& ids);
     void move(int from, int to);
 
+    GardenSpace m_gardenConfig;
     std::vector<GardenSlot> m_slots;
 };

@@ -58,6 +58,7 @@ private:
     ScoreBar* m_scoreBar = nullptr;
     MoveCounter* m_moveCounter = nullptr;
     MovieClip* m_gameTypeBanner = nullptr;
+    // A press of either runs its power-up (actionPowerupA, actionPowerupB).
     PowerupButton* m_buttonA = nullptr;
     PowerupButton* m_buttonB = nullptr;
     BottomHudBar* m_bottomBar = nullptr;

@@ -72,7 +72,7 @@ void InGamePowerup::awake() {
 void InGamePowerup::showBanner(Juggler& clock) {
     m_descriptionBanner = add<DescriptionBanner>();
     m_descriptionBanner->setPosition(Constants::center());
-    tween(clock, m_descriptionBanner, 0.5).yTo(Constants::CenterY() - BANNER_RISE).ease(Ease::OUT);
+    m_bannerTween = tween(clock, m_descriptionBanner, 0.5).yTo(Constants::CenterY() - BANNER_RISE).ease(Ease::OUT);
 }
 
 void InGamePowerup::hideMask() {
@@ -120,7 +120,7 @@ void InGamePowerupB::start(Gem* gem) {
     removeAppListener(events::InGamePowerupB::START);
     setSpent();
     m_gem = gem;
-    m_descriptionBanner->leave(Level::juggler());
+    m_bannerTween = m_descriptionBanner->leave(Level::juggler());
     add<PowerupTarget>(gem->position());
     delayCall(&InGamePowerupB::callCharacter, CHARACTER_DELAY);
 }
@@ -133,7 +133,7 @@ void InGamePowerupB::callCharacter() {
         return;
     }
     m_characterCalled = true;
-    add<BasePowerupCharacter>(*m_gem.get(), *show);
+    m_baseCharacter = add<BasePowerupCharacter>(*m_gem.get(), *show);
 }
 
 void InGamePowerupB::hide() {

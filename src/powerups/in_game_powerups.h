@@ -2,6 +2,7 @@
 
 #include "core/component.h"
 
+class BasePowerupCharacter;
 class Curtains;
 class DescriptionBanner;
 class Gem;
@@ -22,6 +23,8 @@ protected:
     void setSpent() { m_spent = true; }
 
     DescriptionBanner* m_descriptionBanner = nullptr;
+    // Its current move.
+    Handle<Tween> m_bannerTween;
 
 private:
     bool m_spent = false;
@@ -51,6 +54,7 @@ private:
     void hide();
 
     Handle<Curtains> m_curtains;
+    Handle<BasePowerupCharacter> m_baseCharacter;
     Handle<Gem> m_gem;
     bool m_characterCalled = false;
 };

@@ -11,7 +11,8 @@ class BasePowerupCharacter;
 class Gem;
 class ParticleEmitter;
 
-// One chapter's power-up character. Each book has a table of six.
+// One chapter's power-up character. Each book has a table of six. A character's steps (addCharacter, showCharacter,
+// animateCharacter, hideCharacter, doAction) follow one another in its script, which keeps its pieces as its own.
 struct PowerupShow {
     std::string_view chapterId;
     // Starts when the book has popped open. The power-up ends when the script does.

@@ -81,7 +81,10 @@ Script BonusSplashScreen::showBonusUI() {
     setScale(*ROW_SCALE);
     x = *ROW_SHIFT;
     co_await showSockets();
+    co_await showTimeBar();
+}
 
+Script BonusSplashScreen::showTimeBar() {
     m_timeBar = add<TimeBar>();
     m_timeBar->alpha = 0;
     tween(defaultJuggler(), m_timeBar, 0.3).fadeTo(1).onComplete([this] { m_timeBar->playIntro(); });

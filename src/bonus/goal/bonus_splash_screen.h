@@ -21,6 +21,7 @@ private:
     void awake() override;
     Script enter(DisplayObject* piece, double fromScale, double toY, Juggler& clock);
     Script showSockets();
+    Script showTimeBar();
     void fillNext();
 
     std::string m_gemName;

@@ -89,7 +89,7 @@ void FlipBook::onPageShown(int page) {
         spread->visible = spread->pageNumber() == page;
 }
 
-void FlipBook::onBookmark(int page) {
+void FlipBook::onButtonTriggered(int page) {
     if (m_bookmarkPause || !m_bookFlip->resting())
         return;
     m_bookmarkPause = after(defaultJuggler(), BOOKMARK_PAUSE, [] {});

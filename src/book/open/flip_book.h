@@ -17,7 +17,7 @@ public:
 protected:
     BaseChapterPage* makePage(const ChapterItem& chapter, int pageNumber) override;
     void assemble(int startPage) override;
-    void onBookmark(int page) override;
+    void onButtonTriggered(int page) override;
     void onPageShown(int page) override;
     void beginReveal(double startAlpha) override;
     void fadeIn(int page, double startAlpha) override;
@@ -30,6 +30,6 @@ private:
     std::vector<ChapterPage*> m_spreads;
     PageFlipContainer* m_bookFlip = nullptr;
     Sprite* m_chapterContainer = nullptr;
-    // Lives for as long as bookmarks ignore taps.
+    // Lives for as long as bookmarks ignore taps, in place of the time of the last accepted tap (m_lastButtonDate).
     Handle<Object> m_bookmarkPause;
 };

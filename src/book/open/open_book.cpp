@@ -22,8 +22,9 @@ constexpr int OUTLINE_INSET = 10;
 } // namespace
 
 OpenBook::OpenBook(const Layout& layout)
-    : m_bookmarkLayer(add<Sprite>()), m_pageLayer(add<Sprite>()), m_highlightLayer(add<Sprite>()), m_layout(layout) {
-    m_highlightLayer->touchable = false;
+    : m_containerButtonsBehind(add<Sprite>()), m_pageLayer(add<Sprite>()), m_containerButtonsOver(add<Sprite>()),
+      m_layout(layout) {
+    m_containerButtonsOver->touchable = false;
 }
 
 void OpenBook::awake() {
@@ -47,7 +48,7 @@ Script OpenBook::build(const BookDefinitions& book, int startPage) {
     setChapterVisible(startPage);
     addAppListener(events::InterfaceEvents::DO_SHOW_PAGE_ANIMATION, &OpenBook::doShowPageAnimation);
     addAppListener(events::InterfaceEvents::SHOW_BOOK_MARKS, &OpenBook::playBookMarkIntro);
-    addAppListener(events::InterfaceEvents::UPDATE_CHAPTER_BUTTONS, &OpenBook::remakeBookmarks);
+    addAppListener(events::InterfaceEvents::UPDATE_CHAPTER_BUTTONS, &OpenBook::updateChapterButtons);
 
     if (m_chapters[startPage]->state() == BaseChapterPage::STATE_OPEN) {
         doShowPageAnimation(startPage, 0);
@@ -63,15 +64,15 @@ void OpenBook::addBookmark(const BaseChapterPage& page) {
     const std::string name = "bookMark" + (open ? std::to_string(index + 1) : "Locked");
     const Point place = m_layout.firstBookmark + m_layout.bookmarkStep * index;
 
-    auto* button = m_bookmarkLayer->add<TextureButton>(Game::assetsMenu().getTexture(name + "_clipped"),
-                                                       [this, index] { onBookmark(index); });
+    auto* button = m_containerButtonsBehind->add<TextureButton>(Game::assetsMenu().getTexture(name + "_clipped"),
+                                                                [this, index] { onButtonTriggered(index); });
     button->setPosition(place);
     button->setToolTipText(phrase("toopTip_chapter", index + 1));
     m_buttons.push_back(button);
-    m_buttonsSelected.push_back(book_art::addCentered(*m_highlightLayer, name + "_full", place));
+    m_buttonsSelected.push_back(book_art::addCentered(*m_containerButtonsOver, name + "_full", place));
 }
 
-void OpenBook::remakeBookmarks() {
+void OpenBook::updateChapterButtons() {
     for (DisplayObject* button : std::exchange(m_buttons, {}))
         button->destroy();
     for (DisplayObject* highlight : std::exchange(m_buttonsSelected, {}))
@@ -83,7 +84,7 @@ void OpenBook::remakeBookmarks() {
 
 void OpenBook::openChapter(int page) {
     if (page >= 0 && page < std::ssize(m_chapters))
-        onBookmark(page);
+        onButtonTriggered(page);
 }
 
 void OpenBook::setChapterVisible(int page) {
@@ -98,7 +99,7 @@ void OpenBook::setChapterVisible(int page) {
 void OpenBook::doShowPageAnimation(int page, std::optional<double> startAlpha) {
     m_reveal.destroy();
     m_reveal = add<Sprite>();
-    m_bookmarkLayer->alpha = m_highlightLayer->alpha = 0;
+    m_containerButtonsBehind->alpha = m_containerButtonsOver->alpha = 0;
     beginReveal(startAlpha.value_or(0));
     if (!m_chapters.at(page)->hasContent()) {
         m_chapters[page]->dimContent(startAlpha.value_or(0));
@@ -127,6 +128,6 @@ void OpenBook::outline(const DisplayObject& picture, double delay) {
 
 void OpenBook::playBookMarkIntro() {
     revealEnded.emit();
-    m_bookmarkLayer->alpha = m_highlightLayer->alpha = 1;
+    m_containerButtonsBehind->alpha = m_containerButtonsOver->alpha = 1;
     bringInBookmarks();
 }

@@ -44,34 +44,35 @@ protected:
     virtual BaseChapterPage* makePage(const ChapterItem& chapter, int pageNumber) = 0;
     // Puts the pages into the page layer.
     virtual void assemble(int startPage) = 0;
-    virtual void onBookmark(int page) = 0;
+    virtual void onButtonTriggered(int page) = 0;
     virtual void onPageShown(int /*page*/) {}
     // The first comes at the start of every reveal, the second only for a page that has its content.
     virtual void beginReveal(double /*startAlpha*/) {}
     virtual void fadeIn(int page, double startAlpha) = 0;
     virtual void bringInBookmarks() = 0;
 
+    // The one page whose view is active (activeView), and its highlight.
     void setChapterVisible(int page);
     // The two pieces of a reveal.
     Tween& fadeInLater(DisplayObject& part, double startAlpha, double delay);
     void outline(const DisplayObject& picture, double delay);
 
     // From bottom to top.
-    Sprite* m_bookmarkLayer;
+    Sprite* m_containerButtonsBehind;
     Sprite* m_pageLayer;
-    Sprite* m_highlightLayer;
+    Sprite* m_containerButtonsOver;
     std::vector<DisplayObject*> m_buttons;
     std::vector<DisplayObject*> m_buttonsSelected;
 
 private:
     void addBookmark(const BaseChapterPage& page);
-    void remakeBookmarks();
+    void updateChapterButtons();
     void doShowPageAnimation(int page, std::optional<double> startAlpha);
     void playBookMarkIntro();
 
     Layout m_layout;
     std::vector<BaseChapterPage*> m_chapters;
     int m_chapterVisible = -1;
-    // Holds the outlines of the latest reveal.
+    // Holds the outlines of the latest reveal, the chapter's and the path's (m_chapterOutline, m_pathOutline).
     Handle<Sprite> m_reveal;
 };

@@ -36,31 +36,31 @@ BaseChapterPage* SliderBook::makePage(const ChapterItem& chapter, int pageNumber
 
 void SliderBook::assemble(int startPage) {
     const Rect area(0, 0, Constants::GameWidth(), Constants::GameHeight() - ROOM_FOR_BARS);
-    m_slider = m_pageLayer->add<HorizontalObjectsSlider>(
+    m_horizontalSlider2 = m_pageLayer->add<HorizontalObjectsSlider>(
         std::vector<DisplayObject*>(pages().begin(), pages().end()), area,
         HorizontalObjectsSlider::Settings{.space = PAGE_GAP, .slideIn = false});
-    m_slider->y = SLIDER_Y;
+    m_horizontalSlider2->y = SLIDER_Y;
     for (BaseChapterPage* page : pages())
         page->setScale(PAGE_SCALE);
-    m_slider->setPosition(startPage, false);
+    m_horizontalSlider2->setPosition(startPage, false);
     // Not FOCUS_CHANGED: a tap that stops the gliding pages moves the focus without it.
     addAppListener(events::Game::UPDATE, &SliderBook::followFocus);
 
-    m_backgroundButtons = book_art::addFromCorner(*m_bookmarkLayer, "chapter_select_bottom_background");
+    m_backgroundButtons = book_art::addFromCorner(*m_containerButtonsBehind, "chapter_select_bottom_background");
     m_backgroundButtons->setPosition(Constants::CenterX() - m_backgroundButtons->width() / 2,
                                      Constants::GameHeight() - m_backgroundButtons->height());
 }
 
 void SliderBook::followFocus() {
-    if (m_slider->focus() == shownPage())
+    if (m_horizontalSlider2->focus() == shownPage())
         return;
-    setChapterVisible(m_slider->focus());
+    setChapterVisible(m_horizontalSlider2->focus());
     if (BaseChapterPage& page = *pages()[shownPage()]; !page.shipsWithTheGame())
         page.checkContentExists();
 }
 
-void SliderBook::onBookmark(int page) {
-    m_slider->setPosition(page);
+void SliderBook::onButtonTriggered(int page) {
+    m_horizontalSlider2->setPosition(page);
 }
 
 void SliderBook::fadeIn(int page, double startAlpha) {
@@ -69,7 +69,7 @@ void SliderBook::fadeIn(int page, double startAlpha) {
 }
 
 void SliderBook::bringInBookmarks() {
-    for (Sprite* layer : {m_bookmarkLayer, m_highlightLayer}) {
+    for (Sprite* layer : {m_containerButtonsBehind, m_containerButtonsOver}) {
         layer->y = m_backgroundButtons->height();
         tween(defaultJuggler(), layer, BAR_SLIDE_TIME).yTo(0).ease(Ease::OUT);
     }

@@ -12,13 +12,13 @@ public:
 protected:
     BaseChapterPage* makePage(const ChapterItem& chapter, int pageNumber) override;
     void assemble(int startPage) override;
-    void onBookmark(int page) override;
+    void onButtonTriggered(int page) override;
     void fadeIn(int page, double startAlpha) override;
     void bringInBookmarks() override;
 
 private:
     void followFocus();
 
-    HorizontalObjectsSlider* m_slider = nullptr;
+    HorizontalObjectsSlider* m_horizontalSlider2 = nullptr;
     DisplayObject* m_backgroundButtons = nullptr;
 };

@@ -28,9 +28,10 @@ int stockOf(const std::string& powerupId) {
 
 } // namespace
 
-PowerupSelectCell::PowerupSelectCell(std::string powerupId, std::function<void(const std::string&)> onPurchaseRequested,
+PowerupSelectCell::PowerupSelectCell(std::string powerupId,
+                                     std::function<void(const std::string&)> onRequestPurchaseCallback,
                                      bool recommended)
-    : m_powerupId(std::move(powerupId)), m_onPurchaseRequested(std::move(onPurchaseRequested)),
+    : m_powerupId(std::move(powerupId)), m_onRequestPurchaseCallback(std::move(onRequestPurchaseCallback)),
       m_count(stockOf(m_powerupId)), m_body(add<Sprite>()) {
     m_socket = addPicture(*m_body, "ui_powerup_socket_blank");
     m_picture = m_body->add<PowerupAnimation>(m_powerupId);
@@ -73,8 +74,8 @@ void PowerupSelectCell::awake() {
 void PowerupSelectCell::onTap() {
     if (m_count > 0)
         triggerSelect();
-    else if (m_onPurchaseRequested)
-        m_onPurchaseRequested(m_powerupId);
+    else if (m_onRequestPurchaseCallback)
+        m_onRequestPurchaseCallback(m_powerupId);
     else
         appBroadcast(events::Game::PURCHASE_POWERUP, m_powerupId, true);
 }

@@ -8,8 +8,8 @@ class TextField;
 // A socket of the level-start panel, centred on its position. A tap picks its power-up, or offers to buy some.
 class PowerupSelectCell : public ToolTipCarrier {
 public:
-    // Without `onPurchaseRequested`, a tap while it is out of stock opens the purchase of a pack itself.
-    PowerupSelectCell(std::string powerupId, std::function<void(const std::string&)> onPurchaseRequested = {},
+    // Without `onRequestPurchaseCallback`, a tap while it is out of stock opens the purchase of a pack itself.
+    PowerupSelectCell(std::string powerupId, std::function<void(const std::string&)> onRequestPurchaseCallback = {},
                       bool recommended = false);
 
     const std::string& powerupId() const { return m_powerupId; }
@@ -28,7 +28,7 @@ private:
     void stopPulse();
 
     std::string m_powerupId;
-    std::function<void(const std::string&)> m_onPurchaseRequested;
+    std::function<void(const std::string&)> m_onRequestPurchaseCallback;
     int m_count;
     bool m_selected = false;
     // What pulses and pops, so that the panel is free to scale the socket itself.

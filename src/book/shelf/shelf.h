@@ -37,6 +37,7 @@ public:
 private:
     void onFocusChanged();
     void showFocusedTitle();
+    // The title's running tween (m_titleTween) is the only one on it, so removing the title's tweens stops it.
     Tween& restartTitleTween(double startScale);
 
     std::vector<BookButton*> m_booksButtons;

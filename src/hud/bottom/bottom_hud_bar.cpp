@@ -118,7 +118,7 @@ void BottomHudBar::setMainObjectiveBar(DisplayObject& bar) {
 void BottomHudBar::shootObjectiveMeter(Point from) {
     // Both ends are taken as if the bar stood at the bottom of the stage, where it rests; the trail rides with the bar.
     const Point toBar{0, -Constants::GameHeight()};
-    if (!m_meter->isFull())
+    if (m_meter->totalItems() < 1)
         addChild(BonusShoot::make(*this, from + toBar, m_meter->localToGlobal({}) + toBar));
 }
 

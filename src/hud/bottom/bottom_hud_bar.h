@@ -6,7 +6,8 @@ class ObjectiveBar;
 class TweenStack;
 
 // The strip along the bottom of a level, drawn upwards from its origin: the event meter, the main objective's panel and
-// the pause button. On a tablet these are three pieces, and the panel can retract; a phone's is one piece.
+// the pause button. On a tablet these are three pieces, and the panel can retract; a phone's is one piece: the phone's
+// bar, BottomHudBarPhone, is this class's phone build.
 class BottomHudBar : public SpriteComponent {
 public:
     // Borrows the bar, and puts it in its place at its scale.

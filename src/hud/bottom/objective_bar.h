@@ -6,13 +6,14 @@ class Image;
 class MovieClip;
 
 // The event meter. The chapter's item gems fill it; when full it sets off the chapter's board event, or on a chapter's
-// last level the bonus game, and then drains.
+// last level the bonus game, and then drains. It carries no IToolTip: that tooltip only ever shows in a browser.
 class ObjectiveBar : public SpriteComponent {
 public:
-    // From the gem that fills it until it has drained, it takes no more.
-    bool isFull() const { return m_totalItems >= 1; }
+    // How full it is, from 0 to 1. From the gem that fills it until it has drained, it takes no more.
+    double totalItems() const { return m_totalItems; }
 
 private:
+    bool isFull() const { return m_totalItems >= 1; }
     void awake() override;
     void build();
     void openDoor();

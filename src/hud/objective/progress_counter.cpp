@@ -23,13 +23,13 @@ ProgressCounter::ProgressCounter(const ObjectiveItem& objective) : m_objective(o
     auto* badge = add<Image>(Level::assets().getTexture("counterBackground"));
     badge->centerPivot();
     m_text = add<TextField>(badge->width(), badge->height(), "", TextFieldStyle{.size = 20})->centeredAt(0, 0);
-    refresh();
+    updateProgressField();
     addAppListener(events::SummaryObjective::UPDATE_MAIN_OBJECTIVE_PROGRSS, &ProgressCounter::pulse);
 }
 
 // A style of its own shows nothing. The objective manager tells the progress; a bar shown after it has gone keeps to
 // its own record.
-void ProgressCounter::refresh() {
+void ProgressCounter::updateProgressField() {
     const ObjectiveProgress progress = appBroadcast(events::ObjectiveManager::GET_MAIN_OBJECTIVE_PROGRESS)
                                            .valueOr(ObjectiveProgress{m_objective.value, m_objective.valueDone});
     const int target = std::max(progress.value, 0);
@@ -41,7 +41,7 @@ void ProgressCounter::refresh() {
 }
 
 void ProgressCounter::pulse() {
-    refresh();
+    updateProgressField();
     m_pulse.destroy();
     m_text->setScale(1.25);
     m_pulse = tween(Level::juggler(), m_text, 0.25).scaleTo(1);

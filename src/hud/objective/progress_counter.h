@@ -14,7 +14,7 @@ public:
     explicit ProgressCounter(const ObjectiveItem& objective);
 
 private:
-    void refresh();
+    void updateProgressField();
     void pulse();
 
     const ObjectiveItem& m_objective;

@@ -76,7 +76,7 @@ void SummaryStar::fadeAndDestroy() {
 Tween& SummaryStar::gatherLight() {
     if (parent())
         parent()->addChild(this);
-    setActivedNoUpdate(true);
+    isActivedNoUpdate(true);
 
     m_effect = add<Sprite>();
     m_effectStar = addPicture(*m_effect, LIT);
@@ -109,7 +109,7 @@ void SummaryStar::launch() {
 
     m_destination = appBroadcast(events::SummaryStars::GET_NEXT_FREE_STAR).orNull();
     if (m_destination) {
-        m_destination->setActivedNoUpdate(true);
+        m_destination->isActivedNoUpdate(true);
         m_destinationOnStage = m_destination->localToGlobal({});
         m_fillsRow = m_destination->isTheLastOne();
         delayCall(&SummaryStar::fly, WAIT_TIME);

@@ -26,7 +26,7 @@ public:
     bool isActived() const { return m_active; }
     void setActived(bool active);
     // Counts as lit without looking so, while a star is on its way to it.
-    void setActivedNoUpdate(bool active) { m_active = active; }
+    void isActivedNoUpdate(bool active) { m_active = active; }
     bool isTheLastOne() const { return m_settings.last; }
 
     void glow();

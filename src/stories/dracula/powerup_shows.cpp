@@ -21,7 +21,8 @@ Quad* addNight(Sprite& layer, Color color) {
     return night;
 }
 
-// The square goes a second into the skeleton's animation, and the show ends when both are over.
+// The square goes a second into the skeleton's animation (Dracula 4's m_poof), and the show ends when both are over:
+// the skeleton destroys itself at its end (destroyPoof).
 Script smashGem(Stage& stage, std::string_view document, std::string_view armature) {
     const Handle<OsselComponent> smash =
         stage.overBoard(stage.skeleton(document, armature, "play", OsselComponent::DESTROY, stage.target()));
@@ -36,7 +37,8 @@ Script howlAndLeap(Stage& stage, MovieClip* wolf, double delay) {
     co_await stage.move(wolf, 1).yTo(wolf->y + 200).scaleTo(1.2).fadeTo(0).ease(Ease::OUT);
 }
 
-// Three wolves howl, leap from the book, and run across the gem from the left, the right and above.
+// Three wolves howl, leap from the book, and run across the gem from the left, the right and above. The runners are
+// pushed over the board one by one (in place of m_wolfContainer), and end with the character (destroyContainer).
 Script IGPDracula1(Stage& stage) {
     constexpr double RUN_TIME = 2;
     constexpr double BOARD_STEP = 0.5;
@@ -78,7 +80,8 @@ Script IGPDracula1(Stage& stage) {
     co_await stage.wait(RUN_TIME - BOARD_STEP);
 }
 
-// The coffins open, and ten bats flutter out.
+// The coffins (m_coffins) open, and ten bats (m_bats) flutter out: set up and set off (setupBats, triggerBats) as each
+// is made.
 Script IGPDracula2Coffins(Stage& stage) {
     struct Bat {
         int kind;
@@ -119,6 +122,7 @@ Script IGPDracula2(Stage& stage) {
     co_await IGPDracula2Coffins(stage);
     co_await stage.leaveBook();
 
+    // The three bats that fall down the board (m_batContainer).
     auto* swarm = stage.make<Sprite>();
     for (const Point at : {Point{-40, -20}, Point{40, -45}, Point{0, 0}})
         swarm->addChild(stage.loopingProp("b03_ch00_bat_powerup_result_0", at));
@@ -128,7 +132,7 @@ Script IGPDracula2(Stage& stage) {
     co_await fall;
 }
 
-// The sky darkens, and four clouds close in from both sides so as to arrive together.
+// The sky (m_sky) darkens, and four clouds (m_clouds) close in from both sides so as to arrive together.
 Sprite* IGPDracula3Clouds(Stage& stage, double seconds) {
     constexpr double HEIGHTS[] = {-270, -200, -130, -60};
     constexpr double WAY = 500;
@@ -155,7 +159,8 @@ std::vector<Point> getPossibleLightningStrikePoints(int column, int line) {
     return points;
 }
 
-// The wolf howls up a storm, which strikes five times round the gem.
+// The wolf howls up a storm, which strikes five times round the gem; each strike is pushed over the board by itself
+// (in place of m_boltContainer).
 Script IGPDracula3(Stage& stage) {
     constexpr double HOWL_TIME = 3;
     constexpr int STRIKES = 5;
@@ -181,7 +186,9 @@ Script IGPDracula3(Stage& stage) {
     co_await stage.wait(1.45);
 }
 
-// A fog gathers, opens its eyes and rears up.
+// A fog (m_begin) gathers, opens its eyes (m_eyes: showEyes, then glowEyes) and rears up into the monster
+// (transformToMonster). The prop is the fog monster (m_fogMonster); each step follows the last one's end
+// (blinkComplete, eyesComplete, eyesFadeOutComplete) in the script.
 Script IGPDracula4FogMonster(Stage& stage) {
     const std::string stem = "b03_ch04_dracula_fog_powerup_";
     auto* prop = stage.book().add<Sprite>();
@@ -211,7 +218,8 @@ Script IGPDracula4(Stage& stage) {
     co_await smashGem(stage, "b03_ch04_dracula_gemPoof_powerup_skeleton", "b03_ch04_dracula_gemPoof_powerup");
 }
 
-// The lights go out. Two eyes look round, something smashes, and when the lights come back the square goes.
+// The lights go out (m_blackOut). Two eyes (m_eye) look round, something smashes, and when the lights come back the
+// square goes.
 Script IGPDracula5Eyes(Stage& stage, Sprite& dark) {
     co_await stage.move(addNight(dark, BLACK), 1).fadeTo(1);
     co_await stage.wait(0.3);

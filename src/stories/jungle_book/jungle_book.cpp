@@ -126,7 +126,7 @@ class ChapterJungleBook5 : public ChapterState {
 
     void parseChapterArgs(const std::string& arguments) override {
         if (strings::lists(arguments, PROTECT_AKELA))
-            make<ProtectAkelaMechanic>(*m_elementsContainer);
+            m_protectAkela = make<ProtectAkelaMechanic>(*m_elementsContainer);
         else
             m_elementsContainer->add<BorderCharacter>(strings::lists(arguments, SHERE_KHAN) ? looks::ShereKhan()
                                                                                             : looks::Mowgli());
@@ -136,6 +136,8 @@ class ChapterJungleBook5 : public ChapterState {
         appBroadcast(events::UnlitTorcheJungle::CHECK_RESPAWN);
         appBroadcast(events::ThreeWolves::SCARE_WOLF);
     }
+
+    ProtectAkelaMechanic* m_protectAkela = nullptr;
 };
 
 // The ravine below the village, where the herd traps the tiger.

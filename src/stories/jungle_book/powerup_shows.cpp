@@ -42,6 +42,7 @@ Script IGPJungleBook2(Stage& stage) {
     co_await stage.grow(baloo);
     stage.frames(baloo).repeat(Tween::ENDLESS);
     co_await stage.wait(1);
+    // The end of his roar (finishCharacterAnimation).
     co_await stage.move(baloo, 0.5).fadeTo(0).scaleTo(1.2);
     co_await stage.leaveBook();
 

@@ -29,6 +29,7 @@ Script IGPOz1(Stage& stage) {
     co_await stage.leaveBook();
 
     stage.fadeMask();
+    // The tornado that sweeps the board (m_twister).
     MovieClip* twister = stage.overBoard(stage.loopingProp("b02_ch00_tornado_powerup_result_"));
     twister->setPosition(-twister->width(),
                          BoardGeometry::TABLE_Y() - (stage.line() + 1) * BoardGeometry::TABLE_SHIFT() / 2.0);
@@ -38,7 +39,7 @@ Script IGPOz1(Stage& stage) {
     co_await sweep;
 }
 
-// Three fliers side by side dive down three columns.
+// Three fliers side by side dive down three columns: the crows' or the monkeys' trio (m_crowContainer, m_barrel).
 Script dive(Stage& stage, MovieClip* (*makeFlier)(Stage&, Point)) {
     auto* trio = stage.make<Sprite>();
     for (const int x : {-40, 0, 40})
@@ -69,7 +70,9 @@ constexpr CrowFan CROW_FANS[] = {{"IGPOz2Crow.LEFT", 20, 0, 125, 190, "crow_flap
                                  {"IGPOz2Crow.RIGHT_CENTER", 10, 11, 55, 90, "crow_flap3_", -1, -70},
                                  {"IGPOz2Crow.RIGHT", 20, 0, -10, 55, "crow_flap1_", -1, -35}};
 
-void releaseCrow(Stage& stage, const CrowFan& fan, int place) {
+// A crow's group (m_range) is its fan, its goal (m_goal) the end of its two flights, and its start delay (m_flyDelay)
+// the delay of the three tweens, which make its flight to the goal (flyToGoal).
+void makeCrow(Stage& stage, const CrowFan& fan, int place) {
     constexpr double RANGE = 700;
     constexpr double FLIGHT_TIME = 1.5;
 
@@ -87,13 +90,13 @@ void releaseCrow(Stage& stage, const CrowFan& fan, int place) {
     stage.move(crow, FLIGHT_TIME).yTo(-RANGE * std::sin(heading)).ease(Ease::IN).delay(delay);
 }
 
-// The King Crow and his flock pour out of the book.
+// The King Crow and his flock (m_crows) pour out of the book.
 Script IGPOz2(Stage& stage) {
     constexpr double CAW_TIME = 16 / 15.0;
 
     for (const CrowFan& fan : CROW_FANS)
         for (int i = 0; i < fan.count; ++i)
-            releaseCrow(stage, fan, fan.firstPlace + i);
+            makeCrow(stage, fan, fan.firstPlace + i);
     MovieClip* king = stage.figure("b02_ch00_crow_powerup_0");
     co_await stage.grow(king);
     stage.move(king, 0.2).fadeTo(0).delay(0.8 * CAW_TIME);
@@ -102,13 +105,15 @@ Script IGPOz2(Stage& stage) {
     co_await dive(stage, [](Stage& s, Point at) { return s.loopingProp("b02_ch00_crow_powerup_result_0", at); });
 }
 
-// The Tin Man and the tree that he fells, standing in the book. All their pictures are placed by their origins.
+// The Tin Man (IGPOz3Tinman) and the tree that he fells (IGPOz3Tree), standing in the book. All their pictures are
+// placed by their origins. The tree is a stump (isStump) after the last chop, and throws its logs (triggerLogs) on the
+// super chop.
 class IGPOz3Animation : public Sprite {
 public:
     explicit IGPOz3Animation(Stage& stage) : m_stage(stage) {
         m_tree->setPosition(TREE_AT);
-        m_trunk = m_shaken->addChild(scenery::clip(*this, STEM + "tree_powerup_0", Point{}));
-        m_crown = m_shaken->addChild(scenery::image(*this, STEM + "tree_top_powerup", Point{}));
+        m_trunk = m_treeContainer->addChild(scenery::clip(*this, STEM + "tree_powerup_0", Point{}));
+        m_crown = m_treeContainer->addChild(scenery::image(*this, STEM + "tree_top_powerup", Point{}));
         m_tinman->setPosition(TINMAN_AT);
         m_swing = m_tinman->addChild(scenery::clip(*this, STEM + "powerup_0", Point{}));
         m_tree->setScale(0);
@@ -147,6 +152,7 @@ private:
     Script superDuperChop() {
         constexpr double BLINK = 0.05;
 
+        // The eyes and the belly (m_eyes, m_gut).
         Image* eyes = overlay("eyes_powerup");
         Image* heart = overlay("gut_powerup");
         heart->alpha = 0;
@@ -161,9 +167,9 @@ private:
 
     void advanceState() {
         m_trunk->setCurrentFrame(m_trunk->currentFrame() + 1);
-        m_stage.move(m_shaken, 0.5).onProgress([this](double progress) {
+        m_stage.move(m_treeContainer, 0.5).onProgress([this](double progress) {
             const double reach = 10 * (1 - progress);
-            m_shaken->setPosition(randomReal(-reach, reach), randomReal(-reach, reach));
+            m_treeContainer->setPosition(randomReal(-reach, reach), randomReal(-reach, reach));
         });
     }
 
@@ -180,7 +186,7 @@ private:
 
     Stage& m_stage;
     Sprite* m_tree = add<Sprite>();
-    Sprite* m_shaken = m_tree->add<Sprite>();
+    Sprite* m_treeContainer = m_tree->add<Sprite>();
     Sprite* m_tinman = add<Sprite>();
     MovieClip* m_trunk = nullptr;
     Image* m_crown = nullptr;
@@ -197,7 +203,7 @@ Script lobLog(Stage& stage, const char* picture, double delay) {
     stage.move(log, 1).yTo(gem.y - 200).ease(Ease::OUT);
 }
 
-// The Tin Man fells a tree, and its logs land on the gem.
+// The Tin Man fells a tree, and its logs land on the gem, each pushed over the board (in place of m_logContainer).
 Script IGPOz3(Stage& stage) {
     auto* scene = stage.book().add<IGPOz3Animation>(stage);
     co_await stage.wait(Stage::ENTRY_DELAY);
@@ -230,6 +236,7 @@ Script IGPOz4(Stage& stage) {
     lion->destroy();
     co_await stage.leaveBook();
 
+    // The lion that runs across the board (m_movie2).
     const Handle<Tween> run = stage.crossRow(stage.loopingProp("lion_powerup_run_"), 3, 0, -Stage::OFF_STAGE);
     co_await stage.wait(1);
     stage.strike();
@@ -239,14 +246,15 @@ Script IGPOz4(Stage& stage) {
     co_await run;
 }
 
-// Bands of witchcraft and a rain of stars, rolling down the whole screen until the prop is destroyed.
+// Bands of witchcraft (m_waves) and a rain of white and yellow stars (m_whiteEmitter, m_yellowEmitter), rolling down
+// the whole screen until the prop is destroyed. The waves never end before that, so nothing needs m_isComplete.
 class IGPOz5MagicWaves : public Actor<Sprite> {
 public:
     IGPOz5MagicWaves() {
         constexpr PerDevice<double> STAGGER{.phone = 0.78, .tablet = 0.9};
 
         x = Constants::center().x;
-        m_band->y = -WAVE_HEIGHT;
+        m_waveContainer->y = -WAVE_HEIGHT;
         sway().run(*this);
         const int waves = static_cast<int>(std::ceil(Constants::GameHeight() / WAVE_HEIGHT)) + 4;
         for (int i = 0; i < waves; ++i)
@@ -265,12 +273,12 @@ private:
     static constexpr double SWAY = 25;
 
     Script sway() {
-        co_await tween(Level::juggler(), m_band, 0.25).xTo(SWAY);
-        tween(Level::juggler(), m_band, 0.5).xTo(-SWAY).repeat(Tween::ENDLESS).reverse();
+        co_await tween(Level::juggler(), m_waveContainer, 0.25).xTo(SWAY);
+        tween(Level::juggler(), m_waveContainer, 0.5).xTo(-SWAY).repeat(Tween::ENDLESS).reverse();
     }
 
     Script roll(double delay) {
-        Image* wave = m_band->addChild(scenery::image(*this, "b02_ch00_wickedwitch_wave_powerup"));
+        Image* wave = m_waveContainer->addChild(scenery::image(*this, "b02_ch00_wickedwitch_wave_powerup"));
         wave->pivotY = 0;
         wave->setScale(2);
         for (;; delay = 0.2) {
@@ -279,7 +287,7 @@ private:
         }
     }
 
-    Sprite* m_band = add<Sprite>();
+    Sprite* m_waveContainer = add<Sprite>();
 };
 
 // Her spell cast, she lingers a while, on the clock that a pause leaves running, and fades.
@@ -293,6 +301,7 @@ Script castAndFade(Stage& stage, MovieClip* witch) {
 Script IGPOz5(Stage& stage) {
     MovieClip* witch = stage.figure("b02_ch00_wickedwitch_powerup_0");
     co_await stage.grow(witch);
+    // Her magic (m_magic).
     auto* waves = stage.front().add<IGPOz5MagicWaves>();
     castAndFade(stage, witch).run(stage);
     co_await stage.wait(6.5);

@@ -32,20 +32,18 @@ private:
 
     void addCharacters() override {
         m_peterPanShadow = m_elementsContainer->add<PeterPanShadow>();
-        auto* peter = m_elementsContainer->add<PeterPan>();
-        peter->addGrabAnimation();
-        m_peterPanShadow->setPosition(peter->position());
+        m_peterPan = m_elementsContainer->add<PeterPan>();
+        m_peterPan->addGrabAnimation();
+        m_peterPanShadow->setPosition(m_peterPan->position());
     }
 
     static constexpr std::string_view SHAODW_HIDE = "shadowHide";
 
-    void parseChapterArgs(const std::string& arguments) override {
-        m_shadowHides = strings::contains(arguments, SHAODW_HIDE);
-    }
+    void parseChapterArgs(const std::string& arguments) override { m_chapterArgs = arguments; }
 
     void processPreGameEvents() override {
         constexpr double GETAWAY_TIME = 3;
-        if (!m_shadowHides) {
+        if (!strings::contains(m_chapterArgs, SHAODW_HIDE)) {
             ChapterState::processPreGameEvents();
             return;
         }
@@ -55,8 +53,9 @@ private:
 
     void triggerBoardEvent() override { appBroadcast(events::Thimble::CHECK_RESPAWN); }
 
+    PeterPan* m_peterPan = nullptr;
     PeterPanShadow* m_peterPanShadow = nullptr;
-    bool m_shadowHides = false;
+    std::string m_chapterArgs;
 };
 
 // The flight over Hook's ship. A full meter turns its cannon on the ship itself.

@@ -21,7 +21,7 @@ DisplayObject* turnedReel(Object& owner, std::string_view prefix, Point at, doub
 } // namespace
 
 double Bob::next() {
-    const double offset = std::sin(m_phase) * REACH;
+    const double offset = std::sin(m_phase) * m_max;
     m_phase = std::clamp(m_phase + m_step, -1.0, 1.0);
     if (std::abs(m_phase) == 1)
         m_step = -m_step;

@@ -14,7 +14,7 @@ public:
     // In pixels; it starts downwards.
     double next();
 
-    static constexpr double REACH = 5;
+    static constexpr double m_max = 5;
 
 private:
     double m_step;

@@ -92,8 +92,8 @@ public:
     bool doAction() override {
         m_active = false;
         m_frames.destroy();
-        m_poof->visible = true;
-        m_frames = scenery::playOnce(m_poof).onComplete([this] { pour(); });
+        m_teapotPoof->visible = true;
+        m_frames = scenery::playOnce(m_teapotPoof).onComplete([this] { pour(); });
         checkScore();
         m_image->alpha = 0;
         appBroadcast(events::ObjectiveManager::PICKUP_GARDEN_ITEM);
@@ -111,6 +111,7 @@ private:
         constexpr Point POUR_PIVOT{50, 95};
 
         Element::awake();
+        m_startPosition = Point(m_slot.x, m_slot.y);
         const int type = m_slot.intArg(0);
         const std::string look = std::to_string(type);
         m_image = addChild(scenery::image(*this, "teapot_" + look));
@@ -118,8 +119,8 @@ private:
         m_image->setPivot(known ? PIVOTS[type].x : std::floor(m_image->width() / 2),
                           known ? PIVOTS[type].y : m_image->height() - 20);
         m_movie = addChild(scenery::clip(*this, "teapot_anim_" + look + "_", POUR_PIVOT, SLOW_FPS));
-        m_poof = addChild(scenery::reel(*this, "fx_teapot_poof"));
-        m_movie->visible = m_poof->visible = false;
+        m_teapotPoof = addChild(scenery::reel(*this, "fx_teapot_poof"));
+        m_movie->visible = m_teapotPoof->visible = false;
 
         const Point cup = appBroadcast(events::BorderManager::GET_XY_SPOT, cupSlot()).valueOr(position());
         // Drawn at the pot's scale, the pour reaches past the cup; each shape's art bends its stream back into it.
@@ -130,9 +131,9 @@ private:
 
     void pour() {
         // With no cup to aim at, it bends down to the ground.
-        y = m_slot.y + (appBroadcast(events::BorderManager::GET_PICKED, cupSlot()) ? POUR_DROP : 0);
+        y = m_startPosition.y + (appBroadcast(events::BorderManager::GET_PICKED, cupSlot()) ? POUR_DROP : 0);
         scenery::pushOver(this);
-        m_poof->visible = false;
+        m_teapotPoof->visible = false;
         m_movie->visible = true;
         m_frames = scenery::playOnce(m_movie).onComplete([this] { finish(); });
         scenery::playSfx(Sound::SFX_TEA_POURING);
@@ -143,19 +144,21 @@ private:
     void fill() { appBroadcast(events::Cup::FILL, cupSlot()); }
 
     void finish() {
-        y = m_slot.y;
+        y = m_startPosition.y;
         m_originalParent->addChild(this);
         m_movie->visible = false;
         // The puff rests on its last frame, which is clear.
-        m_poof->visible = true;
-        m_frames = scenery::playOnce(m_poof);
+        m_teapotPoof->visible = true;
+        m_frames = scenery::playOnce(m_teapotPoof);
         m_image->alpha = 1;
         m_active = true;
     }
 
     Image* m_image = nullptr;
     MovieClip* m_movie = nullptr;
-    MovieClip* m_poof = nullptr;
+    MovieClip* m_teapotPoof = nullptr;
+    // Where it stands on its slot, and comes back to after pouring.
+    Point m_startPosition;
     // The puff's or the pour's.
     Handle<Tween> m_frames;
     bool m_active = true;

@@ -102,13 +102,13 @@ void Sister::moveSister(Point goal, double seconds) {
     m_isIdle = false;
     setTimeScale(seconds);
     setAnimation(walkTowards(position(), goal), looping());
-    m_moveTween.destroy();
+    killTween();
     m_moveTween = tween(m_juggler, this, seconds).moveTo(goal);
 }
 
 void Sister::goIdle() {
     m_isIdle = true;
-    m_moveTween.destroy();
+    killTween();
     setTimeScale(1);
     setAnimation(IDLE, looping());
 }
@@ -253,7 +253,8 @@ void ThreeSisterSpotLight::awake() {
     constexpr double WALKER_LIGHT_SCALE = 1.2;
 
     SpriteComponent::awake();
-    m_stencil->add<Quad>(m_texture.texture().width(), m_texture.texture().height(), BLACK)->alpha = DARKNESS;
+    m_black = m_stencil->add<Quad>(m_texture.texture().width(), m_texture.texture().height(), BLACK);
+    m_black->alpha = DARKNESS;
     // The sisters' own, in whichever order they come.
     for (Image* light : appBroadcast(events::Sister::GET_SPOT_LIGHT).all())
         m_stencil->addChild(light);

@@ -6,6 +6,8 @@
 
 #include <array>
 
+class Quad;
+
 namespace dracula {
 
 // One of the three in the castle. She either takes part in the chase, or stands unseen until candles show her up.
@@ -21,6 +23,7 @@ public:
     // The hole round her in the darkness of the chase, which the darkness holds once it is there.
     Image* spotLight() const { return m_spotLight.get(); }
 
+    // The point of her next step (goalX, goalY: m_goalX, m_goalY) is the chase's, handed in here.
     void moveSister(Point goal, double seconds);
     void goIdle();
     void biteJonathan();
@@ -38,6 +41,7 @@ private:
     void onCandleLit();
     void vanishFromLight();
     void puff();
+    void killTween() { m_moveTween.destroy(); }
 
     int m_id;
     // Where the candles' light is taking her, whatever she started at.
@@ -89,8 +93,10 @@ private:
 
     Handle<const ThreeSisters> m_chase;
     RenderTexture m_texture;
-    // In the texture's space: the darkness, and the lights that are cut out of it.
+    // In the texture's space: the darkness, and the lights that are cut out of it (m_spotLights: the sisters', the
+    // walker's and the board's, in that order, after the darkness).
     Sprite* m_stencil = make<Sprite>();
+    Quad* m_black = nullptr;
 };
 
 } // namespace dracula

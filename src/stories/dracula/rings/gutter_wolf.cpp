@@ -26,8 +26,13 @@ struct GutterWolf::Side {
 
 namespace {
 
-constexpr std::string_view ANIMATION_IDLE[] = {"idle_1", "idle_2"};
-constexpr std::string_view ANIMATION_PATROL[] = {"patrol_1", "patrol_2"};
+constexpr std::string_view ANIMATION_IDLE_1 = "idle_1";
+constexpr std::string_view ANIMATION_IDLE_2 = "idle_2";
+constexpr std::string_view ANIMATION_PATROL_1 = "patrol_1";
+constexpr std::string_view ANIMATION_PATROL_2 = "patrol_2";
+// By the way it faces: the first towards the path's first slot.
+constexpr std::string_view ANIMATION_IDLE[] = {ANIMATION_IDLE_1, ANIMATION_IDLE_2};
+constexpr std::string_view ANIMATION_PATROL[] = {ANIMATION_PATROL_1, ANIMATION_PATROL_2};
 constexpr std::string_view ANIMATION_RUN_AWAY = "run_away";
 constexpr std::string_view ANIMATION_JUMP = "jump";
 

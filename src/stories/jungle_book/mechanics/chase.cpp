@@ -39,6 +39,8 @@ private:
     }
 };
 
+// The runner's mode of Shere Khan (m_chaseShereKhan) is this class. His stumble, his capture and his run-ahead
+// (onStambleShereKhan, mowgliBeginCatch, resetShereKhan) are the runner's, which Buck shares.
 class FleeingShereKhan : public Runner {
 public:
     explicit FleeingShereKhan(int lead) : Runner(looks::ShereKhan(lead)) {}
@@ -185,7 +187,7 @@ void Runner::onAkelaBeginCatch() {
 void Runner::resetBuck() {
     enterPhase(Phase::RUNNING_AHEAD);
     m_resetCount = m_moveCount;
-    m_moveCount += m_look.startSlot;
+    m_moveCount += m_initialSpace;
 }
 
 BuckChase BuckChase::parse(const std::string& arguments, int pathLength) {

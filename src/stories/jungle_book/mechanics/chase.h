@@ -21,6 +21,10 @@ public:
         : BorderCharacter(std::move(look)), m_leap(leap), m_stepCap(stepCap) {}
 
 private:
+    // A catch under way (m_catchBuck) is LEAPING or WAITING; WAITING once its effect and reset request have gone out
+    // (m_playingCatch). Akela's chase mode (m_chaseBuck) is his look's: looks::Akela(true). Mowgli on the bull is the
+    // same catcher: his catch (m_catchShereKhan) likewise, and he needs no m_isChasing, as he follows the same rules
+    // either way.
     enum class Phase { WALKING, LEAPING, WAITING };
 
     void addTargetPosition(int steps) override;
@@ -39,13 +43,15 @@ private:
 class Runner : public BorderCharacter {
 public:
     explicit Runner(WalkerLook look, int stepCap = NO_STEP_CAP)
-        : BorderCharacter(std::move(look)), m_stepCap(stepCap) {}
+        : BorderCharacter(std::move(look)), m_stepCap(stepCap), m_initialSpace(m_look.startSlot) {}
 
 protected:
     // From his position to the stars round his head.
     virtual Point getDazedOffset() const = 0;
 
 private:
+    // One of stumbled (m_isStumbled, with its stars started at once: m_playingStumbled), caught (m_isCaught) and
+    // running ahead (m_isResetting) at a time, so one phase holds the four.
     enum class Phase { RUNNING, STUMBLED, CAUGHT, RUNNING_AHEAD };
 
     void initListeners() override;
@@ -61,6 +67,8 @@ private:
     void resetBuck();
 
     const int m_stepCap;
+    // His lead: where he starts, and how far he runs ahead after each catch.
+    const int m_initialSpace;
     Phase m_phase = Phase::RUNNING;
     // The steps that will still be pending when he has his lead again.
     int m_resetCount = 0;

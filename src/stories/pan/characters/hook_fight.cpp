@@ -59,9 +59,9 @@ void PanFight::initListeners() {
 
 void PanFight::onHookDazed() {
     // With the old strike goes its return to the fight, which would cut the new one short.
-    m_strike.destroy();
+    m_striking.destroy();
     m_fighting = false;
-    m_strike = strike().run(*this);
+    m_striking = strike().run(*this);
 }
 
 void PanFight::takeStep() {
@@ -110,6 +110,7 @@ GardenCaptainHook::GardenCaptainHook()
     : GardenWalker(duellist(looks::captainHook(), {HOOK_FIGHT, "b04_ch05_Hook_fight_", pivots::HOOK_FIGHT, HOOK_HIT,
                                                    "b04_ch05_hook_hit_", pivots::HOOK_HIT}),
                    "captainHook") {
+    // His fight and hit are added with the walker's own (addGardenAnimations), as the duellist's look.
     addGroundShadow(*this);
 }
 
@@ -121,6 +122,7 @@ void GardenCaptainHook::initListeners() {
 }
 
 bool GardenCaptainHook::doAction() {
+    // Not on the garden's corners (m_idleGardenSpaces).
     if (!m_active || m_current % GARDEN_SIDE == 0)
         return false;
     m_active = false;
@@ -133,11 +135,13 @@ void GardenCaptainHook::processStepOnEvents() {
     GardenWalker::processStepOnEvents();
 }
 
-// Peter's slot and steps are used as they come, and kept nowhere: nothing asks for them later.
+// Peter's slot and steps (m_panCurrnet, m_panMoves) are used as they come, and kept nowhere: nothing asks for them
+// later.
 void GardenCaptainHook::onPanMove(int borderSlot, int stepsAfterThis) {
     if (m_dazed)
         return;
-    // A side of the border is two slots longer than his, so he sits out two of Peter's steps at each corner.
+    // A side of the border is two slots longer than his, so he sits out two of Peter's steps at each corner: those are
+    // the board spaces he ignores (m_ignoredBoardSpaces).
     if (borderSlot % BORDER_SIDE < BORDER_SIDE - GARDEN_SIDE)
         setAnimation(ANIMATION_IDLE, looping());
     else

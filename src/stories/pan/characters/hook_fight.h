@@ -20,7 +20,7 @@ private:
     void onHookStrike();
     void continueGame();
 
-    Handle<Object> m_strike;
+    Handle<Object> m_striking;
     // From Hook's answer to the next step or daze: a step that ends meanwhile calls him to no new fight.
     bool m_fighting = false;
 };

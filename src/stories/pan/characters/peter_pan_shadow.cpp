@@ -107,9 +107,9 @@ void PeterPanShadow::onFrame() {
 
 void PeterPanShadow::runAway() {
     m_atPetersFeet = false;
-    if (!m_nightStands)
-        m_nightStands.emplace(SpacePoints::NIGHT_STAND);
-    if (m_nightStands->size() > 0)
+    if (!m_nightStandIds)
+        m_nightStandIds.emplace(SpacePoints::NIGHT_STAND);
+    if (m_nightStandIds->size() > 0)
         flyToStand().run(*this);
 }
 
@@ -122,7 +122,7 @@ Tween& PeterPanShadow::flyTo(Point point, double seconds) {
 
 Script PeterPanShadow::flyToStand() {
     m_state = STATE_HIDE;
-    const Hideout& stand = m_nightStands->chooseNext();
+    const Hideout& stand = m_nightStandIds->chooseNext();
     const int slots = appBroadcast(events::BorderCharacter::GET_PATH_LENGTH).valueOr(1);
     for (m_current = (m_current + 1) % slots; m_current != stand.borderSlot; m_current = (m_current + 1) % slots)
         co_await flyTo(borderPoint(m_current), legTime(m_current, stand.borderSlot, slots));

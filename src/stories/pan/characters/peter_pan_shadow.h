@@ -32,7 +32,7 @@ private:
     int m_current = -1;
     // Caught where it fell, with Peter already there, so that no fight will end the catch.
     bool m_atPetersFeet = false;
-    std::optional<Hideouts> m_nightStands;
+    std::optional<Hideouts> m_nightStandIds;
     Daze* m_daze = nullptr;
     Handle<Tween> m_followTween;
 };

@@ -25,13 +25,13 @@ WalkerLook hiderLook() {
 
 } // namespace
 
-HidingTootles::HidingTootles() : BorderCharacter(hiderLook()), m_stumps(SpacePoints::STUMP) {
+HidingTootles::HidingTootles() : BorderCharacter(hiderLook()), m_stumpSlots(SpacePoints::STUMP) {
     addGroundShadow(*this);
 }
 
 void HidingTootles::initListeners() {
     // He needs somewhere else to go each time.
-    if (m_stumps.size() < 2) {
+    if (m_stumpSlots.size() < 2) {
         visible = false;
         return;
     }
@@ -60,12 +60,12 @@ void HidingTootles::initListeners() {
 
 void HidingTootles::runAway() {
     m_state = STATE_HIDE;
-    m_stumps.chooseNext();
+    m_stumpSlots.chooseNext();
     runOn();
 }
 
 void HidingTootles::runOn() {
-    m_moveCount = std::abs(m_stumps.chosen().borderSlot - m_current);
+    m_moveCount = std::abs(m_stumpSlots.chosen().borderSlot - m_current);
     if (m_moveCount > 0)
         moveCharacterToNextLocation();
     else
@@ -73,7 +73,7 @@ void HidingTootles::runOn() {
 }
 
 Script HidingTootles::leapIn() {
-    const Hideout& stump = m_stumps.chosen();
+    const Hideout& stump = m_stumpSlots.chosen();
     setTimeScale(1);
     setDirectionBasedOnAngle(getAngle(position(), stump.point));
     setAnimation(ANIMATION_LEAP);

@@ -28,7 +28,7 @@ private:
     void getCaught();
 
     std::string_view m_state = STATE_HIDE;
-    Hideouts m_stumps;
+    Hideouts m_stumpSlots;
     Daze* m_daze = nullptr;
 };
 

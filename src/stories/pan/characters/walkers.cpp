@@ -97,7 +97,7 @@ Wendy::Wendy()
     runtime().frame.connect(this, [this] {
         constexpr double SHADOW_SWELL = 0.15;
         m_wendyContainer->y = m_bob.next();
-        m_shadow->setScale(1 + m_wendyContainer->y / Bob::REACH * SHADOW_SWELL);
+        m_shadow->setScale(1 + m_wendyContainer->y / Bob::m_max * SHADOW_SWELL);
     });
 }
 

@@ -20,6 +20,7 @@ WalkerLook tootles();
 WalkerLook tinkerBell();
 WalkerLook captainHook();
 WalkerLook nana();
+// MrsDarling: a plain walker of this look.
 WalkerLook mrsDarling();
 } // namespace looks
 
@@ -38,13 +39,14 @@ protected:
     // Plays an animation once, at its own rate, and stays on its last frame. The result waits for its end.
     Pause act(std::string_view id);
 
-    // No step starts.
+    // No step starts. Peter's m_pausePan.
     bool m_held = false;
     // Turning idle leaves the animation alone.
     bool m_acting = false;
 };
 
-// A character that walks the garden ring, from its slot 0, and can be shot at there. Dice do not move it.
+// A character that walks the garden ring, from its slot 0, and can be shot at there. Dice do not move it. Tinker Bell's
+// and Hook's garden mode (m_inGarden) is a class of its own built on this one, as Tootles' hiding is HidingTootles.
 class GardenWalker : public BorderCharacter, public IGardenComponent {
 public:
     GardenWalker(WalkerLook look, std::string type);

@@ -20,7 +20,7 @@ public:
     // With a limit below 1 it never locks on: a count below 0 only goes further down.
     explicit FxCannonCrosshair(int limit) : m_limit(limit) {}
 
-    // Only while it counts may it be turned on the ship.
+    // Only while it counts may it be turned on the ship. Read off the state (ALLOW_FAKE), which only idle allows.
     bool allowsFake() const { return m_state == STATE_IDLE; }
     // Unless it is in that state already, or there is no such state.
     void setState(std::string_view state);

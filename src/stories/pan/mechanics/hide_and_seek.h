@@ -21,7 +21,7 @@ protected:
 struct Hideout {
     int gardenSlot;
     Point point;
-    // Where the hider leaves the path, and lands when knocked out.
+    // Where the hider leaves the path, and lands when knocked out: a stump's trigger, a night stand's adjacent slot.
     int borderSlot;
 };
 
@@ -37,6 +37,7 @@ public:
 
 private:
     std::vector<Hideout> m_places;
+    // Tootles' m_currentStump, the shadow's m_nightStand.
     size_t m_chosen = 0;
 };
 
