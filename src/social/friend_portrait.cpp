@@ -14,7 +14,7 @@ constexpr double STACKED_PITCH = 15;
 constexpr double SPREAD_PITCH = 25;
 
 // One photo, in a frame that points to the left.
-class FaceBookPhoto : public ToolTipCarrier {
+class FaceBookPhoto : public IToolTip {
 public:
     static constexpr int IMAGE_SIZE = 22;
     static constexpr Point FRAME_PIVOT{25, 15};

@@ -41,12 +41,12 @@ void Button::onTouch(const Touch& touch) {
 void Button::onMouseRollOver(Point position) {
     if (!m_enabled || m_held)
         return;
-    ToolTipCarrier::onMouseRollOver(position);
+    IToolTip::onMouseRollOver(position);
     growToScale(1 + m_feel.give);
 }
 
 void Button::onMouseRollOut(Point position) {
-    ToolTipCarrier::onMouseRollOut(position);
+    IToolTip::onMouseRollOut(position);
     growToScale(1);
 }
 

@@ -4,7 +4,7 @@
 
 // What all buttons share: they shrink while held, and call back when the finger lifts, wherever that is. The callback
 // may destroy the button. One without a callback does not react.
-class Button : public ToolTipCarrier {
+class Button : public IToolTip {
 public:
     void setCallback(Callback callback) { m_callback = std::move(callback); }
 
