@@ -12,7 +12,7 @@ constexpr double GLIDE_TIME = 0.5;
 } // namespace
 
 SwipeView::SwipeView(const Rect& area, Axis axis)
-    : m_area(area), m_touchAxis(axis == HORIZONTAL ? &Point::x : &Point::y),
+    : m_areaRect(area), m_touchAxis(axis == HORIZONTAL ? &Point::x : &Point::y),
       m_stripAxis(axis == HORIZONTAL ? &DisplayObject::x : &DisplayObject::y), m_strip(add<Sprite>()) {
     clipRect = area;
     m_strip->touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
@@ -28,7 +28,7 @@ bool SwipeView::isDrag(double distance) {
 }
 
 double SwipeView::thrownOffset(double distance) const {
-    const auto milliseconds = static_cast<double>(platform::millisecondsSinceStart() - m_startTime);
+    const auto milliseconds = static_cast<double>(platform::millisecondsSinceStart() - m_touchStartTime);
     const double speed = milliseconds > 0 ? std::abs(distance) / milliseconds : 0;
     return std::trunc(offset() + distance * speed);
 }
@@ -55,7 +55,7 @@ void SwipeView::onTouch(const Touch& touch) {
     if (touch.began()) {
         m_glide.destroy();
         m_startOffset = offset();
-        m_startTime = platform::millisecondsSinceStart();
+        m_touchStartTime = platform::millisecondsSinceStart();
         m_moves = 0;
         onGrabbed();
     } else if (touch.moved()) {

@@ -38,19 +38,21 @@ protected:
     void glideTo(double newOffset);
 
     Sprite& strip() const { return *m_strip; }
-    const Rect& area() const { return m_area; }
+    const Rect& area() const { return m_areaRect; }
 
 private:
     void onTouch(const Touch& touch);
     void setOffset(double newOffset);
 
-    Rect m_area;
+    Rect m_areaRect;
     double Point::*m_touchAxis;
     double DisplayObject::*m_stripAxis;
     Sprite* m_strip;
     Handle<Tween> m_glide;
+    // The strip's place along the axis when the touch began, the m_startTouchX or m_startTouchY of a list. The finger's
+    // own start, m_startTouchGlobalX or m_startTouchGlobalY, comes with every touch.
     double m_startOffset = 0;
-    int64_t m_startTime = 0;
+    int64_t m_touchStartTime = 0;
     int m_moves = 0;
     double m_beforeLastMove = 0;
     std::optional<double> m_lastMovement;
