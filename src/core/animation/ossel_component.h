@@ -36,12 +36,13 @@ public:
     void gotoAndStop(std::string_view name);
 
     // Its space is the component's own.
-    Armature& armature() const { return *m_armatureClip; }
+    Armature& armature() const { return *m_armature; }
 
     void advanceTime(double seconds) override;
 
 private:
-    Armature* m_armatureClip;
+    // Its own display too, the component's child: the m_armatureClip.
+    Armature* m_armature;
     std::string m_animName;
     EndAction m_endPlayAction = NONE;
     bool m_complete = false;
