@@ -84,7 +84,7 @@ LevelDefinitions* LevelLibrary::level(std::string_view levelId) {
     if (!place)
         return nullptr;
 
-    const auto [entry, unread] = m_levels.try_emplace(place->id);
+    const auto [entry, unread] = m_levelDefinitions.try_emplace(place->id);
     std::unique_ptr<LevelDefinitions>& level = entry->second;
     if (unread) {
         readStoredOrShipped(place->id, [&](const XmlDocument& document) {

@@ -40,5 +40,5 @@ private:
     std::vector<BookDefinitions> m_bookDefinitions;
     // No m_chapterDefinitions: a chapter is found through its book, which holds it.
     std::vector<LevelPlace> m_places;
-    std::map<std::string, std::unique_ptr<LevelDefinitions>> m_levels;
+    std::map<std::string, std::unique_ptr<LevelDefinitions>> m_levelDefinitions;
 };
