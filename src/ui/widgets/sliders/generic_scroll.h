@@ -10,7 +10,7 @@ class GenericScroll : public SpriteComponent {
 public:
     GenericScroll(const Texture& thumb, double length);
 
-    // With the position from 0 to 1, while the thumb is touched.
+    // With the position from 0 to 1, while the thumb is touched: the bar's m_callback.
     Signal<double> dragged;
 
     // It sends no signal.

@@ -23,6 +23,7 @@ public:
     Signal<double> slideCallback;
     Signal<> touchDownCallback;
     Signal<> touchUpCallback;
+    // Its m_enabled: while false, touches are ignored.
     bool enabled = true;
 
     double value() const { return m_value; }
