@@ -10,10 +10,10 @@ void SpriteContainer::toggleRollOvers(bool on) {
 }
 
 void SpriteContainer::trackRollOver(const Touch& touch) {
-    const bool wasOver = std::exchange(m_isOver, !touch.ended() && touch.phase != TouchPhase::HOVER_LEFT);
-    if (m_isOver && !wasOver)
+    m_wasOver = std::exchange(m_isOver, !touch.ended() && touch.phase != TouchPhase::HOVER_LEFT);
+    if (m_isOver && !m_wasOver)
         onMouseRollOver(touch.position);
-    else if (!m_isOver && wasOver)
+    else if (!m_isOver && m_wasOver)
         onMouseRollOut(touch.position);
     else if (m_isOver)
         onMouseMove(touch.position);

@@ -4,7 +4,8 @@
 #include "engine/display/sprite.h"
 
 // No object of the game is made from its class's name or set up through an interface of its own, so there is no
-// factory and no such interfaces.
+// factory (Creator, newInstance) and no IInitializer or IAwakeable. What IDestroyable, IComponent, IAppBroadcaster and
+// IMouseRollOver would give, the bases below have as their own members.
 
 // A plain grouping node that can follow the pointer across itself.
 class SpriteContainer : public Sprite {
@@ -23,6 +24,7 @@ private:
 
     Handle<Object> m_rollOverTracking;
     bool m_isOver = false;
+    bool m_wasOver = false;
 };
 
 namespace events::SpriteComponent {
@@ -33,7 +35,7 @@ inline constexpr Event<void(int x1, int y1, int x2, int y2)> CHECK_CUT_RENDER{"S
 } // namespace events::SpriteComponent
 
 // The base of visual components. No component of the game is handed a registry of its own or names itself, so neither
-// is offered.
+// is offered: no IContainerBroadcaster, m_containerBroadcaster or containerBroadcast, no componentID or m_componentID.
 class SpriteComponent : public Actor<SpriteContainer> {
 public:
     // While on, the component leaves its parent whenever events::SpriteComponent::CHECK_CUT_RENDER gives a rectangle

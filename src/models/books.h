@@ -16,6 +16,7 @@ inline constexpr const char* BOOK_DRACULA = "duv.uvovozavoriruvireri.qvr.dracula
 inline constexpr const char* BOOK_PAN = "duv.uvovozavoriruvireri.qvr.panbook";
 inline constexpr const char* BOOK_JUNGLE_BOOK = "duv.uvovozavoriruvireri.qvr.jungleBookbook";
 
+// The PACKAGE_ names: each book's asset package.
 inline constexpr const char* PACKAGE_WONDERLAND = "package_book_wonderland";
 inline constexpr const char* PACKAGE_OZ = "package_book_oz";
 inline constexpr const char* PACKAGE_DRACULA = "package_book_dracula";

@@ -2,23 +2,28 @@
 
 #include "engine/xml/xml_mapper.h"
 
+#include <algorithm>
+#include <iterator>
+
 void HintItem::mapXml(XmlMapper& xml) {
     xml.attribute("book", book);
     xml.attribute("body", body);
     xml.attribute("image", image);
 }
 
+std::vector<const HintItem*> HintsList::hintDictionary(std::string_view tag) const {
+    std::vector<const HintItem*> hints;
+    for (const HintItem& hint : hintArray)
+        if (!tag.empty() && hint.book == tag)
+            hints.push_back(&hint);
+    return hints;
+}
+
 const HintItem* HintsList::getHint(double draw, std::string_view bookTag, std::string_view levelTag) const {
-    std::vector<const HintItem*> candidates;
-    const auto add = [&](std::string_view tag) {
-        for (const HintItem& hint : hintArray)
-            if (!tag.empty() && hint.book == tag)
-                candidates.push_back(&hint);
-    };
-    add(levelTag);
+    std::vector<const HintItem*> candidates = hintDictionary(levelTag);
     if (candidates.empty()) {
-        add("General");
-        add(bookTag);
+        candidates = hintDictionary("General");
+        std::ranges::copy(hintDictionary(bookTag), std::back_inserter(candidates));
     }
     return candidates.empty() ? nullptr : candidates.at(static_cast<size_t>(draw * candidates.size()));
 }

@@ -35,6 +35,7 @@ public:
         LoadingManager* loadingManager = nullptr;
         FlurryManager* flurryManager = nullptr;
         ChartboostManager* chartboostManager = nullptr;
+        // The one social manager there is, so no IFacebookManager stands between.
         VuzuFacebookManager* facebookManager = nullptr;
         ParseManager* parseManager = nullptr;
         GiftManager* giftManager = nullptr;

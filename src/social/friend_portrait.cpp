@@ -13,8 +13,8 @@ constexpr size_t MOST_PHOTOS = 3;
 constexpr double STACKED_PITCH = 15;
 constexpr double SPREAD_PITCH = 25;
 
-// One photo, in a frame that points to the left. Its tooltip is our `ToolTipCarrier` (`IToolTip`).
-class FaceBookPhoto : public ToolTipCarrier {
+// One photo, in a frame that points to the left.
+class FaceBookPhoto : public IToolTip {
 public:
     // The picture is centred on its place, so half of it (`IMAGE_PIVOT`) is never needed.
     static constexpr int IMAGE_SIZE = 22;

@@ -46,7 +46,7 @@ TEST_F(Sliders, AThumbWaitsAtTheEndUntilTheFingerIsBack) {
     Slider* slider = stage.add<Slider>(thumb, Slider::Track{250, 0, 1}, 0.2);
     slider->setPosition(100, 100);
     std::vector<double> values;
-    slider->slid.connect(&owner, [&](double value) { values.push_back(value); });
+    slider->slideCallback.connect(&owner, [&](double value) { values.push_back(value); });
 
     stage.pointerDown({150, 100});
     for (const int x : {250, 430, 400, 325})

@@ -51,6 +51,7 @@ public:
     }
 };
 
+// Asked for at each use, never kept as an m_gemSelected: a kept gem may have left the board since.
 Gem* selectedGem() {
     return appBroadcast(events::GemManager::GET_SELECTED_GEM).orNull();
 }
@@ -62,6 +63,17 @@ Callback withProgress(void (*action)(SaveManager&)) {
             action(*saves);
     };
 }
+
+void fullLife(SaveManager& saves) {
+    saves.setLife(SaveProgress::MAX_LIFES);
+}
+
+void millionCoins(SaveManager& saves) {
+    saves.setCoins(1'000'000);
+}
+
+// A free button for whatever is being tried out.
+void debugAction() {}
 
 } // namespace
 
@@ -94,13 +106,13 @@ void DebugContainer::addActions() {
     addAction("Remove 1 Move", [] { appBroadcast(events::MoveCounter::ADD_MOVES, -1); });
     addAction("Fill Event Bar", [] { appBroadcast(events::ObjectiveBar::INCREMENT_BAR, 1); });
     addAction("Unlock all chapters", withProgress(unlockAll));
-    addAction("Full Life", withProgress([](SaveManager& saves) { saves.setLife(SaveProgress::MAX_LIFES); }));
-    addAction("Million Coins", withProgress([](SaveManager& saves) { saves.setCoins(1'000'000); }));
+    addAction("Full Life", withProgress(fullLife));
+    addAction("Million Coins", withProgress(millionCoins));
     addAction("Show Reward Popup", [this] { showRewardPopup(); });
     addAction("Show Popup", [this] { showSharePopup(); });
     addAction("Unlock Oz", withProgress(unlockOz));
     addAction("Unlock Dracula", withProgress(unlockDracula));
-    addAction("Debug Action", [] {});
+    addAction("Debug Action", debugAction);
     addAction("Remove 1 Life", withProgress([](SaveManager& saves) { saves.setLife(saves.life() - 1); }));
     addAction("Remove Gem", [this] { removeGem(); });
     addAction("Add score", [] { appBroadcast(events::ScoreBar::ADD_SCORE, 1000); });

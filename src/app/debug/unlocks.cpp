@@ -28,8 +28,9 @@ int shelfLength() {
     return static_cast<int>(Game::config().products.elements.size());
 }
 
-// The books before and up to the one at that place on the shelf; from the third on, only those the shelf holds.
-// Every book but the first becomes the current one as it is played through.
+// The book routines unlockAllAliceAChapters, unlockAllOzChapters, unlockAllDracualChapters, unlockAllPanChapters and
+// unlockAllJungleBookChapters, by the book's place on the shelf. The books before and up to the one at that place; from
+// the third on, only those the shelf holds. Every book but the first becomes the current one as it is played through.
 void playBooksUpTo(SaveManager& saves, int place) {
     if (place > 0)
         playBooksUpTo(saves, place - 1);

@@ -59,7 +59,7 @@ void PowerupSelectCell::addRecommendation() {
 }
 
 void PowerupSelectCell::awake() {
-    ToolTipCarrier::awake();
+    IToolTip::awake();
     touchable = true;
     setToolTipText(phrase(m_powerupId + "Description"));
     touched.connect(this, [this](const Touch& touch) {

@@ -6,7 +6,7 @@ class Image;
 class TextField;
 
 // A socket of the level-start panel, centred on its position. A tap picks its power-up, or offers to buy some.
-class PowerupSelectCell : public ToolTipCarrier {
+class PowerupSelectCell : public IToolTip {
 public:
     // Without `onRequestPurchaseCallback`, a tap while it is out of stock opens the purchase of a pack itself.
     PowerupSelectCell(std::string powerupId, std::function<void(const std::string&)> onRequestPurchaseCallback = {},

@@ -21,7 +21,7 @@ int MovingAnimatedComponent::getAngle(Point from, Point to) {
 }
 
 void MovingAnimatedComponent::addDirection(std::string_view suffix, int degrees) {
-    m_directions.push_back({std::string(suffix), degrees});
+    m_directionDict.push_back({std::string(suffix), degrees});
 }
 
 MovieClip* MovingAnimatedComponent::addDirectionalAnimation(std::string_view id, MovieClip* animation,
@@ -47,9 +47,9 @@ void MovingAnimatedComponent::setDirectionBasedOnAngle(int degrees) {
     const auto offBy = [degrees](const Direction& direction) {
         return std::min(std::abs(direction.degrees - degrees), std::abs(direction.degrees - (degrees - 360)));
     };
-    const auto nearest = std::min_element(m_directions.begin(), m_directions.end(),
+    const auto nearest = std::min_element(m_directionDict.begin(), m_directionDict.end(),
                                           [&](const Direction& a, const Direction& b) { return offBy(a) < offBy(b); });
-    setDirection(nearest == m_directions.end() ? "" : nearest->suffix);
+    setDirection(nearest == m_directionDict.end() ? "" : nearest->suffix);
 }
 
 void MovingAnimatedComponent::setupPathPoints(int count) {

@@ -78,7 +78,7 @@ private:
     void stop();
     int nextPosition() const { return (m_currentPosition + 1) % pathLength(); }
 
-    std::vector<Direction> m_directions;
+    std::vector<Direction> m_directionDict;
     std::string m_direction;
     std::string m_directionalAnimationId;
 };

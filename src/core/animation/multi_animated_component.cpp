@@ -131,7 +131,7 @@ CenterFrameReel::CenterFrameReel(Textures frames, double fps) : MovieClip(std::m
 }
 
 FxGeneric::FxGeneric(MovieClip* animation, Point at, bool destroyAtEnd, Juggler& clock)
-    : m_movie(addChild(animation)), m_destroyAtEnd(destroyAtEnd), m_juggler(clock) {
+    : m_movie(addChild(animation)), m_destroy(destroyAtEnd), m_juggler(clock) {
     setPosition(truncated(at));
 }
 
@@ -140,6 +140,6 @@ void FxGeneric::awake() {
     m_movie->setCurrentFrame(0);
     tween(m_juggler, m_movie, m_movie->totalTime())
         .frameTo(m_movie->lastFrame())
-        .repeat(m_destroyAtEnd ? 1 : Tween::ENDLESS)
+        .repeat(m_destroy ? 1 : Tween::ENDLESS)
         .onComplete([this] { destroy(); });
 }

@@ -103,6 +103,6 @@ protected:
 
 private:
     MovieClip* m_movie;
-    bool m_destroyAtEnd;
+    bool m_destroy;
     Juggler& m_juggler;
 };

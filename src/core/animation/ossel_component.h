@@ -7,7 +7,8 @@
 //
 //     add<OsselComponent>(store.getSkeleton("cat_skeleton"), store, "catSneeze", "start", OsselComponent::DESTROY);
 //
-// It is given no time step of its own, since nothing would read it: the world clock's step plays it.
+// It is given no time step of its own (m_advanceTime), since nothing would read it: the world clock's step plays it.
+// The armature is built once, when the component is made, so neither m_factory nor m_armatureName is kept.
 class OsselComponent : public SpriteComponent, public Animatable {
 public:
     // What follows the end of an animation.
@@ -40,6 +41,7 @@ public:
     void advanceTime(double seconds) override;
 
 private:
+    // Its own display too, the component's child: the m_armatureClip.
     Armature* m_armature;
     std::string m_animName;
     EndAction m_endPlayAction = NONE;

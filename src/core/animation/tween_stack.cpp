@@ -1,13 +1,13 @@
 #include "core/animation/tween_stack.h"
 
 Tween& TweenStack::append(Object* target, double seconds) {
-    return *m_tweens.emplace_back(make<Tween>(target, seconds)).get();
+    return *m_tweenStack.emplace_back(make<Tween>(target, seconds)).get();
 }
 
 void TweenStack::purge() {
     destroyOwned();
     onComplete = nullptr;
-    m_tweens.clear();
+    m_tweenStack.clear();
     m_next = 0;
     m_played = 0;
     ++m_purges;
@@ -15,22 +15,22 @@ void TweenStack::purge() {
 
 double TweenStack::totalTime() const {
     double total = m_played;
-    for (size_t i = m_next; i < m_tweens.size(); ++i)
-        if (const Tween* tween = m_tweens[i])
+    for (size_t i = m_next; i < m_tweenStack.size(); ++i)
+        if (const Tween* tween = m_tweenStack[i])
             total += tween->delay() + tween->totalTime();
     return total;
 }
 
-void TweenStack::playNext() {
-    while (m_next < m_tweens.size()) {
-        Tween* tween = m_tweens[m_next++];
+void TweenStack::nextTween() {
+    while (m_next < m_tweenStack.size()) {
+        Tween* tween = m_tweenStack[m_next++];
         if (!tween || !tween->target())
             continue;
         tween->onComplete([this, own = tween->completion(), purges = m_purges] {
             if (own)
                 own();
             if (!destroyed() && purges == m_purges)
-                playNext();
+                nextTween();
         });
         // A tween is gone once it has played, so its time is kept as it starts.
         m_played += tween->delay() + tween->totalTime();

@@ -8,22 +8,23 @@ class TweenStack : public Object {
 public:
     explicit TweenStack(Juggler& clock = defaultJuggler()) : m_juggler(clock) {}
 
-    // Called once, after the last tween's own completion.
+    // Called once, after the last tween's own completion. Its arguments, onCompleteParams, are its own captures.
     Callback onComplete;
 
     // Queues a tween, which is to be set up before the stack reaches it.
     Tween& append(Object* target, double seconds);
-    void animate() { playNext(); }
+    void animate() { nextTween(); }
     // Stops where it is and drops the queue and the completion; no callback runs.
     void purge();
     // Of every tween queued since the last purge, played or not, delays included.
     double totalTime() const;
 
 private:
-    void playNext();
+    void nextTween();
 
     Juggler& m_juggler;
-    std::vector<Handle<Tween>> m_tweens;
+    std::vector<Handle<Tween>> m_tweenStack;
+    // One past the playhead: the tween that plays next.
     size_t m_next = 0;
     double m_played = 0;
     int m_purges = 0;

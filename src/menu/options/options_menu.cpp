@@ -112,7 +112,7 @@ Slider* OptionsMenu::addVolumeLine(std::string_view phraseKey, double lineY, dou
 
     auto* slider = line->add<Slider>(Game::assetsMenu().getTexture("ui_slider_handle"),
                                      Slider::Track{.length = TRACK_LENGTH, .minimum = 0, .maximum = 1}, volume);
-    slider->slid.connect(this, [showFill, apply = std::move(apply)](double value) {
+    slider->slideCallback.connect(this, [showFill, apply = std::move(apply)](double value) {
         apply(value);
         showFill(value);
     });

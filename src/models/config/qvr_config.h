@@ -6,7 +6,7 @@
 
 class XmlMapper;
 
-// A named number. The text value beside it is read by nothing in the game, so it is left out.
+// A named number. Its text value, stringValue, is read by nothing in the game, so it is left out.
 struct ConfigItem {
     std::string type;
     int value = 0;
@@ -41,7 +41,8 @@ struct ScrumbleConfig : ConfigTable {
 inline constexpr const char* ALL_CHAPTERS_OPEN = "0,0,0,0,0,0";
 inline constexpr const char* ALL_CHAPTERS_LOCKED = "1,1,1,1,1,1";
 
-// A book on the shelf. Its book-state class name is not read: the shelf opens every book in the same screen.
+// A book on the shelf. Its book-state class name and getProductClass are not kept: the shelf opens every book in the
+// same screen.
 struct ProductItem {
     std::string id;
     std::string image; // Its cover, in the menu store.

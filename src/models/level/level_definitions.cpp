@@ -76,6 +76,7 @@ void ChapterLevel::mapXml(XmlMapper& xml) {
     xml.attribute("moves", moves);
     xml.attribute("time", time);
     xml.attribute("bonusGemReq", bonusGemReq);
+    // One shipped level writes hidebar, which is not read, so its meter shows.
     xml.attribute("hideBar", hideBar);
     xml.attribute("chapterArgs", chapterArgs);
     xml.attribute("blockGrid", blockGrid);

@@ -169,7 +169,7 @@ void ContentUpdates::downloadPackage(const std::string& packageId, const Object&
                                           recordForcedVersions(packageIds);
                                           tellComplete(done);
                                       });
-    download->progressed.connect(this, [totalBytes](double bytes) {
+    download->bytesLoaded.connect(this, [totalBytes](double bytes) {
         // Only what has all come and been read is whole, however many bytes a server sends.
         constexpr double ALL_BUT_WHOLE = 0.99;
         if (runtime().active() && totalBytes > 0)

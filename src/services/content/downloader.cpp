@@ -32,11 +32,11 @@ void Downloader::fetchNext() {
         }
         platform::returnFreedMemory();
         m_bytesLoaded += static_cast<double>(response.body.size());
-        progressed.emit(m_bytesLoaded);
+        bytesLoaded.emit(m_bytesLoaded);
         m_next < m_items.size() ? fetchNext() : end(true);
     });
     call->progressed.connect(
-        this, [this](uint64_t received, uint64_t) { progressed.emit(m_bytesLoaded + static_cast<double>(received)); });
+        this, [this](uint64_t received, uint64_t) { bytesLoaded.emit(m_bytesLoaded + static_cast<double>(received)); });
 }
 
 void Downloader::end(bool complete) {

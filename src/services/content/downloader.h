@@ -25,7 +25,7 @@ public:
     Downloader(std::vector<Item> items, Limits limits, std::function<void(bool complete)> onEnd);
 
     // The bytes received so far, of all files.
-    Signal<double> progressed;
+    Signal<double> bytesLoaded;
 
 private:
     void fetchNext();

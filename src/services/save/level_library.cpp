@@ -56,8 +56,8 @@ LevelDefinitions LevelLibrary::readPlayable(const XmlDocument& document, bool ch
     return level;
 }
 
-LevelLibrary::LevelLibrary(std::vector<BookDefinitions> shelf) : m_books(std::move(shelf)) {
-    for (const BookDefinitions& book : m_books)
+LevelLibrary::LevelLibrary(std::vector<BookDefinitions> shelf) : m_bookDefinitions(std::move(shelf)) {
+    for (const BookDefinitions& book : m_bookDefinitions)
         for (const ChapterItem& chapter : book.chapterList.elements)
             for (int level = 1; level <= chapter.levels; ++level)
                 m_places.push_back({books::levelId(chapter.id, level), book.id, chapter.id, level});
@@ -69,11 +69,11 @@ LevelLibrary::LevelLibrary(std::vector<BookDefinitions> shelf) : m_books(std::mo
 LevelLibrary::~LevelLibrary() = default;
 
 const BookDefinitions* LevelLibrary::book(std::string_view bookId) const {
-    return findBy(m_books, &BookDefinitions::id, bookId);
+    return findBy(m_bookDefinitions, &BookDefinitions::id, bookId);
 }
 
 const ChapterItem* LevelLibrary::chapter(std::string_view chapterId) const {
-    for (const BookDefinitions& book : m_books)
+    for (const BookDefinitions& book : m_bookDefinitions)
         if (const ChapterItem* chapter = findBy(book.chapterList.elements, &ChapterItem::id, chapterId))
             return chapter;
     return nullptr;
@@ -84,7 +84,7 @@ LevelDefinitions* LevelLibrary::level(std::string_view levelId) {
     if (!place)
         return nullptr;
 
-    const auto [entry, unread] = m_levels.try_emplace(place->id);
+    const auto [entry, unread] = m_levelDefinitions.try_emplace(place->id);
     std::unique_ptr<LevelDefinitions>& level = entry->second;
     if (unread) {
         readStoredOrShipped(place->id, [&](const XmlDocument& document) {

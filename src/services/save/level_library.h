@@ -27,7 +27,7 @@ public:
     // chapter's last level without its boss.
     static LevelDefinitions readPlayable(const XmlDocument& document, bool chaptersLast);
 
-    const std::vector<BookDefinitions>& books() const { return m_books; }
+    const std::vector<BookDefinitions>& books() const { return m_bookDefinitions; }
     // Every level, in playing order.
     const std::vector<LevelPlace>& places() const { return m_places; }
 
@@ -37,7 +37,8 @@ public:
     LevelDefinitions* level(std::string_view levelId);
 
 private:
-    std::vector<BookDefinitions> m_books;
+    std::vector<BookDefinitions> m_bookDefinitions;
+    // No m_chapterDefinitions: a chapter is found through its book, which holds it.
     std::vector<LevelPlace> m_places;
-    std::map<std::string, std::unique_ptr<LevelDefinitions>> m_levels;
+    std::map<std::string, std::unique_ptr<LevelDefinitions>> m_levelDefinitions;
 };

@@ -25,7 +25,7 @@ double nowMilliseconds() {
 LifeTimeManager::LifeTimeManager(SpriteContainer* container) : Manager(container) {
     addAppListener(events::LifeTimeManager::RESET_CLOCK, &LifeTimeManager::resetClock);
     addAppListener(events::LifeTimeManager::TIME_LEFT, [this] { return m_timeDifference; });
-    make<IntervalTimer>(TICK_SECONDS, [this] { tick(); });
+    m_setIntervalId = make<IntervalTimer>(TICK_SECONDS, [this] { tick(); });
     tick();
 }
 

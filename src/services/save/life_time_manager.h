@@ -3,6 +3,8 @@
 #include "core/component.h"
 #include "models/save/save_progress.h"
 
+class IntervalTimer;
+
 // Gives lives back as time passes, also while the game is closed. Needs Game's save manager.
 class LifeTimeManager : public Manager {
 public:
@@ -20,6 +22,8 @@ private:
     void settleReminder();
     int refill(SaveProgress& progress);
 
+    // Ends with the manager.
+    IntervalTimer* m_setIntervalId = nullptr;
     int m_timeDifference = FULL;
     bool m_initialCheck = true;
 };

@@ -101,6 +101,7 @@ private:
     SavePlayers m_savePlayers;
     std::optional<SaveProgress> m_saveProgress;
     std::vector<std::pair<std::string, SaveProgress>> m_readProgress;
+    // The player level and its stars together, m_level and m_stars; unset until first worked out.
     std::optional<PlayerRank> m_rank;
     std::vector<std::string> m_levelsFail;
     double m_lastPushData;

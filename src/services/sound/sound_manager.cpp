@@ -22,7 +22,7 @@ double stepTowards(double volume, double target) {
 
 } // namespace
 
-SoundManager::SoundManager(const AssetManager& assets) : m_assets(assets) {
+SoundManager::SoundManager(const AssetManager& assets) : m_assetManager(assets) {
     runtime().frame.connect(this, [this] { stepFades(); });
 }
 
@@ -30,7 +30,7 @@ void SoundManager::playMusic(platform::SoundHandle sound) {
     if (!sound)
         return;
     killDelayCall(&SoundManager::playMusic);
-    if (m_currentSong && m_currentSong->sound == sound)
+    if (currentSongSound() == sound)
         return;
     if (m_transition) {
         delayCall(&SoundManager::playMusic, RETRY_SECONDS, std::move(sound));
@@ -53,13 +53,17 @@ void SoundManager::playSfx(std::string_view name, int loops) {
     // Every call is heard: the same effect started twice at once plays twice.
     const auto channel = std::make_shared<platform::Mixer::Channel>();
     const auto forget = whileAlive(*this, [this, channel] { std::erase(m_currentSounds, *channel); });
-    if (const auto started = mixer().play(m_assets.getSound(name), loops + 1, heard(m_volumeSFX), forget))
+    if (const auto started = mixer().play(m_assetManager.getSound(name), loops + 1, volumeSfxST(), forget))
         m_currentSounds.push_back(*channel = *started);
 }
 
 void SoundManager::fadeMusic(double volume, double seconds) {
-    if (m_currentSong)
-        m_duck = Duck{volume, platform::secondsSinceStart() + seconds};
+    if (!m_currentSong)
+        return;
+    m_ducking = true;
+    m_fadeVolume = volume;
+    m_startFadeDate = platform::secondsSinceStart();
+    m_fadeTime = seconds;
 }
 
 void SoundManager::suspendSounds() {
@@ -77,7 +81,7 @@ void SoundManager::setMusicVolume(double volume) {
     // A fade under way goes on from where it is, though never above the new volume. A rise ends at the volume set
     // during it, not at the one from before: the player's choice in the options would otherwise be lost.
     if (m_currentSong)
-        m_currentSong->volume = m_transition || m_duck ? std::min(m_currentSong->volume, volume) : volume;
+        m_currentSong->volume = m_transition || m_ducking ? std::min(m_currentSong->volume, volume) : volume;
     if (m_songToDie)
         m_songToDie->volume = std::min(m_songToDie->volume, volume);
     applyVolumes();
@@ -89,16 +93,16 @@ void SoundManager::setSfxVolume(double volume) {
 }
 
 void SoundManager::stepFades() {
-    if (m_duck && platform::secondsSinceStart() >= m_duck->endTime)
-        m_duck.reset();
+    if (m_ducking && platform::secondsSinceStart() >= m_startFadeDate + m_fadeTime)
+        m_ducking = false;
     if (m_songToDie) {
         m_songToDie->volume = stepTowards(m_songToDie->volume, 0);
         mixer().setVolume(m_songToDie->channel, heard(m_songToDie->volume));
         if (m_songToDie->volume == 0)
             stopDyingSong();
     }
-    if (m_currentSong && m_currentSong->volume != songTarget()) {
-        m_currentSong->volume = stepTowards(m_currentSong->volume, songTarget());
+    if (m_currentSong && m_currentSong->volume != volumeTarget()) {
+        m_currentSong->volume = stepTowards(m_currentSong->volume, volumeTarget());
         mixer().setVolume(m_currentSong->channel, heard(m_currentSong->volume));
     } else {
         m_transition = false;
@@ -110,7 +114,7 @@ void SoundManager::startAgain(platform::Mixer::Channel channel) {
     // is; a tune that fades out comes round unheard.
     if (m_currentSong && m_currentSong->channel == channel && !m_transition) {
         m_currentSong->volume = m_volumeMusic;
-        mixer().setVolume(m_currentSong->channel, heard(m_volumeMusic));
+        mixer().setVolume(m_currentSong->channel, volumeMusicST());
     }
 }
 
@@ -125,9 +129,9 @@ void SoundManager::applyVolumes() {
         if (song)
             mixer().setVolume(song->channel, heard(song->volume));
     for (const platform::Mixer::Channel effect : m_currentSounds)
-        mixer().setVolume(effect, heard(m_volumeSFX));
+        mixer().setVolume(effect, volumeSfxST());
 }
 
-double SoundManager::songTarget() const {
-    return m_duck ? std::min(m_duck->volume, m_volumeMusic) : m_volumeMusic;
+double SoundManager::volumeTarget() const {
+    return m_ducking ? std::min(m_fadeVolume, m_volumeMusic) : m_volumeMusic;
 }

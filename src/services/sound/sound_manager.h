@@ -36,11 +36,12 @@ public:
     void setMusicVolume(double volume);
     void setSfxVolume(double volume);
     // Both read 0 while suspended.
-    double getMusicVolume() const { return heard(m_volumeMusic); }
-    double getSfxVolume() const { return heard(m_volumeSFX); }
+    double getMusicVolume() const { return volumeMusicST(); }
+    double getSfxVolume() const { return volumeSfxST(); }
 
 protected:
-    const AssetManager& assets() const { return m_assets; }
+    const AssetManager& assets() const { return m_assetManager; }
+    // No currentSong for subclasses: none reads or steers the playing tune's channel.
 
 private:
     struct Song {
@@ -48,24 +49,29 @@ private:
         platform::SoundHandle sound;
         double volume;
     };
-    struct Duck {
-        double volume;
-        double endTime;
-    };
 
     void stepFades();
     // The tune on `channel` has come round to its start.
     void startAgain(platform::Mixer::Channel channel);
     void stopDyingSong();
     void applyVolumes();
-    double songTarget() const;
+    // What the tune on its channel steps towards: the music volume, or the duck's while one lasts.
+    double volumeTarget() const;
+    // The track last asked for is the one that plays or rises.
+    platform::SoundHandle currentSongSound() const { return m_currentSong ? m_currentSong->sound : nullptr; }
     double heard(double volume) const { return m_isSuspended ? 0 : volume; }
+    // What the channels are given: the volumes, or nothing while suspended.
+    double volumeMusicST() const { return heard(m_volumeMusic); }
+    double volumeSfxST() const { return heard(m_volumeSFX); }
 
-    const AssetManager& m_assets;
+    const AssetManager& m_assetManager;
     std::optional<Song> m_currentSong;
     std::optional<Song> m_songToDie;
     std::vector<platform::Mixer::Channel> m_currentSounds;
-    std::optional<Duck> m_duck;
+    bool m_ducking = false;
+    double m_fadeVolume = 0;
+    double m_startFadeDate = 0;
+    double m_fadeTime = 0;
     double m_volumeMusic = 1;
     double m_volumeSFX = 1;
     bool m_transition = false;

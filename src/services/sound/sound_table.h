@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Every tune and effect of the game, by the base name of its file. All lie in the common store unless a heading says
-// otherwise. Code reaches them through QVRSoundManager.
+// otherwise. Code reaches them through QVRSoundManager. Tunes are named MUSIC_ and effects SFX_.
 struct SoundTable {
     using Id = const char*;
 
@@ -160,6 +160,11 @@ struct SoundTable {
     static constexpr Id SFX_THROW_CUP = "throw_cup";
     static constexpr Id SFX_CATERPILLAR_SMOKE = "caterpillar_smoke";
     static constexpr Id SFX_MUSHROOM = "mushroom_splash";
+
+    // The file of the constant so named, of the two families that are reached by name: MUSIC_BOOK_ and the opened
+    // book's package name, SFX_MATCH_LEVEL_ and the count of a move's matching passes. Empty for a name the table
+    // lacks.
+    static std::string_view byName(std::string_view constant);
 
     // The tune of an opened book, such as "package_book_oz". Empty for a package that has none.
     static std::string_view bookMusic(std::string_view package);

@@ -25,7 +25,8 @@ struct Layout {
     double hintY;
     double scale;
 };
-constexpr PerDevice<Layout> LAYOUT{.phone = {910, 876, 0.7}, .tablet = {708, 668, 1}};
+constexpr double PHONE_SCALAR = 0.7;
+constexpr PerDevice<Layout> LAYOUT{.phone = {910, 876, PHONE_SCALAR}, .tablet = {708, 668, 1}};
 
 constexpr double BACKGROUND_SCALE = 4.1;
 constexpr double LOGO_Y = 75;
@@ -112,7 +113,7 @@ void ChapterProgressBar::addBar() {
     bar->setScale(LAYOUT->scale);
     auto* background = bar->add<Image>(Game::assets().getTexture("loadingBarBackground"));
     background->centerPivot();
-    m_hintWidth = background->width();
+    HINT_WIDTH = background->width();
 
     m_fillHolder = bar->add<Sprite>();
     m_fill = m_fillHolder->add<Image>(Game::assets().getTexture("loadingBarFill"));
@@ -132,7 +133,7 @@ void ChapterProgressBar::addBar() {
 
 void ChapterProgressBar::addHint(const HintItem& hint) {
     const TextFieldStyle style = Styles::pt20WhiteBlack.withSize(TEXT_SIZE).withSpacing(1);
-    TextField* text = m_elements->add<TextField>(m_hintWidth, 0, phrase(hint.body), style);
+    TextField* text = m_elements->add<TextField>(HINT_WIDTH, 0, phrase(hint.body), style);
     text->autoSized(AutoSize::VERTICAL)->at(Constants::CenterX(), LAYOUT->hintY);
     text->setPivot(text->width() / 2, text->height());
     text->setScale(LAYOUT->scale);

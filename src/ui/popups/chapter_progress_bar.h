@@ -36,7 +36,8 @@ private:
     std::string m_chapterId;
     int m_level;
     double m_ratio = 0;
-    double m_hintWidth = 0;
+    // The bar's width, once the bar is built.
+    double HINT_WIDTH = 0;
     Sprite* m_elements = nullptr;
     // The logo, or the hint's picture in its place.
     Sprite* m_images = nullptr;

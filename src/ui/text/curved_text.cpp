@@ -49,10 +49,10 @@ void CurvedText::layOutLetters() {
         return;
     destroyChildren();
 
-    std::vector<double> widths;
+    std::vector<double> fieldWidth;
     double textWidth = 0;
     for (const std::string& letter : letters)
-        textWidth += widths.emplace_back(letterWidth(letter, m_style));
+        textWidth += fieldWidth.emplace_back(letterWidth(letter, m_style));
     // A text longer than the arch has a gap below 0, and its letters overlap.
     const double arcLength = m_radius * m_totalAngle;
     const auto count = static_cast<double>(letters.size());
@@ -60,9 +60,11 @@ void CurvedText::layOutLetters() {
     double angle = m_startAngle + m_totalAngle / count;
     auto* holder = add<Sprite>();
     for (size_t i = 0; i < letters.size(); ++i) {
+        // The step from the last letter, stepDegrees, is held in radians, as the angles are.
         if (i > 0)
-            angle += (gap + (widths[i - 1] + widths[i]) / 2) / m_radius;
+            angle += (gap + (fieldWidth[i - 1] + fieldWidth[i]) / 2) / m_radius;
         TextField* field = holder->add<TextField>(letters[i], m_style)->autoSized(AutoSize::NONE);
+        // The box's height is the letter's fieldHeight.
         field->setBoxSize(field->width() + LETTER_MARGIN, field->height() + LETTER_MARGIN);
         // Centred on its place by the negated size halved towards minus infinity, in whole pixels.
         field->setPivot(-std::floor(-std::trunc(field->width()) / 2), -std::floor(-std::trunc(field->height()) / 2));

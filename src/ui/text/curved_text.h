@@ -8,7 +8,8 @@
 //
 //     add<CurvedText>(upperPhrase("reward"), Styles::yellowOrangeBanner, 1400, -8, 8)->centerPivot();
 //
-// No caption of the game hangs below its arch or shows its letters' boxes, so neither is offered.
+// No caption of the game hangs below its arch or shows its letters' boxes, so neither a downward direction nor
+// showLetterBorder is offered.
 class CurvedText : public SpriteComponent, public Readable {
 public:
     // The angles are degrees, clockwise from the top of the circle. The letters of a text too long for the arch

@@ -14,7 +14,8 @@ public:
 
 // A text made of one field for each character, blanks included, so that a subclass can move each on its own.
 // Lines start at x = 0, and a word that reaches the end of the area moves whole to the next. Its text and look are
-// given once, since neither of its users changes them: so it has no setters, no clearing and no border.
+// given once, since neither of its users changes them: so it has no setters, no clearing and no border. Nor does it
+// answer textAreaHeight: both users read its height.
 class TextFieldEffect : public SpriteComponent, public Readable {
 public:
     // `leading` is extra room between the characters.

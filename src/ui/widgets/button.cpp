@@ -25,12 +25,22 @@ void Button::setBaseScale(double scale) {
 }
 
 void Button::onTouch(const Touch& touch) {
-    if (!m_enabled || !m_callback || !(touch.began() || touch.ended()))
+    if (!m_enabled || !m_callback)
         return;
-    m_held = touch.began();
-    jumpToScale(m_held ? 1 - m_feel.give : 1);
-    if (m_held)
-        return;
+    if (touch.began())
+        touchStarted();
+    else if (touch.ended())
+        touchStopped();
+}
+
+void Button::touchStarted() {
+    m_held = true;
+    jumpToScale(1 - m_feel.give);
+}
+
+void Button::touchStopped() {
+    m_held = false;
+    jumpToScale(1);
     if (m_feel.clicks)
         Game::soundManager().playSfx(QVRSoundManager::SFX_BUTTON_PRESS);
     // A copy, since the callback may give the button another.
@@ -41,12 +51,12 @@ void Button::onTouch(const Touch& touch) {
 void Button::onMouseRollOver(Point position) {
     if (!m_enabled || m_held)
         return;
-    ToolTipCarrier::onMouseRollOver(position);
+    IToolTip::onMouseRollOver(position);
     growToScale(1 + m_feel.give);
 }
 
 void Button::onMouseRollOut(Point position) {
-    ToolTipCarrier::onMouseRollOut(position);
+    IToolTip::onMouseRollOut(position);
     growToScale(1);
 }
 

@@ -4,8 +4,9 @@
 
 // What all buttons share: they shrink while held, and call back when the finger lifts, wherever that is. The callback
 // may destroy the button. One without a callback does not react.
-class Button : public ToolTipCarrier {
+class Button : public IToolTip {
 public:
+    // The callBack, which the next release calls.
     void setCallback(Callback callback) { m_callback = std::move(callback); }
 
     bool enabled() const { return m_enabled; }
@@ -31,6 +32,8 @@ protected:
 
 private:
     void onTouch(const Touch& touch);
+    void touchStarted();
+    void touchStopped();
     Point scaleAt(double factor) const;
     void jumpToScale(double factor);
     void growToScale(double factor);

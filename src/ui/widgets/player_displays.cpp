@@ -40,7 +40,7 @@ TextField* addField(Sprite& parent, const Rect& box, const TextFieldStyle& style
 } // namespace
 
 void DisplayCoins::awake() {
-    ToolTipCarrier::awake();
+    IToolTip::awake();
     if (m_showBackground)
         add<Image>(Game::assetsMenu().getTexture("bs_background_coins_display"))->x = COINS_BACKGROUND_X;
     m_coins = addField(*this, COINS_BOX, Styles::topHudTimer.withSize(22).withFilters({}));
@@ -57,7 +57,7 @@ void DisplayCoins::refresh() {
 }
 
 void DisplayLife::awake() {
-    ToolTipCarrier::awake();
+    IToolTip::awake();
     add<Image>(Game::assetsMenu().getTexture("bs_background_life_display"));
     // The face, colour and filters of that style, without its spacings.
     m_countdown =

@@ -5,7 +5,7 @@
 class TextField;
 
 // The player's coins, kept up to date. The flag that its owners would pass changes nothing, so it takes none.
-class DisplayCoins : public ToolTipCarrier {
+class DisplayCoins : public IToolTip {
 public:
     // How far from the right edge of the stage a screen places it.
     static constexpr int WIDTH = 210;
@@ -23,7 +23,7 @@ private:
 };
 
 // The lives that are left, and the time until the next.
-class DisplayLife : public ToolTipCarrier {
+class DisplayLife : public IToolTip {
 public:
     explicit DisplayLife(bool showLife = true, bool showTime = true) : m_showLife(showLife), m_showTime(showTime) {}
 

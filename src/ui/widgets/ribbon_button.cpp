@@ -16,15 +16,20 @@ constexpr double DROPSHADOW_Y_OFFSET = 30;
 
 } // namespace
 
-BasicTextureButton::BasicTextureButton(const std::string& label, const TextFieldStyle& style, const Texture& texture,
-                                       Callback callback)
+BasicTextureButton::BasicTextureButton(const std::string& label, const TextFieldStyle& textFieldStyle,
+                                       const Texture& texture, Callback callback)
     : Button(std::move(callback), {.give = 0.05, .clicks = false}) {
+    drawElements(label, textFieldStyle, texture);
+}
+
+void BasicTextureButton::drawElements(const std::string& label, const TextFieldStyle& textFieldStyle,
+                                      const Texture& texture) {
     // Both are centred by whole pixels, rounded down.
     const auto centre = [](DisplayObject& part) {
         part.setPivot(std::floor(part.width() / 2), std::floor(part.height() / 2));
     };
     centre(*add<Image>(texture));
-    m_label = add<TextField>(texture.width(), texture.height(), label, style);
+    m_label = add<TextField>(texture.width(), texture.height(), label, textFieldStyle);
     centre(*m_label);
 }
 

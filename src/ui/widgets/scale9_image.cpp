@@ -25,20 +25,21 @@ Scale9Image::Cuts resized(const Scale9Image::Cuts& natural, double length, doubl
 } // namespace
 
 Scale9Image::Scale9Image(const Texture& texture, const Rect& grid)
-    : m_naturalColumns{0, grid.x, grid.right(), std::max(texture.width(), grid.right())},
-      m_naturalRows{0, grid.y, grid.bottom(), std::max(texture.height(), grid.bottom())}, m_columns(m_naturalColumns),
+    : m_grid(grid), m_tW(texture.width()),
+      m_tH(texture.height()), m_naturalColumns{0, m_grid.x, m_grid.right(), std::max(m_tW, m_grid.right())},
+      m_naturalRows{0, m_grid.y, m_grid.bottom(), std::max(m_tH, m_grid.bottom())}, m_columns(m_naturalColumns),
       m_rows(m_naturalRows), m_width(m_naturalColumns.back()), m_height(m_naturalRows.back()) {
     touchable = false;
     // Else the corners on the right or at the foot are empty, and the panel shows without its edge.
-    if (texture && (texture.width() <= grid.right() || texture.height() <= grid.bottom()))
+    if (texture && (m_tW <= m_grid.right() || m_tH <= m_grid.bottom()))
         platform::logErrorOnce(
-            fmt::format("a nine-slice picture of {}x{} does not reach past its centre ({}, {}, {}, {})",
-                        texture.width(), texture.height(), grid.x, grid.y, grid.width, grid.height));
-    for (size_t row = 0; row < 3; ++row)
-        for (size_t column = 0; column < 3; ++column)
-            m_pieces.push_back(
-                texture.subTexture({m_columns[column], m_rows[row], m_columns[column + 1] - m_columns[column],
-                                    m_rows[row + 1] - m_rows[row]}));
+            fmt::format("a nine-slice picture of {}x{} does not reach past its centre ({}, {}, {}, {})", m_tW, m_tH,
+                        m_grid.x, m_grid.y, m_grid.width, m_grid.height));
+    for (size_t i = 0; Texture * piece : pieces()) {
+        const size_t column = i % 3, row = i++ / 3;
+        *piece = texture.subTexture(
+            {m_columns[column], m_rows[row], m_columns[column + 1] - m_columns[column], m_rows[row + 1] - m_rows[row]});
+    }
 }
 
 Scale9Image::Scale9Image(const Texture& texture, const Rect& grid, double width, double height)
@@ -68,9 +69,9 @@ Rect Scale9Image::boundsUnder(const Matrix& matrix) const {
 }
 
 void Scale9Image::draw(Painter& painter, const DrawState& state) {
-    for (size_t i = 0; i < m_pieces.size(); ++i) {
-        const size_t column = i % 3, row = i / 3;
-        const Texture& piece = m_pieces[i];
+    for (size_t i = 0; const Texture* next : pieces()) {
+        const Texture& piece = *next;
+        const size_t column = i % 3, row = i++ / 3;
         const Rect place{m_columns[column], m_rows[row], m_columns[column + 1] - m_columns[column],
                          m_rows[row + 1] - m_rows[row]};
         if (place.empty() || piece.width() <= 0 || piece.height() <= 0)

@@ -34,6 +34,12 @@ protected:
     void draw(Painter& painter, const DrawState& state) override;
 
 private:
+    // In the order they are drawn.
+    std::array<Texture*, 9> pieces() { return {&m_tl, &m_tc, &m_tr, &m_cl, &m_cc, &m_cr, &m_bl, &m_bc, &m_br}; }
+
+    Rect m_grid;
+    double m_tW;
+    double m_tH;
     Cuts m_naturalColumns;
     Cuts m_naturalRows;
     Cuts m_columns;
@@ -41,5 +47,7 @@ private:
     double m_width;
     double m_height;
     bool m_scaleIfSmaller = true;
-    Textures m_pieces;
+    Texture m_tl, m_tc, m_tr;
+    Texture m_cl, m_cc, m_cr;
+    Texture m_bl, m_bc, m_br;
 };

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr Rect BACKING_GRID{13, 11, 27, 4};
-constexpr double MAX_TEXT_WIDTH = 240;
+constexpr double MAX_WIDTH = 240;
 // Around the text, and kept from the edges of the stage.
 constexpr double PADDING = 8;
 // How far the arrow's foot reaches into the backing.
@@ -24,8 +24,8 @@ constexpr double ARROW_OVERLAP = 3;
 ZK_ToolTip::ZK_ToolTip(const std::string& text, const Rect& target) {
     touchable = false;
     auto* label = make<TextField>(text, Styles::toolTips);
-    if (label->width() > MAX_TEXT_WIDTH)
-        label->autoSized(AutoSize::VERTICAL)->setWidth(MAX_TEXT_WIDTH);
+    if (label->width() > MAX_WIDTH)
+        label->autoSized(AutoSize::VERTICAL)->setWidth(MAX_WIDTH);
     const Point size{label->width() + 2 * PADDING, label->height() + 2 * PADDING};
     auto* backing = add<Scale9Image>(Game::assets().getTexture("toolTipBacking"), BACKING_GRID, size.x, size.y);
     auto* arrow = add<Image>(Game::assets().getTexture("toolTipArrow"));
@@ -40,22 +40,22 @@ ZK_ToolTip::ZK_ToolTip(const std::string& text, const Rect& target) {
     addChild(label)->at(backing->x + PADDING, backing->y + PADDING);
 }
 
-void ToolTipCarrier::setToolTipText(const std::string& text) {
+void IToolTip::setToolTipText(const std::string& text) {
     if (!text.empty() && text != LanguageManager::NULL_PHRASE)
         m_toolTipText = text;
 }
 
-bool ToolTipCarrier::canHover() {
+bool IToolTip::canHover() {
     return Constants::device() == Constants::WEB;
 }
 
-void ToolTipCarrier::awake() {
+void IToolTip::awake() {
     SpriteComponent::awake();
     touchable = true;
     toggleRollOvers(canHover());
 }
 
-void ToolTipCarrier::onMouseRollOver(Point) {
+void IToolTip::onMouseRollOver(Point) {
     m_toolTip.destroy();
     if (m_toolTipText.empty())
         return;
@@ -63,6 +63,6 @@ void ToolTipCarrier::onMouseRollOver(Point) {
     appBroadcast(events::Game::PUSH_CHILD, m_toolTip.get());
 }
 
-void ToolTipCarrier::onMouseRollOut(Point) {
+void IToolTip::onMouseRollOut(Point) {
     m_toolTip.destroy();
 }

@@ -4,13 +4,14 @@
 #include "engine/display/image.h"
 
 GenericScroll::GenericScroll(const Texture& thumb, double length)
-    : m_thumb(add<Image>(thumb)), m_travel(length - thumb.height()) {
-    m_thumb->pivotX = thumb.width() / 2;
-    m_thumb->touched.connect(this, [this](const Touch& touch) {
-        if (m_travel <= 0 || !(touch.began() || touch.moved() || touch.ended()))
+    : m_scroll(add<Image>(thumb)), m_lenght(length - thumb.height()) {
+    m_scroll->pivotX = thumb.width() / 2;
+    m_scroll->touched.connect(this, [this](const Touch& touch) {
+        if (m_lenght <= 0 || !(touch.began() || touch.moved() || touch.ended()))
             return;
-        updatePos((globalToLocal(touch.position).y - m_thumb->height() / 2) / m_travel);
-        dragged.emit(m_thumb->y / m_travel);
+        updatePos((globalToLocal(touch.position).y - m_scroll->height() / 2) / m_lenght);
+        m_percent = m_scroll->y / m_lenght;
+        dragged.emit(m_percent);
     });
 }
 
@@ -20,5 +21,5 @@ void GenericScroll::awake() {
 }
 
 void GenericScroll::updatePos(double ratio) {
-    m_thumb->y = PellarUtils::clamp(ratio, 0, 1) * m_travel;
+    m_scroll->y = PellarUtils::clamp(ratio, 0, 1) * m_lenght;
 }

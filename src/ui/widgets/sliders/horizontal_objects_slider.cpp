@@ -32,8 +32,9 @@ public:
 
 HorizontalObjectsSlider::HorizontalObjectsSlider(const std::vector<DisplayObject*>& objects, const Rect& area,
                                                  const Settings& settings)
-    : SwipeView(area, HORIZONTAL), m_settings(settings), m_focus(settings.focus) {
-    jumpTo(middle());
+    : SwipeView(area, HORIZONTAL), m_settings(settings), m_zoom(settings.zoom), m_zoomDistance(settings.zoomDistance),
+      m_regularScale(settings.regularScale), m_zoomPivot(std::floor(area.width / 2)), m_focus(settings.focus) {
+    jumpTo(m_zoomPivot);
     // Halves are whole pixels, rounded down.
     double left = objects.empty() ? 0 : -std::floor(objects.front()->width() / 2);
     for (DisplayObject* object : objects) {
@@ -74,7 +75,7 @@ void HorizontalObjectsSlider::setPosition(int index, bool animated) {
     if (m_items.empty())
         return;
     m_focus = std::clamp(index, 0, count() - 1);
-    const double place = middle() - m_items[m_focus].x;
+    const double place = m_zoomPivot - m_items[m_focus].x;
     if (animated)
         glideTo(place);
     else
@@ -103,16 +104,16 @@ Button* HorizontalObjectsSlider::button(std::string_view name) const {
 
 double HorizontalObjectsSlider::limitDrag(double wanted) const {
     const DisplayObject* last = m_items.back().object;
-    const double lowest = middle() - strip().width() - (last ? last->width() : 0);
-    return PellarUtils::clamp(wanted, lowest, middle() + m_settings.zoomDistance);
+    const double lowest = m_zoomPivot - strip().width() - (last ? last->width() : 0);
+    return PellarUtils::clamp(wanted, lowest, m_zoomPivot + m_zoomDistance);
 }
 
 void HorizontalObjectsSlider::onRelease(double distance) {
-    const double aim = middle() - thrownOffset(distance);
+    const double aim = m_zoomPivot - thrownOffset(distance);
     const auto nearest =
         std::ranges::min_element(m_items, {}, [aim](const Item& item) { return wholeDistance(item.x - aim); });
     m_focus = static_cast<int>(nearest - m_items.begin());
-    glideTo(middle() - nearest->x);
+    glideTo(m_zoomPivot - nearest->x);
     if (isDrag(distance))
         appBroadcast(events::HorizontalObjectsSlider::FOCUS_CHANGED);
 }
@@ -121,7 +122,7 @@ void HorizontalObjectsSlider::applyZoom() {
     for (const Item& item : m_items) {
         if (!item.object)
             continue;
-        const double remoteness = wholeDistance(offset() + item.object->x - middle()) / m_settings.zoomDistance;
-        item.object->setScale(PellarUtils::lerp(m_settings.regularScale, m_settings.zoom, std::min(remoteness, 1.0)));
+        const double remoteness = wholeDistance(offset() + item.object->x - m_zoomPivot) / m_zoomDistance;
+        item.object->setScale(PellarUtils::lerp(m_regularScale, m_zoom, std::min(remoteness, 1.0)));
     }
 }

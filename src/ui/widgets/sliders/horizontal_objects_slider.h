@@ -66,10 +66,16 @@ private:
 
     void addItem(DisplayObject* object, double left);
     void applyZoom();
-    double middle() const { return std::floor(area().width / 2); }
     int count() const { return static_cast<int>(m_items.size()); }
 
+    // Its space, slide-in and first focus.
     Settings m_settings;
+    double m_zoom;
+    int m_zoomDistance;
+    double m_regularScale;
+    // Where the focused object stands: the middle of the view.
+    double m_zoomPivot;
+    // The objects, m_objects, with their places. Their hit areas, m_objectsCollision, are the strip's alone.
     std::vector<Item> m_items;
     int m_focus;
     Button* m_buttonLeft = nullptr;

@@ -32,25 +32,29 @@ PooledHorizontalSlider::PooledHorizontalSlider(const CellMaker& makeCell, int en
 }
 
 void PooledHorizontalSlider::go(double distance) {
-    const bool fits = m_entryCount * m_pitch < area().width;
+    const bool fits = totalContainerWidth() < area().width;
     const double farEnd = fits ? 0 : -(m_entryCount - m_cellsInView + 1) * m_pitch;
     glideTo(PellarUtils::clamp(offset() + distance, farEnd, 0));
 }
 
 void PooledHorizontalSlider::onRelease(double distance) {
-    const double viewWidth = m_cellsInView * m_pitch;
     const double thrown = lastMovement() ? *lastMovement() * THROW_FACTOR : distance;
-    const double farthest = MAX_THROW * viewWidth;
-    go(std::abs(thrown) > MIN_THROW * viewWidth ? std::clamp(thrown, -farthest, farthest) : 0);
+    const double farthest = maxVelocity();
+    go(std::abs(thrown) > MIN_THROW * visibleWidth() ? std::clamp(thrown, -farthest, farthest) : 0);
+}
+
+double PooledHorizontalSlider::maxVelocity() const {
+    return MAX_THROW * visibleWidth();
 }
 
 void PooledHorizontalSlider::onScrolled() {
     // The pool holds a window of the entries, with about half of its spare cells on each side of the view. An entry
     // always gets the same cell, so moving the window by one refills one.
     const int poolSize = static_cast<int>(m_pool.size());
-    const int reserve = std::max(0, (poolSize - m_cellsInView) / 2);
-    const int first = std::clamp(static_cast<int>(-offset() / m_pitch) - reserve, 0, m_entryCount - poolSize);
-    for (int entry = first; entry < first + poolSize; ++entry) {
+    const int balancedLeftCells = std::max(0, (poolSize - m_cellsInView) / 2);
+    const int leftCells = static_cast<int>(-offset() / m_pitch);
+    const int leftmostParamIndex = std::clamp(leftCells - balancedLeftCells, 0, m_entryCount - poolSize);
+    for (int entry = leftmostParamIndex; entry < leftmostParamIndex + poolSize; ++entry) {
         Slot& slot = m_pool[entry % poolSize];
         slot.cell->x = entry * m_pitch;
         if (std::exchange(slot.entry, entry) != entry)

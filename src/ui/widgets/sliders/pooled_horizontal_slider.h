@@ -19,7 +19,8 @@ public:
 // on one side are refilled and wait on the other. Nothing changes how far a throw may carry it, so that is fixed.
 class PooledHorizontalSlider : public SwipeView {
 public:
-    // Makes a cell with the owner's make().
+    // Makes a cell with the owner's make(). It stands for the cell class, and the cells fetch their entries by index,
+    // so the list keeps no m_objectType and no m_paramsArray.
     using CellMaker = std::function<IPoolCell*(Object& owner)>;
 
     // The pool must be large enough to fill the view. Without entries or without a pool the list stays empty, so that a
@@ -40,9 +41,18 @@ private:
         int entry = -1;
     };
 
+    double totalContainerWidth() const { return m_entryCount * m_pitch; }
+    // The view, rounded up to whole cells.
+    double visibleWidth() const { return m_cellsInView * m_pitch; }
+    // The farthest a throw carries the list.
+    double maxVelocity() const;
+
+    // The view is the clip rectangle, m_clipRect, that the base keeps; the finger's last moves, m_touchPositions, are
+    // the base's too.
     int m_entryCount;
     std::vector<Slot> m_pool;
     double m_cellWidth = 0;
+    // A cell's width and m_spaceBetween.
     double m_pitch = 1;
     // How many cells it takes to fill the view.
     int m_cellsInView = 0;

@@ -19,10 +19,11 @@ public:
 
     Slider(const Texture& thumb, const Track& track, double value = 0);
 
-    // With the value, at every step of a drag.
-    Signal<double> slid;
-    Signal<> touchedDown;
-    Signal<> touchedUp;
+    // With the value, at every step of a drag. The signals stand for the callbacks and the fields behind them.
+    Signal<double> slideCallback;
+    Signal<> touchDownCallback;
+    Signal<> touchUpCallback;
+    // Its m_enabled: while false, touches are ignored.
     bool enabled = true;
 
     double value() const { return m_value; }
@@ -36,8 +37,11 @@ private:
     void onTouch(const Touch& touch);
     double& thumbPosition() const;
 
-    Track m_track;
-    Image* m_thumb;
+    double m_length;
+    double m_minimum;
+    double m_maximum;
+    Direction m_direction;
+    Image* m_thumbImage;
     double m_value = 0;
     // It follows the finger past the ends, so that the thumb waits there until the finger is back.
     double m_touchPosition = 0;

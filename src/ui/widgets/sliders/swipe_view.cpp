@@ -12,10 +12,10 @@ constexpr double GLIDE_TIME = 0.5;
 } // namespace
 
 SwipeView::SwipeView(const Rect& area, Axis axis)
-    : m_area(area), m_touchAxis(axis == HORIZONTAL ? &Point::x : &Point::y),
-      m_stripAxis(axis == HORIZONTAL ? &DisplayObject::x : &DisplayObject::y), m_strip(add<Sprite>()) {
+    : m_areaRect(area), m_touchAxis(axis == HORIZONTAL ? &Point::x : &Point::y),
+      m_stripAxis(axis == HORIZONTAL ? &DisplayObject::x : &DisplayObject::y), m_container(add<Sprite>()) {
     clipRect = area;
-    m_strip->touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
+    m_container->touched.connect(this, [this](const Touch& touch) { onTouch(touch); });
 }
 
 void SwipeView::awake() {
@@ -28,34 +28,34 @@ bool SwipeView::isDrag(double distance) {
 }
 
 double SwipeView::thrownOffset(double distance) const {
-    const auto milliseconds = static_cast<double>(platform::millisecondsSinceStart() - m_startTime);
+    const auto milliseconds = static_cast<double>(platform::millisecondsSinceStart() - m_touchStartTime);
     const double speed = milliseconds > 0 ? std::abs(distance) / milliseconds : 0;
     return std::trunc(offset() + distance * speed);
 }
 
 void SwipeView::jumpTo(double newOffset) {
-    m_glide.destroy();
+    m_tween.destroy();
     setOffset(newOffset);
 }
 
 void SwipeView::glideTo(double newOffset) {
-    m_glide.destroy();
-    m_glide = tween(defaultJuggler(), m_strip, GLIDE_TIME)
+    m_tween.destroy();
+    m_tween = tween(defaultJuggler(), m_container, GLIDE_TIME)
                   .animate([this] { return offset(); }, [this](double value) { setOffset(value); }, newOffset)
                   .ease(Ease::OUT);
 }
 
 void SwipeView::setOffset(double newOffset) {
-    m_strip->*m_stripAxis = newOffset;
+    m_container->*m_stripAxis = newOffset;
     onScrolled();
 }
 
 void SwipeView::onTouch(const Touch& touch) {
     const double distance = (touch.position - touch.start).*m_touchAxis;
     if (touch.began()) {
-        m_glide.destroy();
+        m_tween.destroy();
         m_startOffset = offset();
-        m_startTime = platform::millisecondsSinceStart();
+        m_touchStartTime = platform::millisecondsSinceStart();
         m_moves = 0;
         onGrabbed();
     } else if (touch.moved()) {

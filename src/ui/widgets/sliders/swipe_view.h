@@ -7,7 +7,7 @@
 class SwipeView : public SpriteComponent {
 public:
     // Of the strip within the view. It falls as the list is scrolled on.
-    double offset() const { return m_strip->*m_stripAxis; }
+    double offset() const { return m_container->*m_stripAxis; }
 
 protected:
     enum Axis { HORIZONTAL, VERTICAL };
@@ -24,7 +24,7 @@ protected:
     virtual void onGrabbed() {}
     // The strip has moved, for whatever reason.
     virtual void onScrolled() {}
-    bool gliding() const { return m_glide != nullptr; }
+    bool gliding() const { return m_tween != nullptr; }
 
     // Whether a touch that moved so far was more than a tap.
     static bool isDrag(double distance);
@@ -37,20 +37,22 @@ protected:
     void jumpTo(double newOffset);
     void glideTo(double newOffset);
 
-    Sprite& strip() const { return *m_strip; }
-    const Rect& area() const { return m_area; }
+    Sprite& strip() const { return *m_container; }
+    const Rect& area() const { return m_areaRect; }
 
 private:
     void onTouch(const Touch& touch);
     void setOffset(double newOffset);
 
-    Rect m_area;
+    Rect m_areaRect;
     double Point::*m_touchAxis;
     double DisplayObject::*m_stripAxis;
-    Sprite* m_strip;
-    Handle<Tween> m_glide;
+    Sprite* m_container;
+    Handle<Tween> m_tween;
+    // The strip's place along the axis when the touch began, the m_startTouchX or m_startTouchY of a list. The finger's
+    // own start, m_startTouchGlobalX or m_startTouchGlobalY, comes with every touch.
     double m_startOffset = 0;
-    int64_t m_startTime = 0;
+    int64_t m_touchStartTime = 0;
     int m_moves = 0;
     double m_beforeLastMove = 0;
     std::optional<double> m_lastMovement;

@@ -10,21 +10,22 @@
 namespace {
 
 constexpr double SCROLL_BAR_GAP = 5;
-// Of the view's height: how far the column moves between culls, and so how much is kept shown beyond the view.
+// Of the view's height.
 constexpr double CULL_MARGIN = 0.25;
 
 } // namespace
 
 VerticalObjectsSlider::VerticalObjectsSlider(const std::vector<DisplayObject*>& rows, const Rect& area, int space,
                                              [[maybe_unused]] std::string_view type)
-    : SwipeView(area, VERTICAL), m_space(space) {
+    : SwipeView(area, VERTICAL), m_space(space), m_viewHeight(area.height),
+      m_updateHeight(std::trunc(area.height * CULL_MARGIN)) {
     newValues(rows);
 }
 
 void VerticalObjectsSlider::setupScroll(const Texture& thumb) {
     m_scroll = add<GenericScroll>(thumb, area().height);
     m_scroll->x = area().width + SCROLL_BAR_GAP;
-    m_scroll->dragged.connect(this, [this](double position) { jumpTo(-m_overflow * position); });
+    m_scroll->dragged.connect(this, [this](double position) { updateContainerY(position); });
     clipRect->width += SCROLL_BAR_GAP + thumb.width();
     m_scroll->visible = m_overflow > 0;
     updateScrollBar();
@@ -68,6 +69,10 @@ void VerticalObjectsSlider::newValues(const std::vector<DisplayObject*>& rows) {
     updateScrollBar();
 }
 
+void VerticalObjectsSlider::updateContainerY(double position) {
+    jumpTo(-m_overflow * position);
+}
+
 void VerticalObjectsSlider::onRelease(double distance) {
     if (isDrag(distance))
         appBroadcast(events::VerticalObjectsSlider::FOCUS_CHANGED);
@@ -96,18 +101,17 @@ double VerticalObjectsSlider::restingPlace(double wanted) const {
 }
 
 void VerticalObjectsSlider::onScrolled() {
-    if (std::abs(offset() - m_culledAt) > std::trunc(area().height * CULL_MARGIN))
+    if (std::abs(offset() - m_lastUpdateY) > m_updateHeight)
         cull();
     if (!gliding())
         updateScrollBar();
 }
 
 void VerticalObjectsSlider::cull() {
-    m_culledAt = offset();
+    m_lastUpdateY = offset();
     // Each row and each hit area goes by its own middle.
-    const double margin = std::trunc(area().height * CULL_MARGIN);
     const auto inReach = [&](const DisplayObject& part) {
-        return part.y > -offset() - margin && part.y < -offset() + area().height + margin;
+        return part.y > -offset() - m_updateHeight && part.y < -offset() + m_viewHeight + m_updateHeight;
     };
     for (const Row& row : m_rows) {
         row.hitArea->visible = inReach(*row.hitArea);

@@ -41,16 +41,24 @@ private:
         DisplayObject* hitArea;
     };
 
+    // Sets the column at once to where the scroll bar says.
+    void updateContainerY(double position);
     double restingPlace(double wanted) const;
     void cull();
     void updateScrollBar();
 
     int m_space;
+    // The rows and their hit areas side by side: m_objects and m_objectsCollision. The strip holds both, and the
+    // slider culls them itself, so there is no VerticalObjectsSliderContainer. No list zooms, so there is no m_zoom or
+    // m_zoomDistance.
     std::vector<Row> m_rows;
+    double m_viewHeight;
+    // How far the column moves between culls, and so how much is kept shown beyond the view.
+    double m_updateHeight;
     // Of everything in the column, hidden or not.
     double m_height = 0;
     // By how much the column is taller than the view.
     double m_overflow = 0;
-    double m_culledAt = 0;
+    double m_lastUpdateY = 0;
     GenericScroll* m_scroll = nullptr;
 };
