@@ -100,21 +100,13 @@ public:
     }
 
     void showPlace(int place) {
-        auto* number = add<TextField>(std::to_string(place), placeStyle(24));
+        auto* number = add<TextField>(std::to_string(place), Styles::portraitLevel.withSize(24));
         number->at((m_width - number->width()) / 2, PLACE_Y);
-        auto* suffix = add<TextField>(LeaderBoard::rankSuffix(place), placeStyle(15));
+        auto* suffix = add<TextField>(LeaderBoard::rankSuffix(place), Styles::portraitLevel.withSize(15));
         suffix->at(m_width / 2 + number->width() - SUFFIX_TUCK, SUFFIX_Y);
     }
 
 private:
-    // The place stands on the lower edge of the picture, where a light shirt would swallow pale letters without a
-    // dark edge of their own.
-    static TextFieldStyle placeStyle(double size) {
-        TextFieldStyle style = Styles::portraitLevel.withSize(size);
-        style.nativeFilters.push_back(GlowFilter{0x1C1030, 1, 4, 4, 24});
-        return style;
-    }
-
     double m_width;
 };
 

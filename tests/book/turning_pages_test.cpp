@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(TurningPagesTest, TheLeafCurlsUnderTheFingerAndUncoversTheNextChapter) {
-    constexpr Point UNCOVERED{880, 640};
+    constexpr Point UNCOVERED{880, 600};
     constexpr Point UNTOUCHED{300, 330};
     // Near the spine, where the lifted leaf still lies flat: it is the page the finger took, though the book was
     // opened here by code.

@@ -12,6 +12,8 @@ constexpr uint32_t INK = 0x3B2342;
 constexpr uint32_t BACKDROPS[] = {0x8FD3E8, 0xA9D46F, 0xF5BE4A, 0xFFB3C4, 0xC8A8F0};
 constexpr uint32_t SKINS[] = {0xFFD9B8, 0xE0A878, 0x9A6238};
 constexpr uint32_t HAIRS[] = {0x5A3820, 0xF0B43C, 0x2E2440, 0xC8502E};
+// Deep colours: the leaderboard writes each friend's place in pale gold across the bottom of the picture.
+constexpr uint32_t SHIRTS[] = {0x2F3E86, 0x1F6048, 0x7A2340, 0x4A2A6E, 0x274F6E};
 
 void use(cairo_t* pen, uint32_t rgb) {
     cairo_set_source_rgb(pen, (rgb >> 16) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
@@ -43,7 +45,7 @@ std::string drawPortrait(const std::string& id, int width, int height) {
     cairo_paint(pen);
     if (look % 2)
         disc(pen, hair, 50, 54, 37);
-    disc(pen, BACKDROPS[(look + 2) % std::size(BACKDROPS)], 50, 112, 38);
+    disc(pen, SHIRTS[look % std::size(SHIRTS)], 50, 112, 38);
     disc(pen, SKINS[look % std::size(SKINS)], 50, 50, 29);
     disc(pen, hair, 50, 48, 31, 1.08 * PI, 1.92 * PI);
     disc(pen, INK, 39, 52, 2);

@@ -12,9 +12,9 @@ namespace {
 
 constexpr double ALPHA_BLOCKED = 0.2;
 
-// A card behind the page, which gives it its size and touch area: the number's yellow and the title's pale band do
-// not read on the open book's cream paper, and the map reaches below a page 538 high.
-constexpr Rect CARD{3, 6, 418, 580};
+// The page's size and touch area. It is drawn as a dark card, because the number's yellow and the title's half-strength
+// band do not read on the open book's cream paper.
+constexpr Rect CARD{0, 0, 418, 538};
 constexpr Point NUMBER_SIZE{200, 22};
 constexpr double NUMBER_Y = 27;
 constexpr Color NUMBER_COLOR = 0xFFE14D;

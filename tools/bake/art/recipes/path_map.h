@@ -4,7 +4,7 @@
 
 namespace bake {
 
-inline constexpr Vec MAP_SIZE{384, 492};
+inline constexpr Vec MAP_SIZE{384, 444};
 
 /// From the one curve of a `path` line: the chapter's path file, the pictures of its stretches and decorations, and
 /// the skeleton whose bone travels along it. The curve has a point for each of the chapter's `levels`, so the file
