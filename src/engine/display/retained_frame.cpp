@@ -157,7 +157,7 @@ Merge merging(const std::vector<PixelRect>& areas, size_t a, size_t b) {
 
 // At least what merging two areas grows by, from one look at the others: the merge's box holds the box of the two,
 // and so every pixel there that no area covers. Far quicker than the merge, it spares most of them.
-long leastGrowth(const std::vector<PixelRect>& areas, size_t a, size_t b) {
+long growthAtLeast(const std::vector<PixelRect>& areas, size_t a, size_t b) {
     const PixelRect box = united(areas[a], areas[b]);
     long growth = areaOf(box) - areaOf(areas[a]) - areaOf(areas[b]);
     for (size_t c = 0; c < areas.size(); ++c)
@@ -191,7 +191,7 @@ void fewer(std::vector<PixelRect>& areas) {
         std::optional<Merge> best;
         for (size_t a = 0; a < areas.size(); ++a)
             for (size_t b = a + 1; b < areas.size(); ++b)
-                if (!best || leastGrowth(areas, a, b) < best->growth)
+                if (!best || growthAtLeast(areas, a, b) < best->growth)
                     if (const Merge merge = merging(areas, a, b); !best || merge.growth < best->growth)
                         best = merge;
         std::vector<PixelRect> left{best->box};

@@ -43,7 +43,7 @@ struct Seen {
     bool dims = false;
     // A figure or an effect in motion, or curtains that frame the stage: it passes over what it covers or frames it,
     // where a panel or a bubble stays in the way.
-    bool moves = false;
+    bool passesOver = false;
     double alpha = 1;
     // What it was drawn in.
     const DisplayObjectContainer* parent = nullptr;
@@ -176,8 +176,11 @@ void collect(DisplayObject& object, double alpha, BlendMode blend, std::optional
         const bool moves = frames ? frames->numFrames() > 1 && frames->isPlaying()
                                   : dynamic_cast<const Animatable*>(&object) != nullptr;
         if (!area.empty() && (alpha >= COVERING_ALPHA || dims)) {
-            Seen picture{
-                .ink = area, .dims = dims, .moves = moves || spansStage, .alpha = alpha, .parent = object.parent()};
+            Seen picture{.ink = area,
+                         .dims = dims,
+                         .passesOver = moves || spansStage,
+                         .alpha = alpha,
+                         .parent = object.parent()};
             if (const Matrix toStage = object.stageTransform(); toStage.b != 0 || toStage.c != 0) {
                 picture.own = drawn;
                 picture.fromStage = toStage.inverted();
@@ -206,7 +209,7 @@ const Seen* groundOf(const std::vector<Seen>& seen, size_t index, const Rect& st
     const double ink = text.ink.width * text.ink.height;
     for (size_t below = index; below-- > 0;) {
         const Seen& picture = seen[below];
-        if (picture.isText() || picture.dims || picture.moves || picture.parent != text.parent ||
+        if (picture.isText() || picture.dims || picture.passesOver || picture.parent != text.parent ||
             picture.ink.height < text.ink.height || picture.ink.height > GROUND_HEIGHTS * text.ink.height)
             continue;
         const Rect both = text.ink.intersected(picture.ink);
@@ -352,7 +355,7 @@ std::vector<std::string> TextCheck::faults() const {
             const Seen& above = seen[other];
             dimmed = dimmed || above.dims;
             if (!above.isText()) {
-                if (!dimmed && !above.moves)
+                if (!dimmed && !above.passesOver)
                     covers.push_back(&above);
                 continue;
             }
