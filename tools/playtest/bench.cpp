@@ -31,6 +31,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 namespace playtest {
 namespace {
@@ -338,6 +339,7 @@ struct DrawnPlay {
     void measureFrame() {
         Recorder recorder(current().window().renderer());
         FrameNote note;
+        rest();
         const RendererTally before = recorder.tally();
         const double seconds = noting ? secondsOf([&] {
             note.stepSeconds = secondsOf([&] { runtime().step(); });
@@ -350,6 +352,7 @@ struct DrawnPlay {
                                             recorder.finish();
                                         });
         frameSeconds += seconds;
+        rest();
         floorSeconds += secondsOf([&] { recorder.replay(); });
         if (std::ranges::find(framesToRedraw, runtime().frameCount()) != framesToRedraw.end())
             redrawAgain(recorder);
@@ -380,6 +383,14 @@ struct DrawnPlay {
         note.drawCalls = recorder.drawCalls;
         note.tally = recorder.tally() - before;
         notes.push_back(note);
+    }
+
+    // A player's frame starts after the pause that ends the last one, with the rasteriser's threads asleep. Both the
+    // frame and its replay start so: a replay made the moment the frame is done finds them awake and its data in the
+    // caches, and reads cheaper than SDL alone drawing those vertices in a game does.
+    static void rest() {
+        constexpr auto REST = std::chrono::milliseconds(1);
+        std::this_thread::sleep_for(REST);
     }
 
     static bool drawnWhole() {
