@@ -111,7 +111,11 @@ TEST_F(TextDrawing, APageHoldsTheRowsItsTextsTakeAndGrowsWithoutChangingWhatItSh
         tall.push_back(stage.add<TextField>(400, 220, "H" + std::to_string(i), style.withSize(150)));
     tall[0]->at(0, 200);
     tall[1]->at(500, 200);
+    const long uploadsBefore = renderer.tally().uploads;
     const platform::Bitmap after = runtime().screenshot();
+    // The taller texture's four bands of clear rows and the two new texts: what the page held is copied, not drawn
+    // again.
+    EXPECT_EQ(renderer.tally().uploads - uploadsBefore, 4 + 2);
     // The shorter of them goes beside the taller, rather than on a shelf of its own below: they reach below the 128th
     // row.
     EXPECT_EQ(renderer.textureBytes() - withoutTexts, 4L * 1024 * 256);

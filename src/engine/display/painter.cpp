@@ -26,37 +26,6 @@ platform::PixelRect toPixels(const Rect& area) {
 // Where the footprints' grid lies while there is no clip to spread it over.
 constexpr Rect USUAL_TARGET{0, 0, 1024, 1024};
 
-// A block of a footprint's cells.
-struct Cells {
-    using Footprint = std::array<uint64_t, 64>;
-
-    uint64_t columns;
-    int firstRow;
-    int lastRow;
-
-    bool touch(const Footprint& footprint) const {
-        return std::any_of(&footprint[firstRow], &footprint[lastRow] + 1,
-                           [this](uint64_t row) { return row & columns; });
-    }
-    void mark(Footprint& footprint) const {
-        for (int row = firstRow; row <= lastRow; ++row)
-            footprint[row] |= columns;
-    }
-};
-
-// What lies outside the grid counts as its edge.
-Cells cellsUnder(const std::array<platform::Vertex, 4>& quad, const Rect& grid) {
-    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-    const auto cell = [](double offset, double length) {
-        const double place = offset / length * 64;
-        return place > 0 ? static_cast<int>(std::min(place, 63.0)) : 0;
-    };
-    constexpr uint64_t ALL = ~uint64_t{0};
-    return {ALL << cell(left - grid.x, grid.width) & ALL >> (63 - cell(right - grid.x, grid.width)),
-            cell(top - grid.y, grid.height), cell(bottom - grid.y, grid.height)};
-}
-
 // A page that is one picture, such as a flattened one, is read from its nearest texel where it shows a texel on each
 // pixel. A shared page is left smooth: its quads seldom all do, and switching it would flush the draws at each change.
 bool showsWholePage(const std::vector<platform::Vertex>& vertices, const platform::GpuTexture& page) {
@@ -73,6 +42,42 @@ std::vector<std::vector<platform::Vertex>>& spareCorners() {
 constexpr size_t SPARE_CORNERS = 64;
 
 } // namespace
+
+Painter::Cells Painter::Cells::under(const std::array<platform::Vertex, 4>& quad, const Rect& grid) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const auto cell = [](double offset, double length) {
+        const double place = offset / length * 64;
+        return place > 0 ? static_cast<int>(std::min(place, 63.0)) : 0;
+    };
+    constexpr uint64_t ALL = ~uint64_t{0};
+    return {ALL << cell(left - grid.x, grid.width) & ALL >> (63 - cell(right - grid.x, grid.width)),
+            cell(top - grid.y, grid.height), cell(bottom - grid.y, grid.height)};
+}
+
+bool Painter::Cells::touch(const Footprint& footprint, const Cells& around) const {
+    if (!(columns & around.columns) || lastRow < around.firstRow || firstRow > around.lastRow)
+        return false;
+    return std::any_of(&footprint[std::max(firstRow, around.firstRow)],
+                       &footprint[std::min(lastRow, around.lastRow)] + 1,
+                       [this](uint64_t row) { return row & columns; });
+}
+
+void Painter::Cells::mark(Footprint& footprint, Cells& around) const {
+    const int first = std::min(around.firstRow, firstRow);
+    const int last = std::max(around.lastRow, lastRow);
+    // The rows that `around` takes in only now hold whatever they held before.
+    const auto clear = [&](int from, int to) { std::fill(&footprint[from], &footprint[to], 0); };
+    if (around.lastRow < around.firstRow)
+        clear(first, last + 1);
+    else {
+        clear(first, around.firstRow);
+        clear(around.lastRow + 1, last + 1);
+    }
+    for (int row = firstRow; row <= lastRow; ++row)
+        footprint[row] |= columns;
+    around = {around.columns | columns, first, last};
+}
 
 Painter::Painter(platform::Renderer& renderer, platform::GpuTexture* target)
     : m_renderer(&renderer), m_target(target) {}
@@ -139,21 +144,23 @@ void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
     }
     if (m_batches.empty())
         m_grid = m_clips.empty() ? USUAL_TARGET : m_clips.front();
-    const Cells cells = cellsUnder(quad, m_grid);
+    const Cells cells = Cells::under(quad, m_grid);
 
     // The earliest batch that will do: it leaves most room for the quads to come.
     Batch* home = nullptr;
     for (auto batch = m_batches.rbegin(); batch != m_batches.rend(); ++batch) {
-        if (batch->page == page && batch->blend == blend && batch->clip == clip)
+        if (batch->key == page.get() && batch->blend == blend && batch->clip == clip)
             home = &*batch;
-        if (cells.touch(batch->footprint))
+        if (cells.touch(batch->footprint, batch->around))
             break;
     }
     const bool isNew = !home;
     if (isNew) {
         // Made in place: a batch carries its footprint, which is larger than all else in it.
         home = &m_batches.emplace_back();
-        home->page = page;
+        home->key = page.get();
+        if (m_renderer || m_recording)
+            home->page = page;
         home->blend = blend;
         home->clip = clip;
         if (auto& spare = spareCorners(); m_renderer && !spare.empty()) {
@@ -171,7 +178,7 @@ void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
     if (m_recording && page && !sameHolder(home->page) &&
         (home->alsoHeld.empty() || !sameHolder(home->alsoHeld.back())))
         home->alsoHeld.push_back(page);
-    cells.mark(home->footprint);
+    cells.mark(home->footprint, home->around);
     if (m_renderer || m_recording)
         home->vertices.insert(home->vertices.end(), quad.begin(), quad.end());
 }

@@ -87,12 +87,31 @@ public:
 private:
     // The cells of a coarse grid over the target that a batch has drawn on, a bit each.
     using Footprint = std::array<uint64_t, 64>;
+    // A block of the grid's cells: a mask of its columns, its first and its last row. Empty as made.
+    struct Cells {
+        uint64_t columns = 0;
+        int firstRow = 64;
+        int lastRow = -1;
+
+        // What lies outside the grid counts as its edge.
+        static Cells under(const std::array<platform::Vertex, 4>& quad, const Rect& grid);
+        // `around` holds every cell that the footprint marks, so that most footprints are passed over at a look.
+        bool touch(const Footprint& footprint, const Cells& around) const;
+        void mark(Footprint& footprint, Cells& around) const;
+    };
     struct Batch {
+        // Leaves the footprint's rows as they are: only those within `around` are ever read, and each is cleared as
+        // `around` takes it in. Most batches mark a few of the 64 rows.
+        Batch() {}
+
+        // What quads are batched by. A painter that counts holds no page, only compares them.
+        const TexturePage* key = nullptr;
         std::shared_ptr<TexturePage> page;
         platform::GpuTexture* gpu = nullptr;
         BlendMode blend = BlendMode::NORMAL;
         std::optional<Rect> clip;
-        Footprint footprint{};
+        Footprint footprint;
+        Cells around;
         std::vector<platform::Vertex> vertices;
         // Only while recording.
         std::vector<std::shared_ptr<TexturePage>> alsoHeld;

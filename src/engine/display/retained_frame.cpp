@@ -418,6 +418,29 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
         // The areas that start from black share one fill.
         return calls + (black ? 1 : 0);
     };
+    // At most what callsFor() says, at a fraction of the cost: an area not yet counted needs a call at least for
+    // each page and blend that its quads show.
+    std::vector<std::pair<const TexturePage*, BlendMode>> kinds;
+    const auto callsAtLeast = [&](const std::vector<PixelRect>& each) {
+        size_t calls = 0;
+        bool black = false;
+        for (const PixelRect& area : each) {
+            if (const auto known = std::ranges::find(ownCalls, area, &Own::area); known != ownCalls.end()) {
+                calls += known->calls;
+                black = black || known->fromBlack;
+                continue;
+            }
+            kinds.clear();
+            for (size_t i = coveredFrom(area, frame).value_or(0); i < frame.size(); ++i)
+                if (const PaintedQuad& quad = frame[i].quad; overlap(frame[i].reach, area)) {
+                    const std::pair<const TexturePage*, BlendMode> kind{quad.page.get(), quad.blend};
+                    if (std::ranges::find(kinds, kind) == kinds.end())
+                        kinds.push_back(kind);
+                }
+            calls += kinds.size();
+        }
+        return calls + (black ? 1 : 0);
+    };
     for (size_t calls = callsFor(areas);;) {
         if (totalArea(areas) > MOST_SHARE * areaOf(target))
             return {target};
@@ -433,12 +456,18 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
                 merged[a] = united(areas[a], areas[b]);
                 merged.erase(merged.begin() + static_cast<long>(b));
                 apart(merged, a);
-                const size_t mergedCalls = callsFor(merged);
                 long growth = 0;
                 for (const PixelRect& area : merged)
                     growth += areaOf(area);
                 for (const PixelRect& area : areas)
                     growth -= areaOf(area);
+                // Most merges cannot beat the best so far, whatever their count.
+                if (!best.empty()) {
+                    const size_t least = callsAtLeast(merged);
+                    if (least > calls || (least == calls && growth >= leastGrowth))
+                        continue;
+                }
+                const size_t mergedCalls = callsFor(merged);
                 if (best.empty() || mergedCalls < calls || (mergedCalls == calls && growth < leastGrowth)) {
                     best = std::move(merged);
                     calls = mergedCalls;

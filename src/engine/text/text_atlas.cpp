@@ -41,8 +41,8 @@ struct TextAtlas::Held {
 };
 
 // A page that is filled shelf by shelf. Its texture holds only the rows down to its lowest shelf, and a few more, since
-// most pages never fill: it is made anew, taller, when a shelf would not fit, and what the page holds is drawn onto it
-// again. Before it grows, a text takes the places of texts that nothing shows any more, those wanted least lately
+// most pages never fill: it is made anew, taller, when a shelf would not fit, and what the page holds is copied onto
+// it. Before it grows, a text takes the places of texts that nothing shows any more, those wanted least lately
 // first, so that the page costs about what is shown: a score that counts up, or a timer, would otherwise fill it with
 // numbers long gone.
 class TextAtlas::Page : public TexturePage {
@@ -199,15 +199,22 @@ private:
         return {&shelf, &shelf.places.back()};
     }
 
-    // The same texture, so that the batches and pictures that point at it hold; taller, with every text drawn anew.
+    // The same texture, so that the batches and pictures that point at it hold; taller, with the rows it had copied
+    // texel for texel, since drawing every text anew, filters and all, would cost more than the frame around it.
     void grow() {
-        std::unique_ptr<platform::GpuTexture> texture = m_renderer->createClear(PAGE_WIDTH, rowsFor(bottom()));
+        std::unique_ptr<platform::GpuTexture> texture = m_renderer->createTarget(PAGE_WIDTH, rowsFor(bottom()));
+        const auto corner = [](float x, float y, float u, float v) {
+            return platform::Vertex{x, y, 255, 255, 255, 255, u, v};
+        };
+        const auto width = static_cast<float>(m_texture->width());
+        const auto height = static_cast<float>(m_texture->height());
+        const platform::Vertex corners[] = {corner(0, 0, 0, 0), corner(width, 0, 1, 0), corner(0, height, 0, 1),
+                                            corner(width, height, 1, 1)};
+        constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
+        m_renderer->setTarget(texture.get());
+        m_renderer->draw(m_texture.get(), platform::BlendMode::NONE, corners, QUAD, platform::Sampling::NEAREST);
+        m_renderer->setTarget(nullptr);
         m_texture->trade(*texture);
-        m_cleared.clear();
-        for (Shelf& shelf : m_shelves)
-            for (Place& place : shelf.places)
-                if (place.run && std::exchange(place.drawn, false))
-                    ++m_undrawn;
     }
 
     void upload() {
