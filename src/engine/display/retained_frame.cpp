@@ -214,7 +214,12 @@ long totalArea(const std::vector<PixelRect>& areas) {
 // enough can only be as the whole window, and three of columns.
 std::vector<PixelRect> fewestPixels(const std::vector<uint8_t>& tiles, int columns, int rows, const PixelRect& target) {
     std::vector<PixelRect> byRows = rectanglesOf(tiles.data(), columns, 1, columns, rows, target);
+    const long tilesArea = totalArea(byRows);
     fewer(byRows);
+    // Either way the rectangles cover the tiles that are set and nothing more until they are merged: rows whose merging
+    // added no pixels cannot be beaten, and in most frames it adds none.
+    if (totalArea(byRows) == tilesArea)
+        return byRows;
     std::vector<PixelRect> byColumns =
         rectanglesOf(tiles.data(), 1, columns, rows, columns, {0, 0, target.height, target.width});
     for (PixelRect& area : byColumns)
