@@ -67,7 +67,7 @@ void Painter::Cells::mark(Footprint& footprint, Cells& around) const {
     const int first = std::min(around.firstRow, firstRow);
     const int last = std::max(around.lastRow, lastRow);
     // The rows that `around` takes in only now hold whatever they held before.
-    const auto clear = [&](int from, int to) { std::fill(&footprint[from], &footprint[to], 0); };
+    const auto clear = [&](int from, int to) { std::fill(footprint.begin() + from, footprint.begin() + to, 0); };
     if (around.lastRow < around.firstRow)
         clear(first, last + 1);
     else {
