@@ -7,11 +7,13 @@
 #include "events/keyboard_manager.h"
 #include "models/language_dictionary.h"
 #include "playtest/sight.h"
+#include "support/pixels.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/text/phrase.h"
 #include "ui/widgets/internet_monitor_icon.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace {
@@ -259,6 +261,35 @@ TEST_P(ShelfTest, TheOfflineIconLeavesTheSignInCaptionWhole) {
         const Rect corner = icon->stageBounds();
         EXPECT_TRUE(ink.right() < corner.x || ink.bottom() < corner.y) << ink.right() << " " << corner.x;
     }
+}
+
+// Offline, the icon in the corner of an open book stands clear of the bookmarks, the chapter's card and the shelf's
+// edge: every pixel of its own lay, without it, on ground of about one colour.
+TEST_P(ShelfTest, TheOfflineIconInAnOpenBookCoversNothing) {
+    startOn(GetParam());
+    openAt("ChapterWonderland1");
+    auto* icon = playtest::findShown<InternetMonitorIcon>();
+    ASSERT_TRUE(icon);
+    const auto [scale, area] = runtime().viewport();
+    const Rect box = icon->stageBounds();
+    const platform::Bitmap with = runtime().screenshot();
+    icon->visible = false;
+    const platform::Bitmap without = runtime().screenshot();
+    // Of each channel, the least and the most that the icon's pixels lay on.
+    std::array<int, 3> least{255, 255, 255};
+    std::array<int, 3> most{};
+    for (int y = static_cast<int>(area.y + box.y * scale); y < static_cast<int>(area.y + box.bottom() * scale); ++y)
+        for (int x = static_cast<int>(area.x + box.x * scale); x < static_cast<int>(area.x + box.right() * scale); ++x)
+            if (colorAt(with, x, y) != colorAt(without, x, y))
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int value = static_cast<int>(colorAt(without, x, y) >> (8 * channel) & 0xFF);
+                    least[channel] = std::min(least[channel], value);
+                    most[channel] = std::max(most[channel], value);
+                }
+    // The shading of a tablet's bookcase behind the book.
+    constexpr int GROUND_SHADES = 16;
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_LE(most[channel] - least[channel], GROUND_SHADES) << channel;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/display/image.h"
 #include "events/interface_events.h"
+#include "events/internet_monitor_icon.h"
 #include "models/config/book_definitions.h"
 #include "services/game.h"
 #include "services/sound/qvr_sound_manager.h"
@@ -30,6 +31,13 @@ OpenBook::OpenBook(const Layout& layout)
 void OpenBook::awake() {
     SpriteComponent::awake();
     touchable = true;
+    // The bookmarks and the ground under the book reach into the corner, where the offline icon would stand on them.
+    appBroadcast(events::InternetMonitorIcon::CORNER_TAKEN, true);
+}
+
+void OpenBook::onDestroy() {
+    appBroadcast(events::InternetMonitorIcon::CORNER_TAKEN, false);
+    SpriteComponent::onDestroy();
 }
 
 Script OpenBook::build(const BookDefinitions& book, int startPage) {

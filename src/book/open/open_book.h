@@ -40,6 +40,7 @@ protected:
     explicit OpenBook(const Layout& layout);
 
     void awake() override;
+    void onDestroy() override;
 
     virtual BaseChapterPage* makePage(const ChapterItem& chapter, int pageNumber) = 0;
     // Puts the pages into the page layer.

@@ -8,10 +8,13 @@
 
 namespace {
 
-// On a phone the corner is taken: in a level by the pause button, on the menu by the version, in the book by the last
-// chapter's tab. There the icon stands on the bare ground just above it, and a level's bar leaves it a place of its
-// own. On a tablet only the menu's version takes it.
-constexpr int CORNER_ROOM = 66;
+// On a phone the corner is always taken: in a level by the pause button, on the shelf by the friends panel, on the menu
+// by the version, in the book by the bar of bookmarks, which reaches higher than the rest. On a tablet the menu's
+// version and, in the book, the shelf's edge under it take it. The icon stands just above what takes it, and a phone
+// level's bar leaves it a place of its own.
+constexpr int PHONE_CORNER_ROOM = 66;
+constexpr int PHONE_TAKEN_CORNER_ROOM = 84;
+constexpr int TABLET_TAKEN_CORNER_ROOM = 57;
 
 } // namespace
 
@@ -36,6 +39,7 @@ int InternetMonitorIcon::bottomY() const {
 }
 
 void InternetMonitorIcon::placeInCorner() {
-    const int lift = Constants::isPhone() || m_cornerTaken ? CORNER_ROOM : 0;
+    const int lift = Constants::isPhone() ? (m_cornerTaken ? PHONE_TAKEN_CORNER_ROOM : PHONE_CORNER_ROOM)
+                                          : (m_cornerTaken ? TABLET_TAKEN_CORNER_ROOM : 0);
     setPosition(Constants::GameWidth() - static_cast<int>(width()) / 2, bottomY() - lift);
 }
