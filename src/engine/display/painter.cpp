@@ -58,25 +58,13 @@ Painter::Cells Painter::Cells::under(const std::array<platform::Vertex, 4>& quad
 bool Painter::Cells::touch(const Footprint& footprint, const Cells& around) const {
     if (!(columns & around.columns) || lastRow < around.firstRow || firstRow > around.lastRow)
         return false;
-    return std::any_of(&footprint[std::max(firstRow, around.firstRow)],
-                       &footprint[std::min(lastRow, around.lastRow)] + 1,
-                       [this](uint64_t row) { return row & columns; });
+    return std::any_of(&footprint[firstRow], &footprint[lastRow] + 1, [this](uint64_t row) { return row & columns; });
 }
 
 void Painter::Cells::mark(Footprint& footprint, Cells& around) const {
-    const int first = std::min(around.firstRow, firstRow);
-    const int last = std::max(around.lastRow, lastRow);
-    // The rows that `around` takes in only now hold whatever they held before.
-    const auto clear = [&](int from, int to) { std::fill(footprint.begin() + from, footprint.begin() + to, 0); };
-    if (around.lastRow < around.firstRow)
-        clear(first, last + 1);
-    else {
-        clear(first, around.firstRow);
-        clear(around.lastRow + 1, last + 1);
-    }
     for (int row = firstRow; row <= lastRow; ++row)
         footprint[row] |= columns;
-    around = {around.columns | columns, first, last};
+    around = {around.columns | columns, std::min(around.firstRow, firstRow), std::max(around.lastRow, lastRow)};
 }
 
 Painter::Painter(platform::Renderer& renderer, platform::GpuTexture* target)
@@ -149,7 +137,7 @@ void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
     // The earliest batch that will do: it leaves most room for the quads to come.
     Batch* home = nullptr;
     for (auto batch = m_batches.rbegin(); batch != m_batches.rend(); ++batch) {
-        if (batch->key == page.get() && batch->blend == blend && batch->clip == clip)
+        if (batch->page == page && batch->blend == blend && batch->clip == clip)
             home = &*batch;
         if (cells.touch(batch->footprint, batch->around))
             break;
@@ -158,9 +146,7 @@ void Painter::add(const std::shared_ptr<TexturePage>& page, BlendMode blend,
     if (isNew) {
         // Made in place: a batch carries its footprint, which is larger than all else in it.
         home = &m_batches.emplace_back();
-        home->key = page.get();
-        if (m_renderer || m_recording)
-            home->page = page;
+        home->page = page;
         home->blend = blend;
         home->clip = clip;
         if (auto& spare = spareCorners(); m_renderer && !spare.empty()) {

@@ -100,17 +100,11 @@ private:
         void mark(Footprint& footprint, Cells& around) const;
     };
     struct Batch {
-        // Leaves the footprint's rows as they are: only those within `around` are ever read, and each is cleared as
-        // `around` takes it in. Most batches mark a few of the 64 rows.
-        Batch() {}
-
-        // What quads are batched by. A painter that counts holds no page, only compares them.
-        const TexturePage* key = nullptr;
         std::shared_ptr<TexturePage> page;
         platform::GpuTexture* gpu = nullptr;
         BlendMode blend = BlendMode::NORMAL;
         std::optional<Rect> clip;
-        Footprint footprint;
+        Footprint footprint{};
         Cells around;
         std::vector<platform::Vertex> vertices;
         // Only while recording.
