@@ -406,35 +406,32 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
         bool fromBlack;
     };
     std::vector<Own> ownCalls;
-    const auto callsFor = [&](const std::vector<PixelRect>& each) {
+    // The calls of some areas together: each area's own, counted once, or for one not yet counted what `uncounted`
+    // says of it; and one black fill for those that start from black.
+    const auto callsOf = [&](const std::vector<PixelRect>& each, const auto& uncounted) {
         size_t calls = 0;
         bool black = false;
         for (const PixelRect& area : each) {
-            auto known = std::ranges::find(ownCalls, area, &Own::area);
-            if (known == ownCalls.end()) {
-                const int before = counting.drawCalls();
-                const bool fromBlack = paintAreas(counting, {&area, 1}, frame) > 0;
-                known = ownCalls.insert(
-                    known, {area, static_cast<size_t>(counting.drawCalls() - before - (fromBlack ? 1 : 0)), fromBlack});
-            }
-            calls += known->calls;
-            black = black || known->fromBlack;
+            const auto known = std::ranges::find(ownCalls, area, &Own::area);
+            const Own own = known != ownCalls.end() ? *known : uncounted(area);
+            calls += own.calls;
+            black = black || own.fromBlack;
         }
-        // The areas that start from black share one fill.
         return calls + (black ? 1 : 0);
+    };
+    const auto callsFor = [&](const std::vector<PixelRect>& each) {
+        return callsOf(each, [&](const PixelRect& area) {
+            const int before = counting.drawCalls();
+            const bool fromBlack = paintAreas(counting, {&area, 1}, frame) > 0;
+            return ownCalls.emplace_back(
+                Own{area, static_cast<size_t>(counting.drawCalls() - before - (fromBlack ? 1 : 0)), fromBlack});
+        });
     };
     // At most what callsFor() says, at a fraction of the cost: an area not yet counted needs a call at least for
     // each page and blend that its quads show.
     std::vector<std::pair<const TexturePage*, BlendMode>> kinds;
     const auto callsAtLeast = [&](const std::vector<PixelRect>& each) {
-        size_t calls = 0;
-        bool black = false;
-        for (const PixelRect& area : each) {
-            if (const auto known = std::ranges::find(ownCalls, area, &Own::area); known != ownCalls.end()) {
-                calls += known->calls;
-                black = black || known->fromBlack;
-                continue;
-            }
+        return callsOf(each, [&](const PixelRect& area) {
             kinds.clear();
             for (size_t i = coveredFrom(area, frame).value_or(0); i < frame.size(); ++i)
                 if (const PaintedQuad& quad = frame[i].quad; overlap(frame[i].reach, area)) {
@@ -442,9 +439,8 @@ std::vector<PixelRect> RetainedFrame::changedAreas(const std::vector<Noted>& fra
                     if (std::ranges::find(kinds, kind) == kinds.end())
                         kinds.push_back(kind);
                 }
-            calls += kinds.size();
-        }
-        return calls + (black ? 1 : 0);
+            return Own{area, kinds.size(), false};
+        });
     };
     for (size_t calls = callsFor(areas);;) {
         if (totalArea(areas) > MOST_SHARE * areaOf(target))
