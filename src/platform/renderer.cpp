@@ -42,4 +42,14 @@ bool showsTexelPerPixel(std::span<const Vertex> quads, int width, int height) {
     return true;
 }
 
+void copyWhole(Renderer& renderer, GpuTexture& texture) {
+    const auto corner = [](float x, float y, float u, float v) { return Vertex{x, y, 255, 255, 255, 255, u, v}; };
+    const auto width = static_cast<float>(texture.width());
+    const auto height = static_cast<float>(texture.height());
+    const Vertex corners[] = {corner(0, 0, 0, 0), corner(width, 0, 1, 0), corner(0, height, 0, 1),
+                              corner(width, height, 1, 1)};
+    constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
+    renderer.draw(&texture, BlendMode::NONE, corners, QUAD, Sampling::NEAREST);
+}
+
 } // namespace platform

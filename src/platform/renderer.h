@@ -133,4 +133,7 @@ public:
     virtual RendererTally tally() const { return {}; }
 };
 
+// Draws all of `texture` into the target from its top left corner, a texel on each pixel, in place of what lay there.
+void copyWhole(Renderer& renderer, GpuTexture& texture);
+
 } // namespace platform

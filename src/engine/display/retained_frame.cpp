@@ -304,16 +304,8 @@ int RetainedFrame::draw(platform::Renderer& renderer, std::vector<PaintedQuad> q
     if (!m_picture)
         return drawCalls;
 
-    const auto corner = [](float x, float y, float u, float v) {
-        return platform::Vertex{x, y, 255, 255, 255, 255, u, v};
-    };
-    const auto right = static_cast<float>(width);
-    const auto bottom = static_cast<float>(height);
-    const platform::Vertex corners[] = {corner(0, 0, 0, 0), corner(right, 0, 1, 0), corner(0, bottom, 0, 1),
-                                        corner(right, bottom, 1, 1)};
-    constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
     renderer.setTarget(nullptr);
-    renderer.draw(m_picture.get(), BlendMode::NONE, corners, QUAD, platform::Sampling::NEAREST);
+    platform::copyWhole(renderer, *m_picture);
     return drawCalls + 1;
 }
 

@@ -203,16 +203,8 @@ private:
     // texel for texel, since drawing every text anew, filters and all, would cost more than the frame around it.
     void grow() {
         std::unique_ptr<platform::GpuTexture> texture = m_renderer->createTarget(PAGE_WIDTH, rowsFor(bottom()));
-        const auto corner = [](float x, float y, float u, float v) {
-            return platform::Vertex{x, y, 255, 255, 255, 255, u, v};
-        };
-        const auto width = static_cast<float>(m_texture->width());
-        const auto height = static_cast<float>(m_texture->height());
-        const platform::Vertex corners[] = {corner(0, 0, 0, 0), corner(width, 0, 1, 0), corner(0, height, 0, 1),
-                                            corner(width, height, 1, 1)};
-        constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
         m_renderer->setTarget(texture.get());
-        m_renderer->draw(m_texture.get(), platform::BlendMode::NONE, corners, QUAD, platform::Sampling::NEAREST);
+        platform::copyWhole(*m_renderer, *m_texture);
         m_renderer->setTarget(nullptr);
         m_texture->trade(*texture);
     }
