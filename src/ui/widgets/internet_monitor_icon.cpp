@@ -12,9 +12,11 @@ namespace {
 // by the version, in the book by the bar of bookmarks, which reaches higher than the rest. On a tablet the menu's
 // version and, in the book, the shelf's edge under it take it. The icon stands just above what takes it, and a phone
 // level's bar leaves it a place of its own.
-constexpr int PHONE_CORNER_ROOM = 66;
-constexpr int PHONE_TAKEN_CORNER_ROOM = 84;
-constexpr int TABLET_TAKEN_CORNER_ROOM = 57;
+struct CornerRoom {
+    int usual;
+    int taken;
+};
+constexpr PerDevice<CornerRoom> CORNER_ROOM{.phone = {.usual = 66, .taken = 84}, .tablet = {.usual = 0, .taken = 57}};
 
 } // namespace
 
@@ -39,7 +41,6 @@ int InternetMonitorIcon::bottomY() const {
 }
 
 void InternetMonitorIcon::placeInCorner() {
-    const int lift = Constants::isPhone() ? (m_cornerTaken ? PHONE_TAKEN_CORNER_ROOM : PHONE_CORNER_ROOM)
-                                          : (m_cornerTaken ? TABLET_TAKEN_CORNER_ROOM : 0);
+    const int lift = m_cornerTaken ? CORNER_ROOM->taken : CORNER_ROOM->usual;
     setPosition(Constants::GameWidth() - static_cast<int>(width()) / 2, bottomY() - lift);
 }
