@@ -518,7 +518,8 @@ double processorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// What a still screen is measured against: a picture the size of the window, opaque, drawn and presented.
+// What a still screen is measured against: a picture the size of the window, opaque, drawn texel for texel and
+// presented, as a program that shows nothing else does.
 class Picture {
 public:
     explicit Picture(Renderer& renderer) : m_renderer(renderer) {
@@ -526,26 +527,34 @@ public:
         for (size_t alpha = 3; alpha < pixels.pixels.size(); alpha += 4)
             pixels.pixels[alpha] = 255;
         m_texture = renderer.createTexture(pixels);
-        const auto corner = [](float x, float y, float u, float v) { return Vertex{x, y, 255, 255, 255, 255, u, v}; };
-        const auto width = static_cast<float>(pixels.width);
-        const auto height = static_cast<float>(pixels.height);
-        m_corners = {corner(0, 0, 0, 0), corner(width, 0, 1, 0), corner(0, height, 0, 1), corner(width, height, 1, 1)};
     }
 
     void show() {
         m_renderer.setTarget(nullptr);
-        m_renderer.draw(m_texture.get(), BlendMode::NONE, m_corners, QUAD);
+        copyWhole(m_renderer, *m_texture);
         m_renderer.present();
         m_renderer.finish();
     }
 
 private:
-    static constexpr int QUAD[] = {0, 1, 2, 1, 3, 2};
-
     Renderer& m_renderer;
     std::unique_ptr<GpuTexture> m_texture;
-    std::array<Vertex, 4> m_corners;
 };
+
+// The processor time of `count` turns of `work`, each at its own moment `interval` after the one before, as a player's
+// frames come and a program shows a picture at a steady rate: a turn after a pause finds the rasteriser's threads
+// asleep and its data gone from the caches, which one made straight after another does not.
+double pacedSeconds(int count, double interval, const Callback& work) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const double before = processorSeconds();
+    for (int turn = 0; turn < count; ++turn) {
+        std::this_thread::sleep_until(
+            start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(turn * interval)));
+        work();
+    }
+    return processorSeconds() - before;
+}
 
 struct StillScreen {
     std::string name;
@@ -569,7 +578,7 @@ struct Stills {
 };
 
 // Each still screen as the game shows it in a window of the stage's size times `windowScale`: stepped, drawn and
-// presented every frame, its processor time over that of the picture's in the seconds just before.
+// presented every frame, its processor time over that of the picture's in the seconds just before and after.
 Stills measureStills(Options options, const BenchSettings& settings) {
     constexpr double SETTLING = 3;
     constexpr double MEASURED = 3;
@@ -601,25 +610,22 @@ Stills measureStills(Options options, const BenchSettings& settings) {
     };
 
     Stills stills{.width = window.pixelWidth(), .height = window.pixelHeight()};
+    // Offscreen, the picture is shown as often as the screen's frames come; in a real window, 60 times a second, as a
+    // desktop program that shows one picture does.
+    constexpr double REAL_WINDOW_PICTURES_A_SECOND = 60;
+    const double pictureInterval = settings.realWindow ? 1 / REAL_WINDOW_PICTURES_A_SECOND : FRAME_TIME;
     const auto measure = [&](std::string name) {
         session.wait(SETTLING);
         Picture picture(renderer);
         const int frames = static_cast<int>(std::lround(MEASURED / FRAME_TIME));
-        const auto timed = [](const Callback& work) {
-            const double start = processorSeconds();
-            work();
-            return processorSeconds() - start;
-        };
-        const auto showPicture = [&] {
-            for (int i = 0; i < frames; ++i)
-                picture.show();
-        };
+        const int pictures = static_cast<int>(std::lround(MEASURED / pictureInterval));
+        const auto showPicture = [&] { return pacedSeconds(pictures, pictureInterval, [&] { picture.show(); }); };
         // Before and after, since other work on the machine comes and goes.
-        double pictureSeconds = timed(showPicture);
+        double pictureSeconds = showPicture();
         measuring = true;
-        const double screenSeconds = timed([&] { session.step(frames); });
+        const double screenSeconds = pacedSeconds(frames, FRAME_TIME, [&] { session.step(); });
         measuring = false;
-        pictureSeconds = (pictureSeconds + timed(showPicture)) / 2;
+        pictureSeconds = (pictureSeconds + showPicture()) / 2;
         stills.screens.push_back({std::move(name), screenSeconds / pictureSeconds});
         stills.textureBytes = std::max(stills.textureBytes, renderer.textureBytes());
     };
